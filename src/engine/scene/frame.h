@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Component;
+class Node;
+
+// The scene graph's share of a frame. The application calls, in order: Begin, (input), Update, (layout, drawing), End.
+class Frame {
+public:
+    // Advances `Time` and brings in a scene that is due.
+    static void Begin(double elapsed);
+    // Start hooks, physics steps, OnFrame, routines, tweens, OnLateFrame, and the destructions asked for so far.
+    static void Update();
+    // End-of-frame hooks and routines; then frees whatever was destroyed.
+    static void End();
+
+    static void NotifyPause(bool paused);
+    // Runs the quit hooks, then destroys every node.
+    static void Quit();
+
+private:
+    friend class Component;
+    friend class Node;
+
+    static void Enlist(Component& component);
+    static void DestroyLater(Ref<Object> nodeOrComponent);
+    static void Bury(std::unique_ptr<Object> remains);
+    static void RunStarts();
+    static void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)());
+    static void RunDestructions();
+};
+
+} // namespace engine
