@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+#include "engine/base/callback.h"
+
+namespace engine {
+
+// A file's bytes as they are: what any address without a loader of its own gives.
+class TextAsset : public Asset {
+public:
+    explicit TextAsset(std::string text) : _text(std::move(text)) {}
+    const std::string& Text() const { return _text; }
+
+private:
+    std::string _text;
+};
+
+// A load that ends at the start of the next frame; a routine can `co_await` it. It holds the asset from then on.
+class AssetLoad {
+public:
+    bool IsDone() const { return _state->done; }
+    bool Succeeded() const { return _state->asset != nullptr; }
+    template <class T = Asset>
+    std::shared_ptr<T> Result() const {
+        return std::dynamic_pointer_cast<T>(_state->asset);
+    }
+    // Also when it failed; at once if it is done already.
+    void OnDone(Action<const AssetLoad&> callback) const;
+
+private:
+    friend class Assets;
+    struct State {
+        std::string address;
+        bool done = false;
+        std::shared_ptr<Asset> asset;
+        Event<const AssetLoad&> finished;
+    };
+    std::shared_ptr<State> _state = std::make_shared<State>();
+};
+
+// Assets by address, which is a path below the content folder. An asset is loaded once for all who hold it.
+class Assets {
+public:
+    // Makes an asset of a file's bytes. It throws, or answers null, when they are unusable; that is logged.
+    using Loader = std::function<std::shared_ptr<Asset>(const std::string& address, std::string bytes)>;
+
+    // Null when there is no such asset or it is not a `T`. A registered `Template` is found under its address.
+    template <class T = Asset>
+    static std::shared_ptr<T> Load(std::string_view address) {
+        return std::dynamic_pointer_cast<T>(LoadAsset(address));
+    }
+    static AssetLoad LoadAsync(std::string address);
+    // A load that is done already.
+    static AssetLoad LoadNow(std::string address);
+
+    static bool Exists(std::string_view address);
+    static std::optional<std::string> ReadBytes(std::string_view address);
+
+    // For addresses that end in `suffix`. The engine's own kinds are listed in loaders.cpp.
+    static void RegisterLoader(std::string suffix, Loader loader);
+
+    // For tests: other bytes for an address from now on or, given nothing, no such file.
+    static void Override(std::string address, std::optional<std::string> bytes);
+
+    // Called by the application every frame.
+    static void FinishLoads();
+
+private:
+    friend class Resources;
+    static std::shared_ptr<Asset> LoadAsset(std::string_view address);
+    static void Finish(const AssetLoad& load);
+    static std::string AddressWithStem(const std::string& stem);
+};
+
+// The built-in assets below "Resources/", by path without an extension: "CSVData/MusicInfo".
+class Resources {
+public:
+    template <class T = Asset>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return Assets::Load<T>(AddressOf(path));
+    }
+    static std::optional<std::string> Text(std::string_view path) { return Assets::ReadBytes(AddressOf(path)); }
+
+    // For tests, as `Assets::Override`.
+    static void Override(std::string_view path, std::optional<std::string> bytes) {
+        Assets::Override(AddressOf(path), std::move(bytes));
+    }
+
+private:
+    static std::string AddressOf(std::string_view path) {
+        return Assets::AddressWithStem("Resources/" + std::string(path));
+    }
+};
+
+} // namespace engine

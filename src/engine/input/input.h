@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// Positions are screen pixels from the lower left corner.
+struct Touch {
+    int fingerId = 0; // the lowest number that was free when it began
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};
+    Vec2 delta{0};
+
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+// What the player does in this frame. However short a touch is, it has a frame of Began and a later one of Ended.
+class Input {
+public:
+    static std::span<const Touch> Touches();
+    static bool BackPressed();
+    // UTF-8, with '\b' for backspace and '\n' for return.
+    static const std::string& TypedText();
+
+    // Fed by the window, the driver and tests; it shows in the next frame. `source` is whatever tells one of the
+    // feeder's fingers from another.
+    using Source = std::int64_t;
+    static void Press(Source source, Vec2 position);
+    static void Move(Source source, Vec2 position);
+    static void Release(Source source);
+    static void CancelTouches();
+    static void PressBack();
+    static void Type(std::string_view text);
+    // A letter in lower case, or a digit; it touches the screen where a `KeyTouchPoint` says.
+    static void PressKey(char key);
+    static void ReleaseKey(char key);
+
+    // Called by the application.
+    static void BeginFrame();
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Pixels in memory: red, green, blue and straight alpha, top row first.
+struct Picture {
+    // From the bytes of a PNG or JPEG file.
+    static std::optional<Picture> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct GifFrame {
+    Picture picture; // the whole image, with the earlier frames under it
+    float seconds = 0;
+};
+
+// No frames when the bytes are not a sound GIF.
+std::vector<GifFrame> DecodeGif(std::string_view bytes);
+
+} // namespace engine
