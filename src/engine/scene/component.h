@@ -21,6 +21,7 @@ enum class ComponentKind : std::uint8_t {
     Mask,
     Layout,
     WorldRenderer,
+    SortingGroup,
     Collider,
 };
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/canvas/pointer_event.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+enum class EditKey { Backspace, Submit };
+
+// Turns fingers into the events of pointer_event.h. Positions are screen pixels.
+class EventSystem {
+public:
+    // Fed by the input, between `Frame::Begin` and `Frame::Update`.
+    static void Press(int pointerId, Vec2 position);
+    static void Move(int pointerId, Vec2 position);
+    static void Release(int pointerId, Vec2 position);
+    // A release that never clicks.
+    static void Cancel(int pointerId);
+
+    // The keyboard, for the text field being edited.
+    static bool IsEditingText();
+    static void TypeText(std::string_view text);
+    static void PressKey(EditKey key);
+
+    // The node of the frontmost graphic that takes a touch there.
+    static Ref<Node> Raycast(Vec2 position);
+    static bool IsOverUI(Vec2 position) { return bool(Raycast(position)); }
+    // As of that finger's last event, its release included.
+    static bool IsPointerOverUI(int pointerId);
+    // The node whose handlers a tap there would reach.
+    static Ref<Node> PressTargetAt(Vec2 position);
+
+    // How far a finger travels before it drags, in screen pixels.
+    static int DragThreshold();
+    static void SetDragThreshold(int pixels);
+    // While disabled it takes no new press.
+    static bool IsEnabled();
+    static void SetEnabled(bool enabled);
+
+    // Calls every enabled `Handler` on the node.
+    template <class Handler>
+    static void Send(Ref<Node> node, void (Handler::*handle)(PointerEvent&), PointerEvent& event);
+    // The same on each of the node's ancestors, nearest first.
+    template <class Handler>
+    static void SendToAncestors(const Node& node, void (Handler::*handle)(PointerEvent&), PointerEvent& event) {
+        for (Ref<Node> ancestor = node.Parent(); ancestor; ancestor = ancestor ? ancestor->Parent() : nullptr) {
+            Send(ancestor, handle, event);
+        }
+    }
+    // The nearest node, from this one up, with an enabled `Handler`.
+    template <class Handler>
+    static Ref<Node> FindHandler(Ref<Node> node) {
+        while (node && !NthHandler<Handler>(*node, 0)) node = node->Parent();
+        return node;
+    }
+
+private:
+    template <class Handler>
+    static Component* NthHandler(const Node& node, int index) {
+        for (Component& component : node.Components()) {
+            if (component.IsActiveAndEnabled() && dynamic_cast<Handler*>(&component) && index-- == 0) return &component;
+        }
+        return nullptr;
+    }
+};
+
+template <class Handler>
+void EventSystem::Send(Ref<Node> node, void (Handler::*handle)(PointerEvent&), PointerEvent& event) {
+    // Looked up one by one, because a handler may add or destroy components.
+    for (int index = 0; node; ++index) {
+        Component* component = NthHandler<Handler>(*node, index);
+        if (!component) return;
+        try {
+            (dynamic_cast<Handler&>(*component).*handle)(event);
+        } catch (const std::exception& error) {
+            LogFailure(component, error);
+        }
+    }
+}
+
+} // namespace engine

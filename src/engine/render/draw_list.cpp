@@ -1,0 +1,124 @@
+#include "engine/render/draw_list.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Room for a busy frame, so that none has to grow the buffers.
+constexpr std::size_t kVertexRoom = 1 << 15, kIndexRoom = 1 << 16, kPieceRoom = 1 << 11, kBatchRoom = 1 << 8;
+
+} // namespace
+
+void DrawList::Box::Include(const Box& other) {
+    *this = {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+             std::max(bottom, other.bottom)};
+}
+
+DrawList::DrawList() {
+    _vertices.reserve(kVertexRoom);
+    _pieceIndices.reserve(kIndexRoom);
+    _indices.reserve(kIndexRoom);
+    _pieces.reserve(kPieceRoom);
+    _batches.reserve(kBatchRoom);
+    _calls.reserve(kBatchRoom);
+}
+
+void DrawList::Begin(Color background) {
+    _background = background;
+    _vertices.clear();
+    _pieceIndices.clear();
+    _indices.clear();
+    _pieces.clear();
+    _batches.clear();
+    _calls.clear();
+}
+
+void DrawList::Add(const Mesh& mesh, const Placement& placement) {
+    Affine toPixels = placement.toPixels;
+    if (mesh.snapToPixels) toPixels.origin = {std::round(toPixels.origin.x), std::round(toPixels.origin.y)};
+
+    const int firstVertex = int(_vertices.size());
+    _vertices.insert(_vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    for (Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        vertex.position = toPixels.Apply(vertex.position);
+        if (placement.alpha < 1) vertex.color.a = std::uint8_t(vertex.color.a * placement.alpha + 0.5f);
+        if (placement.grey) vertex.color = vertex.color.Grey();
+    }
+    mesh.ForEachSection([&](Paint paint, std::span<const int> indices) {
+        if (placement.grey && paint.texture) paint.texture = &paint.texture->Grey();
+        AddSection(paint, indices, firstVertex, placement.clip);
+    });
+}
+
+void DrawList::AddSection(Paint paint, std::span<const int> indices, int firstVertex, const Rect& clip) {
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    bool visible = false;
+    for (int index : indices) {
+        const Vertex& vertex = _vertices[firstVertex + index];
+        box.Include({vertex.position.x, vertex.position.y, vertex.position.x, vertex.position.y});
+        visible |= vertex.color.a > 0;
+    }
+    const Box limit{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height};
+    if (!visible || !limit.Overlaps(box)) return;
+
+    const int firstIndex = int(_pieceIndices.size());
+    if (limit.Holds(box)) {
+        for (int index : indices) _pieceIndices.push_back(firstVertex + index);
+    } else {
+        AddClipped(indices, firstVertex, clip);
+        box = {std::max(box.left, limit.left), std::max(box.top, limit.top), std::min(box.right, limit.right),
+               std::min(box.bottom, limit.bottom)};
+    }
+    const int indexCount = int(_pieceIndices.size()) - firstIndex;
+    if (indexCount == 0) return;
+
+    const int piece = int(_pieces.size());
+    _pieces.push_back({box, firstIndex, indexCount});
+    if (Batch* batch = FindBatch(paint, box)) {
+        _pieces[batch->lastPiece].next = piece;
+        batch->lastPiece = piece;
+        batch->box.Include(box);
+    } else {
+        _batches.push_back({paint, box, piece, piece});
+    }
+}
+
+// Cutting the few triangles that cross a mask's edge costs less than the calls a scissor would split off.
+void DrawList::AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex* source = &_vertices[firstVertex];
+        const ClippedTriangle clipped(source[indices[i]], source[indices[i + 1]], source[indices[i + 2]], clip);
+        const auto corners = clipped.Corners();
+        const int first = int(_vertices.size());
+        _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+        for (int k = 2; k < int(corners.size()); ++k) {
+            _pieceIndices.insert(_pieceIndices.end(), {first, first + k - 1, first + k});
+        }
+    }
+}
+
+DrawList::Batch* DrawList::FindBatch(Paint paint, const Box& box) {
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        if (batch->paint == paint) return &*batch;
+        if (!batch->box.Overlaps(box)) continue;
+        for (int piece = batch->firstPiece; piece >= 0; piece = _pieces[piece].next) {
+            if (_pieces[piece].box.Overlaps(box)) return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void DrawList::End() {
+    for (const Batch& batch : _batches) {
+        const int firstIndex = int(_indices.size());
+        for (int piece = batch.firstPiece; piece >= 0; piece = _pieces[piece].next) {
+            const auto first = _pieceIndices.begin() + _pieces[piece].firstIndex;
+            _indices.insert(_indices.end(), first, first + _pieces[piece].indexCount);
+        }
+        _calls.push_back({batch.paint, firstIndex, int(_indices.size()) - firstIndex});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/texture.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace engine {
+
+Color32 Color32::From(Color color) {
+    const auto channel = [](float value) { return std::uint8_t(std::lrint(Clamp01(value) * 255)); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+Texture::Texture(int width, int height, Color32 fill)
+    : Texture(width, height, std::vector<Color32>(std::size_t(width) * height, fill)) {}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels)
+    : _width(width), _height(height), _pixels(std::move(pixels)), _changes{0, 0, width, height} {
+    if (width <= 0 || height <= 0 || _pixels.size() != std::size_t(width) * height) {
+        throw std::invalid_argument("A texture's pixels do not match its size");
+    }
+}
+
+std::span<Color32> Texture::Edit(PixelRect area) {
+    if (_changes.IsEmpty()) {
+        _changes = area;
+    } else {
+        const int left = std::min(area.x, _changes.x), top = std::min(area.y, _changes.y);
+        const int right = std::max(area.x + area.width, _changes.x + _changes.width);
+        const int bottom = std::max(area.y + area.height, _changes.y + _changes.height);
+        _changes = {left, top, right - left, bottom - top};
+    }
+    _greyStale = true;
+    return _pixels;
+}
+
+Texture& Texture::Grey() {
+    if (_colorless) return *this;
+    if (!_grey) _grey = std::make_unique<Texture>(_width, _height);
+    if (std::exchange(_greyStale, false)) {
+        std::transform(_pixels.begin(), _pixels.end(), _grey->Edit().begin(), [](Color32 p) { return p.Grey(); });
+    }
+    return *_grey;
+}
+
+PixelRect Texture::TakeChanges() {
+    return std::exchange(_changes, {});
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+// One pixel, or a vertex's colour. The alpha is not multiplied in.
+struct Color32 {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+
+    // Clamps, and rounds half to even.
+    static Color32 From(Color color);
+    Color ToColor() const { return Color{float(r), float(g), float(b), float(a)} * (1.f / 255); }
+    Color32 Grey() const {
+        const auto luma = std::uint8_t((r * 77 + g * 150 + b * 29) >> 8);
+        return {luma, luma, luma, a};
+    }
+    bool operator==(const Color32&) const = default;
+};
+
+// Whole pixels, counted from the upper left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// A picture in main memory, top row first. The render device uploads it when it is first drawn.
+class Texture : public Asset {
+public:
+    // What a device keeps of a texture; it dies with the texture.
+    struct DeviceCopy {
+        virtual ~DeviceCopy() = default;
+    };
+
+    Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
+    Texture(int width, int height, std::vector<Color32> pixels);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    std::size_t MemorySize() const { return _pixels.size() * sizeof(Color32); }
+    std::span<const Color32> Pixels() const { return _pixels; }
+    Color32 At(int x, int y) const { return _pixels[std::size_t(y) * _width + x]; }
+
+    // All the pixels, of which the caller changes only `area`.
+    std::span<Color32> Edit(PixelRect area);
+    std::span<Color32> Edit() { return Edit({0, 0, _width, _height}); }
+
+    // The same picture without colour, made on first use.
+    Texture& Grey();
+    // Promises that it never holds a colour, so it is its own grey form.
+    void MarkColorless() { _colorless = true; }
+
+    // For the device: the area edited since the last call.
+    PixelRect TakeChanges();
+    std::unique_ptr<DeviceCopy> deviceCopy;
+
+private:
+    int _width, _height;
+    std::vector<Color32> _pixels;
+    PixelRect _changes;
+    std::unique_ptr<Texture> _grey;
+    bool _greyStale = true, _colorless = false;
+};
+
+} // namespace engine
