@@ -28,7 +28,8 @@ struct AudioDeviceInfo {
     int optimalBufferSize = 256;
 };
 
-// Mixes the playing clips into one stereo stream. A form decides who pulls the stream, and where it goes.
+// Mixes the playing clips into one stereo stream. A form decides who pulls the stream and where it goes;
+// this class by itself is the silent form.
 class AudioDevice : public Service<AudioDevice, class FakeAudioDevice> {
 public:
     static constexpr int kRate = 44100;
@@ -37,7 +38,7 @@ public:
     // Called for every clip that is loaded, so that playing it takes no time.
     virtual void Prepare(const AudioClip& clip) {}
     // Called by the application for every frame; only a device that no hardware pulls has anything to do.
-    virtual void Pass(double seconds) {}
+    virtual void Pass(double seconds);
 
     virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options);
     void Stop(VoiceId id);
@@ -51,11 +52,8 @@ public:
     void SetSuspended(bool suspended);
 
 protected:
-    // From any thread. The clips must have been decoded.
+    // From another thread only if `Prepare` decodes.
     void Mix(std::span<float> stereo);
-    // Moves on by that many frames without making a sound.
-    void SkipFrames(int frames);
-    void DecodePlayingClips() const;
 
 private:
     struct Voice {

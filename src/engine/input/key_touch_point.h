@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -13,6 +15,9 @@ public:
     char Key() const { return _key; }
     // Where the finger lands, in the world; asked when the key goes down.
     virtual Vec2 WorldPoint() const;
+
+    // Nothing when no enabled point has that key.
+    static std::optional<Vec2> ScreenPointOf(char key);
 
 private:
     char _key;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/assets.h"
+
+namespace engine {
+
+struct SuffixLoader {
+    std::string suffix;
+    Assets::Loader load;
+};
+
+// The kinds of asset that the engine knows. Where two suffixes fit an address, the later one is used.
+std::vector<SuffixLoader> EngineLoaders();
+
+} // namespace engine

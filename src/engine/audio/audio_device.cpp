@@ -1,0 +1,154 @@
+#include "engine/audio/audio_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/clock.h"
+
+namespace engine {
+namespace {
+
+// A change of volume, or a stop, is spread over 5 ms.
+constexpr float kGainStep = 1.f / (0.005f * AudioDevice::kRate);
+// A chord can add up to more than full scale. The limiter ducks at once and recovers over about 0.2 s.
+constexpr float kLimiterCeiling = 0.98f;
+constexpr float kLimiterRecovery = 1.f / (0.2f * AudioDevice::kRate);
+
+} // namespace
+
+// Answers whether the voice goes on.
+bool AudioDevice::Voice::MoveOn(double frames) {
+    const auto length = double(clip->Format().frames);
+    position += frames * clip->Format().rate / kRate;
+    if (position >= length) {
+        ended = !options.loop || length == 0;
+        position = ended ? length : std::fmod(position, length);
+    }
+    return !ended;
+}
+
+void AudioDevice::Voice::AddTo(std::span<float> stereo) {
+    const std::int16_t* samples = clip->Samples().data();
+    const auto [rate, channels, length] = clip->Format();
+    const float sides[] = {std::min(1 - options.pan, 1.f) / INT16_MAX, std::min(1 + options.pan, 1.f) / INT16_MAX};
+    const float target = stopping ? 0 : options.volume;
+
+    for (size_t i = 0; i < stereo.size() && MoveOn(0); i += 2, MoveOn(1)) {
+        gain += std::clamp(target - gain, -kGainStep, kGainStep);
+        const auto frame = std::int64_t(position);
+        const auto next = frame + 1 < length ? frame + 1 : options.loop ? 0 : frame;
+        const auto between = float(position - double(frame));
+        for (int side = 0; side < 2; ++side) {
+            const int channel = side % channels;
+            const float from = samples[frame * channels + channel], to = samples[next * channels + channel];
+            stereo[i + side] += (from + (to - from) * between) * gain * sides[side];
+        }
+    }
+    ended |= stopping && gain == 0;
+}
+
+VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options) {
+    if (!clip) return 0;
+    Prepare(*clip);
+    const double start = std::max(options.offsetSeconds, 0.f) * double(clip->Format().rate);
+
+    const std::lock_guard lock(_mutex);
+    // Here and not in the mix, so that no clip is ever freed on the sound thread.
+    std::erase_if(_voices, [](const Voice& voice) { return voice.ended; });
+    _voices.push_back({++_lastId, std::move(clip), options, start, options.volume});
+    return _lastId;
+}
+
+template <class Change>
+void AudioDevice::With(VoiceId id, Change change) {
+    const std::lock_guard lock(_mutex);
+    if (const Voice* voice = Find(id)) change(const_cast<Voice&>(*voice));
+}
+
+const AudioDevice::Voice* AudioDevice::Find(VoiceId id) const {
+    const auto found = std::ranges::find(_voices, id, &Voice::id);
+    return found == _voices.end() || found->ended || found->stopping ? nullptr : &*found;
+}
+
+void AudioDevice::Stop(VoiceId id) {
+    With(id, [](Voice& voice) {
+        voice.stopping = true;
+        voice.ended = voice.paused;
+    });
+}
+
+void AudioDevice::SetVolume(VoiceId id, float volume) {
+    With(id, [&](Voice& voice) {
+        voice.options.volume = volume;
+        // A fade-in that is asked for just after the start must not begin with a blip.
+        if (voice.position == 0) voice.gain = volume;
+    });
+}
+
+void AudioDevice::SetLoop(VoiceId id, bool loop) {
+    With(id, [&](Voice& voice) { voice.options.loop = loop; });
+}
+
+void AudioDevice::SetPaused(VoiceId id, bool paused) {
+    With(id, [&](Voice& voice) { voice.paused = paused; });
+}
+
+void AudioDevice::Seek(VoiceId id, float seconds) {
+    With(id, [&](Voice& voice) { voice.position = std::max(seconds, 0.f) * double(voice.clip->Format().rate); });
+}
+
+bool AudioDevice::IsPlaying(VoiceId id) const {
+    const std::lock_guard lock(_mutex);
+    return Find(id) != nullptr;
+}
+
+float AudioDevice::PlaybackTime(VoiceId id) const {
+    const std::lock_guard lock(_mutex);
+    const Voice* voice = Find(id);
+    return voice ? float(voice->position / voice->clip->Format().rate) : 0;
+}
+
+void AudioDevice::SetSuspended(bool suspended) {
+    const std::lock_guard lock(_mutex);
+    _suspended = suspended;
+}
+
+void AudioDevice::Mix(std::span<float> stereo) {
+    std::ranges::fill(stereo, 0.f);
+    const std::lock_guard lock(_mutex);
+    if (_suspended) return;
+    for (Voice& voice : _voices) {
+        if (!voice.ended && !voice.paused) voice.AddTo(stereo);
+    }
+    for (size_t i = 0; i < stereo.size(); i += 2) {
+        const float peak = std::max({std::abs(stereo[i]), std::abs(stereo[i + 1]), kLimiterCeiling});
+        _limiterGain = std::min(_limiterGain + (1 - _limiterGain) * kLimiterRecovery, kLimiterCeiling / peak);
+        stereo[i] *= _limiterGain;
+        stereo[i + 1] *= _limiterGain;
+    }
+}
+
+void AudioDevice::Pass(double seconds) {
+    const std::lock_guard lock(_mutex);
+    if (_suspended) return;
+    for (Voice& voice : _voices) {
+        voice.ended |= voice.stopping;
+        if (!voice.ended && !voice.paused) voice.MoveOn(seconds * kRate);
+    }
+}
+
+VoiceId FakeAudioDevice::Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options) {
+    if (clip) played.push_back({clip->Address(), clip->Name(), options, Clock::Seconds()});
+    return AudioDevice::Play(std::move(clip), options);
+}
+
+void FakeAudioDevice::Pass(double seconds) {
+    if (!capture) return AudioDevice::Pass(seconds);
+    _owedFrames += seconds * kRate;
+    const auto frames = size_t(std::lround(_owedFrames));
+    _owedFrames -= double(frames);
+    captured.resize(captured.size() + 2 * frames);
+    Mix(std::span(captured).last(2 * frames));
+}
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/input/input.h"
+
+#include <limits>
+#include <vector>
+
+#include "engine/input/key_touch_point.h"
+
+namespace engine {
+namespace {
+
+struct Finger {
+    Input::Source source;
+    Touch touch;
+    Vec2 latest;
+    bool announced = false;
+    std::optional<TouchPhase> end;
+};
+
+std::vector<Finger> fingers;
+std::vector<Touch> touches;
+bool backPressed = false, backWaiting = false;
+std::string typed, typedWaiting;
+
+Finger* HeldFinger(Input::Source source) {
+    const auto found = std::ranges::find_if(fingers, [&](const Finger& f) { return f.source == source && !f.end; });
+    return found == fingers.end() ? nullptr : &*found;
+}
+
+int FreeFingerId() {
+    int id = 0;
+    while (std::ranges::any_of(fingers, [&](const Finger& finger) { return finger.touch.fingerId == id; })) ++id;
+    return id;
+}
+
+Input::Source SourceOfKey(char key) {
+    return std::numeric_limits<Input::Source>::min() + static_cast<unsigned char>(key);
+}
+
+void Advance(Finger& finger) {
+    if (!std::exchange(finger.announced, true)) return;
+    Touch& touch = finger.touch;
+    touch.delta = finger.latest - touch.position;
+    touch.position = finger.latest;
+    touch.phase = finger.end.value_or(touch.delta == Vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved);
+}
+
+} // namespace
+
+std::span<const Touch> Input::Touches() {
+    return touches;
+}
+
+bool Input::BackPressed() {
+    return backPressed;
+}
+
+const std::string& Input::TypedText() {
+    return typed;
+}
+
+void Input::Press(Source source, Vec2 position) {
+    if (HeldFinger(source)) return;
+    fingers.push_back({source, {.fingerId = FreeFingerId(), .position = position}, position});
+}
+
+void Input::Move(Source source, Vec2 position) {
+    if (Finger* finger = HeldFinger(source)) finger->latest = position;
+}
+
+void Input::Release(Source source) {
+    if (Finger* finger = HeldFinger(source)) finger->end = TouchPhase::Ended;
+}
+
+void Input::CancelTouches() {
+    std::erase_if(fingers, [](const Finger& finger) { return !finger.announced; });
+    for (Finger& finger : fingers) finger.end = finger.end.value_or(TouchPhase::Canceled);
+}
+
+void Input::PressBack() {
+    backWaiting = true;
+}
+
+void Input::Type(std::string_view text) {
+    typedWaiting += text;
+}
+
+void Input::PressKey(char key) {
+    if (const auto point = KeyTouchPoint::ScreenPointOf(key)) Press(SourceOfKey(key), *point);
+}
+
+void Input::ReleaseKey(char key) {
+    Release(SourceOfKey(key));
+}
+
+void Input::BeginFrame() {
+    std::erase_if(fingers, [](const Finger& finger) { return finger.touch.IsOver(); });
+    touches.clear();
+    for (Finger& finger : fingers) {
+        Advance(finger);
+        touches.push_back(finger.touch);
+    }
+    backPressed = std::exchange(backWaiting, false);
+    typed = std::exchange(typedWaiting, {});
+}
+
+} // namespace engine

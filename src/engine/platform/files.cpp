@@ -1,0 +1,106 @@
+#include "engine/platform/files.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& ChosenDataFolder() {
+    static auto* folder = new std::string;
+    return *folder;
+}
+
+struct TemporaryFolder {
+    TemporaryFolder() {
+        if (!mkdtemp(path.data())) std::abort();
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (getpid() == owner) fs::remove_all(path, ignored);
+    }
+
+    std::string path = fs::temp_directory_path() / "game-data-XXXXXX";
+    pid_t owner = getpid();
+};
+
+bool WriteThrough(const fs::path& path, std::string_view bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const auto written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) break;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    const bool stored = bytes.empty() && fdatasync(file) == 0;
+    return close(file) == 0 && stored;
+}
+
+} // namespace
+
+const std::string& Files::DataFolder() {
+    if (ChosenDataFolder().empty()) {
+        static const TemporaryFolder temporary;
+        ChosenDataFolder() = temporary.path;
+    }
+    return ChosenDataFolder();
+}
+
+void Files::SetDataFolder(const fs::path& folder) {
+    std::error_code ignored;
+    const auto absolute = fs::absolute(folder, ignored).lexically_normal();
+    ChosenDataFolder() = absolute.has_filename() ? absolute : absolute.parent_path();
+    CreateFolder(ChosenDataFolder());
+}
+
+const fs::path& Files::ContentFolder() {
+    std::error_code ignored;
+    static const auto folder = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "assets";
+    return folder;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return {};
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::streamsize(size))) return {};
+    return bytes;
+}
+
+bool Files::Write(const fs::path& path, std::string_view bytes) {
+    if (path.has_parent_path()) CreateFolder(path.parent_path());
+    const auto draft = fs::path(path) += ".new";
+    if (WriteThrough(draft, bytes) && Move(draft, path)) return true;
+    unlink(draft.c_str());
+    return false;
+}
+
+bool Files::Move(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+bool Files::Delete(const fs::path& path) {
+    std::error_code ignored;
+    return fs::remove(path, ignored);
+}
+
+bool Files::CreateFolder(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+} // namespace engine
