@@ -27,6 +27,7 @@ public:
 private:
     friend class Component;
     friend class Node;
+    friend class Scenes;
 
     static void Enlist(Component& component);
     static void DestroyLater(Ref<Object> nodeOrComponent);

@@ -84,7 +84,7 @@ public:
         });
     }
 
-    // An empty sequence, linear by default. It dies with `owner`, or when a tween in it loses its target.
+    // An empty sequence, linear by default. It dies with `owner`; a tween in it that loses its target is passed over.
     static Tween Sequence(Ref<Object> owner);
     // A tween handed to a sequence is played by it, with its own delay, loops and callbacks.
     Tween Append(Tween tween) const;
@@ -134,6 +134,8 @@ private:
     using Starter = std::function<std::function<void(float)>()>;
 
     static Tween Make(Ref<Object> target, float seconds, Starter starter);
+    template <class Get, class Set, class V>
+    static Tween Punch(NodeArg target, Get get, Set set, V punch, float seconds, int vibrato);
     static std::string TypedPart(const std::string& text, float share);
     Tween StartNow() const;
     template <class Change>

@@ -1,0 +1,122 @@
+#include "engine/scene/frame.h"
+
+#include "engine/base/time.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+namespace {
+
+struct Lists {
+    std::vector<Ref<Component>> starting, physics, frame, lateFrame, endOfFrame;
+    std::vector<Ref<Object>> doomed;
+    std::vector<std::unique_ptr<Object>> remains;
+    float physicsTime = 0;
+};
+
+Lists& TheLists() {
+    static auto& lists = *new Lists;
+    return lists;
+}
+
+} // namespace
+
+void Frame::Begin(double elapsed) {
+    Time::Advance(elapsed);
+    Scenes::ActivatePending();
+}
+
+void Frame::Update() {
+    Lists& lists = TheLists();
+    RunStarts();
+    for (lists.physicsTime += Time::Delta(); lists.physicsTime >= Time::kPhysicsStep;) {
+        lists.physicsTime -= Time::kPhysicsStep;
+        RunHook(lists.physics, &Component::OnPhysicsStep);
+        Scheduler::Resume(Scheduler::Moment::PhysicsStep);
+    }
+    RunHook(lists.frame, &Component::OnFrame);
+    Scheduler::Resume(Scheduler::Moment::Frame);
+    Tween::UpdateAll();
+    RunStarts();
+    RunHook(lists.lateFrame, &Component::OnLateFrame);
+    RunDestructions();
+}
+
+void Frame::End() {
+    Lists& lists = TheLists();
+    RunHook(lists.endOfFrame, &Component::OnEndOfFrame);
+    Scheduler::Resume(Scheduler::Moment::EndOfFrame);
+    RunDestructions();
+    // A destructor may bury more.
+    while (!lists.remains.empty()) std::exchange(lists.remains, {});
+}
+
+void Frame::NotifyPause(bool paused) {
+    for (const auto& component : Scenes::FindAllByType<Component>()) {
+        if (component) component->Call([paused](Component& self) { self.OnAppPause(paused); });
+    }
+}
+
+void Frame::Quit() {
+    for (const auto& component : Scenes::FindAllByType<Component>()) {
+        if (component) component->Call(&Component::OnAppQuit);
+    }
+    Tween::KillAll();
+    Scenes::DestroyEverything();
+    Tween::UpdateAll();
+    End();
+}
+
+void Frame::Enlist(Component& component) {
+    Lists& lists = TheLists();
+    const auto& traits = *component._traits;
+    component._started |= !traits.starts;
+    if (!component._started) lists.starting.push_back(component);
+    if (std::exchange(component._listed, true)) return;
+    if (traits.physics) lists.physics.push_back(component);
+    if (traits.frame) lists.frame.push_back(component);
+    if (traits.lateFrame) lists.lateFrame.push_back(component);
+    if (traits.endOfFrame) lists.endOfFrame.push_back(component);
+}
+
+void Frame::DestroyLater(Ref<Object> nodeOrComponent) {
+    TheLists().doomed.push_back(nodeOrComponent);
+}
+
+void Frame::Bury(std::unique_ptr<Object> remains) {
+    TheLists().remains.push_back(std::move(remains));
+}
+
+void Frame::RunStarts() {
+    auto& starting = TheLists().starting;
+    for (size_t i = 0; i < starting.size(); ++i) {
+        Component* component = starting[i].Get();
+        if (component && component->_running && !std::exchange(component->_started, true)) {
+            component->Call(&Component::OnStart);
+        }
+    }
+    starting.clear();
+}
+
+void Frame::RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)()) {
+    bool sawDead = false;
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+        Component* component = list[i].Get();
+        sawDead |= !component;
+        if (component && component->_running && component->_started) component->Call(hook);
+    }
+    if (sawDead) std::erase_if(list, [](const auto& component) { return !component; });
+}
+
+void Frame::RunDestructions() {
+    auto& doomed = TheLists().doomed;
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        const Ref<Object> object = doomed[i];
+        if (const auto node = object.As<Node>()) node->DestroyNow();
+        if (const auto component = object.As<Component>()) component->DestroyComponentNow();
+    }
+    doomed.clear();
+}
+
+} // namespace engine
