@@ -1,0 +1,78 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/base/callback.h"
+#include "services/namespaces.h"
+
+namespace CorvinaFramework::Coinlet {
+
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+struct CatalogItem {
+    std::string id;
+    ProductType type = ProductType::Consumable;
+};
+
+struct PurchaseResponse {
+    std::string ProductId;
+    double Amount = 0;
+    std::string Currency;
+};
+struct PurchaseSuccessResponse : PurchaseResponse {
+    std::string TransactionId, Reciept;
+};
+struct PurchaseFailedResponse : PurchaseResponse {
+    std::string Error;
+};
+
+class ICoinletCatalog {
+public:
+    virtual ~ICoinletCatalog() = default;
+    virtual std::span<const CatalogItem> GetItems() const = 0;
+};
+
+class ICoinletListener {
+public:
+    virtual ~ICoinletListener() = default;
+    virtual void Initialised(bool success) = 0;
+    virtual void PurchaseSuccess(const PurchaseSuccessResponse& response) = 0;
+    virtual void PurchaseFailed(const PurchaseFailedResponse& response) = 0;
+    virtual void RestoredPurchases(bool success) = 0;
+};
+
+// The publisher's purchase wrapper. No store stands behind it: every request succeeds at once and costs nothing.
+class Coinlet {
+public:
+    static Coinlet& Instance();
+
+    void Init(const ICoinletCatalog& catalog, Ref<ICoinletListener> listener = {});
+    bool IsInit() const { return isInit; }
+    // Whether the request was taken; its outcome is one of the two purchase events.
+    bool Purchase(const std::string& productId);
+    bool RestorePurchases() const;
+    bool IsConsumable(const std::string& productId) const { return false; }
+    bool IsPurchased(const std::string& productId) const { return true; }
+    bool IsSubscribed(const std::string& productId) const { return true; }
+
+    // For a store to report through.
+    void InitialisationFailed() { InitialisedResultEvent(false); }
+    void OnTransactionsRestored(bool success, const std::string& msg);
+
+    Event<bool> InitialisedResultEvent, RestoreProcessedEvent;
+    Event<const PurchaseSuccessResponse&> PurchaseSuccessEvent;
+    Event<const PurchaseFailedResponse&> PurchaseFailedEvent;
+    Ref<ICoinletListener> coinletListener;
+
+private:
+    bool isInit = false;
+};
+
+} // namespace CorvinaFramework::Coinlet
+
+namespace KVRT {
+using CorvinaFramework::Coinlet::Coinlet;
+using CorvinaFramework::Coinlet::PurchaseFailedResponse;
+using CorvinaFramework::Coinlet::PurchaseSuccessResponse;
+} // namespace KVRT

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/app/singletons.h"
+#include "services/namespaces.h"
+#include "services/widgets_fwd.h"
+
+namespace CorvinaGames::RatingScreen {
+
+// The publisher's overlay that asks for a rating. After a rating, or a refusal, it is never offered again.
+class RatingScreen : public Component {
+public:
+    static constexpr auto ENABLED_KEY = "cv_rating_screen";
+    static constexpr auto RATING_GIVEN = "cv_rating_given";
+    // Of the template that builds it.
+    static constexpr auto kAddress = "Resources/Publisher/RatingScreen";
+
+    static Ref<RatingScreen> Instance() { return _instance; }
+    static bool Enabled();
+    static void StoreEnabled(bool enabled);
+    static int Rating(); // -1 before one is given
+    static void SetRating(int rating);
+
+    void OnCreate() override;
+    void Show(bool maybeBtnEnabled, bool noThanksBtnEnabled);
+    void Hide();
+    bool IsShowing() const { return _isShowing; }
+
+    void GiveRating(int rating);
+    void MaybeLaterClicked() { Hide(); }
+    void NoThanksClicked();
+
+    Event<int> OnRatingSelected;
+    Ref<Animator> animator;
+    Ref<Node> maybeBtn, noThanksBtn;
+
+private:
+    void Rated(int rating);
+
+    static inline Ref<RatingScreen> _instance;
+    bool _isShowing = false;
+};
+
+class RatingScreenText : public Component {
+public:
+    void OnStart() override;
+
+    Ref<Text> title, message, didYouEnjoy, maybeLater, noThanks;
+
+private:
+    static inline bool addedLocalization = false;
+};
+
+// The store's review flow. There is no store, so it succeeds at once.
+class InAppRating : public DontDestroyOnLoadObject<InAppRating> {
+public:
+    static InAppRating& Instance() { return InstanceOrCreate("InApp Rating"); }
+
+    static void AskReview(Action<> onSuccess, Action<> onFail);
+    Routine RequestAndroidReviewDialog();
+
+    static inline Event<> OnSuccess, OnFail;
+};
+
+} // namespace CorvinaGames::RatingScreen
+
+namespace KVRT {
+using CorvinaGames::RatingScreen::RatingScreen;
+}
