@@ -1,0 +1,88 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "data/play_data/base_play_data.h"
+#include "data/play_data/material_pop_info.h"
+#include "data/play_data/reward_amounts.h"
+#include "data/tables/reward_type.h"
+#include "data/tables/tower_types.h"
+
+namespace KVRT {
+
+struct BonusBoxInfo;
+struct LuckyBoxInfo;
+struct RewardBoxInfo;
+struct ShopCSVData;
+
+// Every change that the lobby makes to the player's state. An operation saves unless its group says otherwise, and
+// one that is refused changes and broadcasts nothing.
+class LobbyPlayDataProc : public BasePlayData {
+public:
+    LobbyPlayDataProc() : BasePlayData(MAJOR::LOBBY) {}
+
+    PlayDataResult PlayGameUseGold(int value);
+    PlayDataResult CreateTowerGetGold(int getGold);
+    PlayDataResult LobbyDoubleGold(int getGold);
+    PlayDataResult LobbyTicketBonus(int value);
+
+    // Tower spends. The caller has checked the price, and saves once it has built what was paid for.
+    PlayDataResult CreateTowerUseGold(int value);
+    PlayDataResult CreateUseTicket(int value);
+    PlayDataResult ImmeateUseRuby(int value);
+    PlayDataResult SwapUseRuby(int value);
+
+    // Song access.
+    PlayDataResult UnlockSpecialMusic(int musicIndex);
+    PlayDataResult SecretBoxAdsPlay(int musicIndex);
+    PlayDataResult HighlightAdPlay(int musicIndex);
+    PlayDataResult UpdateMusicIsLike(int musicIndex, bool isLike);
+
+    // Announcements: no change and no save.
+    PlayDataResult ChangeNetworkState(bool state);
+    PlayDataResult ChangeLanguage() { return PlayDataResultProcess(LOBBY::CHANGE_LANGUAGE); }
+    PlayDataResult UpdataDataSyncOption() { return PlayDataResultProcess(LOBBY::CHANGE_DATA_SYNC_OPTION); }
+    PlayDataResult ChangeOffLineData(bool isChange);
+    PlayDataResult RouletteReward() { return PlayDataResultProcess(LOBBY::ROULETTE_STATE_REWARD); }
+    PlayDataResult UpdateStore() { return PlayDataResultProcess(LOBBY::UPDATE_STORE); }
+    PlayDataResult DailyMissionClear() { return PlayDataResultProcess(LOBBY::DAILY_MISSION_CLEAR); }
+    int SupportMaterialdBox() { return 1; }
+
+    // Rewards.
+    PlayDataResult AdFreeRuby();
+    PlayDataResult LobbyRewardRuby();
+    PlayDataResult ShareReward();
+    PlayDataResult LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo);
+    PlayDataResult LobbyLuckyBoxOpen(const LuckyBoxInfo* boxInfo, bool isNotification);
+    PlayDataResult LobbyRewardBoxOpen(const RewardBoxInfo* boxInfo);
+
+    // Rewards whose caller saves, once it has marked them taken.
+    PlayDataResult GetDailyReward(int value, LOBBY protocol);
+    PlayDataResult MissionReward(RewardType rewardType, int value);
+    PlayDataResult StampMissionReward(CollectionType recipeType, int value);
+    PlayDataResult DailyStampGet(bool isAd);
+    PlayDataResult TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards);
+
+    // The shop. Its screens have checked ruby and voucher prices.
+    PlayDataResult ChargeRuby(const ShopCSVData& product);
+    PlayDataResult ChargeGold(std::string_view productName);
+    PlayDataResult BuyCollectionItem(const ShopCSVData& product, bool isRestore = false);
+    PlayDataResult BuySepcialItem(const ShopCSVData& product, bool isRestore = false);
+    PlayDataResult BuyPackageItem(const ShopCSVData& product, bool isRestore = false);
+    PlayDataResult BuyRecommendedItem(const ShopCSVData& product, bool isRestore = false);
+
+    // Crafting costs. The caller saves, together with what was crafted.
+    PlayDataResult CraftUseRuby(int value);
+    PlayDataResult CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials);
+    PlayDataResult CraftUseMaterial(const std::vector<MaterialPopInfo>* materials);
+
+    // Grants of the channel edition.
+    PlayDataResult YaroAddTicket(int count);
+    PlayDataResult YaroAddBoxKey(int count);
+    PlayDataResult YaroChargeRuby(int count);
+    PlayDataResult YaroChargeMaterial(int code, int count);
+    PlayDataResult YaroChargeGold(int count);
+};
+
+} // namespace KVRT

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "data/save/protocol_version.h"
+
+namespace KVRT {
+
+class LocalGameData;
+
+// Owns the save file, the only copy of everything the player has earned. The file is replaced in one step or not at
+// all, and never before it has been read.
+class OffLineDataManager {
+public:
+    static constexpr const char* kSavePath = "/Data/GameData.data";
+
+    static OffLineDataManager& Instance();
+
+    const LocalGameData& PlayGameData() const { return *_playGameData; }
+    // Raised by every save.
+    bool IsChangeData() const { return _isChangeData; }
+    void SetIsChangeData(bool changed) { _isChangeData = changed; }
+
+    // Fills the runtime state from the file. Answers true when it started a new player instead: there was no file, or
+    // a damaged one, which is then kept under another name and reported to the player.
+    bool LoadGameData();
+    // Writes the runtime state and broadcasts CHANGE_OFFLINE_DATA. A failed write is logged and keeps the old file.
+    void SaveGameData(bool forceDisableCloudSave = false);
+    // Replaces the runtime state and the file. A missing or damaged record is refused, and nothing changes.
+    bool SetPlayGameData(const LocalGameData* record);
+    // Deletes the file and starts a new player.
+    void DeleteGameData();
+    void RemoveGameDataFile();
+    // Stamps the record with `target`, by default the newest version. Answers whether that changed it.
+    bool MigrationToTarget(std::optional<ProtocolVersion> target = {});
+
+private:
+    OffLineDataManager();
+    ~OffLineDataManager();
+
+    void StartNewPlayer();
+    void WriteFile();
+
+    std::unique_ptr<LocalGameData> _playGameData;
+    bool _isChangeData = false;
+    bool _mayReplaceFile = false; // the file on disk is one that this run has loaded or written
+};
+
+} // namespace KVRT

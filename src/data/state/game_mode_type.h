@@ -1,0 +1,11 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+#include "core/namespaces.h"
+
+namespace KVRT {
+
+BOOST_DEFINE_ENUM_CLASS(GameModeType, ClearMode, ChallengeMode)
+
+} // namespace KVRT

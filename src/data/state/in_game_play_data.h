@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "core/namespaces.h"
+#include "engine/base/callback.h"
+#include "data/tables/music_types.h"
+
+namespace KVRT {
+struct GuitarJsonData;
+}
+
+namespace KVRT::GameData {
+
+// Carries the chosen song from the screen that starts it to the loading and in-game scenes. Never saved.
+class InGamePlayData {
+public:
+    int SelectMusicIndex = 0;
+    bool IsHighLightPlay = false;
+    bool IsSpecialChance = false;
+    bool IsMarbleMission = false;
+    std::shared_ptr<GuitarJsonData> InGameSkillData;
+    InstrumentType SelectInstrumentType = InstrumentType::CLASSIC_GUITAR;
+
+    void SetSelectedMusicIndex(int index, bool isHighlight = false, bool isSpecialChance = false,
+                               bool isMarbleMission = false);
+    // Loads the selected song's chart and calls `loaded`. When the song or its chart is missing or unreadable, it logs
+    // why, keeps the chart it held and answers false: the caller must not go on to play.
+    [[nodiscard]] bool SetSkillData(const Action<>& loaded = {});
+    void ClearSkillData();
+};
+
+} // namespace KVRT::GameData

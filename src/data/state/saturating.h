@@ -1,0 +1,23 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+namespace KVRT {
+
+// Balances and counters have no cap of their own, so their arithmetic stops at the ends of `int`.
+constexpr int Saturate(std::int64_t value) {
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr int SaturatingSum(std::same_as<int> auto... terms) {
+    return Saturate((std::int64_t(terms) + ...));
+}
+
+constexpr void AddTo(int& counter, int amount) {
+    counter = SaturatingSum(counter, amount);
+}
+
+} // namespace KVRT

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/namespaces.h"
+#include "engine/base/callback.h"
+
+namespace KVRT::Config {
+struct TowerBonusBoxConfig;
+}
+
+namespace KVRT {
+
+class YaroGachaPanel;
+
+// The channel edition's vouchers and skin chips. They live in the preferences store, not in the save file.
+class YaroStaticManager {
+public:
+    static constexpr const char* kCouponKey = "YaroCouponCount";
+    static constexpr const char* kSkinChipKey = "YaroUncommonSkinChipCount";
+
+    static Ref<YaroGachaPanel> _YaroGachaPanel;
+    static Event<> YaroChangeCouponEvent;
+    static Event<> YaroChangeGemEvent; // after a continue was paid with rubies
+
+    // Spending more than is held does nothing.
+    static bool YaroCheckCouponCount(int cost);
+    static void YaroCostCouponCount(int cost);
+    static bool YaroCheckSkinChipCount(int cost);
+    static void YaroCostSkinChipCount(int cost);
+
+    // The gifts to use while there is no remote configuration.
+    static const TowerBonusBoxConfig& YaroGetTowerBonusBoxConfig();
+};
+
+} // namespace KVRT

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/singletons.h"
+#include "data/play_data/reward_amounts.h"
+#include "data/state/tower_info_data.h"
+#include "data/state/tower_interior_info_data.h"
+#include "data/tables/reward_type.h"
+#include "data/tables/table.h"
+#include "data/tables/tower_records.h"
+
+namespace engine {
+class SkeletonData;
+class SpriteAtlas;
+} // namespace engine
+
+namespace KVRT {
+
+class TowerInteriorItem;
+
+// The model of the tower: where the player is building, and every cost, time and progress question about it.
+// A tower is a floor design, and a clone floor repeats one at the prices and times of the `Clone` columns. A slot is
+// counted once it no longer shows its default placeholder. What lasts is in the player's state; this is all derived.
+class TowerManager : public DontDestroyOnLoadObject<TowerManager> {
+public:
+    using AtlasCallback = Action<std::shared_ptr<SpriteAtlas>>;
+
+    static constexpr int SUPPORT_TIME_MIN_VALUE = 60;
+    static constexpr int SUPPORT_ACTIVE_MIN_VALUE = 1;
+    static constexpr const char* TowerIconName = "Icon_Tower";
+
+    static TowerManager& Instance() { return InstanceOrCreate("TowerManager"); }
+
+    int CurTowerIndex = 1;
+    int CurFloorIndex = 1;
+    int CurOrder = 1; // the next slot to buy; one past the last once all are bought
+
+    // The tower screens' shared state.
+    int SelectTowerIdx = 0;
+    bool IsSwapMode = false;
+    bool IsImmediateMode = false;
+    bool IsBuildTower = false;
+    FloorBgType SelectFloorType = FloorBgType::A;
+    TowerInteriorType SelectInteriorType = TowerInteriorType::None;
+    Ref<TowerInteriorItem> TochItem;
+    RewardAmounts<RewardType> RewardBoxDic; // the box offered for a finished object
+
+    // Reads the player's state and the tables anew, and calls back once the floor templates are in.
+    void Initialize(Action<> loadedComplete = {});
+    int ImmediateRuby() const { return _immediateRuby; }
+    int SwapRuby() const { return _swapRuby; }
+    // The tower of every floor, from the ground up.
+    const std::vector<int>& FloorIndexList() const { return _floorIndexList; }
+    const Rows<KVRT::TowerInfoCSVData>& TowerInfoCSVData() const { return _towerInfoCSVData; }
+    // Each tower's slots in building order.
+    const std::map<int, Rows<TowerInteriorInfoCSVData>>& TowerInteriorDic() const { return _towerInteriorDic; }
+
+    // A hidden copy of the tower's floor template, to clone floors from.
+    Ref<Node> GetTowerObject(int towerIndex) const;
+    std::shared_ptr<SkeletonData> GetInteriorSpine(int towerIndex, int interiorIndex, TowerInteriorType type) const;
+    // The callbacks run at once for a loaded atlas, and never for one that fails to load.
+    const std::shared_ptr<SpriteAtlas>& TowerIconAtlas() const { return _towerIconAtlas; }
+    void LoadAsyncTowerIcon(AtlasCallback loadedComplete);
+    void GetFloorAtlas(int towerIndex, AtlasCallback loadedComplete);
+    void LoadAsyncTowerAtlas(int towerIndex, AtlasCallback loadedComplete);
+    void ReleaseAtlas() { _towerIconAtlas.reset(); }
+
+    // The next slot to buy; null when there is none.
+    const TowerInteriorInfoCSVData* GetInteriorData() const { return FindSlot(CurTowerIndex, CurOrder); }
+    // A blank row for an unknown slot.
+    const TowerInteriorInfoCSVData& GetInteriorData(int order, int towerIndex) const;
+    bool IsDefaultData(int order, int towerIndex) const;
+    int GetBatchTime(int towerIndex, int floorIndex, int order) const; // seconds
+    bool IsSupport(int towerIndex, int order) const { return GetInteriorData(order, towerIndex).Support; }
+    int GetSupportTime(int towerIndex, int order) const { return GetInteriorData(order, towerIndex).SupportTime; }
+    // Fills `RewardBoxDic` with the slot's bonus.
+    void FillRewardBox(int towerIndex, int floorIndex, int order);
+
+    // By the player's floor level.
+    int GetNextFloorCost() const;
+    int GetSupportTime() const;        // draws the seconds until visitors come
+    int GetSupportActiveCount() const; // draws how many
+    int GetMaxMaterialBox() const;
+
+    // Of the current floor.
+    bool IsEnd() const; // every slot is bought
+    int GetLastOrder() const;
+    int GetWaitCount() const;
+    int GetCompleteItemCount() const;
+    bool IsWaitTower() const;
+    bool IsBatchCompleteTower() const;
+    bool IsLastCreateInteriorItem() const;
+    bool IsLastInteriorItemCheckForGetTicket() const { return IsLastCreateInteriorItem(); }
+    int GetTotalUseTicket() const;
+    // Whether the player can afford the next building step.
+    bool IsPlayWait() const;
+
+    // Of all floors.
+    int GetTotalCompleteItemCount() const;
+    int GetTotalSettingtemCount() const;
+    // Seconds until the next object is built, and its name; -1 when none is being built.
+    int GetMinBatchTime(std::string& objectName) const;
+    // Only the lobby's tower view can tell, so it is false elsewhere.
+    bool IsCompleteTower(int towerIndex) const;
+
+    // These two save. The floor level and the new floor's record are the caller's to write.
+    void SetCurFloorIndex(int towerIndex, int floorIndex);
+    void SetLastOrder();
+    void SetFloorIndexList();
+
+private:
+    const TowerInteriorInfoCSVData* FindSlot(int towerIndex, int order) const;
+    std::vector<TowerInteriorInfo*> CurrentSlots() const;
+    int GetCost(int order) const;
+    Routine LoadSAsyncTowerData(Action<> loadedComplete);
+
+    int _immediateRuby = 0;
+    int _swapRuby = 0;
+    std::vector<int> _floorIndexList;
+    Rows<KVRT::TowerInfoCSVData> _towerInfoCSVData;
+    std::map<int, Rows<TowerInteriorInfoCSVData>> _towerInteriorDic;
+    std::shared_ptr<SpriteAtlas> _towerIconAtlas;
+    std::map<int, std::shared_ptr<SpriteAtlas>> _spriteAtlasDic;
+    std::map<int, Ref<Node>> _towerObjDic;
+};
+
+} // namespace KVRT
