@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/app/singletons.h"
 #include "data/play_data/billing_play_data_proc.h"
 #include "data/play_data/ingame_play_data_proc.h"
 #include "data/play_data/lobby_play_data_proc.h"
-#include "engine/scene/component.h"
 
 namespace KVRT {
 
 // The way in to every change of the player's state: `PlayDataManager::LobbyProc().PlayGameUseGold(price)`.
 // For hearing of the results, see play_data_callback.h.
-class PlayDataManager : public Component {
+class PlayDataManager : public DontDestroyOnLoadObject<PlayDataManager> {
 public:
-    static PlayDataManager& Instance();
+    static PlayDataManager& Instance() { return InstanceOrCreate("PlayDataManager"); }
 
     static LobbyPlayDataProc& LobbyProc() { return Instance()._lobby; }
     static IngamePlayDataProc& IngameProc() { return Instance()._ingame; }
@@ -22,8 +22,6 @@ public:
     void RemovePlayDataCallback(IPlayDataCallbackBase& subscriber);
     // Drops every subscription.
     void Initialize();
-
-    void OnCreate() override;
 
 private:
     LobbyPlayDataProc _lobby;
