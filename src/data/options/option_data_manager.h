@@ -49,6 +49,8 @@ private:
     // Calls `visit(key, value)` for every stored option.
     template <class Visit>
     void ForEachOption(Visit visit);
+    template <class T>
+    void Set(T& option, T value);
 
     KVRT::LanguageType _languageType = KVRT::LanguageType::Korean;
     bool _nightPush = false;

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
@@ -13,12 +15,17 @@ namespace KVRT {
 struct LanguageData {
     using Text = std::optional<std::string>;
     using Field = Text LanguageData::*;
+    struct NamedField {
+        std::string_view name;
+        Field field;
+    };
 
     Text english, korean, indonesian, chineseSimplified, chineseTraditional, portuguese, spanish, russian;
     Text german, french, turkish, italian, japanese, thai, vietnamese, arabic;
 
     // English for a value that names no language.
     static Field FieldOf(LanguageType language);
+    static std::vector<NamedField> Fields();
 };
 BOOST_DESCRIBE_STRUCT(LanguageData, (),
                       (english, korean, indonesian, chineseSimplified, chineseTraditional, portuguese, spanish, russian,
