@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -14,16 +15,20 @@ void RunSeconds(double seconds);
 // Whether the condition came true in time.
 bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 60);
 
-// A shown node by its name or the tail of its path ("SongRow3/Play"); empty when there is none.
+// The active nodes of a name, or of the tail of a path ("SongRow3/Play"), which may leave out the steps between.
+std::vector<engine::Ref<engine::Node>> FindActive(std::string_view path);
+// The first of those that shows anything; empty when none does.
 engine::Ref<engine::Node> FindShown(std::string_view path);
-// The middle of the node, in screen pixels.
+// Where to touch the node, in screen pixels: its middle, unless only another part of it is uncovered.
 engine::Vec2 ScreenPoint(const engine::Node& node);
 
 // Real touches, which go to whatever lies on top. Each runs the frames that it takes.
 void TapAt(engine::Vec2 screenPoint);
 void Tap(engine::NodeArg node);
+void HoldAt(engine::Vec2 screenPoint, double seconds);
 void Hold(engine::NodeArg node, double seconds);
 // By canvas units, y up. The finger comes to rest before it lifts.
+void DragAt(engine::Vec2 screenPoint, engine::Vec2 distance);
 void Drag(engine::NodeArg node, engine::Vec2 distance);
 void PressBack();
 void Type(std::string_view text);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "engine/platform/picture.h"
-
 namespace engine {
+
+class Texture;
 
 // The frame loop. It runs with or without a window; without one, nothing is drawn until a picture is asked for.
 class Application {
@@ -15,13 +16,16 @@ public:
     // The loop stops after this frame.
     static void Quit();
     static bool IsQuitting();
+    static void CancelQuit();
 
     // Going to the background and coming back: raises the pause hooks. No frame runs in between.
     static void SetPaused(bool paused);
     static bool IsPaused();
 
     // The screen as it stands now.
-    static Picture ReadScreen();
+    static std::shared_ptr<Texture> ReadScreen();
+    // Shows the screen again without running a frame.
+    static void Redraw();
 
     // One frame, `elapsed` after the last.
     static void RunFrame(double elapsed);

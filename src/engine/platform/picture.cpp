@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,16 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
                     rowBytes);
     }
     return picture;
+}
+
+Picture Picture::Of(const Texture& texture) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(texture.Pixels().data());
+    return {texture.Width(), texture.Height(), {bytes, bytes + texture.MemorySize()}};
+}
+
+std::shared_ptr<Texture> Picture::ToTexture() const {
+    const auto* pixels = reinterpret_cast<const Color32*>(rgba.data());
+    return std::make_shared<Texture>(width, height, std::vector(pixels, pixels + rgba.size() / sizeof(Color32)));
 }
 
 std::string Picture::EncodePng() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,11 +9,15 @@
 
 namespace engine {
 
+class Texture;
+
 // Pixels in memory: red, green, blue and straight alpha, top row first.
 struct Picture {
     // From the bytes of a PNG or JPEG file.
     static std::optional<Picture> Decode(std::string_view bytes);
+    static Picture Of(const Texture& texture);
     std::string EncodePng() const;
+    std::shared_ptr<Texture> ToTexture() const;
 
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;

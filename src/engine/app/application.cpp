@@ -1,0 +1,124 @@
+#include "engine/app/application.h"
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_device.h"
+#include "engine/base/clock.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/stage.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/platform/http.h"
+#include "engine/platform/main_thread.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/frame.h"
+
+namespace engine {
+namespace {
+
+bool quitting = false;
+bool paused = false;
+
+void SendTouch(const Touch& touch) {
+    switch (touch.phase) {
+        case TouchPhase::Began: return EventSystem::Press(touch.fingerId, touch.position);
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: return EventSystem::Move(touch.fingerId, touch.position);
+        case TouchPhase::Ended: return EventSystem::Release(touch.fingerId, touch.position);
+        case TouchPhase::Canceled: return EventSystem::Cancel(touch.fingerId);
+    }
+}
+
+void SendTypedText(std::string_view text) {
+    while (!text.empty()) {
+        const auto run = text.substr(0, text.find_first_of("\b\n"));
+        if (run.empty()) {
+            EventSystem::PressKey(text.front() == '\b' ? EditKey::Backspace : EditKey::Submit);
+        } else {
+            EventSystem::TypeText(run);
+        }
+        text.remove_prefix(std::max<size_t>(run.size(), 1));
+    }
+}
+
+RenderDevice& DrawStage() {
+    static DrawList list;
+    Stage::Build(list);
+    RenderDevice& device = Display::Instance().Device();
+    device.Draw(list);
+    return device;
+}
+
+} // namespace
+
+std::string Application::Version() {
+    return Settings::Text("version");
+}
+
+std::string Application::Identifier() {
+    return Settings::Text("identifier");
+}
+
+void Application::Quit() {
+    quitting = true;
+}
+
+bool Application::IsQuitting() {
+    return quitting;
+}
+
+void Application::CancelQuit() {
+    quitting = false;
+}
+
+void Application::SetPaused(bool pause) {
+    if (std::exchange(paused, pause) == pause) return;
+    if (pause) Input::CancelTouches();
+    AudioDevice::Instance().SetSuspended(pause);
+    Frame::NotifyPause(pause);
+    Preferences::Instance().Save();
+}
+
+bool Application::IsPaused() {
+    return paused;
+}
+
+std::shared_ptr<Texture> Application::ReadScreen() {
+    Stage::Layout();
+    return DrawStage().ReadPixels();
+}
+
+void Application::Redraw() {
+    if (!Display::Instance().IsWatched()) return;
+    DrawStage();
+    Display::Instance().Present();
+}
+
+void Application::RunFrame(double elapsed) {
+    AudioDevice::Instance().Pass(elapsed);
+    Input::BeginFrame();
+    Frame::Begin(elapsed);
+
+    MainThread::RunPosted();
+    Http::Instance().Poll();
+    Assets::FinishLoads();
+    for (const Touch& touch : Input::Touches()) SendTouch(touch);
+    SendTypedText(Input::TypedText());
+
+    Frame::Update();
+    Stage::Layout();
+    Redraw();
+    Frame::End();
+}
+
+void Application::Step() {
+    Clock::Advance(kStep);
+    if (!paused) RunFrame(kStep);
+}
+
+void Application::Shutdown() {
+    Frame::Quit();
+    Preferences::Instance().Save();
+}
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/platform/desktop/desktop.h"
+
+#include <chrono>
+#include <thread>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/platform/debug_console.h"
+#include "engine/platform/desktop/curl_http.h"
+#include "engine/platform/desktop/desktop_services.h"
+#include "engine/platform/desktop/sdl_audio_device.h"
+#include "engine/platform/desktop/window.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/picture.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBackgroundWaitMilliseconds = 250;
+
+void ChooseDataFolder(const Desktop::Options& options) {
+    std::string folder = options.dataFolder;
+    if (folder.empty()) {
+        const std::unique_ptr<char, decltype(&SDL_free)> usual(SDL_GetPrefPath("", options.title.c_str()), SDL_free);
+        if (!usual) throw std::runtime_error(fmt::format("there is no folder to save in: {}", SDL_GetError()));
+        folder = usual.get();
+    }
+    Files::SetDataFolder(folder);
+    if (access((Files::DataFolder() + "/").c_str(), W_OK) != 0) {
+        throw std::runtime_error(fmt::format("cannot save in {}", Files::DataFolder()));
+    }
+}
+
+void OpenSound() {
+    try {
+        AudioDevice::Install<SdlAudioDevice>();
+    } catch (const std::exception& error) {
+        Log::Warning("No sound device, so the game runs silently ({})", error.what());
+        AudioDevice::Install<AudioDevice>();
+    }
+}
+
+void ReadDebugConsole() {
+    static std::string line;
+    pollfd terminal{STDIN_FILENO, POLLIN};
+    for (char c; poll(&terminal, 1, 0) > 0 && read(STDIN_FILENO, &c, 1) == 1;) {
+        line += c;
+        if (c == '\n') fmt::print("{}", DebugConsole::Execute(std::exchange(line, {})));
+    }
+}
+
+// Answers when the frame after the one due at `due` is due. A late frame is not made up for with a burst.
+double SleepUntilNextFrame(double due) {
+    const int rate = Time::TargetFrameRate();
+    const double next = std::max(due + (rate > 0 ? 1.0 / rate : 0), Clock::Seconds());
+    std::this_thread::sleep_for(std::chrono::duration<double>(next - Clock::Seconds()));
+    return next;
+}
+
+} // namespace
+
+Desktop::Desktop(const Options& options) {
+    if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
+        throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
+    }
+    _window = &Display::Install<Window>(options.title, options.surround);
+    if (const auto icon = Picture::Decode(Assets::ReadBytes(options.iconAddress).value_or(""))) {
+        _window->SetIcon(*icon->ToTexture());
+    }
+    ChooseDataFolder(options);
+    Preferences::Install<FilePreferences>(Files::DataFolder() + "/preferences.json");
+    Http::Install<CurlHttp>();
+    InstallDesktopServices();
+    OpenSound();
+}
+
+void Desktop::Run() {
+    const bool console = Settings::Get("debugConsole", false);
+    double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
+    while (!Application::IsQuitting()) {
+        _window->PumpEvents();
+        Notifications::Instance().Poll();
+        if (console) ReadDebugConsole();
+        if (Application::IsPaused()) {
+            _window->PumpEvents(kBackgroundWaitMilliseconds);
+            due = Clock::Seconds();
+            lastFrame = due - Application::kStep;
+            continue;
+        }
+        const double now = Clock::Seconds();
+        Application::RunFrame(now - std::exchange(lastFrame, now));
+        due = SleepUntilNextFrame(due);
+    }
+    Application::Shutdown();
+    // The sound thread must not run on into the process's exit.
+    AudioDevice::Install<AudioDevice>();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Window;
+
+// Makes this process a desktop program: a window, sound, and the real form of every service.
+class Desktop {
+public:
+    struct Options {
+        std::string title;
+        std::string dataFolder;          // empty for the user's usual one
+        std::string iconAddress;         // a PNG asset; it may be missing
+        Color surround = Color::Black(); // beside the picture, in a window of the wrong shape
+    };
+
+    // Throws, with a line for the player, when the content or a display is missing.
+    explicit Desktop(const Options& options);
+
+    // Runs frames at the target rate until the application quits, then shuts it down.
+    void Run();
+
+private:
+    Window* _window = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/platform/desktop/sdl_render_device.h"
+
+#include "engine/base/log.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+// A texture may die at exit, after the graphics driver has; so its copy waits here for the next draw.
+std::vector<SDL_Texture*>& Discarded() {
+    static auto* textures = new std::vector<SDL_Texture*>;
+    return *textures;
+}
+
+struct SdlCopy : Texture::DeviceCopy {
+    explicit SdlCopy(SDL_Texture* texture) : texture(texture) {}
+    ~SdlCopy() override {
+        if (texture) Discarded().push_back(texture);
+    }
+    SDL_Texture* texture;
+};
+
+} // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer) {
+    if (!renderer) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
+}
+
+void SdlRenderDevice::Place(SDL_Point origin, Color surround) {
+    _origin = origin;
+    _surround = surround;
+}
+
+SDL_Rect SdlRenderDevice::Area() const {
+    return {_origin.x, _origin.y, Screen::Width(), Screen::Height()};
+}
+
+void SdlRenderDevice::SetDrawColor(Color color) {
+    const auto [r, g, b, a] = Color32::From(color);
+    SDL_SetRenderDrawColor(_renderer, r, g, b, SDL_ALPHA_OPAQUE);
+}
+
+SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
+    PixelRect changed = texture.TakeChanges();
+    if (!texture.deviceCopy) {
+        SDL_Texture* created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 texture.Width(), texture.Height());
+        if (!created)
+            Log::Error("Cannot make a {} x {} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
+        SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
+        texture.deviceCopy = std::make_unique<SdlCopy>(created);
+        changed = {0, 0, texture.Width(), texture.Height()};
+    }
+    SDL_Texture* copy = static_cast<SdlCopy&>(*texture.deviceCopy).texture;
+    if (!changed.IsEmpty()) {
+        const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+        SDL_UpdateTexture(copy, &area, &texture.Pixels()[size_t(area.y) * texture.Width() + area.x],
+                          texture.Width() * int(sizeof(Color32)));
+    }
+    return copy;
+}
+
+void SdlRenderDevice::Draw(const DrawList& list) {
+    for (SDL_Texture* texture : Discarded()) SDL_DestroyTexture(texture);
+    Discarded().clear();
+
+    const SDL_Rect area = Area();
+    const bool surrounded = area.x > 0 || area.y > 0;
+    SDL_RenderSetViewport(_renderer, &area);
+    SetDrawColor(surrounded ? _surround : list.Background());
+    SDL_RenderClear(_renderer);
+    if (surrounded) {
+        SetDrawColor(list.Background());
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, nullptr);
+    }
+
+    for (const DrawCall& call : list.Calls()) {
+        const auto indices = list.Indices(call);
+        if (indices.empty()) continue;
+        SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
+        const auto blend = call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
+
+        // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
+        const auto [first, last] = std::ranges::minmax(indices);
+        _indices.resize(indices.size());
+        std::ranges::transform(indices, _indices.begin(), [first = first](int index) { return index - first; });
+        const Vertex& start = list.Vertices()[first];
+        SDL_RenderGeometryRaw(_renderer, texture, &start.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
+                              sizeof(Vertex), last - first + 1, _indices.data(), int(_indices.size()), sizeof(int));
+    }
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::ReadPixels() {
+    const SDL_Rect area = Area();
+    std::vector<Color32> pixels(size_t(area.w) * area.h);
+    SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), area.w * int(sizeof(Color32)));
+    for (Color32& pixel : pixels) pixel.a = SDL_ALPHA_OPAQUE;
+    return std::make_shared<Texture>(area.w, area.h, std::move(pixels));
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/desktop/sdl_render_device.h"
+#include "engine/platform/display.h"
+
+namespace engine {
+
+// The game's window. The mouse is a finger, Escape the back key, and losing the focus is going to the background.
+class Window : public Display {
+public:
+    // Throws when there is no display.
+    Window(const std::string& title, Color surround);
+
+    bool IsWatched() const override { return true; }
+    RenderDevice& Device() override { return _device; }
+    void Present() override;
+
+    void SetIcon(const Texture& icon);
+    // Hands what has happened to `Input` and `Application`, after waiting up to that long for anything to.
+    void PumpEvents(int waitMilliseconds = 0);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void FitScreen();
+    Vec2 ScreenPoint(Vec2 windowFraction) const;
+    Vec2 MousePoint(int x, int y) const;
+
+    SDL_Window* _window;
+    SDL_Renderer* _renderer;
+    SdlRenderDevice _device;
+    Color _surround;
+    Vec2 _pixels{1}, _origin{0};
+};
+
+} // namespace engine

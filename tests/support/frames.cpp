@@ -1,0 +1,143 @@
+#include "support/frames.h"
+
+#include <cmath>
+
+#include "engine/app/application.h"
+#include "engine/canvas/survey.h"
+#include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/platform/picture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+constexpr Input::Source kFinger = -2;
+constexpr int kTapFrames = 2;
+constexpr int kDragFrames = 12;
+constexpr int kRestFrames = 20;
+
+int FramesIn(double seconds) {
+    return int(std::lround(seconds / Application::kStep));
+}
+
+bool HasPath(const Node& node, std::string_view path, bool mayLeaveOut) {
+    const auto nameAtEnd = [&](const Node& candidate) {
+        return path == candidate.Name() || path.ends_with("/" + candidate.Name());
+    };
+    if (!nameAtEnd(node)) return false;
+    for (Ref<const Node> step = node; step; step = step->Parent()) {
+        if (path == step->Name()) return true;
+        if (nameAtEnd(*step)) {
+            path.remove_suffix(step->Name().size() + 1);
+        } else if (!mayLeaveOut) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void Collect(const Node& parent, std::string_view path, bool mayLeaveOut, std::vector<Ref<Node>>& found) {
+    for (Node& child : parent.Children()) {
+        if (!child.IsActiveSelf()) continue;
+        if (path.ends_with(child.Name()) && HasPath(child, path, mayLeaveOut)) found.push_back(child);
+        Collect(child, path, mayLeaveOut, found);
+    }
+}
+
+void Lift() {
+    Input::Release(kFinger);
+    RunFrames();
+}
+
+} // namespace
+
+void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Application::Step();
+}
+
+void RunSeconds(double seconds) {
+    RunFrames(FramesIn(seconds));
+}
+
+bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    for (int left = FramesIn(timeoutSeconds); !condition(); --left) {
+        if (left <= 0) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+std::vector<Ref<Node>> FindActive(std::string_view path) {
+    std::vector<Ref<Node>> found;
+    for (const bool mayLeaveOut : {false, true}) {
+        for (const Node* root : Scenes::Roots()) Collect(*root, path, mayLeaveOut, found);
+        if (!found.empty() || path.find('/') == path.npos) break;
+    }
+    return found;
+}
+
+Ref<Node> FindShown(std::string_view path) {
+    for (const auto& node : FindActive(path)) {
+        if (IsShown(*node)) return node;
+    }
+    return {};
+}
+
+Vec2 ScreenPoint(const Node& node) {
+    return FindTouchPoint(node).value_or(ScreenRectOf(node).Center());
+}
+
+void TapAt(Vec2 screenPoint) {
+    HoldAt(screenPoint, kTapFrames * Application::kStep);
+}
+
+void Tap(NodeArg node) {
+    TapAt(ScreenPoint(*node.node));
+}
+
+void HoldAt(Vec2 screenPoint, double seconds) {
+    Input::Press(kFinger, screenPoint);
+    RunFrames(std::max(FramesIn(seconds), 1));
+    Lift();
+}
+
+void Hold(NodeArg node, double seconds) {
+    HoldAt(ScreenPoint(*node.node), seconds);
+}
+
+void DragAt(Vec2 screenPoint, Vec2 distance) {
+    Input::Press(kFinger, screenPoint);
+    RunFrames();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        Input::Move(kFinger, screenPoint + distance * Screen::CanvasScale() * (float(frame) / kDragFrames));
+        RunFrames();
+    }
+    RunFrames(kRestFrames);
+    Lift();
+}
+
+void Drag(NodeArg node, Vec2 distance) {
+    DragAt(ScreenPoint(*node.node), distance);
+}
+
+void PressBack() {
+    Input::PressBack();
+    RunFrames();
+}
+
+void Type(std::string_view text) {
+    Input::Type(text);
+    RunFrames();
+}
+
+void Shot(const std::string& path) {
+    if (!Files::Write(path, Picture::Of(*Application::ReadScreen()).EncodePng())) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+} // namespace test
