@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/platform/files.h"
+#include "engine/text/font.h"
 
 namespace engine {
 namespace {
@@ -16,12 +18,17 @@ std::shared_ptr<Asset> LoadMixer(const std::string&, std::string bytes) {
     return std::make_shared<AudioMixer>(bytes);
 }
 
+std::shared_ptr<Asset> LoadFont(const std::string& address, std::string) {
+    return std::make_shared<Font>(Files::ContentFolder() / address);
+}
+
 } // namespace
 
 std::vector<SuffixLoader> EngineLoaders() {
     return {
         {".ogg", LoadClip},
         {".mixer", LoadMixer},
+        {".ttf", LoadFont},
     };
 }
 

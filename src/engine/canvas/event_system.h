@@ -31,7 +31,8 @@ public:
     // As of that finger's last event, its release included.
     static bool IsPointerOverUI(int pointerId);
     // The node whose handlers a tap there would reach.
-    static Ref<Node> PressTargetAt(Vec2 position);
+    static Ref<Node> PressTargetAt(Vec2 position) { return PressTargetOf(Raycast(position)); }
+    static Ref<Node> PressTargetOf(Ref<Node> touched);
 
     // How far a finger travels before it drags, in screen pixels.
     static int DragThreshold();

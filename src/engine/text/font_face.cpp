@@ -1,0 +1,156 @@
+#include "engine/text/font_face.h"
+
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+namespace engine {
+
+namespace {
+
+// How much thicker, in ems, a face without a bold cut is drawn when bold is asked for.
+constexpr float kEmbolden = 0.03f;
+// Above this size in pixels, hinting changes shapes more than it sharpens them.
+constexpr float kLargestHinted = 40;
+
+struct Library {
+    Library() {
+        if (FT_Init_FreeType(&freetype) != 0 || FT_Stroker_New(freetype, &stroker) != 0) {
+            throw std::runtime_error("Cannot start FreeType");
+        }
+    }
+    ~Library() {
+        faces.clear();
+        hb_buffer_destroy(buffer);
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(freetype);
+    }
+
+    FT_Library freetype = nullptr;
+    FT_Stroker stroker = nullptr;
+    hb_buffer_t* buffer = hb_buffer_create();
+    std::map<std::filesystem::path, FontFace> faces;
+    std::vector<std::uint8_t> coverage;
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
+FT_Pos ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+// The glyph in the face's slot as a bitmap glyph, stroked if the radius is above 0. The caller frees it.
+FT_BitmapGlyph Render(FT_Face face, float strokeRadius) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
+    if (strokeRadius > 0) {
+        FT_Stroker stroker = TheLibrary().stroker;
+        FT_Stroker_Set(stroker, ToFixed(strokeRadius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_Stroke(&glyph, stroker, true);
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        return reinterpret_cast<FT_BitmapGlyph>(glyph);
+    }
+    FT_Done_Glyph(glyph);
+    return nullptr;
+}
+
+// Adds the glyph's coverage to the target's, as far as it lies inside.
+void Accumulate(const FT_BitmapGlyphRec& glyph, const GlyphBitmap& target, std::span<std::uint8_t> coverage) {
+    for (int y = 0; y < int(glyph.bitmap.rows); ++y) {
+        for (int x = 0; x < int(glyph.bitmap.width); ++x) {
+            const int column = x + glyph.left - target.left, row = y + target.top - glyph.top;
+            if (column < 0 || column >= target.width || row < 0 || row >= target.height) continue;
+            std::uint8_t& sum = coverage[row * target.width + column];
+            sum = std::uint8_t(std::min(255, sum + glyph.bitmap.buffer[y * glyph.bitmap.pitch + x]));
+        }
+    }
+}
+
+} // namespace
+
+const FontFace& FontFace::Open(const std::filesystem::path& file) {
+    auto& faces = TheLibrary().faces;
+    return faces.try_emplace(file, file, int(faces.size())).first->second;
+}
+
+FontFace::FontFace(const std::filesystem::path& file, int number) : _number(number) {
+    if (FT_New_Face(TheLibrary().freetype, file.c_str(), 0, &_face) != 0) {
+        throw std::runtime_error("Cannot open the font " + file.string());
+    }
+    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+    hb_face_t* face = hb_face_create(blob, 0);
+    _shaper = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+}
+
+FontFace::~FontFace() {
+    hb_font_destroy(_shaper);
+    FT_Done_Face(_face);
+}
+
+std::uint32_t FontFace::GlyphOf(char32_t character) const {
+    return FT_Get_Char_Index(_face, character);
+}
+
+void FontFace::Shape(std::span<const std::uint32_t> text, int first, int count,
+                     std::vector<ShapedGlyph>& glyphs) const {
+    hb_buffer_t* buffer = TheLibrary().buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, text.data(), int(text.size()), first, count);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_shaper, buffer, nullptr, 0);
+
+    unsigned length = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float em = _face->units_per_EM;
+    for (unsigned i = 0; i < length; ++i) {
+        glyphs.push_back({this, infos[i].codepoint, int(infos[i].cluster), positions[i].x_advance / em,
+                          Vec2(positions[i].x_offset, positions[i].y_offset) / em});
+    }
+}
+
+GlyphBitmap FontFace::Rasterise(std::uint32_t glyph, const GlyphStyle& style) const {
+    const int hinting =
+        style.size <= kLargestHinted ? FT_LOAD_TARGET_LIGHT | FT_LOAD_FORCE_AUTOHINT : FT_LOAD_NO_HINTING;
+    if (FT_Set_Char_Size(_face, 0, ToFixed(style.size), 72, 72) != 0) return {};
+    if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_BITMAP | hinting) != 0) return {};
+
+    FT_Outline& outline = _face->glyph->outline;
+    const bool embolden = style.bold && !(_face->style_flags & FT_STYLE_FLAG_BOLD);
+    const float growth = embolden ? style.size * kEmbolden : 0;
+    FT_Outline_Embolden(&outline, ToFixed(growth));
+    FT_Outline_Translate(&outline, ToFixed(style.shift - growth / 2), ToFixed(-growth / 2));
+
+    // A stroke is a band along the contours; the plain shape fills it in.
+    GlyphBitmap result;
+    auto& coverage = TheLibrary().coverage;
+    for (float radius : {style.stroke, 0.f}) {
+        FT_BitmapGlyph layer = Render(_face, radius);
+        if (!layer) return {};
+        if (radius == style.stroke) {
+            result = {layer->left, layer->top, int(layer->bitmap.width), int(layer->bitmap.rows)};
+            coverage.assign(std::size_t(result.width) * result.height, 0);
+        }
+        Accumulate(*layer, result, coverage);
+        FT_Done_Glyph(&layer->root);
+        if (radius == 0) break;
+    }
+    result.coverage = coverage;
+    return result;
+}
+
+} // namespace engine

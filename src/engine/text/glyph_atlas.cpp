@@ -1,0 +1,97 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSide = 2048;
+// A clear rim around each glyph: its quad includes one pixel of it, and filtering reads no further than the next.
+constexpr int kRim = 2;
+constexpr int kShelfStep = 8;
+constexpr Color32 kBlank{255, 255, 255, 0};
+
+// Sizes, strokes and shifts closer than these share their glyphs.
+constexpr float kSizeSteps = 4, kStrokeSteps = 4, kShiftSteps = 12;
+
+} // namespace
+
+GlyphAtlas& GlyphAtlas::Instance() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+GlyphAtlas::GlyphAtlas() : _texture(kSide, kSide, kBlank) {
+    _texture.MarkColorless();
+}
+
+std::uint64_t GlyphAtlas::Key(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style) {
+    std::uint64_t key = std::uint64_t(face.Number()) << 1 | style.bold;
+    const auto append = [&key](long value, int bits) { key = key << bits | (value & ((1 << bits) - 1)); };
+    append(glyph, 16);
+    append(std::lround(style.size * kSizeSteps), 16);
+    append(std::lround(style.stroke * kStrokeSteps), 12);
+    append(std::lround(style.shift * kShiftSteps), 4);
+    return key;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Get(const FontFace& face, std::uint32_t glyph, GlyphStyle style) {
+    if (const auto found = _entries.find(Key(face, glyph, style)); found != _entries.end()) return found->second;
+    AddDigitsWith(face, glyph, style);
+    return Add(face, glyph, style);
+}
+
+// One digit brings all ten, so that a running counter never stops to rasterise.
+void GlyphAtlas::AddDigitsWith(const FontFace& face, std::uint32_t glyph, GlyphStyle style) {
+    constexpr std::u32string_view kDigits = U"0123456789";
+    if (std::none_of(kDigits.begin(), kDigits.end(), [&](char32_t digit) { return face.GlyphOf(digit) == glyph; })) {
+        return;
+    }
+    const int shifts = ShiftsAt(style.size);
+    for (int step = 0; step < shifts; ++step) {
+        style.shift = float(step) / shifts;
+        for (char32_t digit : kDigits) Add(face, face.GlyphOf(digit), style);
+    }
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style) {
+    const std::uint64_t key = Key(face, glyph, style);
+    if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+
+    const GlyphBitmap bitmap = face.Rasterise(glyph, style);
+    const int width = bitmap.width + 2 * kRim, height = bitmap.height + 2 * kRim;
+    if (bitmap.coverage.empty() || width > kSide || height > kSide) return _entries[key] = {};
+
+    const PixelRect cell = Allocate(width, height);
+    const auto pixels = _texture.Edit(cell);
+    for (int y = 0; y < height; ++y) std::fill_n(&pixels[(cell.y + y) * kSide + cell.x], width, kBlank);
+    for (int y = 0; y < bitmap.height; ++y) {
+        Color32* row = &pixels[(cell.y + kRim + y) * kSide + cell.x + kRim];
+        for (int x = 0; x < bitmap.width; ++x) row[x].a = bitmap.coverage[y * bitmap.width + x];
+    }
+    return _entries[key] = {
+               .rect = {bitmap.left - 1.f, bitmap.top - bitmap.height - 1.f, bitmap.width + 2.f, bitmap.height + 2.f},
+               .uvMin = Vec2(cell.x + kRim - 1, cell.y + height - kRim + 1) / float(kSide),
+               .uvMax = Vec2(cell.x + width - kRim + 1, cell.y + kRim - 1) / float(kSide)};
+}
+
+PixelRect GlyphAtlas::Allocate(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : _shelves) {
+        if (shelf.height != shelfHeight || shelf.used + width > kSide) continue;
+        shelf.used += width;
+        return {shelf.used - width, shelf.y, width, height};
+    }
+    int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+    if (y + shelfHeight > kSide) {
+        _shelves.clear();
+        _entries.clear();
+        ++_generation;
+        y = 0;
+    }
+    _shelves.push_back({y, shelfHeight, width});
+    return {0, y, width, height};
+}
+
+} // namespace engine

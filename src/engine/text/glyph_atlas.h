@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/text/font_face.h"
+
+namespace engine {
+
+// The one texture that all text is drawn from. When it is full it starts over.
+class GlyphAtlas {
+public:
+    struct Entry {
+        Rect rect; // in screen pixels from the pen; empty for a blank
+        Vec2 uvMin{0}, uvMax{0};
+    };
+
+    static GlyphAtlas& Instance();
+    // Changes when the atlas starts over, which spoils every entry handed out before.
+    static int Generation() { return _generation; }
+
+    // The pen positions within one pixel that a size is rasterised for, which keeps small text evenly spaced.
+    static int ShiftsAt(float size) { return size < 48 ? 3 : 1; }
+
+    Entry Get(const FontFace& face, std::uint32_t glyph, GlyphStyle style);
+    Texture& GetTexture() { return _texture; }
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+
+    GlyphAtlas();
+    static std::uint64_t Key(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style);
+    void AddDigitsWith(const FontFace& face, std::uint32_t glyph, GlyphStyle style);
+    Entry Add(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style);
+    PixelRect Allocate(int width, int height);
+
+    static inline int _generation = 0;
+    Texture _texture;
+    std::vector<Shelf> _shelves;
+    std::unordered_map<std::uint64_t, Entry> _entries;
+};
+
+} // namespace engine
