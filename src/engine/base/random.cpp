@@ -11,10 +11,17 @@ std::mt19937_64& Generator() {
     return generator;
 }
 
+bool pinned = false;
+
 } // namespace
 
 void Random::Seed(std::uint64_t seed) {
+    if (!pinned) Generator().seed(seed);
+}
+
+void Random::Pin(std::uint64_t seed) {
     Generator().seed(seed);
+    pinned = true;
 }
 
 int Random::Range(int min, int max) {

@@ -8,6 +8,8 @@ namespace engine {
 class Random {
 public:
     static void Seed(std::uint64_t seed);
+    // Seeds, and ignores every later `Seed`: for replaying a game that seeds itself.
+    static void Pin(std::uint64_t seed);
 
     // `min` up to but not including `max`; `min` when the two are equal.
     static int Range(int min, int max);

@@ -1,0 +1,79 @@
+// Looking at the game without touching it.
+
+#include "driver/words.h"
+#include "engine/app/application.h"
+#include "engine/audio/audio_device.h"
+#include "engine/canvas/survey.h"
+#include "engine/scene/scenes.h"
+#include "gamemode/sound/fx_sound.h"
+#include "support/frames.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+std::string Quoted(std::string text) {
+    for (size_t at; (at = text.find('\n')) != text.npos;) text.replace(at, 1, "\\n");
+    return '"' + text + '"';
+}
+
+void ExpectText(Arguments& in) {
+    const auto path = in.Word();
+    const auto wanted = in.Text();
+    const auto nodes = test::FindActive(path);
+    std::vector<std::string> seen;
+    for (const VisibleText& text : VisibleTexts()) {
+        if (std::ranges::none_of(nodes, [&](const auto& node) { return text.node->IsWithin(*node); })) continue;
+        if (text.text == wanted) return;
+        seen.push_back(Quoted(text.text));
+    }
+    if (seen.empty()) Fail("{} shows no text", NodeNamed(path).Path());
+    Fail("it shows {}", fmt::join(seen, ", "));
+}
+
+// By its name or its number.
+std::string PathOfSound(const std::string& id) {
+    for (int value = 0; value < int(KVRT::FXSound::EffectSoundMax); ++value) {
+        const auto sound = KVRT::FXSound(value);
+        const auto path = KVRT::FXSoundPath(sound);
+        if (path && (id == KVRT::FXSoundName(sound) || id == std::to_string(value))) return *path;
+    }
+    Fail("there is no sound \"{}\"", id);
+}
+
+void ExpectSound(Arguments& in) {
+    const auto ending = "/" + PathOfSound(in.Word()) + ".ogg";
+    std::set<std::string> heard;
+    for (const auto& played : std::span(AudioDevice::As().played).subspan(soundsBeforeAction)) {
+        if (played.address.ends_with(ending) && played.options.volume > 0) return;
+        heard.insert(played.name);
+    }
+    Fail("not heard since the player last acted; these were played: {}", fmt::join(heard, ", "));
+}
+
+void ExpectQuit(Arguments&) {
+    if (!Application::IsQuitting()) Fail("the game is still running");
+}
+
+void PrintTree(Arguments&) {
+    fmt::print("scene {}\n", Scenes::ActiveName());
+    for (const VisibleText& text : VisibleTexts()) {
+        const Vec2 middle = text.screenRect.Center();
+        fmt::print("  text  {:4.0f},{:4.0f}  {}  {}\n", middle.x, middle.y, text.node->Path(), Quoted(text.text));
+    }
+    for (const auto& [node, point] : PressableNodes()) {
+        fmt::print("  press {:4.0f},{:4.0f}  {}\n", point.x, point.y, node->Path());
+    }
+}
+
+const Word kWords[] = {
+    {"expect text", "NODE TEXT", ExpectText},
+    {"expect sound", "ID (since the player last acted)", ExpectSound},
+    {"expect quit", "", ExpectQuit},
+    {"shot", "FILE.png", [](Arguments& in) { test::Shot(in.Text()); }},
+    {"tree", "", PrintTree},
+};
+
+} // namespace
+} // namespace driver

@@ -1,0 +1,24 @@
+#!/bin/bash
+# A journey is worth something only if the driver fails when it should, and says where.
+drive=$1
+status=0
+
+fails() { # script, part of the message
+    local output
+    if output=$(printf '%b' "$1" | "$drive" - 2>&1) || [[ $output != *"$2"* ]]; then
+        printf 'expected "%s" from:\n%b\nbut got: %s\n' "$2" "$1" "$output"
+        status=1
+    fi
+}
+
+fails '# a comment\nwiggle' '-:2: wiggle: no such word'
+fails 'wait soon' '"soon" is not a number'
+fails 'wait 0 0' 'too many arguments'
+fails 'tap NoSuchNode' 'there is no active node "NoSuchNode"'
+fails 'expect sound Btn_Click' 'not heard'
+fails 'expect error Never logged' 'no error containing "Never logged"'
+fails 'background\nback' '-:2: back: the game is in the background'
+fails 'background\nuntil scene Nowhere' 'not so after 300 s'
+fails 'expect quit\nrestart' '-:1: expect quit: the game is still running'
+fails 'restart\nexpect quit' '-:2: expect quit'
+exit $status

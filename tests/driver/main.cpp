@@ -1,0 +1,198 @@
+// The whole game without a window, played by a script.
+
+#include <iostream>
+#include <span>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/start_game.h"
+#include "driver/error_watch.h"
+#include "driver/words.h"
+#include "engine/app/application.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = R"(usage: drive [--data DIR] [--save STATE.json] [--seed N] [--now 2026-03-01T12:00:00]
+             [--locale zh_CN] [--verbose] SCRIPT|-
+A script's first line may give the same options: "# drive: --seed 7". Its words:
+{}  expect error TEXT (anywhere before the step that logs it, or right after)
+  restart (quits, and starts again on the same data folder)
+  restart killed (the same without the quit hooks)
+)";
+
+struct Options {
+    // Whatever is not an option is the script. Later options replace earlier ones.
+    void Read(Arguments in, const fs::path& base) {
+        while (!in.IsEmpty()) {
+            const auto word = in.Word();
+            if (word == "--data") {
+                dataFolder = base / in.Word();
+            } else if (word == "--seed") {
+                seed = std::uint64_t(std::abs(in.Number()));
+            } else if (word == "--now") {
+                now = DateTime::Parse(in.Word());
+                if (!now) Fail("--now takes a time such as 2026-03-01T12:00:00");
+            } else if (word == "--locale") {
+                locale = in.Word();
+            } else if (word == "--verbose") {
+                verbose = true;
+            } else if (const FileOption* option = FileOption::Find(word)) {
+                files[option] = base / in.Word();
+            } else if (word.starts_with("--") || !script.empty()) {
+                Fail("unknown argument {}; see drive --help", word);
+            } else {
+                script = word;
+            }
+        }
+    }
+
+    void Apply() const {
+        Files::SetDataFolder(dataFolder.empty() ? fs::path(Files::DataFolder()) : dataFolder);
+        if (now) Clock::Set(*now);
+        const size_t separator = locale.find('_');
+        Locale::As().language = locale.substr(0, separator);
+        Locale::As().country = separator == locale.npos ? "" : locale.substr(separator + 1);
+        for (const auto& [option, file] : files) option->apply(file);
+    }
+
+    std::string script, locale = "en_US";
+    fs::path dataFolder;
+    std::optional<DateTime> now;
+    bool verbose = false;
+    std::map<const FileOption*, fs::path> files;
+};
+
+// What the device keeps while the game is not running.
+struct DeviceState {
+    DateTime now;
+    NetworkReachability reachability;
+};
+
+bool IsRestart(const Line& line) {
+    return line.text == "restart" || line.text == "restart killed";
+}
+
+std::optional<std::string> ExpectedErrorOf(const Line& line) {
+    Arguments in(line.text);
+    return in.Take("expect error") ? std::optional(in.Text()) : std::nullopt;
+}
+
+void CheckVocabulary(const std::string& name, std::span<const Line> lines) {
+    for (const Line& line : lines) {
+        Arguments in(line.text);
+        if (IsRestart(line) || (in.Take("expect error") ? !in.IsEmpty() : Word::Find(in) != nullptr)) continue;
+        Fail("{}:{}: {}: no such word; see drive --help", name, line.number, line.text);
+    }
+}
+
+// One life of the game, from the logo to the last of `lines`.
+void Play(const Options& options, std::span<const Line> lines, bool killed) {
+    std::string place = options.script;
+    size_t next = 0;
+    // An expectation is taken in before the step above it, so that it may stand after what it is about.
+    const auto takeExpectations = [&] {
+        for (; next < lines.size() && ExpectedErrorOf(lines[next]); ++next) {
+            ErrorWatch::Expect(*ExpectedErrorOf(lines[next]));
+        }
+    };
+    try {
+        Random::Pin(seed);
+        Preferences::Install<FilePreferences>(Files::DataFolder() + "/preferences.json");
+        takeExpectations();
+        KVRT::StartGame();
+        while (next < lines.size()) {
+            const Line& line = lines[next++];
+            place = fmt::format("{}:{}: {}", options.script, line.number, line.text);
+            takeExpectations();
+            Perform(line.text);
+        }
+        place = options.script + ": at the end";
+        if (!killed) Application::Shutdown();
+        ErrorWatch::Finish();
+    } catch (const std::exception& error) {
+        Fail("{}: {}", place, error.what());
+    }
+}
+
+[[noreturn]] void ExitAtOnce(int status) {
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+// In a process of its own, so that the next life begins with every singleton fresh.
+void PlayInChild(const Options& options, std::span<const Line> lines, bool killed) {
+    void* shared = mmap(nullptr, sizeof(DeviceState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& device = *new (shared) DeviceState;
+    const pid_t child = fork();
+    if (child == 0) {
+        Play(options, lines, killed);
+        device = {Clock::UtcNow(), Network::As().reachability};
+        ExitAtOnce(0);
+    }
+    int status = -1;
+    if (child > 0) waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) std::exit(1);
+    if (status != 0) Fail("{}: the game crashed before a restart", options.script);
+    Clock::Set(device.now);
+    Network::As().reachability = device.reachability;
+}
+
+std::string ReadScript(const std::string& name) {
+    if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    const auto text = Files::Read(name);
+    if (!text) Fail("cannot read the script {}", name);
+    return *text;
+}
+
+void Run(const std::string& commandLine) {
+    Options given;
+    given.Read(Arguments(commandLine), {});
+    if (given.script.empty()) Fail("no script; see drive --help");
+    const auto script = Script::Parse(ReadScript(given.script));
+    CheckVocabulary(given.script, script.lines);
+
+    Options options;
+    options.Read(Arguments(script.options), fs::path(given.script).parent_path());
+    options.Read(Arguments(commandLine), {});
+    ErrorWatch::Start(options.verbose);
+    options.Apply();
+
+    std::span<const Line> rest = script.lines;
+    for (auto restart = rest.begin(); (restart = std::ranges::find_if(rest, IsRestart)) != rest.end();) {
+        PlayInChild(options, {rest.begin(), restart}, restart->text != "restart");
+        rest = {restart + 1, rest.end()};
+    }
+    Play(options, rest, false);
+}
+
+} // namespace
+} // namespace driver
+
+int main(int argc, char** argv) {
+    std::string commandLine;
+    for (const std::string_view word : std::span(argv + 1, argc - 1)) {
+        if (word == "--help") {
+            fmt::print(driver::kUsage, driver::Word::List());
+            return 0;
+        }
+        commandLine += fmt::format("\"{}\" ", word);
+    }
+    try {
+        driver::Run(commandLine);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,80 @@
+// What a player does: waiting, touching, typing.
+
+#include "driver/words.h"
+#include "engine/canvas/event_system.h"
+#include "engine/canvas/survey.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "support/frames.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+// Fails when the touch would go to something else.
+Vec2 PointOn(const std::string& path) {
+    Node& node = NodeNamed(path);
+    if (const auto point = FindTouchPoint(node)) return *point;
+
+    const Vec2 middle = ScreenRectOf(node).Center();
+    if (!Rect::Between({0, 0}, Screen::Size()).Contains(middle)) Fail("{} is off the screen", node.Path());
+    // What takes no touches itself can still be aimed at: a button's label, or something on the play field.
+    const Ref<Node> cover = EventSystem::Raycast(middle);
+    const Ref<Node> target = EventSystem::PressTargetAt(middle);
+    const bool partOfTarget = cover && (node.IsWithin(*cover) || (target && node.IsWithin(*target)));
+    if (cover && !partOfTarget) Fail("{} is covered by {}", node.Path(), cover->Path());
+    if (!IsShown(node) || EventSystem::FindHandler<IPointerClickHandler>(node) != target) {
+        Fail("{} takes no touches now", node.Path());
+    }
+    return middle;
+}
+
+void UntilScene(Arguments& in) {
+    WaitUntil([name = in.Word()] { return Scenes::ActiveName() == name; });
+}
+
+void UntilShown(Arguments& in) {
+    WaitUntil([path = in.Word()] { return bool(test::FindShown(path)); });
+}
+
+void UntilHidden(Arguments& in) {
+    WaitUntil([path = in.Word()] { return !test::FindShown(path); });
+}
+
+void UntilPressable(Arguments& in) {
+    WaitUntil([path = in.Word()] {
+        return std::ranges::any_of(test::FindActive(path), [](const auto& node) { return !!FindTouchPoint(*node); });
+    });
+}
+
+void Hold(Arguments& in) {
+    const Vec2 point = PointOn(in.Word());
+    test::HoldAt(point, in.Number());
+}
+
+void Drag(Arguments& in) {
+    const Vec2 point = PointOn(in.Word());
+    test::DragAt(point, Vec2{in.Number(), in.Number()});
+}
+
+void Type(Arguments& in) {
+    if (!EventSystem::IsEditingText()) Fail("no text field is being edited");
+    test::Type(in.Text());
+}
+
+const Word kWords[] = {
+    {"wait", "SECONDS", [](Arguments& in) { Wait(in.Number()); }},
+    {"until scene", "NAME", UntilScene},
+    {"until shown", "NODE", UntilShown},
+    {"until hidden", "NODE", UntilHidden},
+    {"until pressable", "NODE", UntilPressable},
+    {"tap", "NODE", [](Arguments& in) { test::TapAt(PointOn(in.Word())); }, Word::PlayerAction},
+    {"hold", "NODE SECONDS", Hold, Word::PlayerAction},
+    {"drag", "NODE DX DY (canvas units, y up)", Drag, Word::PlayerAction},
+    {"type", "TEXT", Type, Word::PlayerAction},
+    {"back", "", [](Arguments&) { test::PressBack(); }, Word::PlayerAction},
+};
+
+} // namespace
+} // namespace driver
