@@ -116,8 +116,6 @@ void Image::AddRadialFill(Mesh& mesh, const Rect& rect) const {
         if (corner < _fillAmount) fan[count++] = onRim(corner);
     }
     fan[count++] = onRim(_fillAmount);
-    mesh.vertices.reserve(fan.size());
-    mesh.indices.reserve(fan.size() * 3);
     mesh.Use({_sprite ? _sprite->texture.get() : nullptr, _blend});
     mesh.AddPolygon(std::span(fan).first(count));
 }

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// Bold thickens the faces that have no bold cut; the others look the same in both.
+// Bold thickens regular faces a little more; a face that is cut bold looks the same in both.
 enum class FontStyle { Normal, Bold };
 
 // A text in its node's rectangle, rasterised at the screen's own scale. At first it is centred, wraps, reads colour

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+Mesh::Mesh() {
+    vertices.reserve(16);
+    indices.reserve(9 * 6);
+    _sections.reserve(1);
+}
+
 void Mesh::Clear() {
     vertices.clear();
     indices.clear();

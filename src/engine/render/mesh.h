@@ -33,6 +33,11 @@ public:
         int firstIndex = 0;
     };
 
+    // New or copied, it has room for a sliced sprite, so a pooled object allocates nothing when it first shows.
+    Mesh();
+    Mesh(const Mesh& other) : Mesh() { *this = other; }
+    Mesh& operator=(const Mesh&) = default;
+
     void Clear();
     bool IsEmpty() const { return indices.empty(); }
     Rect Bounds() const;

@@ -14,7 +14,7 @@ namespace {
 enum BuiltIn { Main, European, Thai, Ideographs, Symbols, MoreSymbols, BuiltInCount };
 
 constexpr std::array<std::string_view, BuiltInCount> kBuiltInFiles{
-    "NanumBarunGothicBold.ttf", "NotoSans-Bold.ttf",        "NotoSansThai-Bold.ttf",
+    "NanumBarunGothicBold.ttf", "NotoSans-Regular.ttf",     "NotoSansThai-Bold.ttf",
     "wqy-microhei.ttc",         "NotoSansSymbols-Bold.ttf", "NotoSansSymbols2-Regular.ttf"};
 
 std::filesystem::path BuiltInFile(int index) {
@@ -62,6 +62,8 @@ bool Font::CanDraw(std::string_view text) const {
 }
 
 const FontFace& Font::FaceFor(char32_t character, const FontFace& alphabet) const {
+    // Korean fonts set the ellipsis in mid-line.
+    if (character == U'…') return BuiltInFace(European);
     if (IsAlphabetic(character) && alphabet.GlyphOf(character)) return alphabet;
     const FontFace* face = FindFace(character);
     return face ? *face : *_face;

@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-// How much thicker, in ems, a face without a bold cut is drawn when bold is asked for.
-constexpr float kEmbolden = 0.03f;
+// How much thicker, in ems, a regular face is drawn: enough to sit beside the main font, or more for bold.
+constexpr float kNormalGrowth = 0.024f, kBoldGrowth = 0.032f;
 // Above this size in pixels, hinting changes shapes more than it sharpens them.
 constexpr float kLargestHinted = 40;
 
@@ -130,8 +130,8 @@ GlyphBitmap FontFace::Rasterise(std::uint32_t glyph, const GlyphStyle& style) co
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_BITMAP | hinting) != 0) return {};
 
     FT_Outline& outline = _face->glyph->outline;
-    const bool embolden = style.bold && !(_face->style_flags & FT_STYLE_FLAG_BOLD);
-    const float growth = embolden ? style.size * kEmbolden : 0;
+    const bool boldCut = _face->style_flags & FT_STYLE_FLAG_BOLD;
+    const float growth = boldCut ? 0 : style.size * (style.bold ? kBoldGrowth : kNormalGrowth);
     FT_Outline_Embolden(&outline, ToFixed(growth));
     FT_Outline_Translate(&outline, ToFixed(style.shift - growth / 2), ToFixed(-growth / 2));
 

@@ -1,0 +1,155 @@
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/canvas/color_gradient.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+using StageTest = CanvasFixture;
+using testing::ElementsAre;
+
+std::vector<std::string> DrawingOrder() {
+    std::vector<std::string> names;
+    for (const StageItem& item : Stage::Items()) names.push_back(item.drawable->Name());
+    return names;
+}
+
+float Area(std::span<const Vertex> vertices, std::span<const int> indices) {
+    float area = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vec2 a = vertices[indices[i]].position;
+        area += std::abs(
+            Affine{vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a}.Determinant());
+    }
+    return area / 2;
+}
+
+SpriteRenderer& WorldSprite(std::string name, SortingLayer layer, int order, Ref<Node> parent = {}) {
+    auto& renderer = Node::Create(std::move(name), parent).Add<SpriteRenderer>();
+    renderer.SetSorting(layer, order);
+    return renderer;
+}
+
+TEST_F(StageTest, TheCanvasCoversTheCamerasViewOnEveryScreen) {
+    auto& camera = Node::Create("Camera").Add<Camera>();
+    camera.GetNode().SetPosition(Vec2(3, -2));
+    const std::pair<Vec2, Vec2> screens[] = {
+        {{1080, 1920}, {720, 1280}}, {{1080, 2340}, {720, 1560}}, {{480, 640}, {960, 1280}}};
+    for (const auto& [screen, canvas] : screens) {
+        Screen::SetSize(int(screen.x), int(screen.y));
+        Stage::Layout();
+        EXPECT_EQ(root.Size(), canvas);
+        const float width = 12.8f * screen.x / screen.y;
+        EXPECT_THAT(root.WorldRect(), IsRect(3 - width / 2, -8.4f, width, 12.8f));
+        EXPECT_LT(glm::distance(camera.WorldToScreen(root.WorldRect().Max()), screen), 0.01f);
+    }
+}
+
+TEST_F(StageTest, SortsByLayerThenOrderThenDepthThenHierarchy) {
+    Panel(root, "raised", {9, 9}).Add<Canvas>(SortingLayer::Forward, 0);
+    Panel(root, "first", {9, 9}).Add<Canvas>().SetSortingOrder(99); // not overriding, so it has no say
+    Panel(root, "second", {9, 9});
+    Panel(root, "hidden", {9, 9}).Add<Canvas>().SetEnabled(false);
+    WorldSprite("top", SortingLayer::Top, -5);
+    WorldSprite("near", SortingLayer::Default, 1).GetNode().SetPosition(Vec3(0, 0, -1));
+    WorldSprite("far", SortingLayer::Default, 1);
+    WorldSprite("sky", SortingLayer::BackGround, 50);
+    Node& group = Node::Create("group");
+    group.Add<SortingGroup>().SetSorting(SortingLayer::Default, -1);
+    WorldSprite("face", SortingLayer::Top, 2, group);
+    WorldSprite("body", SortingLayer::Top, 1, group);
+
+    EXPECT_THAT(DrawingOrder(), ElementsAre("sky", "body", "face", "first", "second", "far", "near", "raised", "top"));
+}
+
+TEST_F(StageTest, BatchesAcrossRowsButNeverThroughAnOverlap) {
+    const auto back = NewSprite(), icon = NewSprite();
+    for (int row = 0; row < 8; ++row) {
+        Node& node = Box(root, "Row", {600, 100}, {0, row * 110 - 400});
+        node.Add<Image>(back);
+        Box(node, "Icon", {50, 50}).Add<Image>(icon);
+    }
+    EXPECT_EQ(Draw().Calls().size(), 2u);
+
+    Box(root, "Cover", {60, 60}, {0, -400}).Add<Image>(back);
+    const auto calls = Draw().Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].paint.texture, back->texture.get());
+}
+
+TEST_F(StageTest, MasksCutAndGroupsFade) {
+    Node& mask = Box(root, "Mask", {100, 100});
+    mask.Add<RectMask>();
+    mask.Add<CanvasGroup>(0.5f);
+    Node& half = Box(mask, "Half", {100, 100}, {50, 0});
+    half.Add<Image>(NewSprite());
+    half.Add<CanvasGroup>(0.5f);
+    Panel(mask, "Outside", {100, 100}, {0, 200});
+
+    const DrawList& list = Draw();
+    ASSERT_EQ(list.Calls().size(), 1u);
+    EXPECT_NEAR(Area(list.Vertices(), list.Indices(list.Calls()[0])), 5000, 1);
+    for (int index : list.Indices(list.Calls()[0])) {
+        EXPECT_LE(list.Vertices()[index].uv.x, 0.501f);
+        EXPECT_EQ(list.Vertices()[index].color.a, 64);
+    }
+}
+
+TEST_F(StageTest, GreyFollowsLaterEditsOfTheTexture) {
+    const auto sprite = NewSprite();
+    Box(root, "Locked", {50, 50}).Add<Image>(sprite).SetGrey(true);
+    EXPECT_EQ(Draw().Calls()[0].paint.texture->At(0, 0), (Color32{76, 76, 76, 255}));
+    sprite->texture->Edit()[0] = {0, 255, 0, 9};
+    EXPECT_EQ(Draw().Calls()[0].paint.texture->At(0, 0), (Color32{149, 149, 149, 9}));
+}
+
+TEST_F(StageTest, FillsShowTheRightPart) {
+    using enum Image::Fill;
+    const struct {
+        Image::Fill fill;
+        bool clockwise;
+        float amount;
+        Rect bounds;
+    } cases[] = {
+        {FromLeft, true, 0.25f, {-100, -50, 50, 100}},     {FromTop, true, 0.25f, {-100, 25, 200, 25}},
+        {RadialTop, true, 0.25f, {0, 0, 100, 50}},         {RadialTop, false, 0.5f, {-100, -50, 100, 100}},
+        {RadialBottom, true, 0.25f, {-100, -50, 100, 50}}, {RadialRight, true, 0.875f, {-100, -50, 200, 100}},
+    };
+    auto& image = Box(root, "Gauge", {200, 100}).Add<Image>(NewSprite());
+    for (const auto& [fill, clockwise, amount, bounds] : cases) {
+        image.SetFill(fill, clockwise);
+        image.SetFillAmount(amount);
+        EXPECT_THAT(image.MeshBounds(), IsRect(bounds.x, bounds.y, bounds.width, bounds.height));
+        EXPECT_NEAR(Area(image.GetMesh().vertices, image.GetMesh().indices), 20000 * amount, 1);
+    }
+}
+
+TEST_F(StageTest, ASlicedBorderKeepsItsSizeUntilItNoLongerFits) {
+    const auto sprite = NewSprite();
+    sprite->border = Edges::All(16);
+    auto& image = Box(root, "Pill", {200, 100}).Add<Image>(sprite);
+    const auto corner = [&] { return image.GetMesh().vertices[5].position - image.GetMesh().vertices[0].position; };
+    EXPECT_EQ(corner(), Vec2(16, 16));
+    image.GetNode().SetSize({200, 16});
+    EXPECT_EQ(corner(), Vec2(8, 8));
+}
+
+TEST_F(StageTest, AWorldSpriteHangsOnItsPivot) {
+    const auto sprite = NewSprite(100, 200);
+    sprite->pivot = {0, 0.25f};
+    auto& renderer = Node::Create("Note").Add<SpriteRenderer>(sprite);
+    EXPECT_THAT(renderer.MeshBounds(), IsRect(0, -0.5f, 1, 2));
+    renderer.SetFlipX(true);
+    renderer.SetSize({3, 4});
+    EXPECT_THAT(renderer.MeshBounds(), IsRect(-3, -1, 3, 4));
+}
+
+TEST(ColorGradient, BlendsColourAndAlphaKeysSeparately) {
+    const ColorGradient gradient{{{Color::Black(), 0.25f}, {Color::White(), 0.75f}}, {{0, 0}, {1, 1}}};
+    EXPECT_EQ(gradient.Evaluate(-1), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(gradient.Evaluate(0.375f), (Color{0.25f, 0.25f, 0.25f, 0.375f}));
+    EXPECT_EQ(gradient.Evaluate(2), Color::White());
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/canvas/text.h"
+
+#include "engine/assets/assets.h"
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+using TextTest = CanvasFixture;
+
+TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {
+    EXPECT_EQ(utf8::Decode("aж歌🎵"), U"aж歌🎵");
+    EXPECT_EQ(utf8::Encode(U"aж歌🎵"), "aж歌🎵");
+    for (const char* bad : {"\x80", "\xC0\x80", "\xED\xA0\x80", "\xE6", "\xFF"})
+        EXPECT_EQ(utf8::Decode(bad), U"\uFFFD");
+}
+
+TEST(Font, EveryFontReachesEveryScript) {
+    for (const auto& font : {Font::Default(), Assets::Load<Font>("AssetBundle/Dynamic/Font/NanumBarunGothicBold.ttf"),
+                             Assets::Load<Font>("AssetBundle/Dynamic/Font/NotoSerifThai-Bold.ttf")}) {
+        ASSERT_TRUE(font);
+        EXPECT_TRUE(font->CanDraw("Für Élise\nПесня Tiếng Việt 노래 เพลง 歌曲设置 うた ★♪×…"));
+        EXPECT_FALSE(font->CanDraw("a\U0010FFFD"));
+    }
+}
+
+TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
+    const struct {
+        const char* text;
+        float ems;
+        std::vector<int> lineStarts;
+    } cases[] = {
+        {"one two three", 4.2f, {0, 8}}, {"one\n\ntwo", 99, {0, 4, 5}}, {"one   ", 2, {0}},
+        {"歌曲设置。好", 4.1f, {0, 3}},                        // the full stop may not start a line
+        {"WWW", 0.1f, {0, 1, 2}},        {"ที่นี่", 0.1f, {0, 3}}, // marks stay on their letter
+    };
+    for (const auto& [text, ems, lineStarts] : cases) {
+        ShapedText shaped;
+        shaped.Shape(text, *Font::Default(), true);
+        std::vector<int> starts;
+        shaped.ForEachLine(ems, [&](auto line) { starts.push_back(shaped.Glyphs()[line.firstGlyph].character); });
+        EXPECT_EQ(starts, lineStarts) << text;
+    }
+}
+
+TEST_F(TextTest, TagsColourWithoutTakingRoomAndFadeWithTheText) {
+    auto& text = Box(root, "Text", {600, 60}).Add<Text>("<color=#FF0000>1<color=#00FF00>2</color>3</color>4");
+    text.SetAlpha(0.2f);
+    const auto& vertices = text.GetMesh().vertices;
+    ASSERT_EQ(vertices.size(), 16u);
+    const Color32 red{255, 0, 0, 51}, green{0, 255, 0, 51}, white{255, 255, 255, 51};
+    EXPECT_EQ((std::array{vertices[0].color, vertices[4].color, vertices[8].color, vertices[12].color}),
+              (std::array{red, green, red, white}));
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), text.Measure("1234", text.FontSize()).x);
+    EXPECT_EQ(StripTags("<color=#12>a<color=#GGGGGG></color><color=#"), "<color=#12>a<color=#GGGGGG><color=#");
+}
+
+TEST_F(TextTest, BestFitShrinksOnlyAsFarAsItMust) {
+    auto& text = Box(root, "Text", {200, 100}).Add<Text>("Go", 40);
+    text.SetBestFit(16);
+    EXPECT_EQ(text.FittedFontSize(), 40);
+
+    text.SetText("Congratulations");
+    const float size = text.FittedFontSize();
+    EXPECT_LE(text.Measure(text.GetText(), size).x, 200.5f);
+    EXPECT_GT(text.Measure(text.GetText(), size + 1).x, 200);
+
+    text.SetText(std::string(500, 'x'));
+    text.SetTruncate(true);
+    EXPECT_EQ(text.FittedFontSize(), 16);
+    EXPECT_LT(text.MeshBounds().height, 104);
+}
+
+TEST_F(TextTest, IsRasterisedForTheScreenAndOutlinedOnEverySide) {
+    auto& text = Box(root, "Score", {300, 100}).Add<Text>("H", 60);
+    const Rect plain = text.MeshBounds();
+    const auto texels = [&] { return text.GetMesh().vertices[0].uv.y - text.GetMesh().vertices[1].uv.y; };
+    const float before = texels();
+    Screen::SetSize(1440, 2560);
+    EXPECT_NEAR(texels() / before, 2, 0.1f);
+
+    auto& outline = text.GetNode().Add<Outline>(Color::Black(), 6);
+    EXPECT_NEAR(text.MeshBounds().width, plain.width + 12, 2);
+    EXPECT_NEAR(text.MeshBounds().y, plain.y - 6, 2);
+    outline.SetEnabled(false);
+    EXPECT_EQ(text.GetMesh().vertices.size(), 4u);
+}
+
+TEST_F(TextTest, StaysWholeWhenTheAtlasStartsOverMidFrame) {
+    Box(root, "Steady", {100, 100}).Add<Text>("■", 40);
+    auto& growing = Box(root, "Growing", {0, 0}).Add<Text>("O");
+    const DrawList& list = Draw();
+    for (float size = 400; GlyphAtlas::Generation() == 0; size += 10) {
+        growing.SetFontSize(size);
+        Draw();
+    }
+    const Texture& atlas = *list.Calls()[0].paint.texture;
+    const Vec2 middle = (list.Vertices()[0].uv + list.Vertices()[2].uv) / 2.f * float(atlas.Width());
+    EXPECT_EQ(atlas.At(int(middle.x), int(middle.y)).a, 255);
+}
+
+} // namespace
+} // namespace engine
