@@ -1,0 +1,52 @@
+#include "engine/app/application.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/frames.h"
+
+namespace engine {
+namespace {
+
+struct Diary : Component {
+    explicit Diary(std::string& entries) : entries(entries) {}
+    void OnFrame() override { entries += "frame "; }
+    void OnAppPause(bool paused) override { entries += paused ? "away " : "back "; }
+    void OnAppQuit() override { entries += "quit"; }
+    std::string& entries;
+};
+
+TEST(Application, NoFrameRunsInTheBackground) {
+    std::string entries;
+    Node::Create("Diary").Add<Diary>(entries);
+    for (const bool paused : {false, true, true, false}) {
+        Application::SetPaused(paused);
+        test::RunFrames();
+    }
+    Application::Shutdown();
+    EXPECT_EQ(entries, "frame away back frame quit");
+}
+
+TEST(Application, DrawsTheRightWayUpAndFollowsAnEditedTexture) {
+    constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+    Screen::SetSize(90, 160);
+    const auto texture = std::make_shared<Texture>(2, 2, kRed);
+    Node& node = Node::Create("UpperLeft");
+    node.SetPosition(Vec2(-1.8f, 3.2f));
+    node.Add<SpriteRenderer>(std::make_shared<Sprite>(texture)).SetSize({3.6f, 6.4f});
+
+    auto screen = Application::ReadScreen();
+    EXPECT_EQ(std::pair(screen->Width(), screen->Height()), std::pair(90, 160));
+    EXPECT_EQ(screen->At(2, 2), kRed);
+    EXPECT_EQ(screen->At(2, 157), kBlack);
+    EXPECT_EQ(screen->At(87, 2), kBlack);
+
+    texture->Edit({1, 1, 1, 1})[3] = kBlue;
+    screen = Application::ReadScreen();
+    EXPECT_EQ(screen->At(2, 2), kRed);
+    EXPECT_EQ(screen->At(42, 77), kBlue);
+}
+
+} // namespace
+} // namespace engine

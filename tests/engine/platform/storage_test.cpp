@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+
+namespace engine {
+namespace {
+
+std::string InData(const std::string& name) {
+    return Files::DataFolder() + "/" + name;
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+    const std::string bytes("a\0b", 3), path = InData("deep/folder/file");
+    ASSERT_TRUE(Files::Write(path, bytes));
+    Files::CreateFolder(path + ".new");
+    EXPECT_FALSE(Files::Write(path, "other"));
+    EXPECT_EQ(Files::Read(path), bytes);
+    EXPECT_FALSE(Files::Read(InData("deep")));
+    EXPECT_FALSE(Files::Read(InData("missing")));
+}
+
+TEST(Preferences, ComeBackWithTheirTypesAfterGoingToTheBackground) {
+    auto& written = Preferences::Install<FilePreferences>(InData("preferences"));
+    written.SetInt("count", -3);
+    written.SetFloat("whole", 1);
+    written.SetFloat("volume", 0.1f);
+    written.SetString("empty", "");
+    written.SetString("not UTF-8", "\xff");
+    written.SetInt("gone", 1);
+    written.DeleteKey("gone");
+    Application::SetPaused(true);
+
+    const FilePreferences read(InData("preferences"));
+    EXPECT_EQ(read.GetInt("count"), -3);
+    EXPECT_EQ(read.GetFloat("whole"), 1);
+    EXPECT_EQ(read.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(read.GetInt("whole", 7), 7);
+    EXPECT_TRUE(read.HasKey("empty"));
+    EXPECT_FALSE(read.HasKey("gone"));
+}
+
+TEST(Preferences, ADamagedFileMeansDefaults) {
+    for (const char* text : {"", "{\"count\": 1", "[1]", "{\"count\": [1]}"}) {
+        Files::Write(InData("preferences"), text);
+        EXPECT_EQ(FilePreferences(InData("preferences")).GetInt("count", 5), 5) << text;
+    }
+}
+
+TEST(Settings, TheDataFolderOverridesSingleKeys) {
+    Files::Write(InData("settings.json"), R"({"debugConsole": true, "extra": {"depth": 2}})");
+    EXPECT_TRUE(Settings::Get("debugConsole", false));
+    EXPECT_EQ(Settings::Get("extra/depth", 0), 2);
+    EXPECT_EQ(Settings::Get("extra/missing", 9), 9);
+    EXPECT_GE(Application::Version(), "1.7.0");
+}
+
+std::string FromHex(std::string_view digits) {
+    std::string bytes;
+    for (size_t i = 0; i < digits.size(); i += 2)
+        bytes += char(std::stoi(std::string(digits.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+TEST(Crypto, MatchesThePublishedVectorsAndRefusesDamage) {
+    const auto key = FromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+    const auto plain = FromHex("00112233445566778899aabbccddeeff");
+    const auto secret = Crypto::AesEncrypt(plain, key).value();
+    EXPECT_EQ(secret.size(), 32u);
+    EXPECT_EQ(secret.substr(0, 16), FromHex("8ea2b7ca516745bfeafc49904b496089"));
+    EXPECT_EQ(Crypto::AesDecrypt(secret, key), plain);
+
+    for (const size_t length : {0, 16, 31}) EXPECT_FALSE(Crypto::AesDecrypt(secret.substr(0, length), key)) << length;
+    EXPECT_FALSE(Crypto::AesEncrypt(plain, "short"));
+    EXPECT_EQ(Crypto::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+} // namespace
+} // namespace engine
