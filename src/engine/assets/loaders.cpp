@@ -1,8 +1,13 @@
 #include "engine/assets/loaders.h"
 
+#include <cstring>
+
+#include "engine/assets/atlas.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/files.h"
+#include "engine/platform/picture.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/text/font.h"
 
 namespace engine {
@@ -22,13 +27,28 @@ std::shared_ptr<Asset> LoadFont(const std::string& address, std::string) {
     return std::make_shared<Font>(Files::ContentFolder() / address);
 }
 
+std::shared_ptr<Asset> LoadTexture(const std::string&, std::string bytes) {
+    const auto picture = Picture::Decode(bytes);
+    if (!picture) return nullptr;
+    auto texture = std::make_shared<Texture>(picture->width, picture->height);
+    std::memcpy(texture->Edit().data(), picture->rgba.data(), picture->rgba.size());
+    return texture;
+}
+
+std::shared_ptr<Asset> LoadAtlas(const std::string& address, std::string bytes) {
+    return std::make_shared<Atlas>(address, bytes);
+}
+
+std::shared_ptr<Asset> LoadSkeleton(const std::string& address, std::string bytes) {
+    return std::make_shared<SkeletonData>(address, bytes);
+}
+
 } // namespace
 
 std::vector<SuffixLoader> EngineLoaders() {
     return {
-        {".ogg", LoadClip},
-        {".mixer", LoadMixer},
-        {".ttf", LoadFont},
+        {".ogg", LoadClip},    {".mixer", LoadMixer},       {".ttf", LoadFont},
+        {".png", LoadTexture}, {".spriteatlas", LoadAtlas}, {"_SkeletonData.asset", LoadSkeleton},
     };
 }
 

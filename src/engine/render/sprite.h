@@ -19,6 +19,9 @@ struct Edges {
 // A region of a texture. Its size and border are in canvas pixels, whatever the texture's resolution.
 class Sprite : public Asset {
 public:
+    // Canvas pixels to a world unit.
+    static constexpr float kPixelsPerUnit = 100;
+
     Sprite(std::shared_ptr<Texture> picture, PixelRect area, float texelsPerPixel = 1)
         : texture(std::move(picture)), region(area), size(Vec2(area.width, area.height) / texelsPerPixel) {}
     explicit Sprite(const std::shared_ptr<Texture>& picture, float texelsPerPixel = 1)
@@ -38,7 +41,7 @@ public:
     Vec2 size;
     Vec2 pivot{0.5f}; // a fraction of the size; an Image goes by its node's pivot instead
     Edges border;     // the rim that slicing does not stretch
-    float pixelsPerUnit = 100;
+    float pixelsPerUnit = kPixelsPerUnit;
 };
 
 } // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/assets/atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+
+namespace engine {
+
+Atlas::Atlas(const std::string& address, std::string_view index) : _address(address) {
+    const auto json = nlohmann::json::parse(index);
+    const std::string folder = address.substr(0, address.rfind('/') + 1);
+
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const std::string page : json.at("pages")) {
+        pages.push_back(Assets::Load<Texture>(folder + page));
+        if (!pages.back()) throw std::runtime_error("the page " + page + " is missing");
+    }
+    for (const auto& [name, entry] : json.at("sprites").items()) {
+        const auto &pixels = entry.at("pixels"), &size = entry.at("size"), &border = entry.at("border");
+        Sprite sprite(pages.at(entry.at("page")), {pixels.at(0), pixels.at(1), pixels.at(2), pixels.at(3)});
+        sprite.name = name;
+        sprite.size = {size.at(0).get<float>(), size.at(1).get<float>()};
+        sprite.border = {.left = border.at(0), .right = border.at(2), .top = border.at(1), .bottom = border.at(3)};
+        _sprites.emplace(name, std::move(sprite));
+    }
+}
+
+std::shared_ptr<Atlas> Atlas::Load(std::string_view path) {
+    return Assets::Load<Atlas>(fmt::format("AssetBundle/Dynamic/Atlas/{}.spriteatlas", path));
+}
+
+std::shared_ptr<Sprite> Atlas::Find(std::string_view name) {
+    const auto found = _sprites.find(name);
+    if (found == _sprites.end()) return nullptr;
+    return {shared_from_this(), &found->second};
+}
+
+std::shared_ptr<Sprite> Atlas::Get(std::string_view name) {
+    auto sprite = Find(name);
+    if (!sprite) Log::Error("No picture \"{}\" in {}", name, _address);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> LoadSprite(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const auto atlas = slash == path.npos ? nullptr : Atlas::Load(path.substr(0, slash));
+    auto sprite = atlas ? atlas->Find(path.substr(slash + 1)) : nullptr;
+    if (!sprite) Log::Error("No picture \"{}\"", path);
+    return sprite;
+}
+
+} // namespace engine

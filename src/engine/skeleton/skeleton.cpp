@@ -1,0 +1,105 @@
+#include "engine/skeleton/skeleton.h"
+
+#include "engine/base/time.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFaintestAlpha = 0.5f / 255;
+
+// A part in the skeleton's space.
+struct PlacedPart {
+    Affine transform;
+    float alpha;
+};
+
+PlacedPart Place(const SkeletonPart& part, const PartPose& pose, const PlacedPart& parent) {
+    const float alpha = parent.alpha * part.alpha * Clamp01(pose[PartPose::Alpha]);
+    if (alpha < kFaintestAlpha) return {.alpha = 0};
+    const Affine local = Affine::From({part.position.x + pose[PartPose::X], part.position.y + pose[PartPose::Y]},
+                                      part.rotation + pose[PartPose::Rotation],
+                                      {part.scale.x * pose[PartPose::ScaleX], part.scale.y * pose[PartPose::ScaleY]});
+    return {parent.transform * local, alpha};
+}
+
+void DrawPart(Mesh& mesh, const SkeletonPart& part, const Sprite& sprite, const Affine& transform, Color color) {
+    const Vec2 size = part.size.value_or(sprite.size);
+    const Rect rect{-part.pivot.x * size.x, -part.pivot.y * size.y, size.x, size.y};
+    if (!part.size || !sprite.HasBorder()) return mesh.AddSprite(sprite, rect, color, transform, part.blend);
+
+    const std::size_t first = mesh.vertices.size();
+    mesh.AddSliced(sprite, rect, color, 1, part.blend);
+    for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) vertex.position = transform.Apply(vertex.position);
+}
+
+} // namespace
+
+Skeleton::Skeleton(std::string_view path, std::string startingAnimation)
+    : _startingAnimation(std::move(startingAnimation)) {
+    SetData(SkeletonData::Load(path));
+}
+
+void Skeleton::SetData(std::shared_ptr<SkeletonData> data) {
+    _skin = 0;
+    _state.Reset(std::move(data));
+    if (Data() && !_startingAnimation.empty()) _state.SetAnimation(0, _startingAnimation, true);
+}
+
+void Skeleton::Reset() {
+    const int skin = _skin;
+    SetData(Data());
+    _skin = skin;
+}
+
+std::string_view Skeleton::Skin() const {
+    return Data() && !Data()->Skins().empty() ? Data()->Skins()[_skin] : std::string_view();
+}
+
+bool Skeleton::SetSkin(std::string_view name) {
+    const auto skin = Data() ? Data()->FindSkin(name) : std::nullopt;
+    if (!skin) return false;
+    _skin = *skin;
+    ++_state._revision;
+    return true;
+}
+
+void Skeleton::AdvanceFrame() {
+    _state.Advance((_unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * _timeScale);
+}
+
+bool Skeleton::TakeChanges() {
+    const std::pair revisions(_state._revision, Data() ? Data()->Revision() : 0);
+    return std::exchange(_drawnRevisions, revisions) != revisions;
+}
+
+void Skeleton::Draw(Mesh& mesh, Color tint, float unitsPerPixel) const {
+    if (!Data()) return;
+    const auto parts = Data()->Parts();
+
+    static std::vector<PartPose> poses;
+    static std::vector<PlacedPart> placed;
+    poses.assign(parts.size(), {});
+    placed.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].hidden) poses[i][PartPose::Alpha] = 0;
+    }
+    _state.Apply(poses);
+
+    const PlacedPart origin{Affine::From({0, 0}, 0, Vec2(unitsPerPixel)), 1};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SkeletonPart& part = parts[i];
+        const PartPose& pose = poses[i];
+        placed[i] = Place(part, pose, part.parent < 0 ? origin : placed[part.parent]);
+        if (placed[i].alpha == 0 || part.looks.empty()) continue;
+
+        const SkeletonPart::Look& look = part.looks[part.looks.size() == 1 ? 0 : _skin];
+        if (look.frames.empty()) continue;
+        const int frame = std::clamp(int(std::lround(pose[PartPose::Frame])), 0, int(look.frames.size()) - 1);
+        const Color shade{pose[PartPose::Red], pose[PartPose::Green], pose[PartPose::Blue], placed[i].alpha};
+        if (const auto& sprite = look.frames[frame]) {
+            DrawPart(mesh, part, *sprite, placed[i].transform, look.color * shade * tint);
+        }
+    }
+}
+
+} // namespace engine

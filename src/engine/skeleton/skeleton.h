@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/skeleton/animation_state.h"
+
+namespace engine {
+
+// An animated figure: what `SkeletonGraphic` and `SkeletonRenderer` have in common, so a `Ref<Skeleton>` takes either.
+// It can be set up while its node is hidden; its time moves only while it is shown. A change shows in the same frame.
+class Skeleton {
+public:
+    Skeleton() = default;
+    // `path` is as for `SkeletonData::Load`. The starting animation, if any, loops on track 0 from every reset.
+    explicit Skeleton(std::string_view path, std::string startingAnimation = {});
+    virtual ~Skeleton() = default;
+
+    const std::shared_ptr<SkeletonData>& Data() const { return _state._data; }
+    // Puts on the data's first skin and resets. Without data the skeleton shows nothing.
+    void SetData(std::shared_ptr<SkeletonData> data);
+    // Drops every track and returns to the setup pose. The skin stays.
+    void Reset();
+
+    AnimationState& State() { return _state; }
+    bool HasAnimation(std::string_view name) const { return Data() && Data()->FindAnimation(name); }
+
+    // Empty when the data has no skins.
+    std::string_view Skin() const;
+    // An unknown name changes nothing and answers false.
+    bool SetSkin(std::string_view name);
+    void SetToSetupPose() { _state.SetToSetupPose(); }
+
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale; }
+    bool UsesUnscaledTime() const { return _unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
+
+protected:
+    void AdvanceFrame();
+    // Whether it may look different from when this was last asked.
+    bool TakeChanges();
+    void Draw(Mesh& mesh, Color tint, float unitsPerPixel) const;
+
+private:
+    AnimationState _state;
+    std::string _startingAnimation;
+    int _skin = 0;
+    float _timeScale = 1;
+    bool _unscaledTime = false;
+    std::pair<unsigned, int> _drawnRevisions;
+};
+
+} // namespace engine
