@@ -20,8 +20,9 @@ void LogEverything() {
 } // namespace
 
 int main(int argc, char** argv) {
-    Desktop::Options options{
-        .title = "TuneGala", .iconAddress = "Resources/AppIcon.png", .surround = Color::Hex(0x1B1636)};
+    Desktop::Options options{.title = "TuneGala",
+                             .iconAddress = "AssetBundle/Dynamic/Textures/AppIcon.png",
+                             .surround = Color::Hex(0x1B1636)};
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "--data" && i + 1 < argc) {
