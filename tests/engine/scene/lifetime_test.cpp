@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "support/frames.h"
+#include "support/log_capture.h"
+
+namespace engine {
+namespace {
+
+using test::RunFrames;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> events;
+
+std::vector<std::string> TakeEvents() {
+    return std::exchange(events, {});
+}
+
+// Records its hooks as "<node> <hook>", and runs `action` inside the one named by `actIn`.
+struct Probe : Component {
+    void Note(const std::string& hook) {
+        events.push_back(Name() + " " + hook);
+        if (hook == actIn) action();
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnEndOfFrame() override { Note("end"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    std::string actIn;
+    Action<> action;
+};
+
+TEST(Hooks, RunInOrderAndWaitForTheNodeToBeActive) {
+    Node& parent = Node::Create("a");
+    parent.SetActive(false);
+    parent.Add<Probe>();
+    parent.AddChild("b").Add<Probe>();
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    parent.SetActive(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a create", "b create", "a enable", "b enable"));
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("a start", "b start", "a frame", "b frame", "a late", "b late", "a end", "b end"));
+
+    parent.Get<Probe>()->SetEnabled(false);
+    parent.Destroy();
+    EXPECT_TRUE(parent.IsAlive());
+    RunFrames(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a disable", "b frame", "b late", "b disable", "a destroy", "b destroy"));
+}
+
+TEST(Hooks, ANodeMayDestroyItsParentInsideAnyHook) {
+    RunFrames(1);
+    for (const std::string hook : {"create", "enable", "start", "frame", "late", "end", "disable", "destroy"}) {
+        SCOPED_TRACE(hook);
+        const size_t nodesBefore = Node::LiveCount();
+        const Ref parent = BuildNode("parent", {}, [](Node& root) { root.SetActive(false); });
+        const Ref probe = parent->AddChild("child").Add<Probe>();
+        parent->AddChild("sibling").Add<Probe>();
+        probe->actIn = hook;
+        probe->action = Bind(parent, &Node::DestroyNow);
+
+        parent->SetActive(true);
+        RunFrames(1);
+        if (probe) probe->GetNode().DestroyNow();
+        RunFrames(1);
+
+        EXPECT_FALSE(parent);
+        EXPECT_FALSE(probe);
+        EXPECT_EQ(std::ranges::count(TakeEvents(), "child destroy"), 1);
+        EXPECT_EQ(Node::LiveCount(), nodesBefore);
+    }
+}
+
+TEST(Hooks, AnEmptyReferenceIsLoggedAndTheFrameGoesOn) {
+    auto& broken = Node::Create("broken").Add<Probe>();
+    broken.actIn = "frame";
+    broken.action = [gone = Ref<Node>()] { gone->SetActive(true); };
+    Node::Create("next").Add<Probe>();
+
+    const test::ExpectedError error("Probe on broken: used an empty reference");
+    RunFrames(1);
+    EXPECT_THAT(events, testing::Contains("next frame"));
+}
+
+struct Counter : Component {
+    void Bump() { ++count; }
+    int count = 0;
+    Ref<Node> inner, outer;
+    Event<> raised;
+};
+
+TEST(Callback, IsSkippedOnceItsOwnerDiesAndCanBeRemoved) {
+    auto& first = Node::Create("first").Add<Counter>();
+    auto& second = Node::Create("second").Add<Counter>();
+    Event<> event;
+    event.Add(Bind(first, &Counter::Bump));
+    event.Add(Bind(first, &Counter::Bump));
+    event.Add(Bind(second, &Counter::Bump));
+    event();
+    EXPECT_EQ(first.count, 1);
+
+    event.Remove(Bind(first, &Counter::Bump));
+    second.GetNode().DestroyNow();
+    RunFrames(1);
+    event();
+    EXPECT_EQ(first.count, 1);
+    EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST(Callback, ListenersMayChangeTheEventWhileItIsRaised) {
+    Event<> event;
+    std::string calls;
+    const Action<> second = [&] { calls += "b"; };
+    event.Add([&] {
+        calls += "a";
+        event.Clear();
+        for (int i = 0; i < 20; ++i) event.Add([&] { calls += "c"; });
+    });
+    event.Add(second);
+    event();
+    EXPECT_EQ(calls, "a");
+    event();
+    EXPECT_EQ(calls, "a" + std::string(20, 'c'));
+}
+
+TEST(Clone, RemapsInnerReferencesAndCallbacksAndKeepsOuterOnes) {
+    Node& outside = Node::Create("outside");
+    auto& original = Node::Create("root").Add<Counter>();
+    auto& child = original.GetNode().AddChild("child").Add<Counter>();
+    original.count = 7;
+    original.inner = child.GetNode();
+    original.outer = outside;
+    child.raised.Add(Bind(original, &Counter::Bump));
+    child.raised.Add([target = Ref(child)] { target->Bump(); });
+
+    Counter& copy = CloneOf(original);
+    const auto copiedChild = copy.inner->Get<Counter>();
+    copiedChild->raised();
+
+    EXPECT_EQ(copy.inner, copy.GetNode().Find("child"));
+    EXPECT_EQ(copy.outer, Ref(outside));
+    EXPECT_EQ(std::tuple(copy.count, copiedChild->count), std::tuple(8, 1));
+    EXPECT_EQ(std::tuple(original.count, child.count), std::tuple(7, 0));
+}
+
+TEST(Node, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+    Node& from = Node::Create("from");
+    from.SetPosition({10, 0});
+    Node& to = Node::Create("to");
+    to.SetScale(2);
+    to.SetRotation(90);
+    to.SetSizeDelta({100, 50});
+    Node& node = from.AddChild("node");
+    node.SetAnchors({0, 0}, {1, 1});
+    node.SetSizeDelta({8, 4});
+    node.SetLocalPosition({1, 2});
+
+    node.SetParent(to);
+    EXPECT_NEAR(glm::distance(node.Position(), Vec3(11, 2, 0)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(node.WorldRect().Size(), Vec2(8, 4)), 0, 1e-4);
+
+    const Vec2 anchored = node.AnchoredPosition();
+    node.SetParent(from, Keep::Local);
+    EXPECT_EQ(node.AnchoredPosition(), anchored);
+}
+
+TEST(Scenes, AHeldLoadWaitsAndTheOldSceneGoesBeforeTheNewOneWakes) {
+    const TemplateRegistration old{"Test/Scenes/Old.scene", [](Node& root) { root.Add<Probe>(); }};
+    const TemplateRegistration next{"Test/Scenes/New.scene", [](Node& root) { root.Add<Probe>(); }};
+    Scenes::LoadNow("Old");
+    const Ref kept = Node::Create("kept");
+    kept->KeepAcrossScenes();
+    Scenes::Unloaded().Add([](const std::string& name) { events.push_back("unloaded " + name); });
+    Scenes::ActiveChanged().Add([](const std::string& a, const std::string& b) { events.push_back(a + " to " + b); });
+    Scenes::Loaded().Add([](const std::string& name, LoadSceneMode) { events.push_back("loaded " + name); });
+
+    const auto load = Scenes::Load("Test/Scenes/New.scene", LoadSceneMode::Single, Scenes::Activation::Held);
+    RunFrames(3);
+    EXPECT_EQ(load.Progress(), 0.9f);
+    EXPECT_EQ(Scenes::ActiveName(), "Old");
+
+    TakeEvents();
+    load.AllowActivation(true);
+    RunFrames(1);
+    EXPECT_THAT(events, ElementsAre("Old disable", "Old destroy", "unloaded Old", "New create", "New enable",
+                                    "Old to New", "loaded New", "New start", "New frame", "New late", "New end"));
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_TRUE(kept);
+}
+
+} // namespace
+} // namespace engine
