@@ -2,6 +2,7 @@
 
 #include "data/queries/language_utility.h"
 #include "engine/platform/preferences.h"
+#include "services/publisher/consent_screen.h"
 
 namespace KVRT {
 namespace {
@@ -113,6 +114,10 @@ void OptionDataManager::SetRateCount(int value) {
 bool OptionDataManager::RateApp() {
     if (_rateCount >= kRateCountLimit) _rateApp = true;
     return _rateApp;
+}
+
+bool OptionDataManager::CheckPolicy() const {
+    return ConsentScreen::AskedForConsent();
 }
 
 void OptionDataManager::LoadOptionData() {

@@ -32,6 +32,13 @@ namespace KVRT {
 // Reminders to come back, counted from the day they were first scheduled and ever further apart.
 class SoftLaunchNotifUtility {
 public:
+    struct Reminder {
+        const NotificationInfoCSVData* row;
+        DateTime due;
+    };
+
+    // The next ten of each row. The first call fixes the day that they count from.
+    static std::vector<Reminder> UpcomingReminders();
     static void Schedule();
     static int GetNotificationCount();
 };

@@ -14,7 +14,7 @@
 #include "engine/routine/routine.h"
 
 namespace engine {
-class SpriteAtlas;
+class Atlas;
 class Sprite;
 } // namespace engine
 
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> GetProductListArray();
     static void CheckEnumList();
 
-    const std::shared_ptr<SpriteAtlas>& ShopAtlas() const { return _shopAtlas; }
+    const std::shared_ptr<Atlas>& ShopAtlas() const { return _shopAtlas; }
     // `complete` is not called when the atlas cannot be loaded.
     Routine LoadShopAtlas(Action<> complete);
     // Cached by number once found.
@@ -60,7 +60,7 @@ public:
     static bool VaildCollectionInduce(const ShopCSVData*& item, int& recipeIdx);
 
 private:
-    std::shared_ptr<SpriteAtlas> _shopAtlas;
+    std::shared_ptr<Atlas> _shopAtlas;
     std::map<int, std::shared_ptr<Sprite>> _itemSprites;
     std::optional<std::vector<std::string>> _productIds;
 };
