@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/namespaces.h"
+#include "gamemode/sound/fx_sound.h"
 
 namespace KVRTUtility {
 
@@ -23,7 +24,6 @@ BOOST_DESCRIBE_ENUM(MusicSortType, StageNumberAsc, StageNumberDesc, PointAsc, Po
 
 namespace KVRT {
 
-enum class InstrumentType { CLASSIC_GUITAR, PIANO, MAX };
 BOOST_DESCRIBE_ENUM(InstrumentType, CLASSIC_GUITAR, PIANO, MAX)
 
 enum class NoteMirrorType { Note_Mirror_Shift, Note_Mirror_Reverse };
