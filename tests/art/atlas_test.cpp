@@ -1,0 +1,92 @@
+#include "engine/assets/atlas.h"
+
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "art/atlas_writer.h"
+#include "art/packer.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/files.h"
+#include "support/log_capture.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<art::Drawing> Draw(std::string_view body) {
+    const fs::path file = fs::path(Files::DataFolder()) / "sheet.svg";
+    Files::Write(file, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg">{}</svg>)", body));
+    return art::ReadDrawings({&file, 1});
+}
+
+TEST(Atlas, ASheetArrivesAsSpritesWithCleanEdges) {
+    const fs::path folder = Files::DataFolder();
+    art::WriteAtlas(
+        Draw(R"(<symbol id="dot" viewBox="0 0 10 10"><rect x="2" y="2" width="6" height="6" fill="red"/></symbol>
+        <symbol id="bar" viewBox="0 0 40 20" data-border="1 2 3 4" data-scale="1">
+            <rect width="40" height="20" fill="blue"/><use href="#dot" x="30"/></symbol>)"),
+        folder / "Test.spriteatlas");
+    for (const std::string file : {"Test.spriteatlas", "Test-0.png"}) {
+        Assets::Override("AssetBundle/Dynamic/Atlas/" + file, Files::Read(folder / file));
+    }
+    const auto dot = LoadSprite("Test/dot"), bar = LoadSprite("Test/bar");
+    const auto texel = [](const Sprite& sprite, int x, int y) {
+        return sprite.texture->At(sprite.region.x + x, sprite.region.y + y);
+    };
+
+    EXPECT_EQ(dot->size, Vec2(10, 10));
+    EXPECT_EQ(dot->region.width, 20);
+    EXPECT_EQ(bar->region.width, 40);
+    EXPECT_EQ(bar->border, (Edges{.left = 1, .right = 3, .top = 2, .bottom = 4}));
+    EXPECT_EQ(texel(*dot, 3, 10), (Color32{255, 0, 0, 0})) << "clear, but red beside the shape";
+    EXPECT_EQ(texel(*bar, -1, -1), (Color32{0, 0, 255, 255})) << "the margin repeats the rim";
+    EXPECT_EQ(texel(*bar, 32, 2), (Color32{255, 0, 0, 255})) << "a used symbol keeps its own size";
+    EXPECT_EQ(LoadSprite("Test/dot"), dot) << "a held sprite keeps its atlas";
+
+    const test::ExpectedError error("Test/none");
+    EXPECT_EQ(LoadSprite("Test/none"), nullptr);
+}
+
+TEST(Atlas, ABadDrawingIsNamedWithItsReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<g>", "line 1"},
+        {R"(<symbol id="a"/>)", "needs a viewBox"},
+        {R"(<symbol id="a.b" viewBox="0 0 9 9"/>)", "cannot be a picture's name"},
+        {R"(<symbol id="a" viewBox="0 0 9 9" data-border="5 0 5 0"/>)", "borders overlap"},
+        {R"(<symbol id="a" viewBox="0 0 9 9"/><symbol id="a" viewBox="0 0 9 9"/>)", "used twice"},
+        {R"svg(<symbol id="a" viewBox="0 0 9 9"><rect fill="url(#gone)"/></symbol>)svg", "\"gone\""},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { Draw(entry.first); },
+                    testing::ThrowsMessage<std::exception>(
+                        testing::AllOf(testing::HasSubstr("sheet.svg"), testing::HasSubstr(entry.second))));
+    }
+}
+
+TEST(Atlas, PackingNeitherOverlapsNorWastes) {
+    std::mt19937 dice(1);
+    std::vector<art::Extent> boxes{{700, 40}};
+    while (boxes.size() < 120) boxes.push_back({int(8 + dice() % 100), int(8 + dice() % 100)});
+    const art::Packing packing = art::Pack(boxes, 512);
+
+    const auto rectOf = [&](std::size_t i) {
+        return Rect{float(packing.places[i].x), float(packing.places[i].y), float(boxes[i].width),
+                    float(boxes[i].height)};
+    };
+    double filled = 0, spent = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const art::Extent page = packing.pages.at(packing.places[i].page);
+        EXPECT_EQ(rectOf(i).Intersection({0, 0, float(page.width), float(page.height)}), rectOf(i));
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(packing.places[i].page == packing.places[j].page && rectOf(i).Overlaps(rectOf(j)));
+        }
+        filled += boxes[i].width * boxes[i].height;
+    }
+    for (const art::Extent& page : packing.pages) spent += page.width * page.height;
+    EXPECT_GT(filled / spent, 0.85);
+}
+
+} // namespace
+} // namespace engine
