@@ -19,6 +19,8 @@ public:
     // Both are empty until the application object exists.
     static inline Ref<NetworkReachabilityState> NetworkState;
     static inline Ref<SceneControllManager> SceneCtr;
+    // Whether there is a poller and it reports no connection.
+    static bool IsOffline();
 
     GameManager() = default;
     GameManager(const GameManager&) = delete;

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/text/utf8.h"
+
 namespace KVRT {
 namespace {
 
@@ -24,22 +26,6 @@ bool IsLowSurrogate(char32_t c) {
 }
 
 // Takes one code point off the front of `text`.
-char32_t TakeUtf8(std::string_view& text) {
-    const auto lead = std::uint8_t(text.front());
-    text.remove_prefix(1);
-    const int size = std::countl_one(lead);
-    if (size == 0) return lead;
-    if (size == 1 || size > 4) return kReplacement;
-
-    char32_t code = lead & 0x7F >> size;
-    for (int i = 1; i < size; ++i) {
-        if (text.empty() || std::countl_one(std::uint8_t(text.front())) != 1) return kReplacement;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code <= 0x10FFFF ? code : kReplacement;
-}
-
 char32_t TakeUtf16(std::u16string_view& text) {
     const char32_t first = text.front();
     text.remove_prefix(1);
@@ -49,14 +35,6 @@ char32_t TakeUtf16(std::u16string_view& text) {
         return kFirstSupplementary + ((first - kHighSurrogate) << 10) + (second - kLowSurrogate);
     }
     return IsHighSurrogate(first) || IsLowSurrogate(first) ? kReplacement : first;
-}
-
-char* PutUtf8(char32_t code, char* out) {
-    const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= kFirstSupplementary);
-    constexpr std::array<std::uint8_t, 4> kLeads{0, 0xC0, 0xE0, 0xF0};
-    *out++ = char(kLeads[trailing] | code >> 6 * trailing);
-    for (int i = trailing - 1; i >= 0; --i) *out++ = char(0x80 | (code >> 6 * i & 0x3F));
-    return out;
 }
 
 } // namespace
@@ -133,9 +111,9 @@ void UString::PutValue(const Value& value) {
         value);
 }
 
-void UString::PutText(std::string_view utf8) {
-    while (!utf8.empty()) {
-        const char32_t code = TakeUtf8(utf8);
+void UString::PutText(std::string_view text) {
+    while (!text.empty()) {
+        const char32_t code = utf8::Take(text);
         if (code < kFirstSupplementary) {
             Put(char16_t(code));
         } else {
@@ -168,10 +146,11 @@ void UString::PutFixedPoint(T value) {
 }
 
 void UStringStreamExtensions::Write(std::ostream& stream, const UString& text, int offset, int length) {
-    static std::array<char, 1024> sharedBuffer;
+    constexpr std::size_t kBufferSize = 1024;
+    static std::string sharedBuffer(kBufferSize, '\0');
     static std::mutex sharedBufferLock;
     // A 16-bit character takes at most three bytes.
-    constexpr std::size_t kChunkSize = sharedBuffer.size() / 3;
+    constexpr std::size_t kChunkSize = kBufferSize / 3;
 
     auto rest = text.UnsafeText().substr(0, length == -1 ? text.Length() : length);
     rest.remove_prefix(std::min<std::size_t>(offset, rest.size()));
@@ -181,9 +160,9 @@ void UStringStreamExtensions::Write(std::ostream& stream, const UString& text, i
         if (chunk.size() < rest.size() && IsHighSurrogate(chunk.back())) chunk.remove_suffix(1);
         rest.remove_prefix(chunk.size());
 
-        char* end = sharedBuffer.data();
-        while (!chunk.empty()) end = PutUtf8(TakeUtf16(chunk), end);
-        stream.write(sharedBuffer.data(), end - sharedBuffer.data());
+        sharedBuffer.clear();
+        while (!chunk.empty()) utf8::Append(sharedBuffer, TakeUtf16(chunk));
+        stream.write(sharedBuffer.data(), std::ssize(sharedBuffer));
     }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/namespaces.h"
+
+namespace KVRT {
+
+// Developer commands. They change the bought part of a balance, and neither save nor tell any screen.
+class DebugCommands {
+public:
+    static void Register();
+
+    static void SetTicket(int ticket);
+    static void AddTicket(int value);
+    static void AddGold(int value);
+    static void AddGems(int value);
+};
+
+} // namespace KVRT

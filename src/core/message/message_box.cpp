@@ -1,0 +1,160 @@
+#include "core/message/message_box.h"
+
+#include "core/app/game_manager.h"
+#include "core/message/font_refresher.h"
+#include "data/queries/language_utility.h"
+#include "data/state/data_manager.h"
+#include "data/tables/music_records.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "ui/popup/message_box_utility.h"
+#include "ui/popup/tween_animation_utility.h"
+
+namespace KVRT {
+namespace {
+
+using enum MessageBoxType;
+
+struct Captions {
+    Ref<Text> MessageBox::*mainLabel;
+    std::string_view mainKey, cancelKey;
+};
+
+// In the order of `BtnStringType`.
+constexpr std::array<Captions, 5> kCaptions{{
+    {&MessageBox::_confirmText, "CONFIRM", "CANCEL"},
+    {&MessageBox::_confirmText, "YES", "NO"},
+    {&MessageBox::_adText, "BUTTON_GET", "NO"},
+    {&MessageBox::_confirmText, "BUTTON_TICKETBOOST_ENABLE", "BUTTON_TICKETBOOST_NEXTENABLE"},
+    {&MessageBox::_adText, "BUTTON_DOUBLE_REWARD", "BUTTON_GET_REWARD"},
+}};
+
+bool PlaysAd(MessageBoxType type) {
+    return type == Type_AdCancel || type == Type_SecetMusic;
+}
+
+Action<> LogPress(std::string_view button) {
+    return [button] { Log::Info("Pressed {}", button); };
+}
+
+} // namespace
+
+void MessageBox::SecretMusicCard::Show(const MusicInfoCSVData& music) const {
+    title->SetText(music.Title());
+    artist->SetText(music.Artist());
+    number->SetText(std::to_string(music.StageNum));
+
+    const ModeLook& mode = modes.at(std::size_t(DataManager::PlayerInfo.CurrGameMode));
+    playButton->SetSprite(mode.playButton);
+    playOutline->SetColor(mode.outline);
+
+    if (std::size_t(music.instrumentType) >= instruments.size()) return;
+    const InstrumentLook& look = instruments[music.instrumentType];
+    titleOutline->SetColor(look.outline);
+    artistOutline->SetColor(look.outline);
+    artist->SetColor(look.artist);
+    background->SetSprite(look.background);
+}
+
+void MessageBox::OnCreate() {
+    DontDestroyOnLoadObject::OnCreate();
+    if (IsAlive()) Clear();
+}
+
+void MessageBox::OnStart() {
+    RefreshFontsOnLanguageChange(GetNode(), {_titleText, _messageText, _confirmText, _cancelText, _adText});
+}
+
+void MessageBox::MessageBoxPop(MessageInfo message) {
+    _queue.push_back(std::move(message));
+    if (!_isShowing) StartMessageBox();
+}
+
+void MessageBox::Clear() {
+    _queue.clear();
+    _current.reset();
+    _isShowing = false;
+    _tween.Kill();
+    RemovePopUpIInterface();
+    if (!_messageGroup) return;
+    _messageGroup->SetActive(false);
+    _backdrop->SetActive(false);
+}
+
+void MessageBox::StartMessageBox() {
+    _isShowing = !_queue.empty();
+    if (!_isShowing) return;
+    _current = std::move(_queue.front());
+    _queue.pop_front();
+
+    AddPopUpIInterface();
+    _tween = TweenAnimationUtility::OpenPopUpTween(_messageGroup, _backdrop, popUpAlphaValue);
+    ShowGroups(*_current);
+    ShowCaptions(_current->BtnstringType);
+    _messageText->SetText(_current->Msg);
+}
+
+void MessageBox::ShowGroups(const MessageInfo& message) {
+    const MessageBoxType type = message.Type;
+    _confirmGroup->SetActive(type == Type_Confirm || type == Type_ConfirmCancel || type == Type_Img);
+    _cancelGroup->SetActive(type == Type_ConfirmCancel || PlaysAd(type));
+    _adGroup->SetActive(PlaysAd(type));
+    _secretGroup->SetActive(type == Type_SecetMusic);
+    _imageGroup->SetActive(type == Type_Img);
+    if (type == Type_Img) _image->SetSprite(message.Spr);
+    if (type == Type_SecetMusic && message.Musicinfo) _secret.Show(*message.Musicinfo);
+}
+
+void MessageBox::ShowCaptions(BtnStringType type) {
+    _titleText->SetText(LanguageUtility::GetDescription("COMMON_NOTICE"));
+    if (std::size_t(type) >= kCaptions.size()) return;
+    const Captions& captions = kCaptions[std::size_t(type)];
+    (this->*captions.mainLabel)->SetText(LanguageUtility::GetDescription(captions.mainKey));
+    _cancelText->SetText(LanguageUtility::GetDescription(captions.cancelKey));
+}
+
+void MessageBox::ClickConfirmBtn() {
+    if (_current && _current->Confirm && PlaysAd(_current->Type) && GameManager::IsOffline()) {
+        _current->Confirm = Bind(this, [exit = _current->Exit](MessageBox& self) {
+            exit();
+            self.MessageBoxPop({.Type = Type_Confirm, .Msg = LanguageUtility::GetDescription("OFFLINE_MSG_02")});
+        });
+    }
+    Answer(&MessageInfo::Confirm);
+}
+
+void MessageBox::ClosePopUp(bool) {
+    if (_current && _current->Type != Type_None) ClickExitBtn();
+}
+
+void MessageBox::Answer(Action<> MessageInfo::*callback) {
+    if (!_current) return;
+    // Taken out first: a callback that closes all popups must not answer this message a second time.
+    const MessageInfo message = *std::exchange(_current, {});
+    CallGuarded(message.*callback);
+    // The callback may have cleared the box, and even opened it again.
+    if (_isShowing && !_current) EndMessageBox();
+}
+
+void MessageBox::EndMessageBox() {
+    RemovePopUpIInterface();
+    _tween.Kill();
+    _tween = TweenAnimationUtility::ClosePopUpTween(_messageGroup, _backdrop, popUpAlphaValue,
+                                                    Bind(this, &MessageBox::OnClosed));
+}
+
+void MessageBox::OnClosed() {
+    _image->SetSprite(nullptr);
+    StartMessageBox();
+}
+
+void MessageBox::TestMessageBox() {
+    MessageBoxUtility::MessageBoxConfirm("A sample notice.", LogPress("confirm"), LogPress("exit"));
+}
+
+void MessageBox::Test213213() {
+    MessageBoxUtility::MessageBoxConfirmCancel("A sample question?", LogPress("yes"), LogPress("no"), LogPress("exit"),
+                                               BtnStringType::Yes_No);
+}
+
+} // namespace KVRT

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+
+#include "core/app/singletons.h"
+#include "core/message/message_info.h"
+#include "core/scene/pop_up.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Image;
+class Outline;
+class Text;
+} // namespace engine
+
+namespace KVRT {
+
+// The game's one modal box; it shows its messages one after another. Callers go through `MessageBoxUtility`.
+class MessageBox : public DontDestroyOnLoadObject<MessageBox>, public IPopUp {
+public:
+    // The song shown by `Type_SecetMusic`.
+    struct SecretMusicCard {
+        struct InstrumentLook {
+            Color outline, artist;
+            std::shared_ptr<Sprite> background;
+        };
+        struct ModeLook {
+            Color outline;
+            std::shared_ptr<Sprite> playButton;
+        };
+
+        void Show(const MusicInfoCSVData& music) const;
+
+        Ref<Text> number, title, artist;
+        Ref<Outline> titleOutline, artistOutline, playOutline;
+        Ref<Image> background, playButton;
+        std::array<InstrumentLook, 2> instruments; // by `InstrumentType`
+        std::array<ModeLook, 2> modes;             // by `GameModeType`
+    };
+
+    void MessageBoxPop(MessageInfo message);
+    // Hides the box and forgets every message, without any callback.
+    void Clear();
+    bool IsEmpty() const { return _queue.empty() && !_isShowing; }
+
+    void ClickConfirmBtn();
+    void ClickCancelBtn() { Answer(&MessageInfo::Cancel); }
+    void ClickExitBtn() { Answer(&MessageInfo::Exit); }
+    void ClosePopUp(bool isUnconditional) override;
+
+    // Sample boxes for trying the layout.
+    static void TestMessageBox();
+    static void Test213213();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    float popUpAlphaValue = 0.8f;
+    Ref<Image> _backdrop;
+    Ref<Node> _messageGroup;
+    Ref<Text> _titleText, _messageText, _confirmText, _cancelText, _adText;
+    Ref<Node> _confirmGroup, _cancelGroup, _adGroup, _secretGroup, _imageGroup;
+    Ref<Image> _image;
+    SecretMusicCard _secret;
+
+private:
+    void StartMessageBox();
+    void ShowGroups(const MessageInfo& message);
+    void ShowCaptions(BtnStringType type);
+    void Answer(Action<> MessageInfo::*callback);
+    void EndMessageBox();
+    void OnClosed();
+
+    std::deque<MessageInfo> _queue;
+    std::optional<MessageInfo> _current; // until it is answered
+    bool _isShowing = false;             // also while it closes
+    Tween _tween;
+};
+
+} // namespace KVRT

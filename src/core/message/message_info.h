@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/message/message_box_type.h"
+#include "engine/base/callback.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace KVRT {
+
+struct MusicInfoCSVData;
+
+// One message for the message box.
+struct MessageInfo {
+    MessageBoxType Type = MessageBoxType::Type_None;
+    std::string Msg;
+    Action<> Confirm, Cancel, Exit;
+    Callback<bool()> WaitEnd; // this and `WaitTime` are only carried along
+    int WaitTime = 0;
+    BtnStringType BtnstringType = BtnStringType::Confirm_Cancel;
+    const MusicInfoCSVData* Musicinfo = nullptr; // for `Type_SecetMusic`
+    std::shared_ptr<Sprite> Spr;                 // for `Type_Img`
+};
+
+} // namespace KVRT

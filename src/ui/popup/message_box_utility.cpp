@@ -1,0 +1,68 @@
+#include "ui/popup/message_box_utility.h"
+
+#include "core/app/game_manager.h"
+#include "core/message/message_box.h"
+#include "core/scene/fade_in_out.h"
+#include "core/scene/scene_controll_manager.h"
+#include "core/tasks/common_utility.h"
+
+namespace KVRTUtility {
+namespace {
+
+using enum MessageBoxType;
+
+bool CanShowBox() {
+    return MessageBox::Instance() && !IsSceneInTransition() && GameManager::SceneCtr->IsGeneralScene();
+}
+
+Routine SetMessageBox(MessageInfo message) {
+    co_await Wait::Until(CanShowBox);
+    MessageBox::Instance()->MessageBoxPop(std::move(message));
+}
+
+void Ask(MessageBoxType type, std::string msg, Action<> confirm, Action<> cancel, Action<> exit, BtnStringType captions,
+         const MusicInfoCSVData* music = nullptr, std::shared_ptr<Sprite> picture = {}) {
+    CommonUtility::StartTask(SetMessageBox({
+        .Type = type,
+        .Msg = std::move(msg),
+        .Confirm = std::move(confirm),
+        .Cancel = std::move(cancel),
+        .Exit = std::move(exit),
+        .BtnstringType = captions,
+        .Musicinfo = music,
+        .Spr = std::move(picture),
+    }));
+}
+
+} // namespace
+
+void MessageBoxUtility::MessageBoxConfirm(std::string msg, Action<> confirm, Action<> exit,
+                                          BtnStringType btnstringType) {
+    Ask(Type_Confirm, msg, confirm, {}, exit, btnstringType);
+}
+
+void MessageBoxUtility::MessageBoxConfirmCancel(std::string msg, Action<> confirm, Action<> cancel, Action<> exit,
+                                                BtnStringType btnstringType) {
+    Ask(Type_ConfirmCancel, msg, confirm, cancel, exit, btnstringType);
+}
+
+void MessageBoxUtility::MessageBoxAdCancel(std::string msg, Action<> confirm, Action<> cancel, Action<> exit,
+                                           BtnStringType btnstringType) {
+    Ask(Type_AdCancel, msg, confirm, cancel, exit, btnstringType);
+}
+
+void MessageBoxUtility::MessageBoxSecret(std::string msg, Action<> confirm, Action<> cancel, Action<> exit,
+                                         BtnStringType btnstringType, const MusicInfoCSVData* musicInfo) {
+    Ask(Type_SecetMusic, msg, confirm, cancel, exit, btnstringType, musicInfo);
+}
+
+void MessageBoxUtility::MessageBoxWithImg(std::string msg, Action<> confirm, Action<> cancel, Action<> exit,
+                                          BtnStringType btnstringType, std::shared_ptr<Sprite> spr) {
+    Ask(Type_Img, msg, confirm, cancel, exit, btnstringType, nullptr, spr);
+}
+
+void MessageBoxUtility::MessageBoxClear() {
+    if (const auto box = MessageBox::Instance()) box->Clear();
+}
+
+} // namespace KVRTUtility
