@@ -19,3 +19,12 @@ endfunction()
 
 copy_asset(${CONTENT_DIR}/settings.json settings.json settings_copy)
 add_content(settings ${settings_copy})
+
+# Compiles a tune in ABC notation to a MIDI file.
+function(abc_to_midi abc midi)
+    find_program(ABC2MIDI abc2midi REQUIRED)
+    set(script ${PROJECT_SOURCE_DIR}/tools/sound/abc_to_midi.cmake)
+    get_filename_component(name ${abc} NAME)
+    add_custom_command(OUTPUT ${midi} DEPENDS ${abc} ${script} COMMENT "Compiling ${name}"
+                       COMMAND ${CMAKE_COMMAND} -DABC2MIDI=${ABC2MIDI} -DABC=${abc} -DMIDI=${midi} -P ${script})
+endfunction()
