@@ -21,7 +21,7 @@ namespace {
 Routine CheckAudio() {
     auto& sound = SoundManager::Instance();
     auto& analytics = AnalyticsManager::Instance();
-    co_await Wait::Until([&] { return sound.IsInit(); });
+    co_await Wait::Until([&] { return sound.IsInitialize(); });
     if (!sound.UseNativeSound()) {
         analytics.LogEvent("AnalyzeAudioTrack_SkipPro");
         co_return;

@@ -66,6 +66,7 @@ public:
 
     // Null on a free track.
     TrackEntry* Current(int track = 0);
+    bool HasQueued(int track) const { return _tracks.contains(track) && !_tracks.at(track).queued.empty(); }
 
     // Moves time on and calls the entries' callbacks. With no time passing nothing happens.
     void Advance(float delta);

@@ -1,49 +1,151 @@
-// TODO(sound): plays effects and music only.
+// The engine channels: clips, effects, music and previews.
+
 #include "gamemode/sound/sound_manager.h"
 
+#include "core/app/game_manager.h"
 #include "core/assets/addressable_loader.h"
 #include "data/options/option_data_manager.h"
-#include "engine/tween/tween.h"
+#include "data/queries/music_queries.h"
+#include "ui/popup/message_box_utility.h"
 
 namespace KVRT {
 
 void SoundManager::Initialize() {
-    if (IsInit()) return;
-    for (auto* source : {&_bgm, &_effect, &_effectLoop}) *source = GetNode().Add<AudioSource>();
+    if (_isInit) return;
+    InitializeNativeAudio();
+    CreateChannels();
+    _isInit = true;
 }
 
-std::shared_ptr<AudioClip> SoundManager::GetAudioClip(FXSound sound, InstrumentType instrumentType) {
-    const auto path = FXSoundPath(sound, instrumentType);
-    return path ? AddressableLoader::Load<AudioClip>(*path, AssetFolder::Sound, AssetGroup::GameScene) : nullptr;
+void SoundManager::CreateChannels() {
+    Node& holder = GameManager::Instance().GetNode().AddChild("GlobalAudio");
+    _globalAudioObj = holder;
+    for (auto* channel : {&_EffectSoundAudioSource, &_EffectSoundLoopAudioSource, &_PreviewMusicAudioSource,
+                          &_EditorInstrumentAudioSource, &_BGMSoundAudioSource}) {
+        *channel = holder.Add<AudioSource>();
+    }
+
+    _mixer = AddressableLoader::Load<AudioMixer>("Ingame_Audio_Mixer", AssetFolder::AudioMixer, AssetGroup::Lifetime);
+    if (_mixer) _mixerGroup = _mixer->FindMatchingGroups("Master");
+    if (!_mixerGroup.empty()) _EditorInstrumentAudioSource->SetOutputGroup(_mixerGroup.front());
 }
 
-void SoundManager::Play(FXSound entry, float, bool loop, InstrumentType instrumentType) {
-    const auto clip = GetAudioClip(entry, instrumentType);
+void SoundManager::LoadDefaultSound() {
+    if (_defaultSoundLoadComplete) return;
+    for (int id = int(FXSound::EffectSoundStart) + 1; id < int(FXSound::EffectSoundMax); ++id) {
+        LoadFxSound(FXSound(id), InstrumentType::CLASSIC_GUITAR);
+    }
+    _defaultSoundLoadComplete = true;
+}
+
+std::optional<std::string> SoundManager::GetSoundPath(FXSound sound, InstrumentType instrument) {
+    return FXSoundPath(sound, instrument);
+}
+
+std::shared_ptr<AudioClip> SoundManager::LoadFxSound(FXSound sound, InstrumentType instrument) {
+    if (const auto cached = _clips.find(sound); cached != _clips.end()) return cached->second;
+    const auto path = GetSoundPath(sound, instrument);
+    if (!path) return nullptr;
+
+    auto clip = AddressableLoader::Load<AudioClip>(*path, AssetFolder::Sound, AssetGroup::GameScene);
+    if (clip) {
+        _clips.emplace(sound, clip);
+    } else {
+        MessageBoxUtility::MessageBoxConfirm("File Not Found! - " + *path);
+    }
+    return clip;
+}
+
+std::shared_ptr<AudioClip> SoundManager::GetAudioClip(FXSound sound, InstrumentType instrument) {
+    return LoadFxSound(sound, instrument);
+}
+
+Ref<AudioSource> SoundManager::ChannelFor(FXSound sound, bool loop) const {
+    if (IsInstrumentSample(sound)) return _EditorInstrumentAudioSource;
+    if (sound == FXSound::Default_BGM || sound == FXSound::ResultBGM) return _BGMSoundAudioSource;
+    return loop ? _EffectSoundLoopAudioSource : _EffectSoundAudioSource;
+}
+
+void SoundManager::Play(FXSound sound, float volume, bool loop, InstrumentType instrument) {
+    const auto channel = ChannelFor(sound, loop);
+    if (!channel) return;
+    auto clip = GetAudioClip(sound, instrument);
     if (!clip) return;
-    Initialize();
-    const bool music = entry == FXSound::Default_BGM || entry == FXSound::ResultBGM;
-    AudioSource& source = music ? *_bgm : loop ? *_effectLoop : *_effect;
-    source.SetVolume(OptionDataManager::Instance().EffectVloume());
-    if (!music && !loop) return source.PlayOneShot(clip);
-    source.SetClip(clip);
-    source.SetLoop(loop);
-    source.Play();
+
+    const auto& options = OptionDataManager::Instance();
+    const float level = IsEffectSound(sound) ? options.EffectVloume() : options.NoteVolume() * volume;
+    if (!loop) return channel->PlayOneShot(std::move(clip), level);
+    channel->SetVolume(level);
+    channel->SetLoop(true);
+    channel->SetClip(std::move(clip));
+    channel->Play();
 }
 
-void SoundManager::FadeSound(Ref<AudioSource> source, bool fadeIn, float duration, float delay, Action<> done) {
-    if (!source) return;
+void SoundManager::StopSound() {
+    _previewLoad.Stop();
+    for (const auto& channel : {_EffectSoundAudioSource, _EffectSoundLoopAudioSource, _PreviewMusicAudioSource,
+                                _EditorInstrumentAudioSource, _BGMSoundAudioSource}) {
+        if (channel) channel->Stop();
+    }
+}
+
+void SoundManager::FadeSound(Ref<AudioSource> channel, bool fadeIn, float duration, float delay, Action<> done) {
+    if (!channel) return;
     const float full = OptionDataManager::Instance().EffectVloume();
-    Tween::Value(fadeIn ? 0 : source->Volume(), fadeIn ? full : 0, duration, Bind(source, &AudioSource::SetVolume))
-        .Delay(delay)
-        .OnComplete(std::move(done));
+    const float from = fadeIn ? 0 : full, to = fadeIn ? full : 0;
+    channel->SetVolume(from);
+    const Tween fade = Tween::Value(from, to, duration, Bind(channel, &AudioSource::SetVolume));
+    std::erase_if(_fades, [](const auto& entry) { return !entry.second; });
+    _fades.emplace(fadeIn ? kFadeInId : kFadeOutId, fade.Delay(delay).Unscaled().OnComplete(std::move(done)));
 }
 
-void SoundManager::ClearAudioSource(Ref<AudioSource> source) {
-    if (!source) return;
-    source->Stop();
-    source->SetLoop(false);
-    source->SetMute(false);
-    source->SetVolume(1);
+void SoundManager::KillFade(std::string_view id) {
+    for (const auto& [fadeId, fade] : _fades) {
+        if (fadeId == id) fade.Kill();
+    }
+}
+
+void SoundManager::ClearAudioSource(Ref<AudioSource> channel) {
+    if (!channel) return;
+    channel->Stop();
+    channel->SetLoop(false);
+    channel->SetMute(false);
+    channel->SetVolume(1);
+}
+
+void SoundManager::PlayPrevMusic(int musicIndex, bool fromBundle, bool loop, Action<float> callback) {
+    StopPrevMusic();
+    const auto* music = MusicInfoUtility::GetMusicInfoData(musicIndex);
+    if (!music) return;
+    if (const auto cached = _prevMusicClips.find(musicIndex); cached != _prevMusicClips.end()) {
+        return StartPreview(cached->second, loop, callback);
+    }
+    const auto path = fmt::format("PrevMusic/{}_prev", music->MusicFileName);
+    _previewLoad = StartTask(LoadPrevMusic(musicIndex, path, loop, std::move(callback)));
+}
+
+void SoundManager::StopPrevMusic() {
+    // A clip still on its way would otherwise start after the stop.
+    _previewLoad.Stop();
+    ClearAudioSource(_PreviewMusicAudioSource);
+}
+
+Routine SoundManager::LoadPrevMusic(int musicIndex, std::string path, bool loop, Action<float> callback) {
+    const AssetLoad load = AddressableLoader::LoadAsync<AudioClip>(path, AssetFolder::Sound, AssetGroup::GameScene);
+    co_await load;
+    if (const auto clip = load.Result<AudioClip>()) {
+        _prevMusicClips[musicIndex] = clip;
+        StartPreview(clip, loop, callback);
+    } else if (load.Succeeded()) {
+        callback(0);
+    }
+}
+
+void SoundManager::StartPreview(std::shared_ptr<AudioClip> clip, bool loop, const Action<float>& callback) {
+    _PreviewMusicAudioSource->SetClip(clip);
+    _PreviewMusicAudioSource->SetLoop(loop);
+    _PreviewMusicAudioSource->Play();
+    callback(clip->Length());
 }
 
 } // namespace KVRT
