@@ -42,6 +42,12 @@ std::shared_ptr<Sprite> Atlas::Get(std::string_view name) {
     return sprite;
 }
 
+std::vector<std::string> Atlas::SpriteNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sprite] : _sprites) names.push_back(name);
+    return names;
+}
+
 std::shared_ptr<Sprite> LoadSprite(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     const auto atlas = slash == path.npos ? nullptr : Atlas::Load(path.substr(0, slash));

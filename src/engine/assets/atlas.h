@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -21,7 +22,7 @@ public:
     // Null when it has no such sprite; `Get` also logs that as an error.
     std::shared_ptr<Sprite> Find(std::string_view name);
     std::shared_ptr<Sprite> Get(std::string_view name);
-    int SpriteCount() const { return int(_sprites.size()); }
+    std::vector<std::string> SpriteNames() const;
 
 private:
     std::string _address;
