@@ -175,6 +175,8 @@ TEST_F(Content, EverySoundAndChartExists) {
     }
     for (const auto* song : tables.MUSICINFO) {
         EXPECT_TRUE(Exists(song->MusicFileName, AssetFolder::NoteSkillData)) << "no chart " << song->MusicFileName;
+        const std::string preview = fmt::format("PrevMusic/{}_prev", song->MusicFileName);
+        EXPECT_TRUE(Exists(preview, AssetFolder::Sound)) << "no sound " << preview;
     }
 }
 
@@ -184,7 +186,8 @@ TEST_F(Content, EveryThemeHasItsStepsAndLayers) {
         if (!data) continue;
         const bool layered = theme->animationType == int(MusicThemaInfoCSVData::AnimationType::Add);
         Names needed{"1", "2", "3"};
-        for (int step = 1; const auto& layers : {theme->AnimationPhase1, theme->AnimationPhase2, theme->AnimationPhase3}) {
+        for (int step = 1;
+             const auto& layers : {theme->AnimationPhase1, theme->AnimationPhase2, theme->AnimationPhase3}) {
             for (const std::string& layer : layers) {
                 if (layered && layer != "0") needed.insert(fmt::format("{}_{}", step, layer));
             }
@@ -210,11 +213,11 @@ TEST_F(Content, EveryNoteSkinAndLogoExists) {
 TEST(SourceNames, AreFoundByLooksAndByCall) {
     std::vector<std::pair<Kind, std::string>> found;
     for (const auto& name : test::NamesIn(R"cpp(
-        #include "kit/kit.h"
-        constexpr auto kOpen = "Open"; // "NOT_THIS"
-        Show("BUTTON_OK", '"', 1'000, "Kit/panel");
-        SetAnimation(box, 0, kOpen, [](auto& event) { return event.name == "Sound"; });
-        SetAnimationSkin(box, fmt::format("LV_{0}", level));)cpp")) {
+#include "kit/kit.h"
+             constexpr auto kOpen = "Open"; // "NOT_THIS"
+             Show("BUTTON_OK", '"', 1'000, "Kit/panel");
+             SetAnimation(box, 0, kOpen, [](auto& event) { return event.name == "Sound"; });
+             SetAnimationSkin(box, fmt::format("LV_{0}", level));)cpp")) {
         if (name.kind != Kind::Other) found.emplace_back(name.kind, name.text);
     }
     using testing::Pair;

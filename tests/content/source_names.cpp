@@ -104,8 +104,9 @@ bool Resolves(std::string_view name, const std::set<std::string>& known) {
         pattern.replace(open, std::min(pattern.find('}', open), pattern.size()) - open + 1, "*");
     }
     if (pattern.ends_with('_') || pattern.ends_with('/')) pattern += '*';
-    return pattern != name &&
-           std::ranges::any_of(known, [&](const std::string& entry) { return !fnmatch(pattern.c_str(), entry.c_str(), 0); });
+    return pattern != name && std::ranges::any_of(known, [&](const std::string& entry) {
+               return !fnmatch(pattern.c_str(), entry.c_str(), 0);
+           });
 }
 
 } // namespace test
