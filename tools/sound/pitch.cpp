@@ -10,7 +10,7 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kListenSeconds = 0.4;
 // Low strings have next to no fundamental; the ear takes their pitch from the partials below this.
-constexpr double kPartialsBelowHz = 400;
+constexpr double kPartialsBelowHz = 250;
 
 // Goertzel's filter.
 double PowerAt(const std::vector<float>& samples, double hertz) {
