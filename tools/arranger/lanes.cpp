@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <span>
 
 namespace arranger {
@@ -35,20 +36,20 @@ constexpr double kThumbStillHolding = 2;
 constexpr double kQuickSeconds = 0.3;
 constexpr std::size_t kNeighbours = 5;
 
-// The lane that the stroke's pitch suggests among its neighbours.
+// The lane that the stroke's pitch suggests. By rank among its neighbours, or one bass note would push the whole
+// melody to the right.
 double PitchLane(std::span<const Stroke> strokes, std::size_t index) {
-    const auto first = index - std::min(index, kNeighbours);
-    const auto around = strokes.subspan(first, std::min(strokes.size(), index + kNeighbours + 1) - first);
-    const auto [low, high] = std::minmax_element(around.begin(), around.end(),
-                                                 [](const Stroke& a, const Stroke& b) { return a.key < b.key; });
-    if (low->key == high->key) return kLastLane / 2;
-    return kLastLane * (strokes[index].key - low->key) / (high->key - low->key);
+    std::set<int> keys;
+    for (auto i = index - std::min(index, kNeighbours); i < std::min(strokes.size(), index + kNeighbours + 1); ++i)
+        keys.insert(strokes[i].key);
+    if (keys.size() == 1) return kLastLane / 2;
+    return kLastLane * std::distance(keys.begin(), keys.find(strokes[index].key)) / (keys.size() - 1);
 }
 
 double ContourCost(int semitones, double lanes) {
     if (semitones * lanes < 0) return kAgainstMelody;
     const int leap = std::abs(semitones);
-    const int fitting = leap <= 3 ? 1 : leap <= 8 ? 2 : 3;
+    const int fitting = leap <= 3 ? 1 : 2;
     return kWrongLeap * std::abs(std::abs(lanes) - fitting);
 }
 
