@@ -109,6 +109,10 @@ enum class PlayDataResult : std::int16_t {
     NotEnoughRuby = -20,
 };
 
+constexpr PlayDataResult SuccessIf(bool condition) {
+    return condition ? PlayDataResult::Success : PlayDataResult::Failed;
+}
+
 } // namespace KVRT::PlayData::Protocol
 
 namespace KVRT {

@@ -102,10 +102,13 @@ public:
     int Gold() const { return SaturatingSum(EventGold, RealGold); }
     int Ticket() const { return SaturatingSum(EventTicket, RealTicket); }
     int GoldenTicket() const { return SaturatingSum(EventGoldenTicket, RealGoldenTicket); }
-    // A negative amount spends. Nothing stops a balance from going below zero.
+    // Nothing stops a balance from going below zero.
     void AddRuby(std::int64_t amount) { RealRuby = Saturate(RealRuby + amount); }
     void AddGold(std::int64_t amount) { RealGold = Saturate(RealGold + amount); }
     void AddTicket(std::int64_t amount) { RealTicket = Saturate(RealTicket + amount); }
+    void SpendRuby(std::int64_t amount) { AddRuby(-amount); }
+    void SpendGold(std::int64_t amount) { AddGold(-amount); }
+    void SpendTicket(std::int64_t amount) { AddTicket(-amount); }
 
     bool IsAdFree() const { return BoughtNoAds || HasLimitedNoAds(); }
     // A subscription does not count.

@@ -1,0 +1,141 @@
+#include "data/play_data/goods.h"
+#include "data/play_data/lobby_play_data_proc.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/shop_queries.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "rewards/boxes/box_tallies.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/config/config_records.h"
+#include "services/config/config_utility.h"
+#include "tower/model/tower_manager.h"
+
+namespace KVRT {
+namespace {
+
+constexpr float kFreeRubyWaitHours = 6;
+constexpr int kLuckyBoxWaitHours = 12;
+
+constexpr std::pair<LOBBY, RewardType> kDailyRewards[] = {
+    {LOBBY::DAILY_REWARD_GOLD, RewardType::Gold},
+    {LOBBY::DAILY_REWARD_TICKET, RewardType::Ticket},
+    {LOBBY::DAILY_REWARD_RUBY, RewardType::Ruby},
+    {LOBBY::DAILY_REWARD_MATERIAL_1, RewardType::Material_1},
+    {LOBBY::DAILY_REWARD_MATERIAL_2, RewardType::Material_2},
+    {LOBBY::DAILY_REWARD_MATERIAL_3, RewardType::Material_3},
+    {LOBBY::DAILY_REWARD_MATERIAL_4, RewardType::Material_4},
+    {LOBBY::DAILY_REWARD_GOLD_KEY, RewardType::GoldKey},
+    {LOBBY::DAILY_REWARD_TICKET_BOOST, RewardType::TicketBoost},
+};
+
+PlayerInfoData& player = DataManager::PlayerInfo;
+
+void GrantAndAnnounce(BasePlayData& handler, RewardType type, int amount) {
+    const GoodsKind* kind = FindGoodsKind(type);
+    if (kind && GrantGoods(type, amount, kind->rewardCode)) handler.PlayDataResultProcess(kind->rewardCode);
+}
+
+template <class Kind>
+void GrantBox(const BoxTally<Kind>& box, LOBBY code) {
+    for (const auto& [type, amount] : box.totalRewardGroups) {
+        const GoodsKind* kind = FindGoodsKind(type);
+        if (kind && amount > 0) GrantGoods(kind->reward, amount, code);
+    }
+}
+
+} // namespace
+
+PlayDataResult LobbyPlayDataProc::AdFreeRuby() {
+    const ShopProductInfoCSVData* rubies = FirstProductOf(ShopInfoUtility::GetShopInfoData("SHOP_ITEM_AD_RUBY"));
+    if (!rubies) return PlayDataResult::Failed;
+
+    if (player.ADFreeRubyCount > 1) {
+        --player.ADFreeRubyCount;
+    } else {
+        const auto* config = ConfigUtility::Get<FreeADRubyConfig>();
+        player.ADFreeRubyCount = 0;
+        player.NextADFreeRubyTime = DateTime::Now().AddHours(config ? config->ResetHour() : kFreeRubyWaitHours);
+    }
+    player.AddRuby(rubies->Value);
+    OffLineDataManager::Instance().SaveGameData();
+    ShowToast("MSG_GAIN_RUBY");
+    return PlayDataResultProcess(LOBBY::AD_FREE_RUBY);
+}
+
+PlayDataResult LobbyPlayDataProc::LobbyRewardRuby() {
+    player.AddRuby(KeyValueInfoUtility::GetValue<int>("UFO_BONUS_RUBY"));
+    return SaveAndBroadcast(LOBBY::LOBBY_AD_REWARD);
+}
+
+PlayDataResult LobbyPlayDataProc::ShareReward() {
+    player.AddRuby(KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY"));
+    return SaveAndBroadcast(LOBBY::SHARE_REWARD_RUBY);
+}
+
+PlayDataResult LobbyPlayDataProc::LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo) {
+    if (!boxInfo) return PlayDataResult::Failed;
+    using enum RewardType;
+
+    const auto grant = [&](RewardType kind, std::int64_t factor) {
+        const int amount = Saturate(factor * boxInfo->GetTotalReward(kind));
+        if (amount > 0) GrantGoods(kind, amount, LOBBY::BONUSBOX_OPEN);
+    };
+    for (const RewardType currency : {Ticket, Gold, Ruby}) grant(currency, boxInfo->isAdReward ? 2 : 1);
+    for (const RewardType material : {Material_1, Material_2, Material_3, Material_4}) grant(material, 1);
+    DataManager::MissionInfo.AddOpenBonusBoxCount();
+    return SaveAndBroadcast(LOBBY::BONUSBOX_OPEN);
+}
+
+PlayDataResult LobbyPlayDataProc::LobbyLuckyBoxOpen(const LuckyBoxInfo* boxInfo, bool isNotification) {
+    if (!boxInfo) return PlayDataResult::Failed;
+    GrantBox(*boxInfo, LOBBY::LUCKYBOX_OPEN);
+    if (!isNotification) player.NextFreeItemTime = DateTime::Now().AddHours(kLuckyBoxWaitHours);
+    OffLineDataManager::Instance().SaveGameData();
+    AnalyticsManager::Instance().LogEvent("LuckyBoxGet");
+    return PlayDataResultProcess(LOBBY::LUCKYBOX_OPEN);
+}
+
+PlayDataResult LobbyPlayDataProc::LobbyRewardBoxOpen(const RewardBoxInfo* boxInfo) {
+    if (!boxInfo) return PlayDataResult::Failed;
+    GrantBox(*boxInfo, LOBBY::REWARDBOX_OPEN);
+    OffLineDataManager::Instance().SaveGameData();
+    TowerManager::Instance().RewardBoxDic.Clear();
+    return PlayDataResultProcess(LOBBY::REWARDBOX_OPEN);
+}
+
+PlayDataResult LobbyPlayDataProc::GetDailyReward(int value, LOBBY protocol) {
+    for (const auto& [code, kind] : kDailyRewards) {
+        if (code == protocol && GrantGoods(kind, value, code)) PlayDataResultProcess(code);
+    }
+    return PlayDataResult::Success;
+}
+
+PlayDataResult LobbyPlayDataProc::MissionReward(RewardType rewardType, int value) {
+    GrantAndAnnounce(*this, rewardType, value);
+    return PlayDataResultProcess(LOBBY::DAILY_MISSION_REWARD);
+}
+
+PlayDataResult LobbyPlayDataProc::StampMissionReward(CollectionType recipeType, int value) {
+    if (recipeType == CollectionType::Thema || recipeType == CollectionType::NoteSkin) {
+        player.RecipeInfo.GetOrAddRecipeInfo(value) = {.Index = value,
+                                                       .IsUnLock = true,
+                                                       .IsComplete = true,
+                                                       .IsNew = true,
+                                                       .SpecialChanceTime = DateTime::Now().ToString()};
+    }
+    return PlayDataResultProcess(LOBBY::STAMP_MISSION_REWARD);
+}
+
+PlayDataResult LobbyPlayDataProc::DailyStampGet(bool isAd) {
+    DataManager::MissionInfo.DailyStampGet = true;
+    AddTo(DataManager::MissionInfo.StampMissionCount, isAd ? 2 : 1);
+    return PlayDataResultProcess(LOBBY::STAMP_DAILY_GET);
+}
+
+PlayDataResult LobbyPlayDataProc::TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards) {
+    // A copy, since a subscriber may change the caller's.
+    for (const auto& [kind, amount] : RewardAmounts(rewards)) GrantAndAnnounce(*this, kind, amount);
+    return PlayDataResultProcess(LOBBY::COMPLETE_TOWER_OBJECT);
+}
+
+} // namespace KVRT

@@ -1,0 +1,228 @@
+#include "core/app/game_manager.h"
+#include "core/assets/addressable_loader.h"
+#include "core/scene/scene_controll_manager.h"
+#include "core/util/sound_manager_entry_extension.h"
+#include "data/play_data/goods.h"
+#include "data/play_data/lobby_play_data_proc.h"
+#include "data/queries/language_utility.h"
+#include "data/queries/shop_queries.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "data/state/timers.h"
+#include "engine/render/sprite.h"
+#include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/channel/yaro_static_manager.h"
+#include "ui/popup/message_box_utility.h"
+
+namespace KVRT {
+namespace {
+
+using Product = ShopProductInfoType;
+
+constexpr std::string_view kPurchasedText = "SHOP_PURCHASE_MSG_2";
+
+// The channel edition sells these for vouchers, in amounts of its own.
+struct VoucherPack {
+    std::string_view itemCodeName;
+    int vouchers;
+    int amount;
+};
+constexpr VoucherPack kRubyPacks[] = {{"SHOP_ITEM_10_RUBY", 168, 100},
+                                      {"SHOP_ITEM_55_RUBY", 298, 200},
+                                      {"SHOP_ITEM_120_RUBY", 648, 500},
+                                      {"SHOP_ITEM_330_RUBY", 1288, 1000}};
+constexpr VoucherPack kGoldPacks[] = {{"SHOP_ITEM_GOLD_1", 168, 500},
+                                      {"SHOP_ITEM_GOLD_2", 298, 1000},
+                                      {"SHOP_ITEM_GOLD_3", 648, 2500},
+                                      {"SHOP_ITEM_GOLD_4", 1288, 5000}};
+
+PlayerInfoData& player = DataManager::PlayerInfo;
+
+// The pack's amount; nothing, and nothing paid, when the item is none of `packs`.
+std::optional<int> PayVouchers(std::span<const VoucherPack> packs, const ShopCSVData& item) {
+    const auto pack = std::ranges::find(packs, item.ItemCodeName, &VoucherPack::itemCodeName);
+    if (pack == packs.end()) return {};
+    YaroStaticManager::YaroCostCouponCount(pack->vouchers);
+    return pack->amount;
+}
+
+void PayRubies(const ShopCSVData& item) {
+    if (ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby) player.SpendRuby(item.Price);
+}
+
+// False at the item's limit.
+bool CountPurchase(const ShopCSVData& item) {
+    int& count = DataManager::ShopInfo.GetOrAddShopInfo(item.GetProductID()).PurchaseCount;
+    if (item.PurchaseCount > 0 && count >= item.PurchaseCount) return false;
+    AddTo(count, 1);
+    return true;
+}
+
+void SaveAndConfirm() {
+    OffLineDataManager::Instance().SaveGameData();
+    ShowToast(kPurchasedText);
+}
+
+bool IsRecipe(Product type) {
+    return type == Product::Thema || type == Product::NoteSkin;
+}
+
+void ShowRecipeGuideOnShopPage() {
+    if (!GameManager::SceneCtr || GameManager::SceneCtr->CurrentScene() != SceneType::Lobby) return;
+    const auto pager = LobbyScrollController::Instance();
+    if (!pager || pager->CurScrollType() != LobbyScrollType::Shop) return;
+    MessageBoxUtility::MessageBoxWithImg(
+        LanguageUtility::GetDescription("SHOP_CRAFT_SET_GUIDE_TXT"), {}, {}, {}, BtnStringType::Confirm_Cancel,
+        AddressableLoader::Load<Sprite>("MessageBoxImg/Img_CollectionTutorial", AssetFolder::Texture, AssetGroup::LobbyScene));
+}
+
+// Answers with the code to broadcast for it, if any.
+std::optional<LOBBY> GrantProduct(Product type, int value) {
+    if (const GoodsKind* kind = FindGoodsKind(type)) {
+        if (GrantGoods(kind->reward, value, kind->purchaseCode)) return kind->purchaseCode;
+    } else if (IsRecipe(type)) {
+        player.RecipeInfo.SetRecipeComplete(value, true);
+        return LOBBY::CRAFT_USE_CASH;
+    } else if (type == Product::VIP) {
+        player.SetOldVip(true);
+        player.SetGetDailyReward(false);
+        player.SetDailyRewardOrder(1);
+        return LOBBY::BUY_OLD_VIP;
+    } else if (type == Product::TimedNoAds) {
+        player.ActivateLimitedNoAds(TimeSpan::FromDays(value) + TimeLeftUntil(player.LimitedNoAds));
+    }
+    return {};
+}
+
+// Grants the item's products of the types up to `lastType`.
+PlayDataResult BuyBundle(BasePlayData& handler, const ShopCSVData& item, bool isRestore, Product lastType) {
+    Rows<ShopProductInfoCSVData> products;
+    for (const int index : item.ProductInfos) {
+        if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index)) products.push_back(product);
+    }
+    if (products.empty() || !CountPurchase(item)) return PlayDataResult::Failed;
+
+    bool guided = false;
+    for (const ShopProductInfoCSVData* product : products) {
+        const auto type = Product(product->ProductInfoType);
+        const bool usedUp = isRestore && ShopProductType(product->ProductType) == ShopProductType::Consumable;
+        if (usedUp || type > lastType) continue;
+        if (IsRecipe(type) && !std::exchange(guided, true)) ShowRecipeGuideOnShopPage();
+        if (const auto code = GrantProduct(type, product->Value)) handler.PlayDataResultProcess(*code);
+    }
+    if (!isRestore) {
+        PayRubies(item);
+        ShowToast(kPurchasedText);
+        SoundManagerEntryExtension::Play(FXSound::BuyPackageItem);
+        handler.PlayDataResultProcess(LOBBY::BUY_PACKAGE);
+    }
+    OffLineDataManager::Instance().SaveGameData();
+    return PlayDataResult::Success;
+}
+
+int LeftAfterCraft(const MaterialPopInfo& material) {
+    return Saturate(std::int64_t(material.haveCount) - material.needCount);
+}
+
+} // namespace
+
+PlayDataResult LobbyPlayDataProc::ChargeRuby(const ShopCSVData& product) {
+    const ShopProductInfoCSVData* rubies = FirstProductOf(&product);
+    if (!rubies) return PlayDataResult::Failed;
+    player.AddRuby(PayVouchers(kRubyPacks, product).value_or(rubies->Value));
+    SaveAndConfirm();
+    return PlayDataResultProcess(LOBBY::CHARGE_RUBY);
+}
+
+PlayDataResult LobbyPlayDataProc::ChargeGold(std::string_view productName) {
+    const ShopCSVData* item = ShopInfoUtility::GetShopInfoData(productName);
+    const ShopProductInfoCSVData* gold = FirstProductOf(item);
+    if (!gold) return PlayDataResult::Failed;
+
+    const auto packAmount = PayVouchers(kGoldPacks, *item);
+    if (!packAmount) PayRubies(*item);
+    player.AddGold(packAmount.value_or(gold->Value));
+    SaveAndConfirm();
+    return PlayDataResultProcess(LOBBY::CHARGE_GOLD);
+}
+
+PlayDataResult LobbyPlayDataProc::BuyCollectionItem(const ShopCSVData& product, bool isRestore) {
+    const ShopProductInfoCSVData* recipe = FirstProductOf(&product);
+    if (!recipe || (product.PurchaseCount > 0 && !CountPurchase(product))) return PlayDataResult::Failed;
+    player.RecipeInfo.SetRecipeComplete(recipe->Value, true);
+    OffLineDataManager::Instance().SaveGameData();
+    if (!isRestore) ShowToast(kPurchasedText);
+    return PlayDataResultProcess(LOBBY::CRAFT_USE_CASH);
+}
+
+PlayDataResult LobbyPlayDataProc::BuySepcialItem(const ShopCSVData& product, bool /*isRestore*/) {
+    const ShopProductInfoCSVData* goods = FirstProductOf(&product);
+    const auto type = goods ? Product(goods->ProductInfoType) : Product::None;
+    const bool isSpecialItem = FindGoodsKind(type) && type != Product::Ruby && type != Product::Gold;
+    if (!isSpecialItem || !CountPurchase(product)) return PlayDataResult::Failed;
+
+    PayRubies(product);
+    if (const auto code = GrantProduct(type, goods->Value)) PlayDataResultProcess(*code);
+    SaveAndConfirm();
+    SoundManagerEntryExtension::Play(FXSound::BuySpecialItem);
+    return PlayDataResult::Success;
+}
+
+PlayDataResult LobbyPlayDataProc::BuyPackageItem(const ShopCSVData& product, bool isRestore) {
+    return BuyBundle(*this, product, isRestore, Product::TimedNoAds);
+}
+
+PlayDataResult LobbyPlayDataProc::BuyRecommendedItem(const ShopCSVData& product, bool isRestore) {
+    return BuyBundle(*this, product, isRestore, Product::VIP);
+}
+
+PlayDataResult LobbyPlayDataProc::CraftUseRuby(int value) {
+    if (player.Ruby() < value) return PlayDataResult::Failed;
+    player.SpendRuby(value);
+    return PlayDataResultProcess(LOBBY::CRAFT_USE_RUBY);
+}
+
+PlayDataResult LobbyPlayDataProc::CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials) {
+    if (player.Ruby() < value) return PlayDataResult::Failed;
+    player.SpendRuby(value);
+    for (const MaterialPopInfo& material : materials) {
+        if (!material.useMaterial) continue;
+        player.MaterialInfo.SetMaterialCount(material.materialIndex, material.isEnough ? LeftAfterCraft(material) : 0);
+    }
+    return PlayDataResultProcess(value != 0 ? LOBBY::CRAFT_USE_RUBY : LOBBY::CRAFT_USE_AD);
+}
+
+PlayDataResult LobbyPlayDataProc::CraftUseMaterial(const std::vector<MaterialPopInfo>* materials) {
+    if (!materials) return PlayDataResult::Failed;
+    for (const MaterialPopInfo& material : *materials) {
+        if (material.useMaterial) player.MaterialInfo.SetMaterialCount(material.materialIndex, LeftAfterCraft(material));
+    }
+    return PlayDataResultProcess(LOBBY::CRAFT_USE_MATERAIL);
+}
+
+PlayDataResult LobbyPlayDataProc::YaroAddTicket(int count) {
+    player.AddTicket(count);
+    return SaveAndBroadcast(LOBBY::BUY_TICKET);
+}
+
+PlayDataResult LobbyPlayDataProc::YaroAddBoxKey(int count) {
+    AddTo(player.GoldKey, count);
+    return SaveAndBroadcast(LOBBY::BUY_GOLD_KEY);
+}
+
+PlayDataResult LobbyPlayDataProc::YaroChargeRuby(int count) {
+    player.AddRuby(count);
+    return SaveAndBroadcast(LOBBY::CHARGE_RUBY);
+}
+
+PlayDataResult LobbyPlayDataProc::YaroChargeMaterial(int code, int count) {
+    player.MaterialInfo.AddMaterialCount(code, count);
+    return SaveAndBroadcast(LOBBY::CRAFT_USE_MATERAIL);
+}
+
+PlayDataResult LobbyPlayDataProc::YaroChargeGold(int count) {
+    player.AddGold(count);
+    return SaveAndBroadcast(LOBBY::CHARGE_GOLD);
+}
+
+} // namespace KVRT

@@ -1,0 +1,116 @@
+#include "core/util/sound_manager_entry_extension.h"
+#include "data/play_data/lobby_play_data_proc.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/music_queries.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "ui/util/global_value_utility.h"
+
+namespace KVRT {
+namespace {
+
+PlayerInfoData& player = DataManager::PlayerInfo;
+
+} // namespace
+
+PlayDataResult LobbyPlayDataProc::PlayGameUseGold(int value) {
+    if (player.Gold() < value) return PlayDataResult::Failed;
+    AddTo(GlobalValueUtility::PlayMusicCount, 1);
+    player.SpendGold(value);
+    return SaveAndBroadcast(LOBBY::PLAY_GAME_USE_GOLD);
+}
+
+PlayDataResult LobbyPlayDataProc::CreateTowerGetGold(int getGold) {
+    player.AddGold(getGold);
+    return SaveAndBroadcast(LOBBY::CREATE_TOWER_GET_GOLD);
+}
+
+PlayDataResult LobbyPlayDataProc::LobbyDoubleGold(int getGold) {
+    player.AddGold(getGold);
+    player.SetDoubleGoldFlag(false);
+    player.SetDoubleGold(0);
+    return SaveAndBroadcast(LOBBY::LOBBY_DOUBLE_BONUS);
+}
+
+PlayDataResult LobbyPlayDataProc::LobbyTicketBonus(int value) {
+    player.AddTicket(value);
+    return SaveAndBroadcast(LOBBY::LOBBY_TICKET_BONUS);
+}
+
+PlayDataResult LobbyPlayDataProc::CreateTowerUseGold(int value) {
+    player.SpendGold(value);
+    return PlayDataResultProcess(LOBBY::CREATE_TOWER_USE_GOLD);
+}
+
+PlayDataResult LobbyPlayDataProc::CreateUseTicket(int value) {
+    player.SpendTicket(value);
+    return PlayDataResultProcess(LOBBY::CREATE_USE_TICKET);
+}
+
+PlayDataResult LobbyPlayDataProc::ImmeateUseRuby(int value) {
+    player.SpendRuby(value);
+    return PlayDataResultProcess(LOBBY::IMMEDIATE_USE_RUBY);
+}
+
+PlayDataResult LobbyPlayDataProc::SwapUseRuby(int value) {
+    player.SpendRuby(value);
+    return PlayDataResultProcess(LOBBY::SWAP_USE_RUBY);
+}
+
+PlayDataResult LobbyPlayDataProc::UnlockSpecialMusic(int musicIndex) {
+    const MusicInfoCSVData* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
+    if (!song) return PlayDataResult::Failed;
+
+    const auto payWith = player.SpecialMusicInfo.IsUnlock(musicIndex) ? UnLockType::None : UnLockType(song->UnlockType);
+    if (payWith == UnLockType::Ruby) {
+        if (player.Ruby() < song->UnlockCount) return PlayDataResult::NotEnoughRuby;
+        player.SpendRuby(song->UnlockCount);
+    } else if (payWith == UnLockType::Gold) {
+        if (player.Gold() < song->UnlockCount) return PlayDataResult::NotEnoughGold;
+        player.SpendGold(song->UnlockCount);
+    }
+    player.SpecialMusicInfo.SetUnlockSpecialMusic(musicIndex);
+    OffLineDataManager::Instance().SaveGameData();
+    SoundManagerEntryExtension::Play(FXSound::Purchase);
+    return PlayDataResultProcess(LOBBY::UNLOCK_SPECIAL_MUSIC);
+}
+
+PlayDataResult LobbyPlayDataProc::SecretBoxAdsPlay(int musicIndex) {
+    const MusicInfoCSVData* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
+    if (!song) return PlayDataResult::Failed;
+    if (MusicOptionType(song->OptionType) != MusicOptionType::Stage_Secret) return PlayDataResult::NotSecretSong;
+
+    int& adsLeft = player.MusicInfo.GetOrAddMusicInfo(musicIndex).RemainAdCount;
+    adsLeft = std::max(1, std::min(adsLeft, KeyValueInfoUtility::GetValue<int>("SECRET_BOX_AD_COUNT"))) - 1;
+    return SaveAndBroadcast(LOBBY::SECRETBOX_ADS_PLAY);
+}
+
+PlayDataResult LobbyPlayDataProc::HighlightAdPlay(int musicIndex) {
+    if (!MusicInfoUtility::GetMusicInfoData(musicIndex)) return PlayDataResult::Failed;
+
+    // A new record has no plays and no wait, so this fills it.
+    SpecialMusicInfo& song = player.SpecialMusicInfo.GetOrAddSpecialMusicInfo(musicIndex);
+    if (song.IsValidHighlightPlay() && song.HighlightPlayCount > 1) {
+        --song.HighlightPlayCount;
+    } else {
+        player.SpecialMusicInfo.SetHighlightNextPlayTime(musicIndex, DateTime::Today().AddDays(1));
+    }
+    return SaveAndBroadcast(LOBBY::HIGHLIGHT_AD_PLAY);
+}
+
+PlayDataResult LobbyPlayDataProc::UpdateMusicIsLike(int musicIndex, bool isLike) {
+    if (!MusicInfoUtility::GetMusicInfoData(musicIndex)) return PlayDataResult::Failed;
+    player.MusicInfo.SetMusicLike(musicIndex, isLike);
+    return SaveAndBroadcast(LOBBY::UPDATE_MUSIC_LIKE);
+}
+
+PlayDataResult LobbyPlayDataProc::ChangeNetworkState(bool state) {
+    return PlayDataResultProcess(LOBBY::CHANGE_NETWORK_STATE, SuccessIf(state));
+}
+
+PlayDataResult LobbyPlayDataProc::ChangeOffLineData(bool isChange) {
+    SendParameterCallback(LOBBY::CHANGE_OFFLINE_DATA, {isChange});
+    return PlayDataResultProcess(LOBBY::CHANGE_OFFLINE_DATA);
+}
+
+} // namespace KVRT

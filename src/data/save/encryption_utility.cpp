@@ -1,0 +1,32 @@
+#include "data/save/encryption_utility.h"
+
+#include "engine/platform/crypto.h"
+#include "engine/platform/settings.h"
+
+namespace KVRTUtility {
+namespace {
+
+std::string FileKey() {
+    const auto& key = Settings::Find("aesFileKey");
+    return key.is_string() ? key.get<std::string>() : "";
+}
+
+} // namespace
+
+std::optional<std::string> EncryptionUtility::EncryptData(std::string_view bytes, EncryptType type) {
+    return type == EncryptType::File ? Encrypt(bytes, FileKey()) : std::string(bytes);
+}
+
+std::optional<std::string> EncryptionUtility::DecryptData(std::string_view bytes, EncryptType type) {
+    return type == EncryptType::File ? Decrypt(bytes, FileKey()) : std::string(bytes);
+}
+
+std::optional<std::string> EncryptionUtility::Encrypt(std::string_view bytes, std::string_view key) {
+    return Crypto::AesEncrypt(bytes, key);
+}
+
+std::optional<std::string> EncryptionUtility::Decrypt(std::string_view bytes, std::string_view key) {
+    return Crypto::AesDecrypt(bytes, key);
+}
+
+} // namespace KVRTUtility

@@ -1,0 +1,123 @@
+#include "data/save/off_line_data_manager.h"
+
+#include "core/app/game_manager.h"
+#include "core/scene/scene_controll_manager.h"
+#include "core/tasks/common_utility.h"
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/language_utility.h"
+#include "data/save/encryption_utility.h"
+#include "data/save/local_game_data.h"
+#include "data/save/off_line_data_utility.h"
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "ui/popup/message_box_utility.h"
+
+namespace KVRT {
+namespace {
+
+std::string SaveFile() {
+    return OffLineDataUtility::FullPath(OffLineDataManager::kSavePath);
+}
+
+void SetDamagedFileAside() {
+    std::string keptAs;
+    for (int number = 1; keptAs.empty() || Files::Exists(keptAs); ++number) {
+        keptAs = fmt::format("{}.damaged-{}", SaveFile(), number);
+    }
+    if (Files::Move(SaveFile(), keptAs)) {
+        Log::Warning("The save file is damaged. It is kept as {}", keptAs);
+    } else {
+        Log::Error("The save file is damaged and cannot be moved to {}", keptAs);
+    }
+}
+
+// Leaving the title scene clears the message box, so the news waits for the lobby.
+Routine ReportDamagedFile() {
+    co_await Wait::Until(
+        [] { return GameManager::SceneCtr && GameManager::SceneCtr->CurrentScene() == SceneType::Lobby; });
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_DAMAGED_MSG"));
+}
+
+} // namespace
+
+OffLineDataManager& OffLineDataManager::Instance() {
+    static OffLineDataManager instance;
+    return instance;
+}
+
+OffLineDataManager::OffLineDataManager() : _playGameData(std::make_unique<LocalGameData>()) {
+    Files::CreateFolder(OffLineDataUtility::FullPath("/Data"));
+}
+
+OffLineDataManager::~OffLineDataManager() = default;
+
+bool OffLineDataManager::LoadGameData() {
+    auto record = OffLineDataUtility::LoadData<LocalGameData>(kSavePath);
+    _mayReplaceFile = record && record->IsSound();
+    if (_mayReplaceFile) {
+        *_playGameData = std::move(*record);
+        _playGameData->Load();
+        return false;
+    }
+
+    if (!EncryptionUtility::EncryptData("", EncryptType::File)) {
+        // The installation is at fault, not the file, which stays where a mended one will find it.
+        Log::Error("The setting aesFileKey is not a key of 32 bytes, so the save file cannot be used");
+    } else if (Files::Exists(SaveFile())) {
+        SetDamagedFileAside();
+        CommonUtility::StartTask(ReportDamagedFile());
+    }
+    StartNewPlayer();
+    return true;
+}
+
+void OffLineDataManager::SaveGameData(bool /*forceDisableCloudSave*/) {
+    _playGameData->Save();
+    WriteFile();
+    _isChangeData = true;
+    PlayDataManager::LobbyProc().ChangeOffLineData(_isChangeData);
+}
+
+bool OffLineDataManager::SetPlayGameData(const LocalGameData* record) {
+    if (!record || !record->IsSound()) return false;
+    *_playGameData = *record;
+    _playGameData->Load();
+    WriteFile();
+    return true;
+}
+
+void OffLineDataManager::DeleteGameData() {
+    RemoveGameDataFile();
+    StartNewPlayer();
+}
+
+void OffLineDataManager::RemoveGameDataFile() {
+    Files::Delete(SaveFile());
+}
+
+bool OffLineDataManager::MigrationToTarget(std::optional<ProtocolVersion> target) {
+    if (!target) target = VersioningExtension::GetSupportedProtocols<LocalGameData>().back();
+    if (target->Equals(_playGameData->CurrentVersion())) return false;
+    _playGameData->SetCurrentVersion(target);
+    return true;
+}
+
+void OffLineDataManager::StartNewPlayer() {
+    *_playGameData = LocalGameData();
+    _playGameData->DefaultData();
+    _playGameData->Load();
+}
+
+void OffLineDataManager::WriteFile() {
+    if (!_mayReplaceFile && Files::Exists(SaveFile())) {
+        Log::Error("Not saved: {} has not been loaded and would be lost", SaveFile());
+    } else if (!_playGameData->IsSound()) {
+        Log::Error("Not saved: a player without a floor or tower could not be loaded again");
+    } else if (OffLineDataUtility::SaveData(kSavePath, *_playGameData)) {
+        _mayReplaceFile = true;
+    } else {
+        Log::Error("Not saved: {} cannot be written", SaveFile());
+    }
+}
+
+} // namespace KVRT

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/namespaces.h"
+
+namespace KVRTUtility {
+
+// Encrypted JSON files. A path starts with a slash and lies in the data folder; a record has `ToJson` and `FromJson`.
+class OffLineDataUtility {
+public:
+    // On failure the old file is as it was.
+    template <class Record>
+    [[nodiscard]] static bool SaveData(std::string_view path, const Record& record) {
+        return SaveText(path, record.ToJson());
+    }
+    // Nothing when the file is missing or holds no such record.
+    template <class Record>
+    static std::optional<Record> LoadData(std::string_view path) {
+        const auto text = LoadText(path);
+        return text ? Record::FromJson(*text) : std::nullopt;
+    }
+
+    [[nodiscard]] static bool SaveText(std::string_view path, std::string_view text);
+    static std::optional<std::string> LoadText(std::string_view path);
+    static std::string FullPath(std::string_view path);
+};
+
+} // namespace KVRTUtility

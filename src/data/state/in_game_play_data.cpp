@@ -1,0 +1,46 @@
+#include "data/state/in_game_play_data.h"
+
+#include "core/assets/addressable_loader.h"
+#include "data/queries/music_queries.h"
+#include "engine/base/log.h"
+#include "gamemode/chart/guitar_json_data.h"
+#include "ui/util/global_value_utility.h"
+
+namespace KVRT::GameData {
+
+void InGamePlayData::SetSelectedMusicIndex(int index, bool isHighlight, bool isSpecialChance, bool isMarbleMission) {
+    SelectMusicIndex = index;
+    IsHighLightPlay = isHighlight;
+    IsSpecialChance = isSpecialChance;
+    IsMarbleMission = isMarbleMission;
+    GlobalValueUtility::IsMarbleMissionPlay = isMarbleMission;
+}
+
+bool InGamePlayData::SetSkillData(const Action<>& loaded) {
+    const MusicInfoCSVData* song = MusicInfoUtility::GetMusicInfoData(SelectMusicIndex);
+    if (!song) {
+        Log::Error("There is no song {}", SelectMusicIndex);
+        return false;
+    }
+    SelectInstrumentType = InstrumentType(song->instrumentType);
+
+    const auto file =
+        AddressableLoader::Load<TextAsset>(song->MusicFileName, AssetFolder::NoteSkillData, AssetGroup::GameScene);
+    auto chart = file ? GuitarJsonData::FromJson(file->Text()) : std::nullopt;
+    if (!chart) {
+        Log::Error("The chart {} is {}", song->MusicFileName, file ? "unreadable" : "missing");
+        return false;
+    }
+
+    ClearSkillData();
+    InGameSkillData = std::make_shared<GuitarJsonData>(std::move(*chart));
+    loaded();
+    return true;
+}
+
+void InGamePlayData::ClearSkillData() {
+    if (InGameSkillData) InGameSkillData->Clear();
+    InGameSkillData.reset();
+}
+
+} // namespace KVRT::GameData

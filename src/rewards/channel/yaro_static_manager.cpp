@@ -1,0 +1,50 @@
+#include "rewards/channel/yaro_static_manager.h"
+
+#include "data/state/saturating.h"
+#include "engine/platform/preferences.h"
+#include "services/config/config_records.h"
+
+namespace KVRT {
+namespace {
+
+void Lower(const char* key, int cost) {
+    Preferences& store = Preferences::Get();
+    store.SetInt(key, Saturate(std::int64_t(store.GetInt(key)) - cost));
+    store.Save();
+}
+
+} // namespace
+
+Ref<YaroGachaPanel> YaroStaticManager::_YaroGachaPanel;
+Event<> YaroStaticManager::YaroChangeCouponEvent;
+Event<> YaroStaticManager::YaroChangeGemEvent;
+
+bool YaroStaticManager::YaroCheckCouponCount(int cost) {
+    return Preferences::Get().GetInt(kCouponKey) >= cost;
+}
+
+void YaroStaticManager::YaroCostCouponCount(int cost) {
+    if (!YaroCheckCouponCount(cost)) return;
+    Lower(kCouponKey, cost);
+    YaroChangeCouponEvent();
+}
+
+bool YaroStaticManager::YaroCheckSkinChipCount(int cost) {
+    return Preferences::Get().GetInt(kSkinChipKey) >= cost;
+}
+
+void YaroStaticManager::YaroCostSkinChipCount(int cost) {
+    if (YaroCheckSkinChipCount(cost)) Lower(kSkinChipKey, cost);
+}
+
+const TowerBonusBoxConfig& YaroStaticManager::YaroGetTowerBonusBoxConfig() {
+    static const TowerBonusBoxConfig config{
+        .towerNumber = 1,
+        .bonusBoxPerMusic = 24,
+        .giftConfigs = {{.requiredBoxes = 20, .rewardCoin = 5, .rewardGems = 1, .rewardScissor = 1},
+                        {.requiredBoxes = 25, .rewardPaper = 1, .rewardPen = 1, .rewardInk = 1}},
+    };
+    return config;
+}
+
+} // namespace KVRT
