@@ -35,15 +35,15 @@ void DataManager::InitNextLobbyRewardUseTime() {
 }
 
 void DataManager::LoadScrollPos() {
-    MusicScrollPos[SP_Music_Stage] = Preferences::Get().GetFloat(kScrollKey, MusicScrollPos[SP_Music_Stage]);
+    MusicScrollPos[SP_Music_Stage] = Preferences::Instance().GetFloat(kScrollKey, MusicScrollPos[SP_Music_Stage]);
 }
 
 void DataManager::SaveScrollPos() const {
-    Preferences::Get().SetFloat(kScrollKey, MusicScrollPos[SP_Music_Stage]);
+    Preferences::Instance().SetFloat(kScrollKey, MusicScrollPos[SP_Music_Stage]);
 }
 
 void DataManager::DeleteAllScrollPosData() {
-    Preferences::Get().DeleteAll();
+    Preferences::Instance().DeleteAll();
     MusicScrollPos.fill(kScrollTop);
 }
 

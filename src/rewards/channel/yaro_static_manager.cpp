@@ -8,7 +8,7 @@ namespace KVRT {
 namespace {
 
 void Lower(const char* key, int cost) {
-    Preferences& store = Preferences::Get();
+    Preferences& store = Preferences::Instance();
     store.SetInt(key, Saturate(std::int64_t(store.GetInt(key)) - cost));
     store.Save();
 }
@@ -20,7 +20,7 @@ Event<> YaroStaticManager::YaroChangeCouponEvent;
 Event<> YaroStaticManager::YaroChangeGemEvent;
 
 bool YaroStaticManager::YaroCheckCouponCount(int cost) {
-    return Preferences::Get().GetInt(kCouponKey) >= cost;
+    return Preferences::Instance().GetInt(kCouponKey) >= cost;
 }
 
 void YaroStaticManager::YaroCostCouponCount(int cost) {
@@ -30,7 +30,7 @@ void YaroStaticManager::YaroCostCouponCount(int cost) {
 }
 
 bool YaroStaticManager::YaroCheckSkinChipCount(int cost) {
-    return Preferences::Get().GetInt(kSkinChipKey) >= cost;
+    return Preferences::Instance().GetInt(kSkinChipKey) >= cost;
 }
 
 void YaroStaticManager::YaroCostSkinChipCount(int cost) {

@@ -7,7 +7,7 @@
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
-#include "engine/render/sprite.h"
+#include "engine/assets/atlas.h"
 
 namespace KVRT {
 namespace {
@@ -63,12 +63,12 @@ std::string MissionManager::GetThemaName() const {
 
 std::shared_ptr<Sprite> MissionManager::GetStampRewardIcon() const {
     if (!_curStampMission || _curStampMission->StampThemaIndex == 0 || !_stampRewrdIconAtlas) return nullptr;
-    return _stampRewrdIconAtlas->GetSprite(_curStampMission->IconName);
+    return _stampRewrdIconAtlas->Find(_curStampMission->IconName);
 }
 
 void MissionManager::LoadStampRewardAtlasLoad() {
     _stampRewrdIconAtlas =
-        AddressableLoader::Load<SpriteAtlas>(STAMP_REWARD_PATH, AssetFolder::Atlas, AssetGroup::LobbyScene);
+        AddressableLoader::Load<Atlas>(STAMP_REWARD_PATH, AssetFolder::Atlas, AssetGroup::LobbyScene);
 }
 
 std::pair<MissionType, MissionType> MissionManager::Select2Distinct(std::span<const MissionType> values) {

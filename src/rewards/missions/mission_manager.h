@@ -13,7 +13,7 @@
 
 namespace engine {
 class Sprite;
-class SpriteAtlas;
+class Atlas;
 } // namespace engine
 
 namespace KVRT {
@@ -81,7 +81,7 @@ public:
 private:
     int _curStampOrder = 0;
     const StampMissionInfoCSVData* _curStampMission = nullptr;
-    std::shared_ptr<SpriteAtlas> _stampRewrdIconAtlas;
+    std::shared_ptr<Atlas> _stampRewrdIconAtlas;
     bool _isNew = false;
     bool _isDailyNew = false;
     bool _isChallengeNew = false;

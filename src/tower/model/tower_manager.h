@@ -15,7 +15,7 @@
 
 namespace engine {
 class SkeletonData;
-class SpriteAtlas;
+class Atlas;
 } // namespace engine
 
 namespace KVRT {
@@ -27,7 +27,7 @@ class TowerInteriorItem;
 // counted once it no longer shows its default placeholder. What lasts is in the player's state; this is all derived.
 class TowerManager : public DontDestroyOnLoadObject<TowerManager> {
 public:
-    using AtlasCallback = Action<std::shared_ptr<SpriteAtlas>>;
+    using AtlasCallback = Action<std::shared_ptr<Atlas>>;
 
     static constexpr int SUPPORT_TIME_MIN_VALUE = 60;
     static constexpr int SUPPORT_ACTIVE_MIN_VALUE = 1;
@@ -63,7 +63,7 @@ public:
     Ref<Node> GetTowerObject(int towerIndex) const;
     std::shared_ptr<SkeletonData> GetInteriorSpine(int towerIndex, int interiorIndex, TowerInteriorType type) const;
     // The callbacks run at once for a loaded atlas, and never for one that fails to load.
-    const std::shared_ptr<SpriteAtlas>& TowerIconAtlas() const { return _towerIconAtlas; }
+    const std::shared_ptr<Atlas>& TowerIconAtlas() const { return _towerIconAtlas; }
     void LoadAsyncTowerIcon(AtlasCallback loadedComplete);
     void GetFloorAtlas(int towerIndex, AtlasCallback loadedComplete);
     void LoadAsyncTowerAtlas(int towerIndex, AtlasCallback loadedComplete);
@@ -123,8 +123,8 @@ private:
     std::vector<int> _floorIndexList;
     Rows<KVRT::TowerInfoCSVData> _towerInfoCSVData;
     std::map<int, Rows<TowerInteriorInfoCSVData>> _towerInteriorDic;
-    std::shared_ptr<SpriteAtlas> _towerIconAtlas;
-    std::map<int, std::shared_ptr<SpriteAtlas>> _spriteAtlasDic;
+    std::shared_ptr<Atlas> _towerIconAtlas;
+    std::map<int, std::shared_ptr<Atlas>> _spriteAtlasDic;
     std::map<int, Ref<Node>> _towerObjDic;
 };
 

@@ -1,7 +1,7 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/tower_queries.h"
 #include "engine/base/log.h"
-#include "engine/render/sprite.h"
+#include "engine/assets/atlas.h"
 #include "engine/scene/template.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
@@ -10,7 +10,7 @@ namespace KVRT {
 namespace {
 
 void LoadIconAtlas(const std::string& name, TowerManager::AtlasCallback loaded) {
-    AddressableLoader::LoadAsync<SpriteAtlas>("IconAtlas/" + name, AssetFolder::Atlas, AssetGroup::LobbyScene,
+    AddressableLoader::LoadAsync<Atlas>("IconAtlas/" + name, AssetFolder::Atlas, AssetGroup::LobbyScene,
                                               std::move(loaded));
 }
 
@@ -63,7 +63,7 @@ std::shared_ptr<SkeletonData> TowerManager::GetInteriorSpine(int towerIndex, int
 
 void TowerManager::LoadAsyncTowerIcon(AtlasCallback loadedComplete) {
     if (_towerIconAtlas) return loadedComplete(_towerIconAtlas);
-    LoadIconAtlas(TowerIconName, Bind(this, [loadedComplete](TowerManager& self, std::shared_ptr<SpriteAtlas> atlas) {
+    LoadIconAtlas(TowerIconName, Bind(this, [loadedComplete](TowerManager& self, std::shared_ptr<Atlas> atlas) {
         self._towerIconAtlas = atlas;
         loadedComplete(atlas);
     }));
@@ -80,7 +80,7 @@ void TowerManager::LoadAsyncTowerAtlas(int towerIndex, AtlasCallback loadedCompl
     const auto* tower = TowerInfoUtility::GetTowerInfoData(towerIndex);
     if (!tower) return;
     LoadIconAtlas(tower->IconName,
-                  Bind(this, [towerIndex, loadedComplete](TowerManager& self, std::shared_ptr<SpriteAtlas> atlas) {
+                  Bind(this, [towerIndex, loadedComplete](TowerManager& self, std::shared_ptr<Atlas> atlas) {
                       self._spriteAtlasDic[towerIndex] = atlas;
                       loadedComplete(atlas);
                   }));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/app/common_behaviour.h"
+
+namespace KVRT {
+
+// TODO(tower view): the lobby's picture of the tower. Until it exists there is no instance and no floor is complete.
+class TowerItemController : public CommonBehaviour {
+public:
+    static Ref<TowerItemController> Instance() { return {}; }
+    bool IsBatchCompleteTower(int towerIndex, int floorIndex) const { return false; }
+};
+
+} // namespace KVRT
