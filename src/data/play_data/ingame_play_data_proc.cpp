@@ -9,7 +9,7 @@
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
-#include "gamemode/play/guitar_game_mode_utililty.h"
+#include "gamemode/clock/guitar_game_mode_utililty.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "rewards/missions/mission_manager.h"
 #include "services/analytics/event_senders.h"
@@ -42,7 +42,8 @@ int ScoreGold(int score, const TowerCostInfoCSVData& limits) {
 int InteriorGold(int stars) {
     const int objects = TowerManager::Instance().GetTotalCompleteItemCount();
     const int factor = KeyValueInfoUtility::GetValue<int>("RESULT_OBJECT_ACCUMULTATE_BONUS_CONSTANT");
-    const int gold = stars >= kFullStars && objects >= 1 ? TruncateToInt(std::sqrt(float(objects + 1)) * float(factor)) : 0;
+    const int gold =
+        stars >= kFullStars && objects >= 1 ? TruncateToInt(std::sqrt(float(objects + 1)) * float(factor)) : 0;
     return std::min(gold, KeyValueInfoUtility::GetValue<int>("OBJECT_RESULT_BONUS_LIMIT_GOLD"));
 }
 
@@ -89,7 +90,8 @@ Earnings Settle(int musicIndex, int score, int stars, int bonusGold, int boxes, 
         .bonusTickets = player.IsVaildTicketBoost() ? 1 : 0,
         .isNewRecord = isNewRecord,
     };
-    player.AddGold(SaturatingSum(earned.scoreGold, earned.bonusGold, earned.starGold, earned.totalStarGold, earned.interiorGold));
+    player.AddGold(
+        SaturatingSum(earned.scoreGold, earned.bonusGold, earned.starGold, earned.totalStarGold, earned.interiorGold));
     player.AddTicket(SaturatingSum(earned.tickets, earned.bonusTickets));
     BonusBoxUtility::AddBoxes(boxes);
 
