@@ -1,0 +1,358 @@
+// The rules that the game takes for granted of content/tables.
+
+#include <boost/describe/enum_to_string.hpp>
+#include <gmock/gmock.h>
+
+#include "data/csv/csv_data_manager.h"
+#include "data/csv/csv_utility.h"
+#include "data/options/option_data_manager.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/mission_queries.h"
+#include "data/queries/music_queries.h"
+#include "data/queries/music_thema_info_utility.h"
+#include "data/queries/reward_queries.h"
+#include "data/queries/shop_queries.h"
+#include "data/queries/tower_queries.h"
+#include "engine/assets/assets.h"
+#include "engine/base/type_name.h"
+
+namespace KVRT {
+namespace {
+
+using namespace testing;
+
+constexpr int kDefaultLook = 10000;
+
+template <class Enum>
+auto Between(Enum low, Enum high) {
+    return AllOf(Ge(int(low)), Le(int(high)));
+}
+
+int Tunable(std::string_view key) {
+    return KeyValueInfoUtility::GetValue<int>(key);
+}
+
+// A list cell cannot be empty, so a lone 0 stands for none.
+std::vector<int> Listed(const std::vector<int>& cell) {
+    return cell == std::vector{0} ? std::vector<int>{} : cell;
+}
+
+// Runs `check` on every row, so that a failure names the row. The first column must be unique.
+template <class T, class Check>
+void EachRow(const Table<T>& table, Check check) {
+    std::set<int> keys;
+    for (const T* row : table) {
+        const int key = CSVMapperBase<T>::PrimaryKey(*row);
+        SCOPED_TRACE(fmt::format("{} {}", ShortTypeName(typeid(T)), key));
+        EXPECT_TRUE(keys.insert(key).second) << "the key is used twice";
+        check(*row);
+    }
+}
+
+template <class T>
+void ExpectDense(const Table<T>& table, int first = 1) {
+    EXPECT_GT(table.Count(), 0);
+    EachRow(table, [&](const T& row) {
+        EXPECT_EQ(CSVMapperBase<T>::PrimaryKey(row), first++) << "rows are found by position";
+    });
+}
+
+class ShippedTables : public Test {
+    void SetUp() override {
+        tables.DefaultLoadCSVData();
+        tables.LoadSyncCSVData();
+    }
+
+protected:
+    template <class... Keys>
+    void ExpectTexts(const Keys&... keys) const {
+        for (const std::string& key : {keys...}) EXPECT_TRUE(tables.LANGUAGE.contains(key)) << "no text " << key;
+    }
+    // The lines are numbered from 1 to one below `bound`.
+    void ExpectLines(const std::string& stem, int bound) const {
+        EXPECT_GT(bound, 1) << stem;
+        for (int n = 1; n <= bound; ++n)
+            EXPECT_EQ(tables.LANGUAGE.contains(stem + std::to_string(n)), n < bound) << stem << n;
+    }
+    static void ExpectRewards(const std::vector<int>& types, const std::vector<int>& amounts) {
+        EXPECT_THAT(Listed(types), Each(Between(RewardType::Gold, RewardType::EnduranceItem)));
+        EXPECT_THAT(Listed(amounts), AllOf(SizeIs(Listed(types).size()), Each(Gt(0))));
+    }
+    static void ExpectCraft(int craft, const std::vector<int>& materials, const std::vector<int>& counts) {
+        if (craft != int(CraftType::Material)) return;
+        EXPECT_THAT(materials, Each(Between(1, 4)));
+        EXPECT_THAT(counts, AllOf(SizeIs(materials.size()), Each(Gt(0))));
+    }
+
+    CSVDataManager& tables = CSVDataManager::Instance();
+};
+
+TEST_F(ShippedTables, AllExistWithoutAByteOrderMark) {
+    std::vector<std::string> paths{"CSVData/PreferenceData", "CSVData/ReviewControlData"};
+    for (const auto& path : paths)
+        EXPECT_THAT((CSVUtility::LoadDictionary<std::string, PreferenceCSVData>(path)), Not(IsEmpty()));
+
+    using enum CSVDataManager::CSVType;
+    for (int type = int(KeyValueInfo); type <= int(MarbleMissionInfo); ++type) {
+        if (type != int(PreferenceData)) paths.push_back(CSVDataManager::GetCSVFileName(CSVDataManager::CSVType(type)));
+    }
+    for (const auto& path : paths)
+        EXPECT_THAT(Resources::Text(path), Optional(Not(StartsWith("\xEF\xBB\xBF")))) << path;
+}
+
+TEST_F(ShippedTables, Tunables) {
+    EXPECT_EQ(tables.KEYVALUEINFO.size(), 46u);
+    for (const auto& [key, row] : tables.KEYVALUEINFO) {
+        const bool isLink = key == "PRIVACY_POLICY" || key == "TERMS_OF_SERVICE";
+        const bool isFraction = key == "RECOVERY_POTION_VALUE" || key == "SPECAIL_CHALLENGE_MISSION_SCORERATIO";
+        EXPECT_THAT(row.Value, MatchesRegex(isLink ? "https://.+" : isFraction ? "[0-9.]+" : "[0-9]+")) << key;
+    }
+    for (const char* key : {"INGAME_CONTINUE_RUBY", "SETTING_OBJ_REDUCE_TIME", "SETTING_OBJ_REDUCE_RUBY_TIME"}) {
+        EXPECT_GT(Tunable(key), 0) << key;
+    }
+    EXPECT_LT(Tunable("DAILYMISSION_RESET_TIME"), 24);
+    EXPECT_TRUE(MusicInfoUtility::GetMusicInfoData(Tunable("CRAFT_PREVIEW_MUSICIDX")));
+    ExpectLines("LOADING_TIP_", Tunable("LOADING_TIP_MAX"));
+    ExpectLines("SHOP_MASTER_COMMENTARY_", Tunable("SHOP_MASTER_COMMENTARY_MAX"));
+}
+
+TEST_F(ShippedTables, TheEconomyIsFair) {
+    EXPECT_GE(Tunable("RESULT_STAR_GOLD_BONUS"), Tunable("PLAY_USE_GOLD")) << "one star pays for the song";
+    EXPECT_GE(Tunable("FLOOR_OPEN_BONUS_GOLD"), 5 * Tunable("PLAY_USE_GOLD")) << "a new floor leaves gold to play with";
+    EXPECT_GE(Tunable("FIRST_GOLD"), 10 * Tunable("PLAY_USE_GOLD"));
+
+    int tickets = -Tunable("FIRST_TICKET");
+    for (const auto* slot : TowerInteriorInfoUtility::GetTowerInteriorsData(1)) tickets += slot->Cost;
+    EXPECT_THAT(tickets, Between(20, 30)) << "the first floor takes about ten songs of two or three stars";
+}
+
+TEST_F(ShippedTables, Songs) {
+    EachRow(tables.MUSICINFO, [&](const auto& song) {
+        EXPECT_THAT(song.BpmStep, AllOf(Not(IsEmpty()), Each(Gt(0))));
+        EXPECT_THAT(
+            (std::vector<double>{song.ChallengeStartBpm, song.AddBpm, 1. * song.TotalScore, 1. * song.BonusTiles}),
+            Each(Gt(0)));
+        EXPECT_THAT(song.instrumentType, Between(InstrumentType::CLASSIC_GUITAR, InstrumentType::PIANO));
+        if (song.StageType == int(eStageType::Special)) {
+            EXPECT_EQ(song.OptionType, int(MusicOptionType::Stage_Special));
+            EXPECT_TRUE(tables.SPECIAL_MUSICGROUP.Find(
+                [&](const auto& group) { return std::ranges::count(group.MusicIndex, song.Index); }));
+        } else {
+            EXPECT_THAT(MusicGroupInfoUtility::GetMusicGroupInfoData(song.Level),
+                        Pointee(Field(&MusicGroupCSVData::MusicIndex, Contains(song.Index))));
+        }
+        for (int language = 0; language < int(LanguageType::Max); ++language) {
+            OptionDataManager::Instance().SetLanguageType(LanguageType(language));
+            EXPECT_FALSE(song.Title().empty() || song.Artist().empty())
+                << boost::describe::enum_to_string(LanguageType(language), "");
+        }
+    });
+    ExpectDense(tables.MUSICGROUPINFO);
+    EXPECT_EQ(tables.MUSICGROUPINFO.Count(), tables.TOWERINFO.Count());
+    EachRow(tables.MUSICGROUPINFO, [](const auto& group) {
+        for (const int index : group.MusicIndex)
+            EXPECT_THAT(MusicInfoUtility::GetMusicInfoData(index),
+                        Pointee(Field(&MusicInfoCSVData::Level, group.Index)));
+    });
+    EachRow(tables.SPECIAL_MUSICGROUP, [&](const auto& group) {
+        ExpectTexts(group.GroupName);
+        for (const int index : group.MusicIndex) EXPECT_TRUE(MusicInfoUtility::GetMusicInfoData(index)) << index;
+    });
+}
+
+TEST_F(ShippedTables, Towers) {
+    ExpectDense(tables.TOWERINFO);
+    EachRow(tables.TOWERINFO, [&](const auto& tower) {
+        ExpectTexts(tower.TowerName);
+        EXPECT_THAT(tower.BgCount, Between(1, 3));
+        int order = 0;
+        for (const auto* slot : TowerInteriorInfoUtility::GetTowerInteriorsData(tower.Index))
+            EXPECT_EQ(slot->Order, ++order);
+        EXPECT_GT(order, 0);
+    });
+    EachRow(tables.TOWERINTERIORINFO, [&](const auto& slot) {
+        ExpectTexts(slot.ItemName);
+        ExpectRewards(slot.CompleteReward, slot.CompleteRewardValue);
+        ExpectRewards(slot.BonusReward, slot.BonusRewardValue);
+        ExpectRewards(slot.CloneBonusReward, slot.CloneBonusRewardValue);
+        EXPECT_GE(slot.InteriorGroup.size(), 2u);
+        int type = int(TowerInteriorType::TypeA);
+        for (const int index : slot.InteriorGroup) {
+            const auto* variant = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByIndex(index);
+            ASSERT_TRUE(variant) << index;
+            EXPECT_EQ(variant->TowerInteriarType, type++) << "TypeA, then TypeB, then the specials";
+            EXPECT_EQ(std::pair(variant->TowerIndex, variant->InteriorIndex), std::pair(slot.TowerIndex, slot.Index));
+        }
+    });
+    EachRow(tables.TOWERINTERIORETCINFO, [&](const auto& variant) {
+        ExpectTexts(variant.ItemName);
+        ExpectLines(variant.Description, variant.DescriptionMax);
+        ExpectCraft(variant.Craft, variant.MaterialList, variant.MaterialConsumeCounts);
+    });
+    ExpectDense(tables.TOWERCOSTINFO);
+    EachRow(tables.TOWERCOSTINFO, [](const auto& cost) {
+        EXPECT_THAT((std::vector{cost.GoodsLimit, cost.ChallengeGoodsLimit, cost.ActiveSupportCountMax}), Each(Gt(0)));
+        EXPECT_GE(cost.SupportTimeMax, 60);
+    });
+}
+
+TEST_F(ShippedTables, Collection) {
+    ExpectDense(tables.MATERIALINFO);
+    EXPECT_EQ(tables.MATERIALINFO.Count(), 4);
+    for (const int index : {7, 9, 3001, 4001})
+        EXPECT_TRUE(RecipeInfoUtility::GetRecipeInfoData(index)) << "the channel grants " << index;
+
+    const auto looksOf = [](const auto& table, CollectionType type) {
+        EXPECT_EQ(table.Count(), RecipeInfoUtility::GetTotalRecipeCount(type));
+        EachRow(table, [&](const auto& look) {
+            const auto* recipe = RecipeInfoUtility::GetRecipeInfoData(look.RecipeIndex);
+            ASSERT_TRUE(recipe);
+            EXPECT_EQ(recipe->Recipe, int(type));
+            EXPECT_EQ(recipe->Craft == int(CraftType::Default), look.Index == kDefaultLook);
+        });
+    };
+    looksOf(tables.MUSIC_THEMAINFO, CollectionType::Thema);
+    looksOf(tables.MUSIC_NOTESKININFO, CollectionType::NoteSkin);
+    EXPECT_TRUE(MusicThemaInfoUtility::GetThemaData(kDefaultLook) &&
+                MusicNoteSkinInfoUtility::GetMusicNoteSkin(kDefaultLook));
+
+    EachRow(tables.RECIPEINFO, [&](const auto& recipe) {
+        ExpectTexts(recipe.RecipeNameCode, recipe.RecipeStoryCode);
+        ExpectCraft(recipe.Craft, recipe.MaterialList, recipe.MaterialConsumeCounts);
+        EXPECT_GE(recipe.Grade, 1);
+        if (recipe.Craft == int(CraftType::Ruby)) EXPECT_THAT(recipe.Index, Between(1, 10));
+        if (recipe.Craft == int(CraftType::Material)) {
+            EXPECT_EQ(RecipeInfoUtility::GetRecipeInfoDataByInteriorIdx(recipe.InteriorIndex), &recipe)
+                << "a slot unlocks one recipe";
+            EXPECT_THAT(TowerInteriorInfoUtility::GetInteriorData(recipe.InteriorIndex),
+                        Pointee(Field(&TowerInteriorInfoCSVData::TowerIndex, recipe.TowerIndex)));
+        }
+        for (const int index : Listed(recipe.ShopIndexs)) EXPECT_TRUE(ShopInfoUtility::GetShopInfoData(index)) << index;
+    });
+}
+
+TEST_F(ShippedTables, Rewards) {
+    ExpectDense(tables.DAILYREWARD);
+    EachRow(tables.DAILYREWARD, [](const auto& day) {
+        EXPECT_THAT((std::vector{day.RewardType, day.VipRewardType}),
+                    Each(Between(RewardType::Gold, RewardType::TicketBoost)));
+    });
+    ExpectDense(tables.ROULETTEINFO);
+    EachRow(tables.ROULETTEINFO, [](const auto& slot) {
+        EXPECT_THAT(RewardType(slot.rewardType), AnyOf(RewardType::Gold, RewardType::Ruby));
+        EXPECT_EQ(slot.RouletMinDegree > slot.RouletMaxDegree, slot.Index == 1)
+            << "only the first slot straddles 0 degrees";
+    });
+    EachRow(tables.MATERIALBOXINFO, [](const auto& box) {
+        for (const int index : box.MaterialBoxRewardList) {
+            EXPECT_THAT(MaterialBoxUtility::GetMaterialRewardData(index),
+                        Pointee(Field(&MaterialBoxRewardCSVData::MaterialIndex, Between(1, 4))));
+        }
+    });
+    EachRow(tables.NOTIFICATIONINFO, [&](const auto& row) { ExpectTexts(row.Title, row.Contents); });
+}
+
+TEST_F(ShippedTables, Missions) {
+    EachRow(tables.MISSION_REWARDINFO,
+            [](const auto& reward) { ExpectRewards({reward.RewardType}, {reward.RewardValue}); });
+    std::map<MissionGroupType, std::set<int>> kinds;
+    EachRow(tables.MISSIONINFO, [&](const auto& mission) {
+        ExpectTexts(mission.MissionName, mission.MissionDesc);
+        EXPECT_NE(MissionRewardInfoUtility::GetMissionRewardInfoIndexbyGrade(mission.Grade), 0);
+        kinds[MissionGroupType(mission.MissionGroupType)].insert(mission.MissionType);
+    });
+    // Every kind that the daily draw knows, but for material boxes (9) and sharing (12), which cannot be finished.
+    EXPECT_THAT(kinds[MissionGroupType::GamePlay], ElementsAre(1, 2, 17));
+    EXPECT_THAT(kinds[MissionGroupType::AD], ElementsAre(5, 6, 7, 8));
+    EXPECT_THAT(kinds[MissionGroupType::ETC], ElementsAre(10, 11, 13, 14, 15, 16));
+
+    for (int order = 1; order <= StampMissionInfoUtility::GetStampMaxOrder(); ++order)
+        EXPECT_TRUE(StampMissionInfoUtility::GetStampMissionInfoDatabyOrder(order)) << order;
+    EXPECT_TRUE(StampMissionInfoUtility::GetStampMissionInfoDatabyOrder(StampMissionInfoCSVData::RepeatingOrder));
+    EachRow(tables.STAMPMISSIONINFO, [](const auto& board) {
+        for (const int index : board.Rewards)
+            EXPECT_TRUE(MissionRewardInfoUtility::GetMissionRewardInfoData(index)) << index;
+        EXPECT_EQ(!RecipeInfoUtility::GetRecipeInfoData(board.RewardCollection), board.Order == board.RepeatingOrder);
+    });
+
+    ExpectDense(tables.MARBLEMISSIONINFO, 0);
+    EXPECT_EQ(tables.MARBLEMISSIONINFO.Count(), 24);
+    EachRow(tables.MARBLEMISSIONINFO, [](const auto& cell) {
+        if (cell.MarbleEventType == int(MarbleEventType::Reward)) ExpectRewards({cell.RewardType}, {cell.RewardValue});
+    });
+}
+
+TEST_F(ShippedTables, TheFirstTowerFillsEveryChallengeWithTwoSongsToSpare) {
+    const auto songsWithin = [&](float low, float high) {
+        return std::ranges::count_if(MusicInfoUtility::GetMusicInfoListByLevel(1), [&](const auto* song) {
+            return song->Use && song->ChallengeStartBpm >= low && song->ChallengeStartBpm <= high;
+        });
+    };
+    int drawn = 0;
+    EachRow(tables.CHALLENGE_MISSIONINFO, [&](const auto& level) {
+        drawn += level.MusicCount;
+        EXPECT_GE(songsWithin(level.MinBpm, level.MaxBpm), drawn + 2);
+        EXPECT_NE(MissionRewardInfoUtility::GetMissionRewardInfoIndexbyGrade(level.RewardGrade), 0);
+    });
+    EXPECT_GE(songsWithin(0, float(Tunable("SPECAIL_CHALLENGE_MISSION_MAX_BPM"))), drawn + 2)
+        << "the marble board's song";
+}
+
+TEST_F(ShippedTables, Shop) {
+    using Kind = ShopProductInfoType;
+    const auto kindsIn = [](const ShopCSVData* item) {
+        std::vector<Kind> kinds;
+        for (const int index : item ? item->ProductInfos : std::vector<int>{}) {
+            const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index);
+            kinds.push_back(product ? Kind(product->ProductInfoType) : Kind::None);
+        }
+        return kinds;
+    };
+
+    ExpectDense(tables.SHOPINFO);
+    EachRow(tables.SHOPINFO, [&](const auto& item) {
+        ExpectTexts(item.ItemCodeName, item.ItemDesc);
+        EXPECT_NE(item.GetProductID(), "");
+        EXPECT_EQ(ShopInfoUtility::GetShopInfoDatabyProductID(item.GetProductID()), &item)
+            << "the store id is used twice";
+        EXPECT_THAT(kindsIn(&item), Each(Ne(Kind::None)));
+    });
+    EachRow(tables.SHOPPRODUCTONFO, [&](const auto& product) {
+        ExpectTexts(product.ItemName, product.ItemNameDesc);
+        if (product.ProductInfoType == int(Kind::Thema))
+            EXPECT_TRUE(MusicThemaInfoUtility::GetThemaDataByRecipe(product.Value));
+        if (product.ProductInfoType == int(Kind::NoteSkin))
+            EXPECT_TRUE(MusicNoteSkinInfoUtility::GetMusicNoteSkinByRecipe(product.Value));
+    });
+
+    const auto expectSingle = [&](const std::string& code, Kind kind) {
+        EXPECT_THAT(kindsIn(ShopInfoUtility::GetShopInfoData(code)), ElementsAre(kind)) << code;
+    };
+    for (const char* size : {"10", "55", "120", "330", "AD"})
+        expectSingle(fmt::format("SHOP_ITEM_{}_RUBY", size), Kind::Ruby);
+    for (const int size : {1, 2, 3, 4}) expectSingle(fmt::format("SHOP_ITEM_GOLD_{}", size), Kind::Gold);
+    expectSingle("SHOP_ITEM_10_KEY", Kind::BoxOpenKey);
+    EXPECT_THAT(kindsIn(ShopInfoUtility::GetShopInfoData(8)), Contains(Kind::Gold)) << "opens when gold is short";
+    EXPECT_THAT(kindsIn(ShopInfoUtility::GetShopInfoData(39)), Contains(AnyOf(Kind::Thema, Kind::NoteSkin)))
+        << "the recipe package";
+    EXPECT_THAT(tables.SHOPINFO.Where(&ShopCSVData::PurchaseType, ShopPurchaseType::Free), SizeIs(1));
+
+    ExpectDense(tables.SHOPGROUP);
+    EachRow(tables.SHOPGROUP, [](const auto& group) {
+        EXPECT_EQ(Listed(group.ShopIndex).empty(), group.Index <= 2);
+        for (const int index : Listed(group.ShopIndex))
+            EXPECT_TRUE(ShopInfoUtility::GetShopInfoData(index, ShopLocationType(group.ShopType))) << index;
+    });
+
+    EXPECT_EQ(tables.CHALLENGEITEMDATA.Count(), 4);
+    int offset = 0;
+    EachRow(tables.CHALLENGEITEMDATA, [&](const auto& item) {
+        ExpectTexts(item.ItemDesc);
+        EXPECT_EQ(item.RewardType, int(RewardType::SuperRecoveryPotion) + offset);
+        EXPECT_THAT(kindsIn(ShopInfoUtility::GetShopInfoData(item.ShopIndex)),
+                    ElementsAre(Kind(int(Kind::SuperRecoveryPotion) + offset++)));
+    });
+}
+
+} // namespace
+} // namespace KVRT

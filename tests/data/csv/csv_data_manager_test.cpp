@@ -1,0 +1,53 @@
+#include "data/csv/csv_data_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "data/csv/parse_utility.h"
+#include "data/queries/key_value_info_utility.h"
+#include "engine/assets/assets.h"
+#include "support/log_capture.h"
+
+namespace KVRT {
+namespace {
+
+using CSVType = CSVDataManager::CSVType;
+
+TEST(CSVDataManager, ABrokenTableStopsTheLoadUntilItIsMended) {
+    auto& tables = CSVDataManager::Instance();
+    Resources::Override("CSVData/KeyValueInfo", "Key,Value\na,b\nRATE,12.5");
+    Resources::Override("CSVData/TowerInfo", "Index,Use\nint");
+    int completions = 0;
+    const auto load = [&] { tables.LoadAllCSVData([&completions] { ++completions; }); };
+
+    EXPECT_THAT(load, testing::ThrowsMessage<CSVError>(testing::HasSubstr("CSVData/TowerInfo")));
+    EXPECT_TRUE(tables.MUSICINFO.IsLoaded());
+    EXPECT_FALSE(tables.TOWERINFO.IsLoaded() || tables.RECIPEINFO.IsLoaded() || tables.LoadedDone());
+    EXPECT_EQ(KeyValueInfoUtility::GetValue<float>("RATE"), 0);
+
+    Resources::Override("CSVData/TowerInfo", "Index\nint\n1");
+    load();
+    EXPECT_EQ(KeyValueInfoUtility::GetValue<float>("RATE"), 12.5f);
+    EXPECT_EQ(KeyValueInfoUtility::GetValue<int>("RATE"), 0);
+
+    Resources::Override("CSVData/TowerInfo", std::nullopt);
+    load();
+    EXPECT_EQ(completions, 2);
+}
+
+TEST(CSVDataManager, ReplacesOnlyTheTablesMeantForItAndKeepsOldRowsAlive) {
+    auto& tables = CSVDataManager::Instance();
+    tables.UpdateCSVData(CSVType::RouletteInfo, "Index\nint\n1\n2");
+    const auto* held = tables.ROULETTEINFO.Last();
+    tables.UpdateCSVData(CSVType::RouletteInfo, "Index\nint\n7");
+    EXPECT_THROW(tables.UpdateCSVData(CSVType::RouletteInfo, "Index\nint\n8\n'9"), CSVError);
+    ASSERT_EQ(tables.ROULETTEINFO.Count(), 1);
+    EXPECT_EQ(tables.ROULETTEINFO.Last()->Index, 7);
+    EXPECT_EQ(held->Index, 2);
+
+    const test::ExpectedError error("[CSV]: Updating Shop is not setup");
+    tables.UpdateCSVData(CSVType::Shop, "Index\nint\n1");
+    EXPECT_FALSE(tables.SHOPINFO.IsLoaded());
+}
+
+} // namespace
+} // namespace KVRT
