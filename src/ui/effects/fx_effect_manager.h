@@ -10,6 +10,8 @@ public:
 
     // TODO(effects): create the effect canvases and pools.
     Routine Initialize() { co_return; }
+    // TODO(effects): show a trail along the flight.
+    void StartGoodEffect(Vec3 startPos, Vec3 endPos, Vec3 p1, float moveTime, bool isUse) {}
 };
 
 } // namespace KVRT
