@@ -336,6 +336,8 @@ TEST_F(ShippedTables, Shop) {
     EXPECT_THAT(kindsIn(ShopInfoUtility::GetShopInfoData(39)), Contains(AnyOf(Kind::Thema, Kind::NoteSkin)))
         << "the recipe package";
     EXPECT_THAT(tables.SHOPINFO.Where(&ShopCSVData::PurchaseType, ShopPurchaseType::Free), SizeIs(1));
+    EXPECT_EQ(ShopProductInfoUtility::GetShopProductInfoData(9)->ProductInfoType, int(Kind::Gold))
+        << "in every lucky box";
 
     ExpectDense(tables.SHOPGROUP);
     EachRow(tables.SHOPGROUP, [](const auto& group) {
