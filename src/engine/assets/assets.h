@@ -21,6 +21,21 @@ private:
     std::string _text;
 };
 
+class Sprite;
+
+// A sprite of the whole of a texture that was drawn at the art's default scale; null for any other asset.
+std::shared_ptr<Sprite> WholeSprite(const std::shared_ptr<Asset>& texture);
+
+// Null when the asset is no `T`. A picture file serves as a `Sprite` as well as a `Texture`.
+template <class T>
+std::shared_ptr<T> AssetAs(const std::shared_ptr<Asset>& asset) {
+    if constexpr (std::is_same_v<T, Sprite>) {
+        return WholeSprite(asset);
+    } else {
+        return std::dynamic_pointer_cast<T>(asset);
+    }
+}
+
 // A load that ends at the start of the next frame; a routine can `co_await` it. It holds the asset from then on.
 class AssetLoad {
 public:
@@ -28,7 +43,7 @@ public:
     bool Succeeded() const { return _state->asset != nullptr; }
     template <class T = Asset>
     std::shared_ptr<T> Result() const {
-        return std::dynamic_pointer_cast<T>(_state->asset);
+        return AssetAs<T>(_state->asset);
     }
     // Also when it failed; at once if it is done already.
     void OnDone(Action<const AssetLoad&> callback) const;
@@ -53,7 +68,7 @@ public:
     // Null when there is no such asset or it is not a `T`. A registered `Template` is found under its address.
     template <class T = Asset>
     static std::shared_ptr<T> Load(std::string_view address) {
-        return std::dynamic_pointer_cast<T>(LoadAsset(address));
+        return AssetAs<T>(LoadAsset(address));
     }
     static AssetLoad LoadAsync(std::string address);
     // A load that is done already.

@@ -45,6 +45,12 @@ std::shared_ptr<Asset> LoadSkeleton(const std::string& address, std::string byte
 
 } // namespace
 
+std::shared_ptr<Sprite> WholeSprite(const std::shared_ptr<Asset>& texture) {
+    constexpr float kTexelsPerPixel = 2;
+    const auto picture = AssetAs<Texture>(texture);
+    return picture ? std::make_shared<Sprite>(picture, kTexelsPerPixel) : nullptr;
+}
+
 std::vector<SuffixLoader> EngineLoaders() {
     return {
         {".ogg", LoadClip},    {".mixer", LoadMixer},       {".ttf", LoadFont},
