@@ -1,0 +1,109 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/app/singletons.h"
+#include "core/pool/object_pool.h"
+#include "ui/goods/goods_callbacks.h"
+
+namespace engine {
+class Canvas;
+class Image;
+} // namespace engine
+
+namespace KVRT {
+
+class CommonTopUIPopup;
+class GoodsCounter;
+class GoodsGetBase;
+class RewardPanel;
+struct GoodsRun;
+
+// Flies icons to the top bar for a reward, and away from it for a spending. It moves only what the counters show, never
+// the player's state. A run is one or more `Set...` calls and then the matching `Start...` call:
+//
+//     goods->SetGoodsGetAnimation(GoodsType::Gold, from, 45, true, true, true);
+//     goods->StartGoodsGetAnimation(0, [gold] { Grant(gold); });
+//
+// Runs may overlap and outlast their scene. `complete` is called exactly once; one that grants or charges should not
+// be bound to a screen, or it dies with it.
+class GoodsGetManager : public DontDestroyOnLoadObject<GoodsGetManager> {
+public:
+    using IconPool = ObjectPool<Ref<GoodsGetBase>>;
+
+    void Init();
+
+    // `useBG` shows the amounts on a panel first, `isAlpha` dims the screen behind it, `isRandom` scatters the icons.
+    // Boxes fly at once.
+    void SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom, bool isAlpha);
+    void StartGoodsGetAnimation(float closeDelay = 0, Action<> complete = {});
+
+    // For gold, tickets, rubies and clocks. `isSimple` sends the whole value as one icon.
+    void SetGoodsUseAnimation(GoodsType type, GoodsUseType useType, Vec2 startPos, Vec2 endPos, int useValue,
+                              bool useBG, bool isRandom, bool isSimple, GoodsGetStartCallBack StartCallBack = {},
+                              GoodsUseEndCallBack EndCallBack = {}, bool isAlpha = false);
+    void StartGoodsUseAnimation(float closeDelay = 0, Action<> complete = {});
+
+    // An icon has arrived.
+    void GoodsGetEnd(GoodsType type, int goodsValue);
+    void GoodsUseEnd(GoodsType type, int goodsValue);
+    void PlayGoodsCountSound();
+
+    // The lobby's bonus-box icon; outside the lobby, the gold key's goal.
+    Vec3 GetBonusBoxPosition() const;
+    Vec3 GetMaterialBoxPosition() const { return GetBonusBoxPosition(); }
+
+    // The pool that serves a kind, made now if its turn has not come yet; null for a kind without icons.
+    IconPool* PoolOf(GoodsType type);
+    void DisposeAll();
+
+    void OnStart() override;
+    void OnDestroy() override { DisposeAll(); }
+
+    int _maxValue = 20;        // the most icons of one call
+    float _weightValue = 0.1f; // seconds between two reward icons
+    int _extendCreateCount = 2;
+    int _goldKeyIconCount = 10;
+    float _rewardInfoFadeTime = 1;
+    float _resultWaitingTime = 1;
+    float _bgAlphaMaxValue = 0;
+
+    std::vector<Ref<Canvas>> _canvas;
+    Ref<Node> _blocker;
+    Ref<Node> _bezierTransform, _goldKeyGoalTr, _ticketBoostGoalTr;
+    Ref<RewardPanel> _rewardPanel;
+    // Hidden originals, by the first kind of each pool. The copies go beside them.
+    std::map<GoodsType, Ref<GoodsGetBase>> _iconPrefabs;
+
+private:
+    using Run = std::shared_ptr<GoodsRun>;
+
+    Routine CreateAllGoodsPools();
+    int InitialIconCount(GoodsType type) const;
+    Ref<GoodsGetBase> CreateIcon(GoodsType type);
+    GoodsGetBase& TakeIcon(GoodsType type, int share);
+    Vec3 GoalOf(GoodsType type) const;
+    Ref<GoodsCounter> CounterOf(GoodsType type) const;
+
+    void Prepare(Run& run, bool useBG, bool isAlpha);
+    Run Begin(Run& prepared);
+    Routine PlayRewards(Run run, float closeDelay, Action<> complete);
+    Routine PlaySpending(Run run, float closeDelay, Action<> complete);
+    Routine ActionEndCheck(Run run, float seconds, float closeDelay, Action<> complete);
+    void FadeBackdrop(float from, float to, float seconds);
+    void RefreshCover();
+    void SettleCounters(const GoodsRun& run);
+
+    Ref<CommonTopUIPopup> _topUI;
+    Ref<Image> _bgImage; // the top bar's
+    std::map<GoodsType, IconPool> _pools;
+    Run _preparedRewards, _preparedSpending;
+    std::vector<Run> _running;
+    Run _panelRun; // whose amounts the panel shows
+    bool _isgoodsCountAni = false;
+    float _goodSoundLength = 0.1f;
+};
+
+} // namespace KVRT
