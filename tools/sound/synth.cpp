@@ -49,6 +49,9 @@ Synth::Synth(const std::filesystem::path& soundFont, Room room)
 
 Wave Synth::Render(const Tune& tune, double seconds, double detuneCents) {
     auto* synth = _synth.get();
+    // A channel is mute until it has been given a program, and drum parts name none.
+    if (std::ranges::count(tune.notes, kDrumChannel, &TuneNote::channel) > 0)
+        fluid_synth_program_change(synth, kDrumChannel, 0);
     for (const auto& message : tune.setup) {
         if (message.command == MIDI::ChannelCommand::ProgramChange)
             fluid_synth_program_change(synth, message.channel, message.data1);

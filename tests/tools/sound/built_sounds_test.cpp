@@ -1,10 +1,11 @@
 // Measures the sounds that the build produced.
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
-#include "gamemode/sound/fx_sound.h"
+#include "gamemode/chart/guitar_json_data.h"
 #include "sound/recipe.h"
 #include "sound/wave.h"
 
@@ -60,6 +61,25 @@ TEST_P(Samples, AreInTuneStartAtOnceDieAwayAndLeaveRoomForSix) {
         EXPECT_GT(Loudest(wave, 0, Frames(0.002)), peak * 0.04f);
         EXPECT_LT(Loudest(wave, wave.samples.size() - 100, 100), peak * 0.01f);
         EXPECT_NEAR(CentsOff(wave, GetSampleInfo(static_cast<FXSound>(id))->key), 0, 10);
+    }
+}
+
+TEST_P(Samples, NoSongClipsEvenLateInAChallenge) {
+    constexpr double bpm = 260;
+    std::map<FXSound, Wave> samples;
+    for (const auto& file : std::filesystem::directory_iterator(ASSETS_DIR "/AssetBundle/Dynamic/NoteSkillData")) {
+        if (file.path().extension() != ".bytes") continue;
+        const auto text = (std::ostringstream() << std::ifstream(file.path()).rdbuf()).str();
+        const auto chart = GuitarJsonData::FromJson(text).value();
+        Wave song;
+        for (const auto& note : chart.GuitarNoteList) {
+            if (!note.IsPlayable()) continue;
+            for (const auto& info : note.SoundInfoList) {
+                if (!samples.contains(info.Sound)) samples[info.Sound] = Load(*FXSoundPath(info.Sound, GetParam()));
+                song.Mix(samples[info.Sound], (note.StartTick + info.StartTick) / (8 * bpm), info.Volume);
+            }
+        }
+        EXPECT_THAT(song.Peak(), testing::AllOf(testing::Gt(0.1f), testing::Lt(1))) << file.path();
     }
 }
 
