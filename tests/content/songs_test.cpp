@@ -59,7 +59,7 @@ void ForEachSong(Check check) {
     auto& tables = CSVDataManager::Instance();
     tables.DefaultLoadCSVData();
     tables.LoadSyncCSVData();
-    ASSERT_FALSE(tables.MUSICINFO.empty());
+    ASSERT_TRUE(tables.MUSICINFO.begin() != tables.MUSICINFO.end());
     for (const auto* row : tables.MUSICINFO) {
         SCOPED_TRACE(row->MusicFileName);
         check(Song(*row));
