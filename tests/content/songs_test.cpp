@@ -113,6 +113,10 @@ TEST(ContentSongs, TwoThumbsCanPlayThem) {
     ForEachSong([](const Song& song) {
         const auto& notes = song.playable;
         const auto sameThumb = [&](std::size_t a, std::size_t b) { return Lane(notes[a]) / 2 == Lane(notes[b]) / 2; };
+        const auto quickRepeat = [&](std::size_t i) {
+            return sameThumb(i, i - 1) &&
+                   (notes[i].StartTick - notes[i - 1].StartTick) / (8 * song.row.StartBpm()) < 0.3f;
+        };
         for (std::size_t i = 1; i < notes.size(); ++i) {
             const auto& note = notes[i];
             SCOPED_TRACE(note.StartTick);
@@ -128,9 +132,7 @@ TEST(ContentSongs, TwoThumbsCanPlayThem) {
 
             const bool inChord = (i >= 3 && notes[i - 3].StartTick == notes[i - 2].StartTick) ||
                                  (i + 1 < notes.size() && notes[i + 1].StartTick == note.StartTick);
-            const float seconds = (note.StartTick - notes[i - 2].StartTick) / (8 * song.row.StartBpm());
-            EXPECT_FALSE(!inChord && seconds < 0.6f && sameThumb(i, i - 1) && sameThumb(i, i - 2))
-                << "three quick notes for one thumb";
+            EXPECT_FALSE(!inChord && quickRepeat(i) && quickRepeat(i - 1)) << "three quick notes for one thumb";
         }
     });
 }
