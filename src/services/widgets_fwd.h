@@ -5,10 +5,8 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Image;
-class InputField;
-class RawImage;
+class TextField;
 class Sprite;
 class Text;
-class Texture;
 class Toggle;
 } // namespace engine

@@ -166,9 +166,8 @@ void GameInitializeManager::StartServices() {
     SoundManager::Instance().LoadDefaultSound();
     ADManager::Instance().Init();
     VipSubscriptionManager::Init();
-    const auto crossPromo = CrossPromoManager::Instance();
-    if (const auto* config = ConfigUtility::Get<CrossPromoConfig>(); crossPromo && config) {
-        crossPromo->Initialize(config->isEnabled, config->gifData);
+    if (const auto* config = ConfigUtility::Get<CrossPromoConfig>()) {
+        CrossPromoManager::Ensure().Initialize(config->isEnabled, config->gifData);
     }
     DataManager::Instance().Init();
     DataManager::Instance().LoadScrollPos();

@@ -18,7 +18,7 @@ struct Finger {
 
 std::vector<Finger> fingers;
 std::vector<Touch> touches;
-bool backPressed = false, backWaiting = false;
+bool backPressed = false, backWaiting = false, backEnabled = true;
 std::string typed, typedWaiting;
 
 Finger* HeldFinger(Input::Source source) {
@@ -51,7 +51,11 @@ std::span<const Touch> Input::Touches() {
 }
 
 bool Input::BackPressed() {
-    return backPressed;
+    return backPressed && backEnabled;
+}
+
+void Input::SetBackEnabled(bool enabled) {
+    backEnabled = enabled;
 }
 
 const std::string& Input::TypedText() {

@@ -24,6 +24,8 @@ class Input {
 public:
     static std::span<const Touch> Touches();
     static bool BackPressed();
+    // While something outside the game covers it, the back key is not the game's.
+    static void SetBackEnabled(bool enabled);
     // UTF-8, with '\b' for backspace and '\n' for return.
     static const std::string& TypedText();
 

@@ -116,7 +116,11 @@ class WebView : public Service<WebView, struct FakeWebView> {
 public:
     virtual void Open(const std::string& url) = 0;
     virtual void Close() = 0;
+    // For a view inside the game's window: where it lies, in screen pixels, and sliding it in under a toolbar.
+    virtual void SetFrame(int x, int y, int width, int height) {}
+    virtual void Show(float slideSeconds) {}
 
+    Event<> closeRequested, orientationChanged;
     Event<const std::string&> loaded;  // the page's address
     Event<const std::string&> failed;  // the reason
     Event<const std::string&> message; // sent by the page

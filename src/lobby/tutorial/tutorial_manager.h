@@ -4,10 +4,14 @@
 
 namespace KVRT {
 
+struct TutorialDataGroupCSVData;
+
 // TODO(tutorial): no layout places one yet, so `Instance()` is empty and no tutorial ever plays.
 class TutorialManager : public DontDestroyOnLoadObject<TutorialManager> {
 public:
     bool IsTutorialPlay() const { return false; }
+
+    static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
 };
 
 } // namespace KVRT

@@ -25,6 +25,7 @@ public:
     void OnDestroy() override;
 
     // Ends in exactly one of `success` and `fail`. The time scale is 0 while the video shows, and 1 after it.
+    // A request made while another video shows fails, and leaves that one its answer.
     void ShowReward(Action<> success, Action<> fail = {}, AdActions actions = {});
     void ShowHidenVideo(Action<> success, Action<> fail = {}, AdActions actions = {});
     void ShowSplash(AdActions actions = {});
@@ -123,6 +124,10 @@ public:
 
 private:
     static NibSDKInterface& Sdk() { return _nibSDKInterface(); }
+    // The reward handler of the video that is showing.
+    void FinishReward(Action<> success, Action<> fail, Str code);
+
+    static inline Ref<NibSDKManager> _instance;
     static inline std::unique_ptr<NibSDKInterface> _interface;
 
     bool _rewardShowing = false;

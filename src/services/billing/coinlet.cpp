@@ -1,0 +1,35 @@
+#include "services/billing/coinlet.h"
+
+#include "engine/base/log.h"
+
+namespace CorvinaFramework::Coinlet {
+
+Coinlet& Coinlet::Instance() {
+    static auto* instance = new Coinlet;
+    return *instance;
+}
+
+void Coinlet::Init(const ICoinletCatalog& catalog, Ref<ICoinletListener> listener) {
+    if (listener) listener->Initialised(true);
+    InitialisedResultEvent(true);
+    isInit = true;
+}
+
+bool Coinlet::Purchase(const std::string& productId) {
+    const PurchaseSuccessResponse response{{.ProductId = productId}};
+    if (coinletListener) coinletListener->PurchaseSuccess(response);
+    PurchaseSuccessEvent(response);
+    return true;
+}
+
+bool Coinlet::RestorePurchases() const {
+    if (!isInit) Log::Error("[Coinlet] : Coinlet is not initialised");
+    return isInit;
+}
+
+void Coinlet::OnTransactionsRestored(bool success, const std::string& msg) {
+    if (coinletListener) coinletListener->RestoredPurchases(success);
+    RestoreProcessedEvent(success);
+}
+
+} // namespace CorvinaFramework::Coinlet

@@ -1,0 +1,76 @@
+#include "services/channel/nib_sdk_callback.h"
+
+#include "services/channel/nib_sdk_manager.h"
+
+namespace NibSDK {
+namespace {
+
+NibSDKInterface& Sdk() {
+    return NibSDKManager::_nibSDKInterface();
+}
+
+void ReportRedeemResult(const Json& answer) {
+    Sdk().OnRedeemResult(IntOf(answer, "propNumber"), TextOf(answer, "propType"), TextOf(answer, "msg"),
+                         TextOrEmpty(answer, "propList"));
+}
+
+// "True_False"
+void ReportBlockedWords(Str msg) {
+    const auto split = msg.find('_');
+    if (split == msg.npos) throw std::runtime_error("a blocked-word answer has two parts");
+    const std::string rest = msg.substr(split + 1);
+    Sdk().OnBlockedWordsResult(ParseFlag(msg.substr(0, split)), ParseFlag(rest.substr(0, rest.find('_'))));
+}
+
+} // namespace
+
+void NibSDKCallback::OnNativeMessage(std::string_view method, Str text) {
+    if (method == kAndroidAnswerMethod) recieveMessageFromAndroid(text);
+}
+
+void NibSDKCallback::recieveMessageFromAndroid(Str msg) {
+    Guarded(kAndroidReceiverName, [&] {
+        const Json answer = Json::parse(msg);
+        Dowork(FromAndroid(IntOf(answer, "type")), TextOrEmpty(answer, "msg"));
+    });
+}
+
+void NibSDKCallback::Dowork(FromAndroid type, Str msg) {
+    using enum FromAndroid;
+    // The text of a login holds the player's credentials.
+    Log::Info("NibSDK: answer {} {}", int(type), type == LoginSuccess || type == onSwitchAccount ? "" : msg);
+
+    switch (type) {
+        case InitSDKSuccessful: return Sdk().OnInitSDKSuccessful();
+        case InitSDKFail: return Sdk().OnInitSDKFail();
+        case LoginSuccess: NibSDKManager::Instance().IsLogin = true; return Sdk().OnLoginSuccess(msg);
+        case LoginFail: return Sdk().OnLoginFail();
+        case LogOut: NibSDKManager::Instance().IsLogin = false; return Sdk().OnLoginOut();
+        case onSwitchAccount: return Sdk().OnSwitchAccount(msg);
+        case PayResult: return ReportPayResult(Json::parse(msg));
+        case onRedeemResult: return ReportRedeemResult(Json::parse(msg));
+        case onResult: return Sdk().OnRewardVideo(msg);
+        case onResourceResult: return Sdk().OnResourceResult(msg);
+        case getGameArchive: Log::Info("msg::::::::::存档{}", msg); return Sdk().OnGameArchiveResult(msg);
+        case OnSelectResult: return ReportBlockedWords(msg);
+        case onAdResult: return ReportAdStatus(Json::parse(msg), "android", "error", AdParams::AD_TYPE_FLOAT_ICON);
+        case ThirdResult: return Sdk().OnThirdPartyResult(msg);
+        case Exit: return;
+    }
+}
+
+void NibSDKCallback::ReportPayResult(const Json& answer) {
+    Sdk().OnPayResult(IntOf(answer, "payResult"), TextOf(answer, "productId"), TextOf(answer, "orderId"));
+}
+
+void NibSDKCallback::ReportAdStatus(const Json& answer, const char* platform, const char* errorMember, int lastAdType) {
+    const AdParams status{.platform = platform,
+                          .adCode = TextOrEmpty(answer, "adCode"),
+                          .adSource = TextOrEmpty(answer, "adSource"),
+                          .adType = IntOrZero(answer, "adType"),
+                          .adStatus = IntOrZero(answer, "adStatus"),
+                          .error = TextOrEmpty(answer, errorMember)};
+    if (auto* delegate = Sdk().AdResultFor(status.adType); delegate && status.adType <= lastAdType) (*delegate)(status);
+}
+
+} // namespace NibSDK

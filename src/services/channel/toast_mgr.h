@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/app/singletons.h"
+#include "services/widgets_fwd.h"
+
+namespace KVRT {
+
+// The channel SDK's toast.
+class ToastMgr : public SceneSingleton<ToastMgr> {
+public:
+    // Of the template that builds it.
+    static constexpr auto kAddress = "Resources/Channel/Toast";
+
+    // Built from its template in a scene that has none.
+    static ToastMgr& Instance();
+    // In the next frame, in place of any text that still shows.
+    void Show(std::string mess);
+
+    Ref<Text> toastText;
+    Ref<Node> panel;
+    Ref<Animator> animator; // its state "Show" ends by hiding the panel
+};
+
+// On the toast's panel, for its animation to call when it ends.
+class HidePanel : public Component {
+public:
+    void DeActive() { SetActive(false); }
+};
+
+} // namespace KVRT
