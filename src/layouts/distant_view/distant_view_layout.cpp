@@ -1,28 +1,89 @@
-// TODO(distant view): a still sky and logo, without the clouds and the premium label.
 #include "layouts/distant_view/distant_view_layout.h"
 
-#include "core/assets/addressable_loader.h"
 #include "core/view/gradient.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "ui/distant_view/distant_view.h"
+#include "ui/effects/random_objects.h"
 
 namespace KVRT {
+namespace {
+
+using namespace kit;
+
+SkeletonGraphic& AddFigure(Node& parent, const std::string& name, Place place) {
+    auto& figure = Group(parent, name, place).Add<SkeletonGraphic>("DistantView/" + name, "Idle");
+    figure.SetRaycastTarget(false);
+    return figure;
+}
+
+void AddBackground(DistantView& view) {
+    Node& layer = Layer(view, "Background", SortingLayer::BackGround, 0);
+    view._bgCanvas = layer.Get<Canvas>();
+    Node& scenery = Group(layer, "Scenery");
+    view._uiBgObject = scenery;
+
+    auto& gradient = Plate(scenery, "Gradient", Fill(), kWhite).GetNode().Add<GradientImage>();
+    gradient.GradientType = Gradient::Type::Vertical;
+    gradient.EffectGradient.colorKeys = {{kWhite, 0.12f}, {kWhite, 0.32f}, {kWhite, 0.62f}, {kWhite, 1}};
+    view._gradient = gradient;
+    view._changeTime = 0.9f;
+
+    // Each comes up with the daylight, once.
+    AddFigure(scenery, "Sky", At(Align::Top, {0, 0})).State().SetAnimation(1, "Dawn", false);
+    AddFigure(scenery, "Hills", At(Align::Bottom, {0, 0})).State().SetAnimation(1, "Dawn", false);
+}
+
+void AddLogo(DistantView& view) {
+    view._logoImg = Picture(view._uiMain, "GameLogo", "", At({0, 270}, {620, 480}));
+    auto& hover = view._logoImg->GetNode().Add<RandomMoveObject>();
+    hover._moveDistance = {8, 26};
+    hover._minMoveTime = 1.2f;
+    hover._maxMoveTime = 1.8f;
+    hover._AniTweenType = {Ease::InOutSine};
+
+    view._uiLogoObject = Group(view._uiMain, "LogoGroup");
+    view._uiPremiumObject = Group(view._uiMain, "PremiumGroup");
+    view._premiumSpine = AddFigure(*view._uiPremiumObject, "Premium", At({230, 470}));
+}
+
+void AddCloudStream(DistantView& view) {
+    struct Cloud {
+        std::string_view sprite;
+        float scale, alpha;
+    };
+    constexpr Cloud kClouds[]{{"cloud_tall", 1.5f, 1},     {"cloud_tall", -1, 0.9f},      {"cloud_long", 1.45f, 1},
+                              {"cloud_long", -0.9f, 0.8f}, {"cloud_small", -1.6f, 0.95f}, {"cloud_small", 0.9f, 0.7f}};
+    Node& sources = Hidden(Group(view._uiMain, "CloudTemplates"));
+    for (const auto& [sprite, scale, alpha] : kClouds) {
+        Node& cloud =
+            Picture(sources, "Cloud", fmt::format("DistantView/{}", sprite), At({0, 0}), kWhite.WithAlpha(alpha))
+                .GetNode();
+        cloud.SetScale({scale, std::abs(scale)});
+        view._cloudPrefabs.push_back(cloud);
+    }
+
+    view._cloudRect = Group(view._uiMain, "Clouds");
+    // Below the tallest screen, at uneven depths so that a wave is not a row.
+    constexpr Vec2 kStarts[]{{-340, -1020}, {-250, -1280}, {-150, -1100}, {-50, -1400}, {40, -1010},
+                             {140, -1230},  {250, -1060},  {350, -1340},  {0, -1000}};
+    for (const Vec2 start : kStarts) view._startTrs.push_back(Group(view._cloudRect, "Start", At(start)));
+    view._totalTime = 1.6f;
+    view._initDuration = 1.5f;
+    view._accelation = 0.012f;
+    view._maxDuration = 1.9f;
+}
+
+} // namespace
 
 void AddDistantView(Node& scene) {
-    using namespace kit;
-    Node& root = scene.AddChild("DistantView");
-    root.Add<DistantView>();
-
-    Node& background = Layer(root, "Background", SortingLayer::BackGround, 0);
-    auto& sky = Plate(background, "Sky", Fill(), kWhite).GetNode().Add<GradientImage>();
-    sky.GradientType = Gradient::Type::Vertical;
-    sky.EffectGradient.colorKeys = {{Color::Hex(0xE9E1D2), 0},
-                                    {Color::Hex(0xDAF9BE), 0.25f},
-                                    {Color::Hex(0x6CE8DF), 0.6f},
-                                    {Color::Hex(0x84D2FF), 1}};
-
-    Picture(Layer(root, "LogoLayer", SortingLayer::Default, 0), "GameLogo", "", At({0, 270}, {620, 480}))
-        .SetSprite(AddressableLoader::Load<Sprite>("TitleLogo/GameLogo", AssetFolder::Texture, AssetGroup::LobbyScene));
+    auto& view = scene.AddChild("DistantView").Add<DistantView>();
+    AddBackground(view);
+    Node& front = Layer(view, "LogoLayer", SortingLayer::Default, 0);
+    view._logoCanvas = front.Get<Canvas>();
+    view._uiMain = Group(front, "Main");
+    AddLogo(view);
+    AddCloudStream(view);
 }
 
 } // namespace KVRT

@@ -1,14 +1,77 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "core/app/singletons.h"
+#include "core/pool/object_pool.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/color_gradient.h"
+#include "engine/canvas/image.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class SkeletonGraphic;
+}
 
 namespace KVRT {
 
-// The background that the title and the lobby share.
+class GradientImage;
+
+// The sky that the title and the lobby share, with the logo and the flight through the clouds between the two.
 class DistantView : public DontDestroyOnLoadObject<DistantView> {
 public:
-    // TODO(distant view): turn the gradient and load the logo; the layout shows both as they end up.
-    void TitleFade() {}
+    using Pool = ObjectPool<Ref<Node>>;
+
+    DistantView() = default;
+    DistantView(const DistantView&) = delete;
+
+    // Turns the sky to daylight and shows the logo.
+    void TitleFade();
+    // The flight. `complete` runs once the clouds are well under way; after a song, without any flight.
+    Routine StartAutoScroll(Action<> complete);
+    void SetDefaultView() { _uiBgObject->SetActive(true); }
+    void CloseBG();
+    void OpenLogo() {}
+    // Null between flights.
+    Pool* CloudPool() const { return _cloudPool.get(); }
+
+    void OnCreate() override;
+    void OnDestroy() override { _chageColorTween.Kill(); }
+
+    Ref<Canvas> _bgCanvas, _logoCanvas;
+    Ref<Node> _uiMain, _uiBgObject, _uiLogoObject, _uiPremiumObject;
+    Ref<GradientImage> _gradient; // with four colour keys
+    float _changeTime = 0.5f;
+    Ref<Image> _logoImg;
+    Ref<SkeletonGraphic> _premiumSpine;
+
+    Ref<Node> _cloudRect;
+    std::vector<Ref<Node>> _cloudPrefabs;
+    std::vector<Ref<Node>> _startTrs; // the last is never used
+    float _totalTime = 0;             // of the stream
+    // A cloud's rise takes `_initDuration`, which grows ever faster with each wave, up to `_maxDuration`.
+    float _accelation = 0, _initDuration = 0, _maxDuration = 1;
+
+private:
+    using ColorKeys = std::vector<ColorGradient::ColorKey>;
+
+    void Init();
+    void BlendSky(const ColorKeys& from, const ColorKeys& to, float t);
+    void UpdateTitleLogo();
+    Routine CreateCloudPool();
+    Ref<Node> CreateCloud() const;
+    Routine CloudStream();
+    void LaunchCloud();
+    void DropStream();
+    void EndFlight();
+
+    std::unique_ptr<Pool> _cloudPool;
+    std::vector<Pool::Wrapper> _useCloudList;
+    Tween _chageColorTween;
+    std::optional<Task> _cloudProcess; // recorded until its flight is tidied up
+    int _flight = 0;
 };
 
 } // namespace KVRT

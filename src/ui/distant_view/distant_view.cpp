@@ -1,0 +1,169 @@
+#include "ui/distant_view/distant_view.h"
+
+#include "core/app/game_manager.h"
+#include "core/assets/addressable_loader.h"
+#include "core/scene/scene_controll_manager.h"
+#include "core/tasks/wait_second.h"
+#include "core/view/gradient.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/skeleton/skeleton_graphic.h"
+
+namespace KVRT {
+namespace {
+
+using SkyColors = std::array<Color, 4>;
+constexpr SkyColors kDusk{Color::Hex(0x5D6654), Color::Hex(0x57644B), Color::Hex(0x2B5D59), Color::Hex(0x355466)};
+constexpr SkyColors kDay{Color::Hex(0xE9E1D2), Color::Hex(0xDAF9BE), Color::Hex(0x6CE8DF), Color::Hex(0x84D2FF)};
+
+constexpr int kPooledClouds = 40, kPoolGrowth = 5, kCloudsPerWave = 3;
+constexpr float kCloudCeiling = 1300;
+constexpr float kMinWaveGap = 0.1f, kMaxWaveGap = 0.25f;
+constexpr float kLogoFadeDelay = 0.2f, kLogoFadeSeconds = 1;
+constexpr float kWellUnderWay = 0.8f; // of the stream's time
+constexpr float kLingerSeconds = 2;
+
+std::vector<ColorGradient::ColorKey> Recolored(std::vector<ColorGradient::ColorKey> keys, const SkyColors& colors) {
+    for (std::size_t i = 0; i < colors.size(); ++i) keys.at(i).color = colors[i];
+    return keys;
+}
+
+void Park(Ref<Node> cloud) {
+    Tween::KillAllOf(cloud);
+    cloud->SetActive(false);
+    cloud->SetLocalPosition(Vec3{0});
+}
+
+} // namespace
+
+void DistantView::OnCreate() {
+    DontDestroyOnLoadObject::OnCreate();
+    if (!IsAlive()) return;
+    const ColorKeys dusk = Recolored(_gradient->EffectGradient.colorKeys, kDusk);
+    BlendSky(dusk, dusk, 0);
+    SetDefaultView();
+    StartTask(CreateCloudPool());
+    Init();
+}
+
+void DistantView::Init() {
+    for (const auto& group : {_uiMain, _uiLogoObject, _uiPremiumObject}) group->SetActive(false);
+    const std::array<Ref<Graphic>, 2> faded{_logoImg, _premiumSpine};
+    for (const auto& graphic : faded) {
+        Tween::KillAllOf(graphic);
+        graphic->SetAlpha(1);
+    }
+}
+
+void DistantView::CloseBG() {
+    _uiBgObject->SetActive(false);
+    // A flight that died with its scene would leave its clouds hanging over the next one.
+    if (_cloudProcess) EndFlight();
+}
+
+void DistantView::TitleFade() {
+    if (_cloudProcess) EndFlight();
+    SetDefaultView();
+    _uiMain->SetActive(true);
+    _uiPremiumObject->SetActive(false);
+    _bgCanvas->SetSortingLayer(SortingLayer::BackGround);
+    _logoCanvas->SetSortingLayer(SortingLayer::Default);
+
+    const ColorKeys from = _gradient->EffectGradient.colorKeys, to = Recolored(from, kDay);
+    _chageColorTween.Kill();
+    UpdateTitleLogo();
+    _chageColorTween = Tween::Value(0, 1, _changeTime, Bind(this, &DistantView::BlendSky, from, to));
+    _chageColorTween.Ease(Ease::InOutQuad).OnComplete(Bind(this, &DistantView::BlendSky, to, to, 0.f));
+}
+
+void DistantView::BlendSky(const ColorKeys& from, const ColorKeys& to, float t) {
+    ColorKeys keys = from;
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i].color = Lerp(from[i].color, to[i].color, t);
+    _gradient->EffectGradient = {.colorKeys = std::move(keys), .alphaKeys = {{1, 0}, {1, 1}}};
+    _gradient->RefreshGradient();
+}
+
+void DistantView::UpdateTitleLogo() {
+    auto logo = AddressableLoader::Load<Sprite>("TitleLogo/GameLogo", AssetFolder::Texture, AssetGroup::LobbyScene);
+    if (logo) _logoImg->SetSprite(std::move(logo));
+}
+
+Routine DistantView::StartAutoScroll(Action<> complete) {
+    const int flight = ++_flight;
+    SetDefaultView();
+    _uiMain->SetActive(true);
+    co_await Wait::Frame();
+
+    if (GameManager::SceneCtr && GameManager::SceneCtr->PrevScene() == SceneType::Ingame) {
+        _uiMain->SetActive(false);
+        complete();
+        Init();
+        co_return;
+    }
+    if (_cloudProcess) DropStream();
+
+    Tween::Alpha(_logoImg, 0, kLogoFadeSeconds).Delay(kLogoFadeDelay).Ease(Ease::InOutQuad);
+    Tween::Alpha(_premiumSpine, 0, kLogoFadeSeconds).Delay(kLogoFadeDelay).Ease(Ease::InOutQuad);
+    if (!_cloudPool) co_await CreateCloudPool();
+    _cloudProcess = StartTask(CloudStream());
+    co_await WaitSecond::Get(_totalTime * kWellUnderWay);
+
+    complete();
+    co_await WaitSecond::Get(kLingerSeconds);
+    // The clouds may belong to a later flight by now, or have been cleared for another screen.
+    if (flight == _flight && _cloudProcess) EndFlight();
+}
+
+Routine DistantView::CreateCloudPool() {
+    _cloudPool = std::make_unique<Pool>();
+    _cloudPool->InitializeCreateCount = kPooledClouds;
+    _cloudPool->ExpandCreateCount = kPoolGrowth;
+    _cloudPool->OnTake = _cloudPool->OnRelease = &Park;
+    _cloudPool->OnObjectDestroy = [](Ref<Node> cloud) { cloud->Destroy(); };
+    _cloudPool->SetOnCreate(Bind(this, &DistantView::CreateCloud));
+    co_await Wait::Frame();
+}
+
+Ref<Node> DistantView::CreateCloud() const {
+    Node& cloud = _cloudPrefabs.at(Random::Range(0, int(_cloudPrefabs.size())))->Clone(_cloudRect);
+    cloud.SetActive(false);
+    return cloud;
+}
+
+Routine DistantView::CloudStream() {
+    co_await Wait::Frame();
+    float acceleration = 0;
+    for (float elapsed = 0; elapsed <= _totalTime;) {
+        elapsed += Time::SmoothDelta();
+        co_await Wait::Frame();
+        if (!_cloudPool) co_return;
+        for (int i = 0; i < kCloudsPerWave; ++i) LaunchCloud();
+
+        const float gap = Random::Range(kMinWaveGap, kMaxWaveGap);
+        co_await Wait::Seconds(gap);
+        elapsed += gap;
+        acceleration += _accelation;
+        _initDuration = std::min(_initDuration + acceleration, _maxDuration);
+    }
+}
+
+void DistantView::LaunchCloud() {
+    Node& cloud = *_useCloudList.emplace_back(_cloudPool->Take()).Value();
+    const Vec2 start = _startTrs.at(Random::Range(0, int(_startTrs.size()) - 1))->LocalPosition();
+    cloud.SetLocalPosition(start);
+    cloud.SetActive(true);
+    Tween::MoveLocal(cloud, {start.x, kCloudCeiling}, _initDuration).Ease(Ease::OutQuad);
+}
+
+void DistantView::DropStream() {
+    for (const auto& cloud : std::exchange(_useCloudList, {})) cloud.Release();
+    if (const auto stream = std::exchange(_cloudProcess, std::nullopt)) stream->Stop();
+    if (const auto pool = std::exchange(_cloudPool, nullptr)) pool->Dispose();
+}
+
+void DistantView::EndFlight() {
+    DropStream();
+    Init();
+}
+
+} // namespace KVRT
