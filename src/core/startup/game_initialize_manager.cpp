@@ -111,7 +111,13 @@ Routine GameInitializeManager::LoadPreferenceData() {
 
 Routine GameInitializeManager::LoadCSVData() {
     const Action<> loaded = Bind(this, [](GameInitializeManager& self) { self._checkLoadCSVData = true; });
-    if (Guarded("Loading the game tables", [&] { CSVDataManager::Instance().LoadAllCSVData(loaded); })) {
+    const auto load = [&] {
+        auto& tables = CSVDataManager::Instance();
+        // It failed when the application object tried, at a time when the player could not be told.
+        if (!tables.DEFAULT_TITLEBIINFO.IsLoaded()) tables.DefaultLoadCSVData();
+        tables.LoadAllCSVData(loaded);
+    };
+    if (Guarded("Loading the game tables", load)) {
         co_await AwaitStep(&GameInitializeManager::_checkLoadCSVData);
         co_return;
     }
