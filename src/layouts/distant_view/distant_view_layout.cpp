@@ -25,9 +25,8 @@ void AddBackground(DistantView& view) {
 
     auto& gradient = Plate(scenery, "Gradient", Fill(), kWhite).GetNode().Add<GradientImage>();
     gradient.GradientType = Gradient::Type::Vertical;
-    gradient.EffectGradient.colorKeys = {{kWhite, 0.12f}, {kWhite, 0.32f}, {kWhite, 0.62f}, {kWhite, 1}};
+    gradient.EffectGradient.colorKeys = {{kWhite, 0.15f}, {kWhite, 0.4f}, {kWhite, 0.66f}, {kWhite, 1}};
     view._gradient = gradient;
-    view._changeTime = 0.9f;
 
     // Each comes up with the daylight, once.
     AddFigure(scenery, "Sky", At(Align::Top, {0, 0})).State().SetAnimation(1, "Dawn", false);
@@ -50,15 +49,13 @@ void AddLogo(DistantView& view) {
 void AddCloudStream(DistantView& view) {
     struct Cloud {
         std::string_view sprite;
-        float scale, alpha;
+        float scale; // negative to mirror it
     };
-    constexpr Cloud kClouds[]{{"cloud_tall", 1.5f, 1},     {"cloud_tall", -1, 0.9f},      {"cloud_long", 1.45f, 1},
-                              {"cloud_long", -0.9f, 0.8f}, {"cloud_small", -1.6f, 0.95f}, {"cloud_small", 0.9f, 0.7f}};
+    constexpr Cloud kClouds[]{{"cloud_tall", 1.5f},  {"cloud_tall", -1},     {"cloud_long", 1.45f},
+                              {"cloud_long", -0.9f}, {"cloud_small", -1.6f}, {"cloud_small", 0.9f}};
     Node& sources = Hidden(Group(view._uiMain, "CloudTemplates"));
-    for (const auto& [sprite, scale, alpha] : kClouds) {
-        Node& cloud =
-            Picture(sources, "Cloud", fmt::format("DistantView/{}", sprite), At({0, 0}), kWhite.WithAlpha(alpha))
-                .GetNode();
+    for (const auto& [sprite, scale] : kClouds) {
+        Node& cloud = Picture(sources, "Cloud", fmt::format("DistantView/{}", sprite), At({0, 0})).GetNode();
         cloud.SetScale({scale, std::abs(scale)});
         view._cloudPrefabs.push_back(cloud);
     }

@@ -2,6 +2,7 @@
 
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_base.h"
+#include "ui/distant_view/distant_view.h"
 
 namespace KVRT {
 
@@ -13,6 +14,7 @@ public:
     void OnStart() override {
         SceneBase::OnStart();
         FadeInOut::Instance()->ForceFadeIn();
+        if (const auto view = DistantView::Instance()) StartTask(view->StartAutoScroll({}));
     }
 };
 

@@ -69,11 +69,18 @@ void DistantView::TitleFade() {
     _bgCanvas->SetSortingLayer(SortingLayer::BackGround);
     _logoCanvas->SetSortingLayer(SortingLayer::Default);
 
-    const ColorKeys from = _gradient->EffectGradient.colorKeys, to = Recolored(from, kDay);
+    _daybreak.Stop();
     _chageColorTween.Kill();
     UpdateTitleLogo();
+    _daybreak = StartTask(TurnToDay());
+}
+
+Routine DistantView::TurnToDay() {
+    const ColorKeys from = _gradient->EffectGradient.colorKeys, to = Recolored(from, kDay);
     _chageColorTween = Tween::Value(0, 1, _changeTime, Bind(this, &DistantView::BlendSky, from, to));
-    _chageColorTween.Ease(Ease::InOutQuad).OnComplete(Bind(this, &DistantView::BlendSky, to, to, 0.f));
+    co_await _chageColorTween.Ease(Ease::InOutQuad);
+    // Also when a quick start-up has left the title, and so killed the tween, half way.
+    BlendSky(to, to, 0);
 }
 
 void DistantView::BlendSky(const ColorKeys& from, const ColorKeys& to, float t) {

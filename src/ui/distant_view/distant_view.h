@@ -58,6 +58,7 @@ private:
     using ColorKeys = std::vector<ColorGradient::ColorKey>;
 
     void Init();
+    Routine TurnToDay();
     void BlendSky(const ColorKeys& from, const ColorKeys& to, float t);
     void UpdateTitleLogo();
     Routine CreateCloudPool();
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<Pool> _cloudPool;
     std::vector<Pool::Wrapper> _useCloudList;
     Tween _chageColorTween;
+    Task _daybreak;
     std::optional<Task> _cloudProcess; // recorded until its flight is tidied up
     int _flight = 0;
 };
