@@ -65,7 +65,8 @@ void BuildTitle(Node& root) {
     title._textLoadingPercent = Value(loading, "Percent", Fill(), kBanner.Sized(28));
     title._versionText =
         Value(canvas, "Version", At(Align::BottomRight, {-104, 36}, {160, 36}), kBanner.Sized(24).Right());
-    AddSceneChange(root);
+    // Start-up takes next to no time, so these two fades are most of what is seen of the title.
+    AddSceneChange(root).fade._fadeDurationTime = 1.1f;
 }
 
 const SceneLayout kLogo{"Logo", BuildLogo};
