@@ -1,0 +1,251 @@
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/player_fixture.h"
+#include "data/save/encryption_utility.h"
+#include "engine/base/random.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
+
+namespace KVRT {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Every member of the format, in order, each with a value that no new player has.
+const std::string kSamplePath = TESTS_DIR "/data/save/every_field.json";
+
+class SaveFile : public PlayerFixture {
+protected:
+    static std::string Encrypted(const std::string& text) {
+        return EncryptionUtility::EncryptData(text, EncryptType::File).value();
+    }
+    std::string SampleWith(const char* pointer, Json value) const {
+        Json changed = sample;
+        changed[Json::json_pointer(pointer)] = std::move(value);
+        return Encrypted(changed.dump());
+    }
+    bool Loads(const std::string& bytes) { return Files::Write(file, bytes) && !saves.LoadGameData(); }
+    Json Written() const { return Json::parse(OffLineDataUtility::LoadText(OffLineDataManager::kSavePath).value()); }
+    std::optional<std::string> Kept(int number) const { return Files::Read(fmt::format("{}.damaged-{}", file, number)); }
+
+    static int OpenSsl(const char* direction, const std::string& in, const std::string& out) {
+        const std::string_view key = "Qw7Rt2Yu9Io4Pa6Sd3Fg8Hj1Kl5Zx0Cv";
+        return std::system(fmt::format("openssl enc {} -aes-256-ecb -K {:02x} -in '{}' -out '{}'", direction,
+                                       fmt::join(key, ""), in, out).c_str());
+    }
+
+    const std::string file = Files::DataFolder() + "/Data/GameData.data";
+    const Json sample = Json::parse(Files::Read(kSamplePath).value());
+};
+
+TEST_F(SaveFile, EveryMemberGoesThroughOpenSslAndBackUnchanged) {
+    ASSERT_EQ(OpenSsl("-e", kSamplePath, file), 0);
+    ASSERT_FALSE(saves.LoadGameData());
+    Files::Delete(file);
+    saves.SaveGameData();
+
+    ASSERT_EQ(OpenSsl("-d", file, file + ".json"), 0);
+    EXPECT_EQ(Json::parse(Files::Read(file + ".json").value()).dump(1), sample.dump(1));
+}
+
+TEST_F(SaveFile, EveryMemberReachesTheRuntimeState) {
+    ASSERT_TRUE(Loads(Encrypted(sample.dump())));
+    LocalGameData fresh(ProtocolVersion(0, 4));
+    fresh.Save();
+    Json snapshot = Json::parse(fresh.ToJson());
+    const Json& expected = sample["_playerInfoData"];
+    for (const char* fileOnly : {"LastBonusBoxIndex", "LastMaterialBoxIndex"}) {
+        snapshot["_playerInfoData"][fileOnly] = expected[fileOnly];
+    }
+    EXPECT_EQ(snapshot.dump(1), sample.dump(1));
+
+    // Those that are saved under another name.
+    EXPECT_EQ(player.TowerIndex, expected["FloorIndex"]);
+    EXPECT_EQ(player.GlobalNoteSkinIndex, expected["GlobalNoteSkindIndex"]);
+    EXPECT_EQ(player.LimitedNoAds.ToBinary(), expected["LimitedNoAdsDate"].get<std::int64_t>());
+    EXPECT_TRUE(player.BoughtNoAds && player._isOldVIP);
+}
+
+TEST_F(SaveFile, ANewPlayerIsWrittenAsVersionZeroAndStampedAtTheNextStart) {
+    Tune("FIRST_GOLD", 321);
+    Tune("DAILY_ANGEL_AD_TIME", 659);
+    EXPECT_TRUE(saves.LoadGameData());
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_EQ(player.Gold(), 321);
+    EXPECT_EQ(player.AngelWingTime, 10);
+    EXPECT_TRUE(player.TowerInfo.GetTowerInfo(1, 1)->IsUnLock);
+    EXPECT_TRUE(player.IsValidRouletUse() && missions.MarbleMissionComplete && missions.MusicPlayedCount == 0);
+
+    saves.SaveGameData();
+    EXPECT_EQ(Written()["_currentProtocolVersion"]["_minorVersion"], 0);
+    EXPECT_FALSE(saves.LoadGameData());
+    EXPECT_TRUE(saves.MigrationToTarget());
+    saves.SaveGameData();
+    EXPECT_FALSE(saves.LoadGameData());
+    EXPECT_EQ(saves.PlayGameData().CurrentVersion()->ToString(), "00.04");
+    EXPECT_FALSE(saves.MigrationToTarget());
+}
+
+TEST_F(SaveFile, LoadingMendsWhatItCan) {
+    Tune("SPECIAL_HIGHLIGHT_COUNT", 5);
+    ASSERT_TRUE(Loads(Encrypted(R"({"_playerInfoData": {
+        "FloorLevel": 1, "FloorIndex": 1, "RealGold": 100, "EventGold": 7, "RealRuby": 2147483647, "EventRuby": 9,
+        "CurrGameMode": 5, "StoreAccount": null, "NotificationRewardGetTime": "soon", "FromALaterBuild": [1],
+        "_specialMusicInfoData": {"_specialMusicInfos": [{"MusicIndex": 4}, {"MusicIndex": 5, "IsUnlock": true}]}}})")));
+    PlayDataManager::LobbyProc().YaroChargeGold(1);
+    PlayDataManager::LobbyProc().YaroChargeRuby(1);
+
+    EXPECT_EQ(OnDisk().RealGold, 108);
+    EXPECT_EQ(OnDisk().EventGold, 0);
+    EXPECT_EQ(player.Ruby(), std::numeric_limits<int>::max());
+    EXPECT_EQ(player.CurrGameMode, GameModeType::ClearMode);
+    EXPECT_EQ(player.NotificationRewardGetTime, DateTime(2020, 8, 31));
+    EXPECT_EQ(player.GlobalThemaIndex, 10000);
+    EXPECT_EQ(player.SpecialMusicInfo.GetSpecialMusicInfo(4)->HighlightPlayCount, 5);
+    EXPECT_EQ(player.SpecialMusicInfo.GetSpecialMusicInfo(5)->HighlightPlayCount, 0);
+}
+
+TEST_F(SaveFile, ALocalTimeKeepsItsInstantInAnotherZone) {
+    Clock::SetUtcOffset(TimeSpan::FromHours(9));
+    player.NextFreeItemTime = DateTime::Now().AddHours(2);
+    saves.SaveGameData();
+    EXPECT_LT(OnDisk().NextFreeItemTime, 0);
+
+    Clock::SetUtcOffset(TimeSpan::FromHours(-5));
+    saves.LoadGameData();
+    EXPECT_EQ(player.NextFreeItemRemaindTime().TotalHours(), 2);
+}
+
+TEST_F(SaveFile, EachDamagedFileIsKeptAndANewPlayerStarts) {
+    const std::string sound = Encrypted(sample.dump());
+    const std::string damaged[] = {
+        "",
+        sound.substr(0, sound.size() / 32 * 16),
+        sound.substr(0, sound.size() - 1),
+        sample.dump(),
+        EncryptionUtility::Encrypt(sample.dump(), std::string(32, 'k')).value(),
+        Encrypted("[]"),
+        Encrypted("{}"),
+        Encrypted(std::string(100'000, '[') + std::string(100'000, ']')),
+        SampleWith("/_playerInfoData", nullptr),
+        SampleWith("/_playerInfoData/FloorLevel", 0),
+        SampleWith("/_playerInfoData/FloorIndex", -1),
+        SampleWith("/_playerInfoData/RealGold", "many"),
+        SampleWith("/_playerInfoData/RealGold", 1LL << 31),
+        SampleWith("/_playerInfoData/NextFreeItemTime", 6.4e17),
+        SampleWith("/_playerInfoData/IsVip", 1),
+        SampleWith("/_playerInfoData/MusicInfo", 3),
+        SampleWith("/_playerInfoData/MusicInfo/_musicInfos", Json::object()),
+        SampleWith("/_playerInfoData/MusicInfo/_musicInfos/1", "song"),
+        SampleWith("/_currentProtocolVersion/_minorVersion", -1),
+    };
+    for (const std::string& bytes : damaged) {
+        ASSERT_TRUE(Loads(sound));
+        EXPECT_FALSE(Loads(bytes)) << "case " << &bytes - damaged;
+        saves.SaveGameData();
+        EXPECT_EQ(OnDisk().FloorLevel, 1);
+        EXPECT_TRUE(OnDisk().MusicInfo._musicInfos.empty());
+    }
+    for (int number = 1; const std::string& bytes : damaged) EXPECT_EQ(Kept(number++), bytes);
+}
+
+TEST_F(SaveFile, NoFlippedBitGoesUnnoticed) {
+    const std::string sound = Encrypted(sample.dump(4));
+    for (int number = 1; number <= 100; ++number) {
+        std::string bytes = sound;
+        bytes[Random::Range(0, int(bytes.size()))] ^= char(1 << Random::Range(0, 8));
+        EXPECT_FALSE(Loads(bytes));
+        EXPECT_EQ(Kept(number), bytes);
+    }
+}
+
+TEST_F(SaveFile, WhatCannotBeSavedSafelyLeavesTheOldFile) {
+    const std::string sound = Encrypted(sample.dump());
+    const auto expectRefusal = [&](const char* complaint) {
+        const test::ExpectedError expected(complaint);
+        saves.SaveGameData();
+        EXPECT_EQ(Files::Read(file), sound) << complaint;
+    };
+
+    Files::Write(file, sound);
+    expectRefusal("has not been loaded");
+
+    saves.LoadGameData();
+    player.TowerIndex = 0;
+    expectRefusal("without a floor or tower");
+
+    player.TowerIndex = 1;
+    Files::CreateFolder(file + ".new/in the way");
+    expectRefusal("cannot be written");
+
+    Settings::Set("aesFileKey", "too short");
+    {
+        const test::ExpectedError expected("aesFileKey");
+        EXPECT_TRUE(saves.LoadGameData());
+    }
+    expectRefusal("has not been loaded");
+}
+
+TEST_F(SaveFile, OnlyASoundRecordReplacesIt) {
+    player.RealGold = 77;
+    saves.SaveGameData();
+    BroadcastLog log;
+
+    const LocalGameData blank;
+    EXPECT_FALSE(saves.SetPlayGameData(nullptr));
+    EXPECT_FALSE(saves.SetPlayGameData(&blank));
+    EXPECT_EQ(player.Gold(), 77);
+    EXPECT_EQ(OnDisk().RealGold, 77);
+
+    const LocalGameData other = LocalGameData::FromJson(sample.dump()).value();
+    EXPECT_TRUE(saves.SetPlayGameData(&other));
+    EXPECT_EQ(player.Gold(), other.GetPlayerInfoData().RealGold);
+    EXPECT_EQ(Written(), sample);
+    EXPECT_EQ(log.Take(), "");
+
+    saves.DeleteGameData();
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_EQ(player.FloorLevel, 1);
+    EXPECT_TRUE(DataManager::ShopInfo.ShopInfoList().empty());
+}
+
+TEST_F(SaveFile, KilledWhileSavingItHoldsTheOldStateOrTheNew) {
+    ASSERT_TRUE(Loads(Encrypted(sample.dump())));
+    void* page = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& lastSaved = *new (page) std::atomic<int>;
+
+    for (int round = 0; round < 40; ++round) {
+        lastSaved = 0;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int step = 1; child == 0; ++step) {
+            player.RealGold = player.RealRuby = step;
+            saves.SaveGameData();
+            lastSaved = step;
+        }
+        while (lastSaved == 0) usleep(100);
+        usleep(Random::Range(0, 5000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        ASSERT_FALSE(saves.LoadGameData());
+        EXPECT_THAT(player.Gold() - lastSaved, testing::AnyOf(0, 1));
+        EXPECT_EQ(player.Gold(), player.Ruby());
+    }
+}
+
+TEST(ProtocolVersions, AreOrderedByGroupThenNumberButEqualByNumberAlone) {
+    const ProtocolVersion old(0, 1), current(0, 4), grouped(DateTime(2020, 1, 1), 0, 1);
+    EXPECT_TRUE(std::optional<ProtocolVersion>() < old && old < current && current < grouped);
+    EXPECT_TRUE(old == grouped);
+    EXPECT_EQ(ProtocolVersion(2, 3).GetHashCode(), 3 ^ 2 * 397);
+
+    const SerializableVersionAttribute declared[] = {{0, 4, "b"}, {0, 1, "a"}, {0, 4, "again"}};
+    EXPECT_TRUE(VersioningExtension::GetProtocolVersions(declared) == (std::vector{old, current}));
+}
+
+} // namespace
+} // namespace KVRT
