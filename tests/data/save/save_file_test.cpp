@@ -221,10 +221,10 @@ TEST_F(SaveFile, KilledWhileSavingItHoldsTheOldStateOrTheNew) {
         lastSaved = 0;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        for (int step = 1; child == 0; ++step) {
-            player.RealGold = player.RealRuby = step;
+        while (child == 0) {
+            player.RealGold = player.RealRuby = lastSaved + 1;
             saves.SaveGameData();
-            lastSaved = step;
+            ++lastSaved;
         }
         while (lastSaved == 0) usleep(100);
         usleep(Random::Range(0, 5000));
