@@ -14,7 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Every member of the format, in order, each with a value that no new player has.
+// Every member of the format, in order, with values that a missing member would not get.
 const std::string kSamplePath = TESTS_DIR "/data/save/every_field.json";
 
 class SaveFile : public PlayerFixture {
