@@ -1,4 +1,5 @@
 #include "data/player_fixture.h"
+#include "data/queries/notification_queries.h"
 #include "engine/assets/assets.h"
 #include "core/assets/addressable_loader.h"
 #include "gamemode/chart/guitar_json_data.h"
@@ -61,6 +62,20 @@ TEST_F(PlayerState, FreeRubyAdsComeBackOnceTheWaitIsOver) {
     EXPECT_TRUE(player.IsValidADFreeRuby());
     EXPECT_EQ(player.ADFreeRubyCount, 1);
     EXPECT_EQ(player.NextADFreeRubyRemaindTime(), TimeSpan());
+}
+
+TEST_F(PlayerState, EachNotificationWindowGivesOneGift) {
+    tables.NOTIFICATIONINFO.Replace({{.Index = 1, .Use = true, .Type = 1, .StartHour = 12, .EndHour = 14},
+                                     {.Index = 2, .Use = true, .Type = 1, .StartHour = 18, .EndHour = 20}});
+    NotificationInfoUtility::InitTimeData();
+    const std::pair<DateTime, bool> visits[] = {{{2026, 3, 1, 11, 59}, false}, {{2026, 3, 1, 12, 1}, true},
+                                                {{2026, 3, 1, 13}, false},     {{2026, 3, 1, 19}, true},
+                                                {{2026, 3, 2, 14}, false},     {{2026, 4, 1, 19}, true}};
+    for (const auto& [when, hasGift] : visits) {
+        Clock::Set(when);
+        EXPECT_EQ(player.IsVaildNotificationRewardGetTime(), hasGift) << when.ToString();
+        if (hasGift) player.SetNotificationRewardGetTime(when);
+    }
 }
 
 TEST_F(PlayerState, SongsKeepTheirBestsAndTheirAddress) {
