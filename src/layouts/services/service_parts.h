@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/skeleton/animator.h"
+#include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
 
 namespace KVRT::kit {
 
 // Orders on `SortingLayer::Top`. A video covers all of the game, as another app would.
-constexpr int kPublisherOrder = 50;
-constexpr int kVideoOrder = 30000;
+constexpr int kPublisherOrder = kFadeOrder - 100;
+constexpr int kVideoOrder = kLoadingBlockOrder + 100;
 constexpr int kChannelToastOrder = kVideoOrder + 1;
 
 // Makes a template's root a canvas of its own, over the whole screen.

@@ -94,7 +94,7 @@ void BillingManager::PurchaseFailed(const PurchaseFailedResponse& response) {
 
 void BillingManager::FinishPurchase(bool granted) {
     LoadingBlockUtility::CloseLoading();
-    _onResultCallBack(granted);
+    std::exchange(_onResultCallBack, {})(granted);
 }
 
 void BillingManager::RestoreResponse(bool success) {

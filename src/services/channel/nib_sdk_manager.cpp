@@ -43,8 +43,7 @@ NibSDKInterface& NibSDKManager::_nibSDKInterface() {
 }
 
 void NibSDKManager::OnFrame() {
-    // The game runs on Android when it has an activity to talk to.
-    if (Input::BackPressed() && NativeBridge::Current()) Exit();
+    if (Input::BackPressed()) Exit();
 }
 
 void NibSDKManager::OnDestroy() {

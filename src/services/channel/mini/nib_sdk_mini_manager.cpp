@@ -100,6 +100,7 @@ void NibSDKMiniManager::getAdConfigToApp() {
 void NibSDKMiniManager::pay(const NIBPayParams& payParams) {
     Transport().HttpRequestPost(Transport().refToeknApi, {{"userId", Sdk::userId}, {"nibsdkToken", Sdk::token}},
                                 Bind(this, [payParams](NibSDKMiniManager& self, const HttpResponse& response) {
+                                    LogAnswer(response);
                                     try {
                                         response.error.empty() ? self.createOrder(payParams) : self.OnOrderFail();
                                     } catch (const std::exception& error) {

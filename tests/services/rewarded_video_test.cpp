@@ -1,0 +1,156 @@
+#include "engine/app/application.h"
+#include "engine/base/time.h"
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "services/ads/ad_result_queue.h"
+#include "services/ads/fake_adwick.h"
+#include "services/channel/game_setting.h"
+#include "services/channel/nib_sdk_callback.h"
+#include "services/channel/stand_in/channel_stand_in.h"
+#include "services/channel/toast_mgr.h"
+#include "services/screen_helpers.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+using NibSDK::ChannelStandIn;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto kType = ADManager::RewardAdType::Continue;
+
+class RewardedVideo : public testing::Test {
+protected:
+    void Ask(bool yaro = false) {
+        ADManager::Instance().ShowAd(
+            ADManager::AdFormat::REWARDED_VIDEO, kType, {}, [this](bool success, auto) { outcomes.push_back(success); },
+            {}, false, yaro);
+    }
+    void ExpectOnly(bool outcome) {
+        RunSeconds(4);
+        EXPECT_THAT(outcomes, ElementsAre(outcome));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(FindShown("RewardVideoCard"));
+        outcomes.clear();
+    }
+
+    std::vector<bool> outcomes;
+};
+
+TEST_F(RewardedVideo, WatchedFreezesTheGameForThreeSecondsAndRewards) {
+    Ask();
+    RunSeconds(2.9);
+    EXPECT_TRUE(FindShown("RewardVideoCard"));
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(outcomes, IsEmpty());
+    ExpectOnly(true);
+}
+
+TEST_F(RewardedVideo, SkippedByThePlayerOrByScriptFails) {
+    Ask();
+    RunSeconds(0.5);
+    Press("SkipVideo");
+    ExpectOnly(false);
+
+    ChannelStandIn::Instance().SetNextVideo(ChannelStandIn::Video::Skipped);
+    Ask();
+    ExpectOnly(false);
+    Ask();
+    ExpectOnly(true);
+}
+
+TEST_F(RewardedVideo, UnavailableShowsTheToastInEveryScene) {
+    StartInLobby();
+    Network::As().reachability = NetworkReachability::NotReachable;
+    for (int scene = 0; scene < 2; ++scene) {
+        Ask();
+        RunSeconds(0.5);
+        ASSERT_TRUE(FindShown("ChannelToast"));
+        EXPECT_EQ(ToastMgr::Instance().toastText->GetText(), "暂时没有广告！");
+        ExpectOnly(false);
+        EXPECT_FALSE(FindShown("ChannelToast"));
+        ToastMgr::Instance().GetNode().DestroyNow(); // as a scene change does
+    }
+}
+
+TEST_F(RewardedVideo, AnUnknownAnswerFailsAndALateOneIsIgnored) {
+    Ask();
+    NibSDK::NibSDKCallback::InitCallback().Dowork(NibSDK::FromAndroid::onResult, "2");
+    ExpectOnly(false);
+}
+
+TEST_F(RewardedVideo, ASecondRequestDoesNotTakeTheFirstOnesReward) {
+    Ask();
+    Ask();
+    RunSeconds(4);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+}
+
+TEST_F(RewardedVideo, ALostRequestFailsAndUnfreezes) {
+    struct BrokenHost : Object, NativeBridge {
+        Value Call(std::string_view, const std::vector<Value>& arguments) override {
+            if (arguments.empty()) return true;
+            throw std::runtime_error("the activity is gone");
+        }
+    } host;
+    NativeBridge::SetCurrent(host);
+    const ExpectedError error("the activity is gone");
+    Ask();
+    ExpectOnly(false);
+}
+
+TEST_F(RewardedVideo, SomeRewardsNeedNoVideo) {
+    Ask(true);
+    GameSetting::Instance().appChannelType = GameSetting::ChannelType::NoAd;
+    Ask();
+    Preferences::Instance().SetInt("YaroRemoveAds", 1);
+    Ask();
+    EXPECT_THAT(outcomes, ElementsAre(true, true, true));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(NativeBridge::Current());
+}
+
+TEST_F(RewardedVideo, TheBackKeyNeitherReachesTheGameUnderTheCardNorQuits) {
+    Ask();
+    Input::PressBack();
+    RunFrames();
+    EXPECT_FALSE(Input::BackPressed());
+    ExpectOnly(true);
+
+    Input::PressBack();
+    RunFrames();
+    EXPECT_TRUE(Input::BackPressed());
+    RunSeconds(1);
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST(AdResultQueue, KeepsArrivalOrderAndItsReceiverOutlivesIt) {
+    auto queue = std::make_unique<AdResultQueue>();
+    const auto receiver = queue->Receiver();
+    receiver(true, kType);
+    receiver(false, kType);
+    EXPECT_TRUE(queue->Take().value()._rewardResult);
+    EXPECT_FALSE(queue->Take().value()._rewardResult);
+    EXPECT_FALSE(queue->Take());
+    queue.reset();
+    receiver(true, kType);
+}
+
+TEST(Adwick, RelaysItsServicesEventsOnce) {
+    std::vector<bool> closed;
+    Adwick::RewardedAdClosedEvent.Add([&closed](bool watched) { closed.push_back(watched); });
+    EXPECT_FALSE(Adwick::ShowRewardedAd());
+
+    Adwick::Init(Node::Create("Fake").Add<SmallKit::Adwick::FakeAdwick>());
+    Adwick::Init();
+    ASSERT_TRUE(Adwick::ShowRewardedAd());
+    RunFrames();
+    Press("Watch");
+    EXPECT_THAT(closed, ElementsAre(true));
+}
+
+} // namespace
+} // namespace KVRT
