@@ -45,6 +45,18 @@ TEST(PublisherTexts, CodesIgnoreCaseAndBlanksAndLanguagesFallBackToEnglish) {
     EXPECT_EQ(LocalizationManager::GetMessage("RATING_NO"), "不用了");
 }
 
+TEST(PublisherTexts, BothScreensHaveAllTheirTextsInEachLanguage) {
+    Build<ConsentScreen>();
+    for (const char* language : {"en", "zh"}) {
+        LocalizationManager::ForceLanguage(language);
+        ASSERT_EQ(LocalizationManager::CurrentLanguage(), language);
+        Build<ConsentScreen>();
+        Build<RatingScreen>();
+        RunFrames();
+    }
+    EXPECT_THAT(LoggedLines(), Each(Not(testing::HasSubstr("Missing"))));
+}
+
 TEST(ConsentScreen, NeedsThePolicyAcceptedAndAsksOnlyOnce) {
     Ref screen = Build<ConsentScreen>();
     screen->StartTask(screen->Show());

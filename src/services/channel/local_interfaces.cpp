@@ -70,7 +70,9 @@ void NibSDKInterfaceDefault::ShowBanner(Str, Str) { Raise(OpenBanner); }
 void NibSDKInterfaceDefault::HideBanner() { Raise(HiddenBanner); }
 void NibSDKInterfaceDefault::ShowFloatIcon(float x, float y, Str) { Raise(OpenIcon, {x, y}); }
 void NibSDKInterfaceDefault::HideFloatIcon() { Raise(HiddenIcon); }
-void NibSDKInterfaceDefault::ShowNativeLucency(float x, float y, Str) { Raise(ClientEventType::ShowNativeLucency, {x, y}); }
+void NibSDKInterfaceDefault::ShowNativeLucency(float x, float y, Str) {
+    Raise(ClientEventType::ShowNativeLucency, {x, y});
+}
 void NibSDKInterfaceDefault::HideNativeLucency() { Raise(ClientEventType::HideNativeLucency); }
 // clang-format on
 

@@ -11,6 +11,18 @@
 
 namespace CorvinaFramework::Afar {
 
+// Where a settings tool lists and keeps the records.
+struct AfarData {
+    static constexpr auto MENU = "Afar/";
+    static constexpr auto FOLDER_PATH = "Resources/Afar/";
+};
+
+// Diagnostics, switched off in this build.
+struct AfarDebug {
+    static void Log(std::string_view message, const Object* context = nullptr) {}
+    static void Error(std::string_view message, const Object* context = nullptr) {}
+};
+
 // A record of settings whose fields a JSON text can overwrite.
 class AfarBaseConfig : public Object {
 public:
