@@ -17,6 +17,7 @@ PlayDataResult LobbyPlayDataProc::PlayGameUseGold(int value) {
     if (player.Gold() < value) return PlayDataResult::Failed;
     AddTo(GlobalValueUtility::PlayMusicCount, 1);
     player.SpendGold(value);
+    DataManager::InGameInfo.PaidGold = value;
     return SaveAndBroadcast(LOBBY::PLAY_GAME_USE_GOLD);
 }
 

@@ -19,6 +19,7 @@ public:
     bool IsHighLightPlay = false;
     bool IsSpecialChance = false;
     bool IsMarbleMission = false;
+    int PaidGold = 0; // for a song that has not started yet; leaving it gives this back
     std::shared_ptr<GuitarJsonData> InGameSkillData;
     InstrumentType SelectInstrumentType = InstrumentType::CLASSIC_GUITAR;
 

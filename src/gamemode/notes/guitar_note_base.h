@@ -121,9 +121,6 @@ protected:
     void StopBlink() { _blinkTask.Stop(); }
     // Stops the blinking and leaves the blink layer fully visible.
     void ShowBlinkLayer();
-    // A frame without a delay is shown for one frame of the game.
-    Routine ShowFrames(Ref<SpriteRenderer> display, std::span<const std::shared_ptr<Sprite>> frames,
-                       std::span<const float> delays, bool clearAtEnd);
     Routine Fade(std::span<const Ref<SpriteRenderer>> renderers, float to, float seconds);
 
     JudgeMent _judgeMent = JudgeMent::Invalid;
@@ -133,6 +130,8 @@ protected:
 private:
     const Sprites& EffectFrames() const;
     Routine DefaultHitAnimation();
+    Routine ShowEffect(Ref<SpriteRenderer> display, std::span<const std::shared_ptr<Sprite>> frames,
+                       std::span<const float> delays);
     Routine JudgeMentOutAnimation();
 
     GuitarNoteType _noteType;

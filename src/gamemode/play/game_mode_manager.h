@@ -186,7 +186,6 @@ private:
     static std::span<GuitarNoteInfo> Chart();
     static bool IsHighlight();
     static bool IsPhaseComplete(int tutorialPhase);
-    static int PlayCost();
     bool IsChallenge() const { return _gameMode == GameModeType::ChallengeMode; }
     NoteTiming TimingOf(int playTick) const;
 
@@ -224,18 +223,18 @@ private:
     void FlyBonusPoint(Vec3 from);
     void CatchBonusBox(Vec3 from);
     void HitChartNote(const NoteReport& note);
+    JudgeMent DropChartNote(const NoteReport& note);
     void AddStar();
     JudgeMent Fail(GameEndType reason, float gaugeSteps);
     void LoseGauge(float steps);
     void DrinkPotion(float potionWeight);
-    void ResumeGaugeDrain() { _gaugeState = ChallengeGaugeState::NormalDecrese; }
+    void ResumeGaugeDrain();
     float GaugeFraction() const { return Clamp01(_curChallengeGaugeValue / _defaultChallengeFullValue); }
     void DisarmMissNotesUpTo(int noteIndex);
 
     void PrepareChallenge();
     void EndReadyCount();
     void GiveRunUp();
-    void LeaveAfterQuit();
 
     void OfferContinueOrResult();
     void StartContinue(bool isAngelWing);
@@ -246,7 +245,8 @@ private:
     void RestoreNotesFrom(int playTick);
 
     void SettleSong();
-    void LogSongEnd(int stars) const;
+    void LogSongEnd() const;
+    void ShowSpending(int gold) const;
     void HidePlayField();
 
     const MusicInfoCSVData* _playMusicInfo = nullptr;

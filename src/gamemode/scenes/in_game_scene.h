@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/scene_base.h"
+#include "gamemode/scenes/play_scene_base.h"
 
 namespace KVRT::GameMode {
 class GameModeManager;
@@ -8,14 +8,12 @@ class GameModeManager;
 
 namespace KVRT {
 
-class InGameScene : public SceneBase {
+class InGameScene : public PlaySceneBase {
 public:
-    InGameScene() : SceneBase("InGame", SceneType::Ingame) {}
+    InGameScene() : PlaySceneBase("InGame", SceneType::Ingame) {}
 
     // The pause screen's button.
     void OnClickUnPause();
-    // The play screen has a back button of its own.
-    void EscapeInput() override {}
 
     void OnStart() override;
     void OnAppPause(bool paused) override;

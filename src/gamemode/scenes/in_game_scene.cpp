@@ -1,0 +1,32 @@
+#include "gamemode/scenes/in_game_scene.h"
+
+#include "data/state/data_manager.h"
+#include "gamemode/play/game_mode_manager.h"
+#include "lobby/tutorial/tutorial_manager.h"
+
+namespace KVRT {
+
+void InGameScene::OnStart() {
+    SceneBase::OnStart();
+    StartTask(Open());
+}
+
+Routine InGameScene::Open() {
+    HideLobbyFurniture();
+    co_await _gameMode->LoadGameData(DataManager::InGameInfo.SelectMusicIndex);
+    if (!_gameMode->IsLoaded()) co_return _gameMode->OnClickQuit();
+
+    co_await FadeIn();
+    if (const auto tutorial = TutorialManager::Instance()) tutorial->CheckTutorial(CheckType::InGameStart);
+}
+
+void InGameScene::OnAppPause(bool paused) {
+    if (!paused) _gameMode->GuitarGamePause(true);
+    SceneBase::OnAppPause(paused);
+}
+
+void InGameScene::OnClickUnPause() {
+    _gameMode->GuitarGameUnPause();
+}
+
+} // namespace KVRT
