@@ -254,7 +254,7 @@ const kit::PrefabLayout kTemplates[] = {
 } // namespace
 
 NoteSkinLayout::NoteSkinLayout(const NoteSkin& skin) {
-    const kit::PrefabLayout templates[] = {
+    [[maybe_unused]] const kit::PrefabLayout templates[] = {
         {"InGameNote/TapNote_" + skin.name, [skin](Node& root) { BuildTapNote(root, skin); }},
         {"InGameNote/LongNote_" + skin.name, [skin](Node& root) { BuildLongNote(root, skin); }},
         {"InGameNote/MissNote_" + skin.name, BuildMissNote},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/singletons.h"
+#include "data/tables/tutorial_types.h"
 
 namespace KVRT {
 
@@ -10,6 +11,7 @@ struct TutorialDataGroupCSVData;
 class TutorialManager : public DontDestroyOnLoadObject<TutorialManager> {
 public:
     bool IsTutorialPlay() const { return false; }
+    bool CheckTutorial(CheckType type) { return false; }
 
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
 };
