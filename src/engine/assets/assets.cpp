@@ -55,7 +55,9 @@ void AssetLoad::OnDone(Action<const AssetLoad&> callback) const {
 }
 
 std::shared_ptr<Asset> Assets::LoadAsset(std::string_view address) {
-    if (auto found = Template::Find(address); found && found->Address() == address) return found;
+    if (auto found = Template::Find(address); found && found->Address() == address) {
+        return Exists(address) ? found : nullptr;
+    }
 
     auto& loaded = TheLibrary().loaded;
     if (const auto known = loaded.find(address); known != loaded.end()) {

@@ -11,6 +11,10 @@ class LobbyScene : public SceneBase {
 public:
     LobbyScene() : SceneBase("Lobby", SceneType::Lobby) {}
 
+    Ref<Node> BonusBoxTr() const { return {}; }
+    void CheckBonusBox() {}
+    void SyncSpineAnimation() {}
+
     void OnStart() override {
         SceneBase::OnStart();
         FadeInOut::Instance()->ForceFadeIn();

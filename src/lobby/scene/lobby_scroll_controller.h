@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/common_behaviour.h"
+#include "data/tables/shop_types.h"
 
 namespace KVRT {
 
@@ -11,6 +12,7 @@ class LobbyScrollController : public CommonBehaviour {
 public:
     static Ref<LobbyScrollController> Instance() { return {}; }
     LobbyScrollType CurScrollType() const { return LobbyScrollType::Main; }
+    void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration) {}
 };
 
 } // namespace KVRT

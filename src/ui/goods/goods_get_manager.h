@@ -87,10 +87,12 @@ private:
     Vec3 GoalOf(GoodsType type) const;
     Ref<GoodsCounter> CounterOf(GoodsType type) const;
 
-    void Prepare(Run& run, bool useBG, bool isAlpha);
+    static GoodsRun& Prepare(Run& run, bool useBG, bool isAlpha);
     Run Begin(Run& prepared);
     Routine PlayRewards(Run run, float closeDelay, Action<> complete);
+    Routine PresentTotals(Run run);
     Routine PlaySpending(Run run, float closeDelay, Action<> complete);
+    void Launch(const Run& run);
     Routine ActionEndCheck(Run run, float seconds, float closeDelay, Action<> complete);
     void FadeBackdrop(float from, float to, float seconds);
     void RefreshCover();
@@ -102,7 +104,7 @@ private:
     Run _preparedRewards, _preparedSpending;
     std::vector<Run> _running;
     Run _panelRun; // whose amounts the panel shows
-    bool _isgoodsCountAni = false;
+    double _countSoundEnd = 0;
     float _goodSoundLength = 0.1f;
 };
 

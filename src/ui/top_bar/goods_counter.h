@@ -62,7 +62,7 @@ private:
     bool isStart = false;
     Tween _countTween;
     bool _isCounting = false;
-    Action<> _countComplete;
+    Event<> _countComplete;
     int _announcedGain = 0; // by a result in this frame
 };
 

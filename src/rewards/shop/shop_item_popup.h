@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/app/common_behaviour.h"
+#include "services/billing/billing_manager.h"
+
+namespace KVRT {
+
+// TODO(shop): one shop item's popup. No layout builds it yet, and nothing is bought.
+class ShopItemPopup : public CommonBehaviour {
+public:
+    void Open(int shopIndex, int musicIndex, int collectionIndex, ShopSource source, Action<bool> onComplte) {
+        onComplte(false);
+    }
+};
+
+} // namespace KVRT

@@ -1,0 +1,306 @@
+// Preparing, playing and ending runs.
+#include "ui/goods/goods_get_manager.h"
+
+#include <algorithm>
+
+#include "core/app/game_manager.h"
+#include "core/scene/scene_controll_manager.h"
+#include "core/util/sound_manager_entry_extension.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "lobby/scene/lobby_scene.h"
+#include "tower/view/tower_item_controller.h"
+#include "tower/view/tower_ui.h"
+#include "ui/goods/goods_get_base.h"
+#include "ui/goods/goods_run.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/ui_manager.h"
+
+namespace KVRT {
+namespace {
+
+using enum GoodsType;
+
+constexpr float kBackdropAlpha = 0.8f, kBackdropFadeSeconds = 0.2f;
+constexpr float kSpentGoldStep = 0.1f, kSpentGoodsStep = 0.2f; // seconds between two icons
+constexpr float kTowerScatter = 2;                             // world units
+// Screens charge up to a few seconds after their icons have landed.
+constexpr float kChargeGraceSeconds = 5;
+
+// One share for each icon; the first ones carry the remainder.
+std::vector<int> Split(int value, int mostIcons) {
+    std::vector<int> shares;
+    const int count = std::min(value, mostIcons);
+    for (int i = 0; i < count; ++i) shares.push_back(value / count + (i < value % count ? 1 : 0));
+    return shares;
+}
+
+bool IsBox(GoodsType type) {
+    return type == BonusBox || type == MaterialBox;
+}
+
+bool IsStaggered(GoodsType type) {
+    return !IsBox(type) && type != GoldKey && type != TicketBoost;
+}
+
+Ref<LobbyScene> OpenLobby() {
+    return GameManager::SceneCtr ? GameManager::SceneCtr->GetScene<LobbyScene>() : nullptr;
+}
+
+// The button of the tower's panel behind which a recipe or a song is kept.
+Ref<Node> TowerPanelAnchor(GoodsType type) {
+    const auto view = TowerItemController::Instance();
+    if (!view || !view->_towerUI) return {};
+    if (type == RecipeThema || type == RecipeNoteSkin) return view->_towerUI->_collectionTr;
+    if (type == PianoMusic || type == GuitarMusic) return view->_towerUI->_musiclistTr;
+    return {};
+}
+
+float LongestFlight(const GoodsRun& run) {
+    return run.icons.back()->TotalTime();
+}
+
+} // namespace
+
+void GoodsGetManager::Init() {
+    for (const auto& canvas : _canvas) canvas->SetSorting(SortingLayer::Top, canvas->SortingOrder());
+    _topUI = UIManager::Instance().CommonTopUI();
+    if (_topUI) _bgImage = _topUI->_bgImage;
+    _rewardPanel->InitRewardGroup();
+    RefreshCover();
+    StartTask(CreateAllGoodsPools());
+}
+
+void GoodsGetManager::OnStart() {
+    if (const auto clip = SoundManagerEntryExtension::GetAudioClip(FXSound::GoodsCount)) {
+        _goodSoundLength = clip->Length();
+    }
+}
+
+void GoodsGetManager::SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom,
+                                           bool isAlpha) {
+    if (getValue <= 0) return;
+    GoodsRun& run = Prepare(_preparedRewards, useBG, isAlpha);
+    if (type == Clock || !PoolOf(type)) return;
+    run.totals[type] = getValue;
+    if (const auto counter = CounterOf(type)) counter->ExpectIcons(getValue);
+
+    float delay = 0;
+    for (const int share : Split(getValue, _maxValue)) {
+        GoodsGetBase& icon = TakeIcon(type, share);
+        if (IsStaggered(type)) delay += _weightValue;
+        icon.SetStartPos(startPos, delay, isRandom);
+        icon._endCallBack = Bind(this, &GoodsGetManager::GoodsGetEnd);
+        if (IsBox(type)) {
+            icon.SetEndPos(GoalOf(type));
+            icon.Play();
+        } else {
+            run.icons.push_back(icon);
+        }
+    }
+    if (IsStaggered(type)) run.icons.back()->SetLast();
+}
+
+void GoodsGetManager::SetGoodsUseAnimation(GoodsType type, GoodsUseType useType, Vec2 startPos, Vec2 endPos,
+                                           int useValue, bool useBG, bool isRandom, bool isSimple,
+                                           GoodsGetStartCallBack StartCallBack, GoodsUseEndCallBack EndCallBack,
+                                           bool isAlpha) {
+    GoodsRun& run = Prepare(_preparedSpending, useBG, isAlpha);
+    run.isUse = true;
+    if ((type != Gold && type != Ticket && type != Ruby && type != Clock) || !PoolOf(type)) return;
+    const std::vector<int> shares = isSimple ? std::vector{useValue} : Split(useValue, _maxValue);
+    if (shares.empty()) return;
+    run.totals[type] = useValue;
+    if (type == Gold && useType == GoodsUseType::PLAY_LEVEL) startPos = Vec2(GoalOf(Gold));
+
+    float delay = 0;
+    for (const int share : shares) {
+        GoodsGetBase& icon = TakeIcon(type, share);
+        delay += type == Gold ? kSpentGoldStep : kSpentGoodsStep;
+        icon.SetStartPos(Vec3(startPos, 0), delay, isRandom);
+        Vec2 scatter{0};
+        if (type == Gold && useType == GoodsUseType::CREATE_TOWER) {
+            scatter = {Random::Range(-kTowerScatter, kTowerScatter), Random::Range(0.f, kTowerScatter)};
+        }
+        icon.SetEndPos(Vec3(endPos + scatter, 0));
+        icon.SetMaxValue(useValue);
+        icon._startCallBack = StartCallBack;
+        icon._useEndCallBack = EndCallBack;
+        icon._endCallBack = Bind(this, &GoodsGetManager::GoodsUseEnd);
+        run.icons.push_back(icon);
+    }
+    run.icons.back()->SetLast();
+}
+
+GoodsRun& GoodsGetManager::Prepare(Run& run, bool useBG, bool isAlpha) {
+    if (!run) run = std::make_shared<GoodsRun>();
+    run->useBG = useBG;
+    run->useAlpha = isAlpha;
+    return *run;
+}
+
+void GoodsGetManager::StartGoodsGetAnimation(float closeDelay, Action<> complete) {
+    const Run run = Begin(_preparedRewards);
+    if (!run) return complete();
+    StartTask(PlayRewards(run, closeDelay, std::move(complete)));
+}
+
+void GoodsGetManager::StartGoodsUseAnimation(float closeDelay, Action<> complete) {
+    const Run run = Begin(_preparedSpending);
+    if (!run) return complete();
+    StartTask(PlaySpending(run, closeDelay, std::move(complete)));
+}
+
+// Null when nothing is waiting to fly.
+GoodsGetManager::Run GoodsGetManager::Begin(Run& prepared) {
+    const Run run = std::exchange(prepared, nullptr);
+    if (!run || run->icons.empty()) return nullptr;
+    std::stable_sort(run->icons.begin(), run->icons.end(),
+                     [](const auto& a, const auto& b) { return a->TotalTime() < b->TotalTime(); });
+    run->wantsBackdrop = run->useBG;
+    if (run->useBG && _bgImage) _bgImage->SetAlpha(run->useAlpha ? _bgAlphaMaxValue : 0);
+    _running.push_back(run);
+    RefreshCover();
+    return run;
+}
+
+// A run is timed by waits and never by a tween's end, because a scene change kills tweens.
+Routine GoodsGetManager::PlayRewards(Run run, float closeDelay, Action<> complete) {
+    SoundManagerEntryExtension::Play(FXSound::BonusBox_Item_Get);
+    if (run->useBG) co_await PresentTotals(run);
+    const float seconds = LongestFlight(*run);
+    run->wantsBlocker = run->useBG;
+    Launch(run);
+    co_await ActionEndCheck(run, seconds, closeDelay, std::move(complete));
+}
+
+Routine GoodsGetManager::PresentTotals(Run run) {
+    float secondsLeft = _rewardPanel->CountUpTime() + _resultWaitingTime;
+    if (run->useAlpha) {
+        FadeBackdrop(0, kBackdropAlpha, kBackdropFadeSeconds);
+        co_await Wait::Seconds(kBackdropFadeSeconds);
+        secondsLeft -= kBackdropFadeSeconds;
+    }
+    _panelRun = run;
+    _rewardPanel->SetResult(run->totals);
+    co_await Wait::Seconds(secondsLeft);
+
+    if (_panelRun != run) co_return;
+    _rewardPanel->FadeOut(_rewardInfoFadeTime);
+    if (run->useAlpha) FadeBackdrop(kBackdropAlpha, 0, _rewardInfoFadeTime);
+}
+
+Routine GoodsGetManager::PlaySpending(Run run, float closeDelay, Action<> complete) {
+    float seconds = LongestFlight(*run);
+    if (run->useBG) {
+        FadeBackdrop(0, kBackdropAlpha, kBackdropFadeSeconds);
+        co_await Wait::Seconds(kBackdropFadeSeconds);
+        seconds -= kBackdropFadeSeconds;
+    }
+    run->wantsBlocker = true;
+    Launch(run);
+    co_await ActionEndCheck(run, seconds, closeDelay, std::move(complete));
+    co_await Wait::Seconds(kChargeGraceSeconds);
+    SettleCounters(*run);
+}
+
+void GoodsGetManager::Launch(const Run& run) {
+    RefreshCover();
+    Action<> throwSound = [] { SoundManagerEntryExtension::Play(FXSound::ThrowGoods); };
+    const Action<> landed = [run] { --run->inFlight; };
+    for (const auto& icon : std::exchange(run->icons, {})) {
+        ++run->inFlight;
+        if (run->isUse) {
+            icon->PlayUse(std::exchange(throwSound, nullptr), landed);
+        } else {
+            icon->SetEndPos(GoalOf(icon->Type()));
+            icon->Play(std::exchange(throwSound, nullptr), landed);
+        }
+    }
+}
+
+Routine GoodsGetManager::ActionEndCheck(Run run, float seconds, float closeDelay, Action<> complete) {
+    co_await Wait::Seconds(seconds);
+    co_await Wait::Until([&run] { return run->inFlight == 0; });
+    run->wantsBackdrop = run->wantsBlocker = false;
+    RefreshCover();
+    if (closeDelay > 0) co_await Wait::Seconds(closeDelay);
+
+    if (_panelRun == run) {
+        _panelRun = nullptr;
+        _rewardPanel->InitRewardGroup();
+    }
+    std::erase(_running, run);
+    CallGuarded(complete);
+    if (!run->isUse) SettleCounters(*run);
+}
+
+// Whatever the icons added up to, the counters end on what the player has. A later run of the same goods does that
+// for both.
+void GoodsGetManager::SettleCounters(const GoodsRun& run) {
+    for (const auto& total : run.totals) {
+        const auto carries = [&](const Run& other) { return other && other->totals.contains(total.first); };
+        if (carries(_preparedRewards) || carries(_preparedSpending) || std::ranges::any_of(_running, carries)) continue;
+        if (const auto counter = CounterOf(total.first)) counter->RefreshUI(true);
+    }
+}
+
+void GoodsGetManager::FadeBackdrop(float from, float to, float seconds) {
+    if (!_bgImage) return;
+    Tween::KillAllOf(_bgImage);
+    Tween::Alpha(_bgImage, from, to, seconds);
+}
+
+void GoodsGetManager::RefreshCover() {
+    _blocker->SetActive(std::ranges::any_of(_running, &GoodsRun::wantsBlocker));
+    if (_topUI) _topUI->SetBackdrop(std::ranges::any_of(_running, &GoodsRun::wantsBackdrop));
+}
+
+void GoodsGetManager::GoodsGetEnd(GoodsType type, int goodsValue) {
+    if (const auto counter = CounterOf(type)) {
+        counter->StartGetAnimation();
+        counter->Add(goodsValue, true);
+    } else if (type == BonusBox) {
+        if (const auto lobby = OpenLobby()) {
+            lobby->CheckBonusBox();
+            lobby->SyncSpineAnimation();
+        }
+        if (_topUI) _topUI->CheckBonusBox();
+    }
+    PlayGoodsCountSound();
+}
+
+void GoodsGetManager::GoodsUseEnd(GoodsType type, int goodsValue) {
+    const auto counter = CounterOf(type);
+    if (!counter) return;
+    counter->StartUseAnimation();
+    counter->Add(-goodsValue, true);
+}
+
+void GoodsGetManager::PlayGoodsCountSound() {
+    if (Time::Now() < _countSoundEnd) return;
+    _countSoundEnd = Time::Now() + _goodSoundLength;
+    SoundManagerEntryExtension::Play(FXSound::GoodsCount);
+}
+
+Ref<GoodsCounter> GoodsGetManager::CounterOf(GoodsType type) const {
+    return _topUI ? _topUI->CounterOf(type) : nullptr;
+}
+
+// Goods whose own place is not on this screen go where the gold keys go.
+Vec3 GoodsGetManager::GoalOf(GoodsType type) const {
+    if (const auto counter = CounterOf(type)) return _topUI->RestingPosition(*counter);
+    if (IsBox(type)) return GetBonusBoxPosition();
+    if (const auto anchor = TowerPanelAnchor(type)) return anchor->Position();
+    return (type == TicketBoost ? _ticketBoostGoalTr : _goldKeyGoalTr)->Position();
+}
+
+Vec3 GoodsGetManager::GetBonusBoxPosition() const {
+    const auto lobby = OpenLobby();
+    return (lobby && lobby->BonusBoxTr() ? lobby->BonusBoxTr() : _goldKeyGoalTr)->Position();
+}
+
+} // namespace KVRT

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/goods/reward_panel.h"
+
+namespace KVRT {
+
+class GoodsGetBase;
+
+// The icons that fly together, and what they ask of the screen. Each run has its own, so that runs can overlap.
+struct GoodsRun {
+    // Once played, an icon goes back to its pool by itself and may be another run's.
+    std::vector<Ref<GoodsGetBase>> icons;
+    int inFlight = 0;
+    GoodsTotals totals; // of the latest call for each kind
+    bool isUse = false;
+    bool useBG = false, useAlpha = false;
+    bool wantsBackdrop = false, wantsBlocker = false;
+};
+
+} // namespace KVRT

@@ -1,0 +1,156 @@
+#include "ui/top_bar/common_top_ui_popup.h"
+
+#include "core/app/game_manager.h"
+#include "core/scene/scene_controll_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/template.h"
+#include "lobby/music/secret_music_popup.h"
+#include "lobby/options/screen_shot_share_popup.h"
+#include "lobby/scene/lobby_scroll_controller.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "rewards/boxes/box_popups.h"
+#include "rewards/channel/yaro_static_manager.h"
+#include "rewards/missions/mission_reward_list_popup.h"
+#include "rewards/shop/shop_item_popup.h"
+#include "tower/model/tower_manager.h"
+#include "ui/effects/appear_disappear_move_object.h"
+#include "ui/top_bar/ui_manager.h"
+#include "ui/widgets/common_button.h"
+
+namespace KVRT {
+namespace {
+
+constexpr int kShopTutorialPhase = 10;
+constexpr float kShopJumpSeconds = 0.2f;
+
+template <class Popup>
+void CreateHidden(Ref<Popup>& instance, const std::shared_ptr<Template>& prefab) {
+    if (instance || !prefab) return;
+    Node& node = prefab->Instantiate(UIManager::Instance().UIParentTransform());
+    node.SetActive(false);
+    instance = node.GetInChildren<Popup>(Search::All);
+}
+
+} // namespace
+
+void CommonTopUIPopup::Init() {
+    _canvas->SetSorting(SortingLayer::Top, _canvas->SortingOrder());
+    _openBonusBoxMessagePop = false;
+    _slidInPosition = _appearObject->GetNode().AnchoredPosition();
+    DisappearTopUI();
+    CreateSharedPopups();
+    UpdateUI();
+    YaroStaticManager::YaroChangeGemEvent.Add(Bind(this, &CommonTopUIPopup::UpdateUI));
+}
+
+void CommonTopUIPopup::CreateSharedPopups() {
+    CreateHidden(_shopItemPopInstance, _shopItemPopupPrefab);
+    CreateHidden(_bonusBoxMsgPopInstance, _bonusBoxMsgPopPrefab);
+    CreateHidden(_bonusBoxPopInstance, _bonusBoxPopPrefab);
+    CreateHidden(_giftBoxInstance, _giftBoxPrefab);
+    CreateHidden(_missionRewardPopInstance, _missionRewardPopupPrefab);
+    CreateHidden(_screenShotShareInstance, _screenShotSharePopupPrefab);
+    CreateHidden(_secretMusicPopInstance, _secretMusicPopupPrefab);
+}
+
+void CommonTopUIPopup::AppearTopUI(bool IsUpdate) {
+    SetActive(true);
+    if (IsUpdate) UpdateUI();
+    CheckButtonEvent();
+    _appearObject->AppearAction();
+}
+
+void CommonTopUIPopup::DisappearTopUI() {
+    _appearObject->DisAppear(false);
+}
+
+void CommonTopUIPopup::UpdateUI() {
+    _myGlod->RefreshUI();
+    _myTicket->RefreshUI();
+    _myRuby->RefreshUI();
+    CheckBonusBox();
+}
+
+void CommonTopUIPopup::SetBlockImg(bool flag) {
+    _isBlocked = flag;
+    if (!_isBackdropShown) _bgImage->SetAlpha(0);
+    RefreshCover();
+}
+
+void CommonTopUIPopup::SetBackdrop(bool shown) {
+    if (std::exchange(_isBackdropShown, shown) && !shown) {
+        Tween::KillAllOf(_bgImage);
+        _bgImage->SetAlpha(0);
+    }
+    RefreshCover();
+}
+
+void CommonTopUIPopup::RefreshCover() {
+    const bool covered = _isBlocked || _isBackdropShown;
+    _bgImage->SetActive(covered);
+    _touchGroup->SetBlocksRaycasts(!covered);
+}
+
+// Worked out each time, because the window may change its shape.
+Vec3 CommonTopUIPopup::RestingPosition(const GoodsCounter& counter) const {
+    const Node& slider = _appearObject->GetNode();
+    const Vec2 wayIn = (_slidInPosition - slider.AnchoredPosition()) * slider.WorldScale();
+    return counter.IconPosition() + Vec3(wayIn, 0);
+}
+
+Ref<GoodsCounter> CommonTopUIPopup::CounterOf(GoodsType type) const {
+    switch (type) {
+    case GoodsType::Gold: return _myGlod;
+    case GoodsType::Ticket: return _myTicket;
+    case GoodsType::Ruby: return _myRuby;
+    case GoodsType::Material_1: return _myMaterial_1;
+    case GoodsType::Material_2: return _myMaterial_2;
+    case GoodsType::Material_3: return _myMaterial_3;
+    case GoodsType::Material_4: return _myMaterial_4;
+    case GoodsType::GoldenTicket: return _goldenTicket;
+    default: return {};
+    }
+}
+
+bool CommonTopUIPopup::CanReachShop() const {
+    const bool isPlaying = GameManager::SceneCtr && GameManager::SceneCtr->CurrentScene() == SceneType::Ingame;
+    return !_openBonusBoxMessagePop && LobbyScrollController::Instance() && !isPlaying;
+}
+
+void CommonTopUIPopup::CheckButtonEvent() {
+    // A game without the shop's popup has nothing for these buttons to lead to.
+    const bool shown = _shopItemPopInstance && CanReachShop();
+    _goldButton->SetActive(shown);
+    _rubyButton->SetActive(shown);
+}
+
+void CommonTopUIPopup::OnOpenShopPopup(ShopLocationType shopType) {
+    if (!CanReachShop() || TowerManager::Instance().IsBuildTower) return;
+    if (const auto tutorial = TutorialManager::Instance(); tutorial && tutorial->IsTutorialPlay()) return;
+    if (!DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(kShopTutorialPhase)) return;
+
+    const auto pager = LobbyScrollController::Instance();
+    const bool isElsewhere = pager->CurScrollType() != LobbyScrollType::Shop;
+    pager->OnClickMoveContent(LobbyScrollType::Shop, shopType, isElsewhere, kShopJumpSeconds);
+}
+
+void CommonTopUIPopup::OpenShopDetailPop(int shopIdx, int musicIndex, int collectionIndex, ShopSource source,
+                                         Action<bool> onComplete) {
+    if (_shopItemPopInstance) _shopItemPopInstance->Open(shopIdx, musicIndex, collectionIndex, source, onComplete);
+}
+
+void CommonTopUIPopup::OnOpenMissionRewardPop(const std::string& title) {
+    if (_missionRewardPopInstance) _missionRewardPopInstance->Open(title);
+}
+
+void CommonTopUIPopup::OpenSharePop(Ref<Canvas> canvas, Action<> onClosed) {
+    if (_screenShotShareInstance) _screenShotShareInstance->Open(canvas, std::move(onClosed));
+}
+
+void CommonTopUIPopup::OpenSecretMusicPop(int musicIdx, SecretMusicPopType type, Action<bool> onClosed) {
+    if (_secretMusicPopInstance) _secretMusicPopInstance->Open(musicIdx, type, std::move(onClosed));
+}
+
+} // namespace KVRT

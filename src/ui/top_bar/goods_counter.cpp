@@ -1,0 +1,109 @@
+#include "ui/top_bar/goods_counter.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/util/sound_manager_entry_extension.h"
+#include "data/state/saturating.h"
+#include "engine/canvas/text.h"
+#include "ui/util/spine_utility.h"
+
+namespace KVRT {
+namespace {
+
+// The icon swings once for each unit gained, up to this.
+constexpr std::int64_t kMostHalfWaves = 15;
+
+} // namespace
+
+void GoodsCounter::OnStart() {
+    AddPlayDataBaseCallback();
+    RefreshUI();
+}
+
+void GoodsCounter::OnFrame() {
+    _announcedGain = 0;
+    // A scene change kills every tween, and the bar outlives it.
+    if (!_countTween) FinishCount();
+}
+
+void GoodsCounter::SetUI(int value, bool isAnimation, Action<> complete) {
+    const int shown = std::exchange(_count, value);
+    if (isAnimation) return CountAnimation(shown, value, std::move(complete));
+    FinishCount();
+    _text->SetText(GetCurrencyString(_count));
+}
+
+void GoodsCounter::Add(int addValue, bool isAnimation, Action<> complete) {
+    SetUI(SaturatingSum(_count, addValue), isAnimation, std::move(complete));
+}
+
+void GoodsCounter::ExpectIcons(int amount) {
+    const int announced = std::min(amount, _announcedGain);
+    if (announced <= 0) return;
+    _announcedGain -= announced;
+    SetUI(_count - announced);
+}
+
+void GoodsCounter::CountAnimation(int current, int next, Action<> complete) {
+    if (current == next) return;
+    // The newest count takes over the text, and owes the older one its completion.
+    _countTween.Kill();
+    if (complete) _countComplete.Add(std::move(complete));
+    _isCounting = true;
+
+    const auto step = [current, change = std::int64_t(next) - current](GoodsCounter& self, float t) {
+        self._text->SetText(self.GetCurrencyString(int(current + std::int64_t(double(change) * t))));
+        const auto wave = float(std::sin(double(std::min(change, kMostHalfWaves)) * t * std::numbers::pi));
+        self._scaleGroup->SetScale(1 + (self._countAnimationScaleValue - 1) * wave);
+    };
+    _countTween =
+        Tween::Value(0, 1, _countAnimationTime, Bind(this, step)).OnComplete(Bind(this, &GoodsCounter::FinishCount));
+}
+
+void GoodsCounter::FinishCount() {
+    if (!std::exchange(_isCounting, false)) return;
+    _countTween.Kill();
+    _text->SetText(GetCurrencyString(_count));
+    _scaleGroup->SetScale(1);
+    Event<> waiting = _countComplete;
+    _countComplete.Clear();
+    waiting();
+}
+
+void GoodsCounter::StartGetAnimation() {
+    if (isStart || !_getSpine || !_bgSpine) return;
+    SpineUtility::SetAnimation(_getSpine, 0, "Get", true, {.isBlend = true});
+    StartUseAnimation();
+}
+
+void GoodsCounter::StartUseAnimation(Action<> complete) {
+    if (isStart || !_bgSpine) return;
+    isStart = true;
+    _bgSpine->SetActive(true);
+    SpineUtility::SetAnimation(_bgSpine, 0, "Idle", true, {.isBlend = true, .complete = std::move(complete)});
+}
+
+void GoodsCounter::StopGetAnimation() {
+    if (!std::exchange(isStart, false)) return;
+    SpineUtility::StopAnimation(_getSpine);
+    SpineUtility::StopAnimation(_bgSpine);
+    _bgSpine->SetActive(false);
+}
+
+void GoodsCounter::ShowGain(FXSound sound) {
+    SoundManagerEntryExtension::Play(sound);
+    const int stored = StoredAmount();
+    // With nothing to count, nothing would end the effect.
+    if (stored == _count) return;
+    _announcedGain = SaturatingSum(_announcedGain, Saturate(std::int64_t(stored) - _count));
+    StartGetAnimation();
+    SetUI(stored, true, Bind(this, &GoodsCounter::StopGetAnimation));
+}
+
+void GoodsCounter::ShowSpending() {
+    StartUseAnimation(Bind(this, &GoodsCounter::StopGetAnimation));
+    RefreshUI(true);
+}
+
+} // namespace KVRT
