@@ -1,5 +1,6 @@
 #include "layouts/kit/basics.h"
 #include "rewards/boxes/box_popups.h"
+#include "services/channel/stand_in/channel_stand_in.h"
 #include "ui/top_bar/top_bar_fixture.h"
 
 namespace KVRT {
@@ -80,6 +81,20 @@ TEST_F(BoxFlowsTest, ARewardBoxIsDoubledAtOnceForAVip) {
     seen.doubleIt();
     seen.closeBox();
     EXPECT_EQ(seen.steps, (Steps{"box 4", "complete", "box 4 doubled", "complete"}));
+}
+
+TEST_F(BoxFlowsTest, OnlyAVideoWatchedToItsEndOpensTheBox) {
+    NibSDK::ChannelStandIn::Instance().SetNextVideo(NibSDK::ChannelStandIn::Video::Skipped);
+    Open(AdType::NormalGiftBox);
+    seen.collect(GiftBoxPopupUI::CollectMode::RewardedAd);
+    test::RunSeconds(10);
+    EXPECT_EQ(std::exchange(seen.steps, {}), Steps{"gift"});
+
+    Open(AdType::TowerRewardBox);
+    seen.doubleIt();
+    test::RunSeconds(10);
+    seen.closeBox();
+    EXPECT_EQ(seen.steps, (Steps{"box 4 doubled", "complete"}));
 }
 
 } // namespace
