@@ -1,0 +1,15 @@
+// The note skins that can be won.
+
+#include "layouts/play/note_skin.h"
+
+namespace KVRT {
+namespace {
+
+const NoteSkinLayout kSkins[] = {
+    {{.name = "Neon", .accent = Color::Hex(0x9EF5FF), .burst = "Notes/NeonBurst", .hold = "Notes/NeonHold"}},
+    {{.name = "Candy", .accent = Color::Hex(0xFFD6EB), .burst = "Notes/CandyBurst", .hold = "Notes/CandyHold"}},
+    {{.name = "Wood", .accent = Color::Hex(0xFFE3A3), .burst = "Notes/WoodBurst", .hold = "Notes/WoodHold"}},
+};
+
+} // namespace
+} // namespace KVRT
