@@ -1,16 +1,78 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/app/common_behaviour.h"
+#include "engine/canvas/color_gradient.h"
+#include "gamemode/display/phase_bg_note.h"
+
+namespace engine {
+class SkeletonData;
+class SkeletonGraphic;
+} // namespace engine
+
+namespace KVRT {
+class GradientImage;
+struct MusicThemaInfoCSVData;
+} // namespace KVRT
 
 namespace KVRT::GameMode {
 
-// The theme behind the notes.
+// The theme behind the notes: a gradient and a skeleton that move on with each of a song's three steps. Whatever a
+// theme lacks stays as the scene has it.
 class InGameThemaBGManager : public CommonBehaviour {
 public:
+    static constexpr int kSteps = 3;
+
     Routine Init(int musicIndex);
     void SetStep(int step);
+    // Empties the tracks that the later steps of a layered theme have added.
     void ClearSpecialThemaAnimation();
+    int ThemaIndex() const { return _themaIndex; }
+    int CurrentStep() const { return _step; }
+
+    // Drifting background notes.
+    void StartSecondPhase() { StartPhase(TowerNotePhase, _towerNoteTemplate); }
+    void StartLastPhase() { StartPhase(LastStarPhase, _starNoteTemplate); }
+    void FadePrticle(bool fadeIn);
     void GameEnd();
+
+    void OnDestroy() override;
+
+    Ref<GradientImage> _gradient;
+    std::vector<Ref<Node>> _stepObjects;
+    Ref<SkeletonGraphic> _bgSpine;
+    Ref<PhaseBGNote> _towerNoteTemplate, _starNoteTemplate;
+    Ref<Node> _phaseParent, _phaseStart, _phaseEnd, _phaseControl;
+    float _changeTime = 0.5f, _mixTime = 1;
+    int _bgPhaseMaxCount = 20;
+
+private:
+    using ColorKeys = std::vector<ColorGradient::ColorKey>;
+
+    static int TakeGlobalThemaIndex();
+    void ShowSkeleton(std::shared_ptr<SkeletonData> data);
+    bool IsLayered() const;
+    void PlayStep();
+    void AddLayers();
+    void QueueOnTrack(const std::string& animation);
+    ColorKeys KeysOf(int step) const;
+    void SetGradient(const ColorKeys& keys);
+    void BlendGradient(const ColorKeys& next);
+
+    void CreatePool(PhaseBGNote::Pool& pool, Ref<PhaseBGNote> original);
+    void StartPhase(PhaseBGNote::Pool& pool, Ref<PhaseBGNote> original);
+
+    int _themaIndex = 0, _step = 0;
+    const MusicThemaInfoCSVData* _thema = nullptr;
+    bool _isThemaAnswered = false;
+    Tween _gradientTween;
+    int _track = 0;           // where the next layered animation goes
+    int _firstLayerTrack = 0; // the first one above those of the opening step
+    PhaseBGNote::Pool TowerNotePhase, LastStarPhase;
+    std::vector<Ref<PhaseBGNote>> _useNotes;
 };
 
 } // namespace KVRT::GameMode

@@ -1,0 +1,18 @@
+#include "gamemode/popups/ftue_try_again_popup.h"
+
+namespace KVRT {
+
+void FtueTryAgainPopup::Open() {
+    SetActive(true);
+    AddPopUpIInterface();
+    _fade.Kill();
+    _fade = Tween::Alpha(_group, 1, _fadeInTime);
+}
+
+void FtueTryAgainPopup::Close() {
+    RemovePopUpIInterface();
+    _fade.Kill();
+    _fade = Tween::Alpha(_group, 0, _fadeOutTime).OnComplete(Bind(this, &Component::SetActive, false));
+}
+
+} // namespace KVRT

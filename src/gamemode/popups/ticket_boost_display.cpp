@@ -1,0 +1,45 @@
+#include "gamemode/popups/ticket_boost_display.h"
+
+#include <fmt/format.h>
+
+#include "data/state/data_manager.h"
+#include "engine/canvas/text.h"
+#include "ui/util/spine_utility.h"
+
+namespace KVRT {
+
+void TicketBoostDisplay::Refresh(Action<> payOut) {
+    Hide();
+    if (!DataManager::PlayerInfo.IsVaildTicketBoost()) return;
+    _spine->SetActive(true);
+    const auto onEvent = [payOut](TicketBoostDisplay& self, const SkeletonEvent& event) {
+        if (event.name != "Time" || event.value != 1) return;
+        self._timer = self.StartTask(self.CountDown());
+        payOut();
+    };
+    SpineUtility::SetAnimation(_spine, 0, "Intro", false, {.spineEvent = Bind(this, onEvent)});
+    SpineUtility::AddAnimation(_spine, 0, "Idle", true);
+}
+
+void TicketBoostDisplay::Hide() {
+    _timer.Stop();
+    _timeText->SetText("");
+    _spine->SetActive(false);
+}
+
+Routine TicketBoostDisplay::CountDown() {
+    const auto& player = DataManager::PlayerInfo;
+    while (player.IsVaildTicketBoost()) {
+        _timeText->SetText(FormatTime(int((player.TicketBoostEndTime - DateTime::Now()).TotalSeconds())));
+        co_await Wait::RealSeconds(1);
+    }
+    Hide();
+}
+
+std::string TicketBoostDisplay::FormatTime(int seconds) {
+    const int hours = seconds / 3600, minutes = seconds / 60 % 60;
+    return hours > 0 ? fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds % 60)
+                     : fmt::format("{:02}:{:02}", minutes, seconds % 60);
+}
+
+} // namespace KVRT
