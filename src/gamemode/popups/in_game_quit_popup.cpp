@@ -2,7 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "gamemode/play/game_mode_manager.h"
+#include "gamemode/popups/play_cost.h"
 #include "ui/popup/tween_animation_utility.h"
 
 namespace KVRT {
@@ -12,7 +12,7 @@ void InGameQuitPopup::Open(Action<> quit, Action<> cancel) {
     _quit = std::move(quit);
     _cancel = std::move(cancel);
     _isClicked = false;
-    _costText->SetText(std::to_string(GameModeManager::PlayCost()));
+    _costText->SetText(std::to_string(CurrentPlayCost()));
     AddPopUpIInterface();
     SetActive(true);
     _transition.Kill();

@@ -2,11 +2,10 @@
 #include "core/scene/scene_loader.h"
 #include "core/tasks/wait_second.h"
 #include "data/queries/music_queries.h"
-#include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
-#include "gamemode/play/game_mode_manager.h"
+#include "gamemode/popups/play_cost.h"
 #include "gamemode/popups/in_game_result_popup.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/music/secret_music_popup.h"
@@ -111,12 +110,12 @@ void InGameResultPopup::SetNextButton() {
     if (tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower()) {
         _leadsHome = player.Gold() >= tower.GetNextFloorCost();
         showsRetry = !_leadsHome && (isMarble ? !isMarbleWon : canImprove);
-    } else if (const auto* slot = TowerInteriorInfoUtility::GetInteriorData(tower.CurTowerIndex, tower.CurOrder)) {
-        _leadsHome = player.Ticket() >= (tower.IsCloneFloor() ? slot->CloneCost : slot->Cost);
+    } else if (tower.GetInteriorData()) {
+        _leadsHome = tower.IsPlayWait();
         showsRetry = _leadsHome ? canImprove : isMarble ? !isMarbleWon : IsPhaseComplete(kFirstSongPhase);
     }
 
-    for (const auto& text : _playCostTexts) text->SetText(std::to_string(GameModeManager::PlayCost()));
+    for (const auto& text : _playCostTexts) text->SetText(std::to_string(CurrentPlayCost()));
     _mainButtonImage->SetSprite(_mainButtonSprites[isMarbleWon && !_leadsHome]);
     _mainHomeCaption->SetActive(_leadsHome);
     _mainNextCaption->SetActive(!_leadsHome);
@@ -126,7 +125,7 @@ void InGameResultPopup::SetNextButton() {
 
 // When the gold is short it offers more, and the action ends here.
 bool InGameResultPopup::CheckPlayCost() {
-    if (DataManager::PlayerInfo.Gold() >= GameModeManager::PlayCost()) return true;
+    if (DataManager::PlayerInfo.Gold() >= CurrentPlayCost()) return true;
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->OpenShopDetailPop(kGoldShopIndex);
     ReleaseGuard();
     return false;
