@@ -11,6 +11,7 @@ struct TutorialDataGroupCSVData;
 class TutorialManager : public DontDestroyOnLoadObject<TutorialManager> {
 public:
     bool IsTutorialPlay() const { return false; }
+    void SetTouchEnabled(bool enabled, float touchDelay) {}
     bool CheckTutorial(CheckType type) { return false; }
 
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
