@@ -46,11 +46,11 @@ void InGamePlayUIManager::InitChallenge() {
 
 void InGamePlayUIManager::SetChallengeItem() {
     size_t slot = 0;
-    for (const auto& row : ChallengeItemDataUtility::ChallengeItemTableData()) {
+    for (const auto* row : ChallengeItemDataUtility::ChallengeItemTableData()) {
         if (slot >= std::min(_challengeItems.size(), _challengeItemSprites.size())) break;
-        const auto type = RewardType(row.RewardType);
-        _challengeItems[slot]->SetItem(row.Index, row.ShopIndex, type, _challengeItemSprites[slot],
-                                       GetChallengeItemCount(type), LanguageUtility::GetDescription(row.ItemDesc));
+        const auto type = RewardType(row->RewardType);
+        _challengeItems[slot]->SetItem(row->Index, row->ShopIndex, type, _challengeItemSprites[slot],
+                                       GetChallengeItemCount(type), LanguageUtility::GetDescription(row->ItemDesc));
         ++slot;
     }
 }

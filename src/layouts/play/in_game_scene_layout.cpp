@@ -6,7 +6,7 @@
 #include "gamemode/scenes/in_game_scene.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
-#include "layouts/play/play_field.h"
+#include "layouts/play/play_display.h"
 
 namespace KVRT {
 namespace {
@@ -81,10 +81,10 @@ Node& AddTouchToPlay(Node& canvas, GameModeManager& gameMode) {
 }
 
 void AddControls(Node& canvas, GameModeManager& gameMode) {
-    gameMode._backButton = kit::RoundButton(canvas, "Back", "Kit/back", kit::Tone::Ink,
-                                            kit::At(Align::TopLeft, {60, -60}),
-                                            Bind(gameMode, &GameModeManager::OnClickBackButton))
-                               .node;
+    gameMode._backButton =
+        kit::RoundButton(canvas, "Back", "Kit/back", kit::Tone::Ink, kit::At(Align::TopLeft, {60, -60}),
+                         Bind(gameMode, &GameModeManager::OnClickBackButton))
+            .node;
     auto& autoPlay = kit::Hidden(kit::Switch(canvas, "AutoPlay", kit::At(Align::TopRight, {-76, -60}, {104, 56})));
     autoPlay.onValueChanged.Add(Bind(gameMode, &GameModeManager::OnClickAutoPlay));
     gameMode._autoPlayToggle = autoPlay;
@@ -117,7 +117,11 @@ SceneParts AddPlay(Node& root) {
 }
 
 void BuildInGame(Node& root) {
-    [[maybe_unused]] const SceneParts parts = AddPlay(root);
+    const SceneParts parts = AddPlay(root);
+    BuildScenery(parts);
+    BuildDisplay(parts);
+    BuildPauseScreen(parts);
+    AssignPopups(parts);
     AddSceneChange(root);
 }
 
