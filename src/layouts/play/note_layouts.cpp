@@ -40,8 +40,10 @@ SpriteRenderer& Piece(Node& parent, std::string name, std::string_view picture, 
                       Color tint = kit::kWhite) {
     Node& node = parent.AddChild(std::move(name));
     node.SetLocalPosition(at);
-    auto& piece = node.Add<SpriteRenderer>(picture.empty() ? nullptr : LoadSprite(picture));
+    auto& piece = node.Add<SpriteRenderer>(LoadSprite(picture));
     piece.SetColor(tint);
+    // Its first showing, in mid-song, then has no mesh to allocate.
+    piece.GetMesh();
     return piece;
 }
 
@@ -110,7 +112,7 @@ void BuildTapNote(Node& root, const NoteSkin& skin) {
     note._notes = {note._baseNote_Normal, note._skinNote};
     look.plates.insert(look.plates.end(), note._notes.begin(), note._notes.end());
 
-    note._baseLightEffect = Piece(group, "Light", "", kTileCenter, skin.accent);
+    note._baseLightEffect = Piece(group, "Light", "Notes/Common/glow_1", kTileCenter, skin.accent);
     note._baseLightEffect_SuccessAniSprites = Frames("Notes/Common/glow_", 3);
     note._baseLightEffectSpritesAniDelay.assign(3, 0.05f);
 }
@@ -140,12 +142,12 @@ void BuildLongNote(Node& root, const NoteSkin& skin) {
     note._frontPressBodyObject = pressed.BodyFoot();
     note._frontPressObject = pressed.TopFoot();
     Node& tip = *pressed.TopFoot();
-    note._frontNoteEffectImage = Piece(tip, "Glow", "", {0, 0.1f}, skin.accent);
+    note._frontNoteEffectImage = Piece(tip, "Glow", "Notes/Common/glow_1", {0, 0.1f}, skin.accent);
     note._frontNoteEffectSprites = Frames("Notes/Common/glow_", 2);
     note._frontNoteEffectFrameTimes.assign(2, 0.08f);
     Piece(tip, "Head", PictureOf(skin, "hold_head"), {0, 0.1f});
     tip.AddChild("Sparks").Add<SkeletonRenderer>(skin.hold, "Idle");
-    note._frontDotEffectImage = Piece(tip, "Ring", "", {0, 0.1f}, skin.accent);
+    note._frontDotEffectImage = Piece(tip, "Ring", "Notes/Common/ring_1", {0, 0.1f}, skin.accent);
     note._frontDotEffectSprites = Frames("Notes/Common/ring_", 4);
     note._frontDotEffectFrameTimes.assign(4, 0.04f);
 

@@ -1,0 +1,129 @@
+#include <complex>
+#include <numbers>
+
+#include "data/save/off_line_data_manager.h"
+#include "gamemode/play/song_fixture.h"
+
+namespace test {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+
+class ShippedSong : public SongTest, public testing::WithParamInterface<int> {};
+
+// The ticks at which each sample of the chart is due, by its address.
+std::map<std::string, std::multiset<int>> Schedule(const GuitarJsonData& chart, InstrumentType instrument) {
+    std::map<std::string, std::multiset<int>> schedule;
+    for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
+        for (const GuitarSoundInfo& sound : note.SoundInfoList) {
+            const auto address = AddressableLoader::GetAssetPath(*FXSoundPath(sound.Sound, instrument), AssetFolder::Sound);
+            if (note.IsPlayable()) schedule[address].insert(note.StartTick + sound.StartTick);
+        }
+    }
+    return schedule;
+}
+
+TEST_P(ShippedSong, PlayedPerfectlyItSoundsWholeAndEarnsEverything) {
+    const MusicInfoCSVData& song = *MusicInfoUtility::GetMusicInfoData(GetParam());
+    const int gold = Player().Gold(), tickets = Player().Ticket();
+    Enter(song.Index);
+    auto schedule = Schedule(*DataManager::InGameInfo.InGameSkillData, InstrumentType(song.instrumentType));
+    const int maxScore = DataManager::InGameInfo.InGameSkillData->MaxScore();
+    AudioDevice::As().played.clear();
+
+    Start();
+    Play();
+    ASSERT_EQ(Song().EndType(), EndType::GameClear);
+    EXPECT_EQ(Song().BPM(), 120) << "bonus time's tempo";
+    AwaitResult();
+    EXPECT_EQ(Hud().GetBonusNoteGold(), song.BonusTiles);
+    EXPECT_THAT(*Assets::ReadBytes("AssetBundle/Dynamic/NoteSkillData/MaxScore.csv"),
+                HasSubstr(fmt::format("{},{}\n", song.MusicFileName, maxScore)));
+
+    // Samples that are due together may swap within a frame or two, but never by half a tile.
+    int latestTick = 0;
+    for (const std::string& sample : SamplesPlayed()) {
+        auto& ticks = schedule[sample];
+        ASSERT_FALSE(ticks.empty()) << sample << " sounded too often";
+        const int tick = ticks.extract(ticks.begin()).value();
+        ASSERT_GT(tick, latestTick - 120) << sample;
+        latestTick = std::max(latestTick, tick);
+    }
+    for (const auto& [sample, ticks] : schedule) EXPECT_TRUE(ticks.empty()) << sample << " was left out";
+
+    OffLineDataManager::Instance().LoadGameData();
+    const MusicInfo& record = *Player().MusicInfo.GetMusicInfo(song.Index);
+    EXPECT_EQ(record.GetStar, 3);
+    EXPECT_EQ(record.MaxScore, maxScore);
+    EXPECT_GT(Player().Gold(), gold);
+    EXPECT_GT(Player().Ticket(), tickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedSong, testing::Range(1, 16));
+
+TEST_F(SongTest, APianoSongAfterAGuitarSongSoundsAsPiano) {
+    Enter(kGuitarSong);
+    Start();
+    PlayNotes(12);
+    EXPECT_THAT(SamplesPlayed(), Each(HasSubstr("/ClassicGuitar/")));
+    // In mid-note, with samples still waiting for their turn.
+    Song().OnClickQuit();
+    ASSERT_TRUE(RunUntilScene("Lobby"));
+
+    Assets::Override(ChartAddress(kPianoSong), Assets::ReadBytes(ChartAddress(kGuitarSong)));
+    Enter(kPianoSong);
+    AudioDevice::As().played.clear();
+    Start();
+    PlayNotes(20);
+    EXPECT_GT(SamplesPlayed().size(), 20u);
+    EXPECT_THAT(SamplesPlayed(), Each(HasSubstr("/Piano/")));
+}
+
+// How strongly a MIDI key sounds in a tenth of a second of the mix.
+double Strength(const std::vector<float>& stereo, double seconds, int key) {
+    constexpr int kFrames = AudioDevice::kRate / 10;
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double step = kTurn * 440 * std::exp2((key - 69) / 12.0) / AudioDevice::kRate;
+    const size_t first = size_t(seconds * AudioDevice::kRate);
+    std::complex<double> sum;
+    for (int i = 0; i < kFrames; ++i) {
+        const double window = 1 - std::cos(kTurn * i / kFrames);
+        sum += window * stereo.at(2 * (first + i)) * std::polar(1.0, step * i);
+    }
+    return std::abs(sum);
+}
+
+TEST_F(SongTest, ARecordingHasTheMelodyAtItsTimesAndDoesNotClip) {
+    Enter(kPianoSong);
+    const GuitarJsonData chart = *DataManager::InGameInfo.InGameSkillData;
+    Start();
+    const double tickTime = Song().DivideTickTime();
+    // The player strikes each note one tile before it reaches the bottom.
+    const double firstStrike = tickTime * (Song().FirstPendingNote()->NoteStartTick() - 240) - Song().CurrentTime();
+    const int firstTick = Song().FirstPendingNote()->BaseStartTick();
+    AudioDevice::As().capture = true;
+    Play();
+    const std::vector<float>& mix = AudioDevice::As().captured;
+
+    int heard = 0;
+    for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
+        if (note.NoteType == NoteType::Event) break; // the tempo changes here
+        if (!note.IsPlayable()) continue;
+        int key = 0;
+        for (const GuitarSoundInfo& sound : note.SoundInfoList) {
+            if (sound.StartTick == 0) key = std::max(key, GetSampleInfo(sound.Sound)->key);
+        }
+        const double at = firstStrike + tickTime * (note.StartTick - firstTick);
+        const double strength = Strength(mix, at + 0.03, key);
+        EXPECT_GT(strength, 2 * Strength(mix, at + 0.03, key + 1)) << "tick " << note.StartTick;
+        EXPECT_GT(strength, Strength(mix, at - 0.1, key)) << "tick " << note.StartTick;
+        ++heard;
+    }
+    EXPECT_GT(heard, 10);
+    EXPECT_LT(std::ranges::max(mix), 0.95f);
+    EXPECT_GT(std::ranges::min(mix), -0.95f);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,41 @@
+// A flawless player with as many fingers as it takes. It looks at the notes, and acts only by touching the screen.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "gamemode/play/game_mode_manager.h"
+
+namespace test {
+
+// The open play scene's; empty elsewhere.
+engine::Ref<KVRT::GameModeManager> RunningSong();
+// Cleared, failed or left. A rest before bonus time or another pass is no stop.
+bool HasSongStopped();
+// A screen point on an empty tile that would take a touch now.
+std::optional<engine::Vec2> FindEmptyLane();
+
+class SongPlayer {
+public:
+    SongPlayer() = default;
+    SongPlayer(const SongPlayer&) = delete;
+    ~SongPlayer();
+
+    // Call before each frame. Touches every note but a bomb as its window opens, and holds a hold to its end.
+    void Step();
+    // Taps and holds, not the items between them.
+    int NotesPlayed() const { return _notesPlayed; }
+    bool IsHolding() const;
+
+private:
+    struct Finger {
+        engine::Input::Source source;
+        engine::Ref<KVRT::GuitarNoteBase> note;
+    };
+
+    std::vector<Finger> _fingers;
+    int _notesPlayed = 0;
+};
+
+} // namespace test
