@@ -24,7 +24,8 @@ GuitarNoteInfo Note(int tile, int line, int tiles = 1) {
                         .NoteType = tiles > 1 ? NoteType::Long : NoteType::Normal,
                         .StartTick = kFirstTick + tile * kTile,
                         .EndTick = kFirstTick + (tile + tiles) * kTile};
-    for (int i = 0; i < tiles; ++i) note.SoundInfoList.push_back({.Sound = FXSound::C3_6, .StartTick = i * kTile, .Volume = 1});
+    for (int i = 0; i < tiles; ++i)
+        note.SoundInfoList.push_back({.Sound = FXSound::C3_6, .StartTick = i * kTile, .Volume = 1});
     return note;
 }
 
@@ -61,7 +62,9 @@ protected:
         Begin(std::move(notes));
     }
 
-    static MusicInfoCSVData& Row() { return const_cast<MusicInfoCSVData&>(*MusicInfoUtility::GetMusicInfoData(kPianoSong)); }
+    static MusicInfoCSVData& Row() {
+        return const_cast<MusicInfoCSVData&>(*MusicInfoUtility::GetMusicInfoData(kPianoSong));
+    }
 
     static Vec2 PointOn(int noteIndex, float height = 0.5f) {
         return Viewpoint::Current().WorldToScreen(Song().GetUseNoteInfo(noteIndex)->NoteGroup()->ToWorld({0, height}));
@@ -188,7 +191,7 @@ TEST_F(NotePlay, EitherFailureContinuesWithARunUpFiveTimes) {
         ASSERT_TRUE(RunUntil([] { return SceneBase::Current()->IsOpenPop(); }));
         Player().AddRuby(100);
         RunSeconds(0.5);
-        Tap(FindShown("ContinueRuby"));
+        Tap(FindShown("ContinueForRubies"));
         AwaitPlaying();
         EXPECT_NEAR(TicksToNextNote(), 720, 30) << used;
         PlayNotes(1);
@@ -332,7 +335,8 @@ TEST_F(NotePlay, AChallengeWithEveryItemLoopsFasterAndLivesOnPotions) {
         PlayDataManager::IngameProc().ChallengeItemUse(item, true);
     }
     Start();
-    EXPECT_EQ(Player().SuperRecoveryPotion + Player().BombRemovalItem + Player().SlowdownItem + Player().EnduranceItem, 4);
+    EXPECT_EQ(Player().SuperRecoveryPotion + Player().BombRemovalItem + Player().SlowdownItem + Player().EnduranceItem,
+              4);
 
     std::vector<float> tempos{Song().BPM()};
     int refills = 0, bombs = 0;
@@ -340,7 +344,8 @@ TEST_F(NotePlay, AChallengeWithEveryItemLoopsFasterAndLivesOnPotions) {
     Play([&] {
         refills += Song().ChallengeGauge() > gauge;
         gauge = Song().ChallengeGauge();
-        bombs += int(std::ranges::count(Song().UseNoteList(), GuitarNoteType::Bomb, [](auto& n) { return n->NoteType(); }));
+        bombs +=
+            int(std::ranges::count(Song().UseNoteList(), GuitarNoteType::Bomb, [](auto& n) { return n->NoteType(); }));
         if (Song().NoteLoopCount() == std::ssize(tempos)) tempos.push_back(Song().BPM());
         return Song().NoteLoopCount() == 4;
     });
