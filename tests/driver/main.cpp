@@ -59,6 +59,7 @@ struct Options {
 
     void Apply() const {
         Files::SetDataFolder(dataFolder.empty() ? fs::path(Files::DataFolder()) : dataFolder);
+        if (!Files::ClaimDataFolder()) Fail("the game is already running with the save in {}", Files::DataFolder());
         if (now) Clock::Set(*now);
         const size_t separator = locale.find('_');
         Locale::As().language = locale.substr(0, separator);

@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 #include "services/channel/channel_builders.h"
 #include "services/channel/game_setting.h"
+#include "services/channel/ios/ios_orrin_call_back.h"
 #include "services/channel/mini/ktt_control.h"
 #include "services/channel/nib_sdk_callback.h"
 #include "services/channel/nib_sdk_manager.h"
@@ -83,6 +84,29 @@ TEST(AndroidBridge, TheReceiverSurvivesMalformedAnswers) {
     EXPECT_THAT(LoggedLines(), Each(Not(testing::HasSubstr("secret"))));
 }
 
+TEST(IosReceiver, HandsEachAnswerToItsDelegate) {
+    std::vector<std::string> heard;
+    const auto hear = [&heard](const auto&... values) { heard.push_back((fmt::format("{};", values) + ...)); };
+    Channel().OnRewardVideo = hear;
+    Channel().OnPayResult = hear;
+    Channel().OnRedeemResult = hear;
+    Channel().OnNativeResult =
+        Channel().OnFloatIconResult = [hear](const AdParams& ad) { hear(ad.platform, ad.adSource, ad.error); };
+    IosOrrinCallBack::InitCallback();
+
+    const std::pair<const char*, const char*> messages[] = {
+        {"LogoInCallBack", ""},
+        {"ShowVideoCallBack", "0"},
+        {"PayCallBack", R"({"payResult": 1, "productId": "p", "orderId": "o"})"},
+        {"OnRedeemResult", R"({"msgStr": "success", "propNumber": 5, "propTypeStr": "golds"})"},
+        {"OnAdStatusResult", R"({"adType": 5, "adSource": 3, "msg": "late"})"},
+        {"OnAdStatusResult", R"({"adType": 6})"},
+    };
+    for (const auto& [method, text] : messages) NativeBridge::Deliver("OSEvent", method, text);
+    EXPECT_THAT(heard, ElementsAre("1;", "1;p;o;", "5;golds;success;;", "ios;3;late;"));
+    EXPECT_TRUE(Sdk().IsLogin);
+}
+
 TEST(ChannelStandIn, AnswersOnALaterFrame) {
     Settings::Set("channel/giftCodes", R"({"HELLO": {"propType": "golds", "propNumber": 50}})"_json);
     std::vector<std::string> heard;
@@ -112,6 +136,13 @@ TEST(ChannelSelection, AMiniGameChannelWithoutItsAdapterUsesTheTestCanvases) {
     Press("RewardVideo/Close");
     EXPECT_EQ(rewards, 1);
     EXPECT_THROW(Sdk().RequestDeviceID(), std::logic_error);
+
+    std::string heard;
+    Channel().OnLoginSuccess = [&heard](Str) { heard += "in "; };
+    Channel().OnLoginOut = [&heard] { heard += "out"; };
+    Sdk().Login();
+    Sdk().LogOut();
+    EXPECT_EQ(heard, "in out");
 }
 
 TEST(ChannelSamples, ADuplicateFirstInLeavesTheHandlersAlone) {

@@ -120,6 +120,16 @@ TEST(SurveyPopup, IsOfferedOnceAndAFailedPageUnblocksTheGame) {
     EXPECT_FALSE(popup);
 }
 
+TEST(SurveyPopup, TakesItsPageAlongWhenItsSceneEnds) {
+    ConfigUtility::Add("SurveyConfig", R"({"url": "https://example.org/s"})");
+    const auto popup = BuildInLobby<SurveyPopup>();
+    popup->Open();
+    popup->OpenSurvey();
+    WebView::Instance().loaded("");
+    popup->GetNode().DestroyNow();
+    EXPECT_EQ(WebView::As().url, "");
+}
+
 TEST(PolicyPopup, StaysUntilThePrivacySummaryIsAccepted) {
     int results = 0;
     const auto popup = BuildInLobby<PublisherPolicyUI>();

@@ -49,6 +49,17 @@ TEST_F(RewardedVideo, WatchedFreezesTheGameForThreeSecondsAndRewards) {
     ExpectOnly(true);
 }
 
+TEST_F(RewardedVideo, TheGameStaysFrozenAfterAVisitToTheBackground) {
+    StartInLobby();
+    Ask();
+    RunSeconds(1);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 0);
+    ExpectOnly(true);
+}
+
 TEST_F(RewardedVideo, SkippedByThePlayerOrByScriptFails) {
     Ask();
     RunSeconds(0.5);

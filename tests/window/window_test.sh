@@ -28,6 +28,23 @@ needs_its_content() {
     refuses "content is missing" "$scratch/bin/game"
 }
 
+runs_once_per_data_folder() {
+    local first=$scratch/first.log
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" --data "$scratch/data" --verbose >"$first" 2>&1 &
+    pid=$!
+    trap 'kill -9 $pid 2>/dev/null; rm -rf "$scratch"' EXIT
+    until grep -qs "^Scene" "$first"; do
+        kill -0 $pid 2>/dev/null || log=$first fail "the first copy did not start"
+        sleep 0.1
+    done
+    refuses "already running" env -u DISPLAY "$game"
+
+    # A copy that was killed leaves no claim behind, so the next gets as far as looking for a display.
+    kill -9 $pid
+    wait $pid 2>/dev/null
+    needs_a_display
+}
+
 opens_and_quits() {
     xvfb-run -a -s "-screen 0 1024x768x24" "$0" on_a_display "$game"
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace engine {
@@ -56,6 +57,15 @@ void Files::SetDataFolder(const fs::path& folder) {
     const auto absolute = fs::absolute(folder, ignored).lexically_normal();
     ChosenDataFolder() = absolute.has_filename() ? absolute : absolute.parent_path();
     CreateFolder(ChosenDataFolder());
+}
+
+bool Files::ClaimDataFolder() {
+    // The lock lasts as long as the descriptor, which a browser that the game starts must not inherit.
+    static int folder = -1;
+    if (folder >= 0) close(folder);
+    folder = open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A file system without locks must not keep the player out.
+    return flock(folder, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 const fs::path& Files::ContentFolder() {

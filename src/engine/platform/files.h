@@ -13,6 +13,8 @@ public:
     // The player's own folder, without a final slash. Until it is set, a temporary one that goes at exit.
     static const std::string& DataFolder();
     static void SetDataFolder(const std::filesystem::path& folder);
+    // Keeps the data folder for this process until it ends, however it ends. False when another process has it.
+    [[nodiscard]] static bool ClaimDataFolder();
     // The built content: "assets", beside the folder of the running program.
     static const std::filesystem::path& ContentFolder();
 

@@ -10,7 +10,6 @@ namespace {
 void Lower(const char* key, int cost) {
     Preferences& store = Preferences::Instance();
     store.SetInt(key, Saturate(std::int64_t(store.GetInt(key)) - cost));
-    store.Save();
 }
 
 } // namespace
@@ -18,6 +17,7 @@ void Lower(const char* key, int cost) {
 Ref<YaroGachaPanel> YaroStaticManager::_YaroGachaPanel;
 Event<> YaroStaticManager::YaroChangeCouponEvent;
 Event<> YaroStaticManager::YaroChangeGemEvent;
+TowerBonusBoxConfig YaroStaticManager::YaroTowerBonusBoxConfig;
 
 bool YaroStaticManager::YaroCheckCouponCount(int cost) {
     return Preferences::Instance().GetInt(kCouponKey) >= cost;
@@ -27,6 +27,7 @@ void YaroStaticManager::YaroCostCouponCount(int cost) {
     if (!YaroCheckCouponCount(cost)) return;
     Lower(kCouponKey, cost);
     YaroChangeCouponEvent();
+    Preferences::Instance().Save();
 }
 
 bool YaroStaticManager::YaroCheckSkinChipCount(int cost) {
@@ -34,17 +35,20 @@ bool YaroStaticManager::YaroCheckSkinChipCount(int cost) {
 }
 
 void YaroStaticManager::YaroCostSkinChipCount(int cost) {
-    if (YaroCheckSkinChipCount(cost)) Lower(kSkinChipKey, cost);
+    if (!YaroCheckSkinChipCount(cost)) return;
+    Lower(kSkinChipKey, cost);
+    Preferences::Instance().Save();
 }
 
 const TowerBonusBoxConfig& YaroStaticManager::YaroGetTowerBonusBoxConfig() {
-    static const TowerBonusBoxConfig config{
+    if (std::exchange(BonusBoxConfigInit, true)) return YaroTowerBonusBoxConfig;
+    YaroTowerBonusBoxConfig = {
         .towerNumber = 1,
         .bonusBoxPerMusic = 24,
         .giftConfigs = {{.requiredBoxes = 20, .rewardCoin = 5, .rewardGems = 1, .rewardScissor = 1},
                         {.requiredBoxes = 25, .rewardPaper = 1, .rewardPen = 1, .rewardInk = 1}},
     };
-    return config;
+    return YaroTowerBonusBoxConfig;
 }
 
 } // namespace KVRT

@@ -29,6 +29,10 @@ public:
 
     // The gifts to use while there is no remote configuration.
     static const TowerBonusBoxConfig& YaroGetTowerBonusBoxConfig();
+
+private:
+    static TowerBonusBoxConfig YaroTowerBonusBoxConfig;
+    static inline bool BonusBoxConfigInit = false;
 };
 
 } // namespace KVRT

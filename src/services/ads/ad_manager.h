@@ -87,6 +87,7 @@ private:
     AdCloseCallback _onCloseCallback;
     RewardAdType _rewardVideoAd = RewardAdType::None;
     bool _isInit = false, _isPlayingAd = false, _rewardSuccess = false, _isLoadingComplete = false;
+    [[maybe_unused]] bool _isSDKInit = false; // reserved for an ads service with a start-up of its own
     DateTime _lastAdShowTime;
     int _interstitialLevelCount = 0;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "engine/scene/component.h"
 #include "services/namespaces.h"
@@ -19,11 +17,18 @@ struct AdwickData {
     static std::string MediationId();
     static std::string AdUnitId(AdType type);
 
-    static constexpr auto kPlacements = std::to_array<std::string_view>(
-        {"GAMEPLAY_BANNER", "PAUSE_RESTART_INTERSTITIAL", "PAUSE_MAIN_MENU_INTERSTITIAL",
-         "GAMEOVER_NEW_GAME_FAIL_INTERSTITIAL", "GAMEOVER_MAIN_MENU_FAIL_INTERSTITIAL",
-         "GAMEOVER_NEW_GAME_SUCCESS_INTERSTITIAL", "GAMEOVER_MAIN_MENU_SUCCESS_INTERSTITIAL", "MID_GAME_INTERSTITIAL",
-         "REVIVE_AD", "THEME_AD", "AUTOFILL_AD", "HINT_AD"});
+    static constexpr auto GAMEPLAY_BANNER = "GAMEPLAY_BANNER";
+    static constexpr auto PAUSE_RESTART_INTERSTITIAL = "PAUSE_RESTART_INTERSTITIAL";
+    static constexpr auto PAUSE_MAIN_MENU_INTERSTITIAL = "PAUSE_MAIN_MENU_INTERSTITIAL";
+    static constexpr auto GAMEOVER_NEW_GAME_FAIL_INTERSTITIAL = "GAMEOVER_NEW_GAME_FAIL_INTERSTITIAL";
+    static constexpr auto GAMEOVER_MAIN_MENU_FAIL_INTERSTITIAL = "GAMEOVER_MAIN_MENU_FAIL_INTERSTITIAL";
+    static constexpr auto GAMEOVER_NEW_GAME_SUCCESS_INTERSTITIAL = "GAMEOVER_NEW_GAME_SUCCESS_INTERSTITIAL";
+    static constexpr auto GAMEOVER_MAIN_MENU_SUCCESS_INTERSTITIAL = "GAMEOVER_MAIN_MENU_SUCCESS_INTERSTITIAL";
+    static constexpr auto MID_GAME_INTERSTITIAL = "MID_GAME_INTERSTITIAL";
+    static constexpr auto REVIVE_AD = "REVIVE_AD";
+    static constexpr auto THEME_AD = "THEME_AD";
+    static constexpr auto AUTOFILL_AD = "AUTOFILL_AD";
+    static constexpr auto HINT_AD = "HINT_AD";
 };
 
 // An ads service. This base has no ads.

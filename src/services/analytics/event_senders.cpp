@@ -19,10 +19,10 @@ constexpr auto kFirstDateKey = "RentetionEvent.FirstOpen";
 constexpr auto kLastDayKey = "RentetionEvent.LastSend";
 
 constexpr std::string_view kProductIdPrefix = "aos_tunegala_quillfern_";
-constexpr int kInterestedLevels[] = {15, 30, 60, 90};
-constexpr int kInterestedDays[] = {0, 1, 2, 3, 7, 10, 30};
+constexpr int InterestedLevels[] = {15, 30, 60, 90};
+constexpr int InterestedDays[] = {0, 1, 2, 3, 7, 10, 30};
 
-const std::map<RewardAdType, const char*> kRewardEvents{
+const std::map<RewardAdType, const char*> Events{
     {RewardAdType::InGameResultDouble, "ad_double_endGame"},
     {RewardAdType::LobbyReward, "ad_ufo_reward"},
     {RewardAdType::GetFreeRuby, "ad_store_ruby_free"},
@@ -35,41 +35,57 @@ const std::map<RewardAdType, const char*> kRewardEvents{
 };
 
 // By tutorial group.
-const std::map<int, const char*> kTutorialStartEvents{{1, "ftue_first_text"},          {4, "ftue_decoration_tutorial"},
-                                                      {10, "ftue_change_deco_start"},  {14, "ftue_open_theme"},
-                                                      {16, "ftue_open_daily_mission"}, {17, "ftue_open_gift_box"},
-                                                      {18, "ftue_open_gift_material"}};
-const std::map<int, const char*> kTutorialFinishEvents{
-    {1, "ftue_start_decoration"},    {5, "ftue_decoration_finished"},  {10, "ftue_change_deco_completed"},
-    {14, "ftue_close_theme"},        {16, "ftue_close_daily_mission"}, {17, "ftue_close_gift_box"},
-    {18, "ftue_close_gift_material"}};
+const std::map<int, const char*> START_EVENTS{{1, "ftue_first_text"},          {4, "ftue_decoration_tutorial"},
+                                              {10, "ftue_change_deco_start"},  {14, "ftue_open_theme"},
+                                              {16, "ftue_open_daily_mission"}, {17, "ftue_open_gift_box"},
+                                              {18, "ftue_open_gift_material"}};
+const std::map<int, const char*> FINISH_EVENTS{{1, "ftue_start_decoration"},       {5, "ftue_decoration_finished"},
+                                               {10, "ftue_change_deco_completed"}, {14, "ftue_close_theme"},
+                                               {16, "ftue_close_daily_mission"},   {17, "ftue_close_gift_box"},
+                                               {18, "ftue_close_gift_material"}};
 
-const std::map<int, const char*> kFirstSongs{{1, "first"}, {2, "second"}, {3, "third"}, {4, "fourth"}};
+// By the number of songs played.
+const std::map<int, const char*> LEVEL_START_EVENT{{1, "ftue_first_music_start"},
+                                                   {2, "ftue_second_music_start"},
+                                                   {3, "ftue_third_music_start"},
+                                                   {4, "ftue_fourth_music_start"}};
+const std::map<int, const char*> LEVEL_END_EVENT{{1, "ftue_first_music_reward"},
+                                                 {2, "ftue_second_music_reward"},
+                                                 {3, "ftue_third_music_reward"},
+                                                 {4, "ftue_fourth_music_reward"}};
 
-// By item code. Only packs are also sold in popups.
-const std::map<std::string, const char*> kStoreEvents{
-    {"SHOP_VIP_SUB_WEEKLY", "iap_vip_subscription_weekly"},
-    {"SHOP_VIP_SUB_MONTHLY", "iap_vip_subscription_monthly"},
-    {"SHOP_VIP_SUB_YEARLY", "iap_vip_subscription_yearly"},
-    {"SHOP_STARTER_BUNDLE", "iap_new_starter_bundle"},
-    {"SHOP_ITEM_10_RUBY", "iap_ruby10_shop"},
-    {"SHOP_ITEM_55_RUBY", "iap_ruby55_shop"},
-    {"SHOP_ITEM_120_RUBY", "iap_ruby120_shop"},
-    {"SHOP_ITEM_330_RUBY", "iap_ruby330_shop"},
+const std::map<IAPAnalyticsEvents::ID, const char*> IAPEvents{
+    {{"SHOP_VIP_SUB_WEEKLY", ShopSource::Store}, "iap_vip_subscription_weekly"},
+    {{"SHOP_VIP_SUB_MONTHLY", ShopSource::Store}, "iap_vip_subscription_monthly"},
+    {{"SHOP_VIP_SUB_YEARLY", ShopSource::Store}, "iap_vip_subscription_yearly"},
+    {{"SHOP_STARTER_BUNDLE", ShopSource::Store}, "iap_new_starter_bundle"},
+    {{"SHOP_ITEM_10_RUBY", ShopSource::Store}, "iap_ruby10_shop"},
+    {{"SHOP_ITEM_55_RUBY", ShopSource::Store}, "iap_ruby55_shop"},
+    {{"SHOP_ITEM_120_RUBY", ShopSource::Store}, "iap_ruby120_shop"},
+    {{"SHOP_ITEM_330_RUBY", ShopSource::Store}, "iap_ruby330_shop"},
+    {{"SHOP_PACKAGE_20", ShopSource::Store}, "iap_store_pack_20"},
+    {{"SHOP_PACKAGE_21", ShopSource::Store}, "iap_store_pack_21"},
+    {{"SHOP_PACKAGE_35", ShopSource::Store}, "iap_store_pack_35"},
+    {{"SHOP_PACKAGE_36", ShopSource::Store}, "iap_store_pack_36"},
+    {{"SHOP_PACKAGE_37", ShopSource::Store}, "iap_store_pack_37"},
+    {{"SHOP_PACKAGE_38", ShopSource::Store}, "iap_store_pack_38"},
+    {{"SHOP_PACKAGE_49", ShopSource::Store}, "iap_store_pack_39"},
+    {{"SHOP_PACKAGE_40", ShopSource::Store}, "iap_store_pack_40"},
+    {{"SHOP_PACKAGE_41", ShopSource::Store}, "iap_store_pack_41"},
+    {{"SHOP_PACKAGE_20", ShopSource::Popup}, "iap_popup_pack_20"},
+    {{"SHOP_PACKAGE_21", ShopSource::Popup}, "iap_popup_pack_21"},
+    {{"SHOP_PACKAGE_35", ShopSource::Popup}, "iap_popup_pack_35"},
+    {{"SHOP_PACKAGE_36", ShopSource::Popup}, "iap_popup_pack_36"},
+    {{"SHOP_PACKAGE_37", ShopSource::Popup}, "iap_popup_pack_37"},
+    {{"SHOP_PACKAGE_38", ShopSource::Popup}, "iap_popup_pack_38"},
+    {{"SHOP_PACKAGE_49", ShopSource::Popup}, "iap_popup_pack_39"},
+    {{"SHOP_PACKAGE_40", ShopSource::Popup}, "iap_popup_pack_40"},
+    {{"SHOP_PACKAGE_41", ShopSource::Popup}, "iap_popup_pack_41"},
 };
-const std::map<std::string, int> kPackNumbers{
-    {"SHOP_PACKAGE_20", 20}, {"SHOP_PACKAGE_21", 21}, {"SHOP_PACKAGE_35", 35},
-    {"SHOP_PACKAGE_36", 36}, {"SHOP_PACKAGE_37", 37}, {"SHOP_PACKAGE_38", 38},
-    {"SHOP_PACKAGE_49", 39}, {"SHOP_PACKAGE_40", 40}, {"SHOP_PACKAGE_41", 41}};
 
 template <class Key>
 void LogIfListed(const std::map<Key, const char*>& events, Key key) {
     if (events.contains(key)) AnalyticsManager::Instance().LogEvent(events.at(key));
-}
-
-void LogSong(int count, const char* moment) {
-    if (!kFirstSongs.contains(count)) return;
-    AnalyticsManager::Instance().LogEvent(fmt::format("ftue_{}_music_{}", kFirstSongs.at(count), moment));
 }
 
 void SendToAttribution(const std::string& event) {
@@ -93,7 +109,7 @@ void RetentionEvent::Send() {
         return stored.SetString(kFirstDateKey, today.ToString());
     }
     const int days = (today - *firstOpen).Days();
-    if (days != stored.GetInt(kLastDayKey, -1) && std::ranges::count(kInterestedDays, days) > 0) LogAndSave(days);
+    if (days != stored.GetInt(kLastDayKey, -1) && std::ranges::count(InterestedDays, days) > 0) LogAndSave(days);
 }
 
 void RetentionEvent::LogAndSave(int day) {
@@ -102,13 +118,13 @@ void RetentionEvent::LogAndSave(int day) {
 }
 
 void LevelCompletedEvent::LevelCompleted() {
-    const int levels = Preferences::Instance().GetInt(kLevelsKey) + 1;
-    if (std::ranges::count(kInterestedLevels, levels) > 0) Tallies::SendEvent(TalliesData::LEVLE_COMPLETED(levels));
+    const int levels = SaturatingSum(Preferences::Instance().GetInt(kLevelsKey), 1);
+    if (std::ranges::count(InterestedLevels, levels) > 0) Tallies::SendEvent(TalliesData::LEVLE_COMPLETED(levels));
     Preferences::Instance().SetInt(kLevelsKey, levels);
 }
 
 void RewardedAdEventSender::Send(RewardAdType rewardAd) {
-    LogIfListed(kRewardEvents, rewardAd);
+    LogIfListed(Events, rewardAd);
 }
 
 void AdImpressionEvent::SendToAppEvents(double revenue, const AnalyticsData& parameters) {
@@ -150,12 +166,9 @@ void IAPEvent::SendIndividualEvent(const PurchaseSuccessResponse& response, cons
 }
 
 std::optional<std::string> IAPAnalyticsEvents::TryFindEvent(const std::string& iapName, ShopSource source) {
-    if (source == ShopSource::Unknown) return std::nullopt;
-    const bool inStore = source == ShopSource::Store;
-    if (kPackNumbers.contains(iapName))
-        return fmt::format("iap_{}_pack_{}", inStore ? "store" : "popup", kPackNumbers.at(iapName));
-    if (inStore && kStoreEvents.contains(iapName)) return kStoreEvents.at(iapName);
-    return std::nullopt;
+    const auto found = IAPEvents.find({iapName, source});
+    if (found == IAPEvents.end()) return std::nullopt;
+    return found->second;
 }
 
 void FTUEAnalyticsEvents::Init() {
@@ -164,19 +177,19 @@ void FTUEAnalyticsEvents::Init() {
 }
 
 void FTUEAnalyticsEvents::TutorialStarted(const TutorialDataGroupCSVData& row) {
-    LogIfListed(kTutorialStartEvents, row.Index);
+    LogIfListed(START_EVENTS, row.Index);
 }
 
 void FTUEAnalyticsEvents::TutorialEnded(const TutorialDataGroupCSVData& row) {
-    LogIfListed(kTutorialFinishEvents, row.Index);
+    LogIfListed(FINISH_EVENTS, row.Index);
 }
 
 void FTUEAnalyticsEvents::LogLevelStart() {
-    LogSong(SaturatingSum(DataManager::PlayerInfo.TotalMusicPlayed, 1), "start");
+    LogIfListed(LEVEL_START_EVENT, SaturatingSum(DataManager::PlayerInfo.TotalMusicPlayed, 1));
 }
 
 void FTUEAnalyticsEvents::LogLevelEnd() {
-    LogSong(DataManager::PlayerInfo.TotalMusicPlayed, "reward");
+    LogIfListed(LEVEL_END_EVENT, DataManager::PlayerInfo.TotalMusicPlayed);
 }
 
 } // namespace AnalyticsEventSenders

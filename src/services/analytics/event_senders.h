@@ -44,6 +44,13 @@ struct IAPEvent {
 };
 
 struct IAPAnalyticsEvents {
+    struct ID {
+        std::string IapName; // a shop item's code
+        ShopSource Source = ShopSource::Unknown;
+
+        auto operator<=>(const ID&) const = default;
+    };
+
     static std::optional<std::string> TryFindEvent(const std::string& iapName, ShopSource source);
 };
 

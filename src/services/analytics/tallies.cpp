@@ -1,8 +1,13 @@
 #include "services/analytics/tallies.h"
 
+#include "engine/platform/settings.h"
 #include "engine/scene/node.h"
 
 namespace SmallKit::Tallies {
+
+std::string TalliesData::AccountKey(const std::string& service) {
+    return Settings::Text("analytics/accountKeys/" + service);
+}
 
 void TalliesBase::OnCreate() {
     GetNode().KeepAcrossScenes();

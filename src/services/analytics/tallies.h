@@ -23,7 +23,20 @@ struct TalliesData {
     static constexpr auto FIRST_OPEN = "first_open";
     static constexpr auto PURCHASED = "purchased";
     static constexpr auto AD_IMPRESSION = "ad_impression";
+
+    // The parameters of an ad-revenue report.
+    static constexpr auto AD_PLATFORM = "ad_platform";
+    static constexpr auto AD_SOURCE = "ad_source";
+    static constexpr auto AD_UNIT_NAME = "ad_unit_name";
+    static constexpr auto AD_FORMAT = "ad_format";
+    static constexpr auto VALUE = "value";
+    static constexpr auto CURRENCY = "currency";
+
+    // The key of the account with an attribution service, from the setting "analytics/accountKeys".
+    static std::string AccountKey(const std::string& service);
 };
+
+struct TalliesId {};
 
 // An analytics service.
 class TalliesBase : public Component {

@@ -1,5 +1,6 @@
 #include "services/analytics/tallies_services.h"
 
+#include "data/state/saturating.h"
 #include "engine/base/log.h"
 #include "engine/platform/settings.h"
 #include "services/analytics/game_events_service.h"
@@ -88,6 +89,10 @@ void AppEventsTallies::SendEvent(const std::string& key, const AnalyticsData& da
     if (IsSafe) IsValidEvent(key, data);
 }
 
+std::string GameEventsTallies::AD_NETWORK() {
+    return Settings::Text("ads/network");
+}
+
 void GameEventsTallies::Init() {
     GameEventsService::Instance().Initialize();
 }
@@ -99,12 +104,12 @@ void GameEventsTallies::SendEvent(const std::string& key, const AnalyticsData& d
     if (key == "level_start") {
         ReportLevel(Start, data, 0);
     } else if (key == "level_end") {
-        const int stars = int(Find<std::int64_t>("StarCount", data));
+        const int stars = Saturate(Find<std::int64_t>("StarCount", data));
         ReportLevel(stars > 0 ? Complete : Fail, data, stars);
     } else if (key == "ad_interstitial") {
-        service.ReportAdShown(Interstitial, Settings::Text("ads/network"), "level_start");
+        service.ReportAdShown(Interstitial, AD_NETWORK(), "level_start");
     } else if (key == "ad_rewarded") {
-        service.ReportAdShown(RewardedVideo, Settings::Text("ads/network"), Find<std::string>("ad_type", data));
+        service.ReportAdShown(RewardedVideo, AD_NETWORK(), Find<std::string>("ad_type", data));
     } else if (key == "music_start" || key == "music_end" || key == "music_fail") {
         service.ReportDesign(key, data);
     }
@@ -116,8 +121,8 @@ void GameEventsTallies::SendEventWithRevenue(const std::string& key, double amou
     const auto id = Find<std::string>("id", data);
     const auto receipt = Find<std::string>("receipt", data);
     Guarded(key, [&] {
-        GameEventsService::Instance().ReportSale(
-            {currency, int(amount * 100), id, id, Find<std::string>("shop_type", data), receipt, SignatureOf(receipt)});
+        GameEventsService::Instance().ReportSale({currency, TruncateToInt(amount * 100), id, id,
+                                                  Find<std::string>("shop_type", data), receipt, SignatureOf(receipt)});
     });
 }
 

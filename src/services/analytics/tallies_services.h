@@ -60,6 +60,9 @@ public:
 // Puts the game's events into the terms of `GameEventsService`.
 class GameEventsTallies : public TalliesBase {
 public:
+    // The mediation network's name, which is a setting.
+    static std::string AD_NETWORK();
+
     void Init() override;
     void SendEvent(const std::string& key, const AnalyticsData& data) override;
     void SendEventWithRevenue(const std::string& key, double amount, const std::string& currency,

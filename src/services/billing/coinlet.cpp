@@ -10,9 +10,15 @@ Coinlet& Coinlet::Instance() {
 }
 
 void Coinlet::Init(const ICoinletCatalog& catalog, Ref<ICoinletListener> listener) {
+    isInitialising = false;
     if (listener) listener->Initialised(true);
     InitialisedResultEvent(true);
     isInit = true;
+}
+
+void Coinlet::InitialisationFailed() {
+    isInitialising = false;
+    InitialisedResultEvent(false);
 }
 
 bool Coinlet::Purchase(const std::string& productId) {

@@ -57,13 +57,15 @@ public:
     bool IsSubscribed(const std::string& productId) const { return true; }
 
     // For a store to report through.
-    void InitialisationFailed() { InitialisedResultEvent(false); }
+    void InitialisationFailed();
     void OnTransactionsRestored(bool success, const std::string& msg);
 
     Event<bool> InitialisedResultEvent, RestoreProcessedEvent;
     Event<const PurchaseSuccessResponse&> PurchaseSuccessEvent;
     Event<const PurchaseFailedResponse&> PurchaseFailedEvent;
     Ref<ICoinletListener> coinletListener;
+    // For a store whose requests take time. Without one, neither is ever raised.
+    bool isInitialising = false, isPurchaseInProgress = false;
 
 private:
     bool isInit = false;

@@ -22,16 +22,17 @@ void Raise(ClientEventType type, const ClientEventParams& param = {}) {
 
 } // namespace
 
+// Callers listen to the chosen interface, which on a mini-game channel is the one wrapped around this.
 void LocalInterface::Login() {
     Log::Info("登录");
     NibSDKManager::Instance().IsLogin = true;
-    OnLoginSuccess("");
+    NibSDKManager::_nibSDKInterface().OnLoginSuccess("");
 }
 
 void LocalInterface::Logout() {
     Log::Info("登出");
     NibSDKManager::Instance().IsLogin = false;
-    OnLoginOut();
+    NibSDKManager::_nibSDKInterface().OnLoginOut();
 }
 
 void LocalInterface::submitExtraData(const NIBUserExtraData& userExtraData) {

@@ -1,17 +1,11 @@
 #include "services/channel/nib_sdk_callback.h"
 
-#include "services/channel/nib_sdk_manager.h"
-
 namespace NibSDK {
 namespace {
 
-NibSDKInterface& Sdk() {
-    return NibSDKManager::_nibSDKInterface();
-}
-
 void ReportRedeemResult(const Json& answer) {
-    Sdk().OnRedeemResult(IntOf(answer, "propNumber"), TextOf(answer, "propType"), TextOf(answer, "msg"),
-                         TextOrEmpty(answer, "propList"));
+    NibSDKCallback::OnRedeemResult(IntOf(answer, "propNumber"), TextOf(answer, "propType"), TextOf(answer, "msg"),
+                                   TextOrEmpty(answer, "propList"));
 }
 
 // "True_False"
@@ -19,7 +13,7 @@ void ReportBlockedWords(Str msg) {
     const auto split = msg.find('_');
     if (split == msg.npos) throw std::runtime_error("a blocked-word answer has two parts");
     const std::string rest = msg.substr(split + 1);
-    Sdk().OnBlockedWordsResult(ParseFlag(msg.substr(0, split)), ParseFlag(rest.substr(0, rest.find('_'))));
+    NibSDKCallback::OnBlockedWordsResult(ParseFlag(msg.substr(0, split)), ParseFlag(rest.substr(0, rest.find('_'))));
 }
 
 } // namespace
@@ -41,35 +35,38 @@ void NibSDKCallback::Dowork(FromAndroid type, Str msg) {
     Log::Info("NibSDK: answer {} {}", int(type), type == LoginSuccess || type == onSwitchAccount ? "" : msg);
 
     switch (type) {
-        case InitSDKSuccessful: return Sdk().OnInitSDKSuccessful();
-        case InitSDKFail: return Sdk().OnInitSDKFail();
-        case LoginSuccess: NibSDKManager::Instance().IsLogin = true; return Sdk().OnLoginSuccess(msg);
-        case LoginFail: return Sdk().OnLoginFail();
-        case LogOut: NibSDKManager::Instance().IsLogin = false; return Sdk().OnLoginOut();
-        case onSwitchAccount: return Sdk().OnSwitchAccount(msg);
+        case InitSDKSuccessful: return OnInitSDKSuccessful();
+        case InitSDKFail: return OnInitSDKFail();
+        case LoginSuccess: NibSDKManager::Instance().IsLogin = true; return OnLoginSuccess(msg);
+        case LoginFail: return OnLoginFail();
+        case LogOut: NibSDKManager::Instance().IsLogin = false; return OnLoginOut();
+        case onSwitchAccount: return OnSwitchAccount(msg);
         case PayResult: return ReportPayResult(Json::parse(msg));
         case onRedeemResult: return ReportRedeemResult(Json::parse(msg));
-        case onResult: return Sdk().OnRewardVideo(msg);
-        case onResourceResult: return Sdk().OnResourceResult(msg);
-        case getGameArchive: Log::Info("msg::::::::::存档{}", msg); return Sdk().OnGameArchiveResult(msg);
+        case onResult: return OnRewardVideo(msg);
+        case onResourceResult: return OnResourceResult(msg);
+        case getGameArchive: Log::Info("msg::::::::::存档{}", msg); return OnGetGameArchiveSuccessful(msg);
         case OnSelectResult: return ReportBlockedWords(msg);
-        case onAdResult: return ReportAdStatus(Json::parse(msg), "android", "error", AdParams::AD_TYPE_FLOAT_ICON);
+        case onAdResult: return OnAdStatusResult(ReadAdStatus(Json::parse(msg), "android", "error"));
         case ThirdResult: return Sdk().OnThirdPartyResult(msg);
         case Exit: return;
     }
 }
 
 void NibSDKCallback::ReportPayResult(const Json& answer) {
-    Sdk().OnPayResult(IntOf(answer, "payResult"), TextOf(answer, "productId"), TextOf(answer, "orderId"));
+    OnPayResult(IntOf(answer, "payResult"), TextOf(answer, "productId"), TextOf(answer, "orderId"));
 }
 
-void NibSDKCallback::ReportAdStatus(const Json& answer, const char* platform, const char* errorMember, int lastAdType) {
-    const AdParams status{.platform = platform,
-                          .adCode = TextOrEmpty(answer, "adCode"),
-                          .adSource = TextOrEmpty(answer, "adSource"),
-                          .adType = IntOrZero(answer, "adType"),
-                          .adStatus = IntOrZero(answer, "adStatus"),
-                          .error = TextOrEmpty(answer, errorMember)};
+AdParams NibSDKCallback::ReadAdStatus(const Json& answer, const char* platform, const char* errorMember) {
+    return {.platform = platform,
+            .adCode = TextOrEmpty(answer, "adCode"),
+            .adSource = TextOrEmpty(answer, "adSource"),
+            .adType = IntOrZero(answer, "adType"),
+            .adStatus = IntOrZero(answer, "adStatus"),
+            .error = TextOrEmpty(answer, errorMember)};
+}
+
+void NibSDKCallback::OnAdStatusResult(const AdParams& status, int lastAdType) {
     if (auto* delegate = Sdk().AdResultFor(status.adType); delegate && status.adType <= lastAdType) (*delegate)(status);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/platform/native_bridge.h"
 #include "services/channel/channel_codes.h"
 #include "services/channel/channel_json.h"
-#include "services/channel/nib_sdk_interface.h"
+#include "services/channel/nib_sdk_manager.h"
 
 namespace NibSDK {
 
@@ -19,9 +19,32 @@ public:
     void recieveMessageFromAndroid(Str msg);
     void Dowork(FromAndroid type, Str msg);
 
-    // These two payloads are the iOS side's as well. A status of a type above `lastAdType` is dropped.
+    // Each calls its delegate, if one is set.
+    static void OnInitSDKSuccessful() { Sdk().OnInitSDKSuccessful(); }
+    static void OnInitSDKFail() { Sdk().OnInitSDKFail(); }
+    static void OnLoginSuccess(Str msg) { Sdk().OnLoginSuccess(msg); }
+    static void OnLoginFail() { Sdk().OnLoginFail(); }
+    static void OnLoginOut() { Sdk().OnLoginOut(); }
+    static void OnSwitchAccount(Str msg) { Sdk().OnSwitchAccount(msg); }
+    static void OnPayResult(int code, Str productId, Str orderId) { Sdk().OnPayResult(code, productId, orderId); }
+    static void OnRedeemResult(int propNumber, Str propType, Str msg, Str list) {
+        Sdk().OnRedeemResult(propNumber, propType, msg, list);
+    }
+    static void OnResourceResult(Str msg) { Sdk().OnResourceResult(msg); }
+    static void OnRewardVideo(Str code) { Sdk().OnRewardVideo(code); }
+    static void OnGetGameArchiveSuccessful(Str msg) { Sdk().OnGameArchiveResult(msg); }
+    static void OnBlockedWordsResult(bool reqSuccess, bool isContain) {
+        Sdk().OnBlockedWordsResult(reqSuccess, isContain);
+    }
+    // A status of a type above `lastAdType` is dropped.
+    static void OnAdStatusResult(const AdParams& status, int lastAdType = AdParams::AD_TYPE_FLOAT_ICON);
+
+    // These two payloads are the iOS side's as well.
     static void ReportPayResult(const Json& answer);
-    static void ReportAdStatus(const Json& answer, const char* platform, const char* errorMember, int lastAdType);
+    static AdParams ReadAdStatus(const Json& answer, const char* platform, const char* errorMember);
+
+private:
+    static NibSDKInterface& Sdk() { return NibSDKManager::_nibSDKInterface(); }
 };
 
 } // namespace NibSDK

@@ -1,6 +1,7 @@
 #include "services/channel/nib_sdk_manager.h"
 
 #include "engine/app/application.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "services/channel/game_setting.h"
@@ -43,6 +44,8 @@ NibSDKInterface& NibSDKManager::_nibSDKInterface() {
 }
 
 void NibSDKManager::OnFrame() {
+    // Coming back from the background restarts the game's time, though the video may still be showing.
+    if (_rewardShowing) Time::SetScale(0);
     if (Input::BackPressed()) Exit();
 }
 

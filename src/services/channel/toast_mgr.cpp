@@ -12,7 +12,7 @@ ToastMgr& ToastMgr::Instance() {
     return SceneSingleton::Instance();
 }
 
-void ToastMgr::Show(std::string mess) {
+void ToastMgr::Show(std::string mess, Action<bool>) {
     MainThread::Post(Action<>(Bind(this, [mess](ToastMgr& self) {
         self.animator->Play("Show");
         self.panel->SetActive(true);

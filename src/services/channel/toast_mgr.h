@@ -16,11 +16,13 @@ public:
     // Built from its template in a scene that has none.
     static ToastMgr& Instance();
     // In the next frame, in place of any text that still shows.
-    void Show(std::string mess);
+    // A toast has no answer, so `callBack` is never called.
+    void Show(std::string mess, Action<bool> callBack = {});
 
     Ref<Text> toastText;
     Ref<Node> panel;
     Ref<Animator> animator; // its state "Show" ends by hiding the panel
+    Action<bool> callBackSponsor;
 };
 
 // On the toast's panel, for its animation to call when it ends.

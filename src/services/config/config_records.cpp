@@ -37,14 +37,18 @@ const BonusBoxGiftConfig* TowerBonusBoxConfig::GetGiftConfig(int index) const {
     return giftConfigs.empty() ? nullptr : &giftConfigs[size_t(index) % giftConfigs.size()];
 }
 
+void BonusBoxConfig::Cache() {
+    _cachedTowerConfig.clear();
+    for (const TowerBonusBoxConfig& tower : towerConfig) _cachedTowerConfig[tower.towerNumber] = tower;
+}
+
 const TowerBonusBoxConfig* BonusBoxConfig::GetTowerConfig(int towerId) const {
-    const auto found =
-        std::ranges::find(towerConfig.rbegin(), towerConfig.rend(), towerId, &TowerBonusBoxConfig::towerNumber);
-    return found == towerConfig.rend() ? nullptr : &*found;
+    const auto found = _cachedTowerConfig.find(towerId);
+    return found == _cachedTowerConfig.end() ? nullptr : &found->second;
 }
 
 bool CrossPromoConfig::CanShow() const {
-    const int songsSince = DataManager::PlayerInfo.TotalMusicPlayed - startAtMusic;
+    const auto songsSince = std::int64_t(DataManager::PlayerInfo.TotalMusicPlayed) - startAtMusic;
     return isEnabled && songsSince >= 0 && (showFrequency == 0 ? songsSince : songsSince % showFrequency) == 0;
 }
 
@@ -75,13 +79,13 @@ void RatingConfig::SetFTUEEndLevel(int level) {
 std::optional<RatingConfig::ShowInfo> RatingConfig::TryShow(int rawLevel, bool ftueEnded) const {
     if (!ftueEnded) return std::nullopt;
     if (FTUEEndLevel() == -1) SetFTUEEndLevel(rawLevel);
-    const auto found = std::ranges::find(showInfoList, rawLevel - FTUEEndLevel(), &ShowInfo::showAtLevel);
+    const auto found = std::ranges::find(showInfoList, std::int64_t(rawLevel) - FTUEEndLevel(), &ShowInfo::showAtLevel);
     return found == showInfoList.end() ? std::nullopt : std::optional(*found);
 }
 
 void RouletteConfig::Init() {
     sessionCount = Preferences::Instance().GetInt(kRouletteSessionKey, 1);
-    Preferences::Instance().SetInt(kRouletteSessionKey, sessionCount + 1);
+    Preferences::Instance().SetInt(kRouletteSessionKey, SaturatingSum(sessionCount, 1));
 }
 
 void RouletteConfig::ConfigUpdated() {
@@ -113,7 +117,7 @@ void StarterBundleConfig::UpdateCSVValues() const {
 }
 
 void SurveyConfig::Init() {
-    Session = Preferences::Instance().GetInt(SURVEY_SESSION) + 1;
+    Session = SaturatingSum(Preferences::Instance().GetInt(SURVEY_SESSION), 1);
     Preferences::Instance().SetInt(SURVEY_SESSION, Session);
 }
 

@@ -1,6 +1,7 @@
 // The remote-configuration records. Readers get them from `ConfigUtility::Get`.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,11 +50,18 @@ BOOST_DESCRIBE_STRUCT(TowerBonusBoxConfig, (), (towerNumber, bonusBoxPerMusic, g
 
 class BonusBoxConfig : public AfarConfig<BonusBoxConfig> {
 public:
+    void Init() override { Cache(); }
+    void ConfigUpdated() override { Cache(); }
+    // Indexes `towerConfig` by tower.
+    void Cache();
     int GetTowerConfigCount() const { return int(towerConfig.size()); }
     // Of two entries for one tower the later holds.
     const TowerBonusBoxConfig* GetTowerConfig(int towerId) const;
 
     std::vector<TowerBonusBoxConfig> towerConfig;
+
+private:
+    std::map<int, TowerBonusBoxConfig> _cachedTowerConfig;
 };
 BOOST_DESCRIBE_STRUCT(BonusBoxConfig, (), (towerConfig))
 

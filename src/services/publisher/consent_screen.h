@@ -5,6 +5,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/pointer_event.h"
 #include "services/namespaces.h"
+#include "services/publisher/localization_manager.h"
 #include "services/widgets_fwd.h"
 
 namespace CorvinaGames::Consent {
@@ -64,6 +65,7 @@ public:
     Ref<Toggle> PersonalizedAdsToggle, PrivacyPolicyToggle;
     Ref<Text> Title, NameLabel, Message, PersonalizedAds, PrivacyPolicy, Play;
     std::string PrivacyPolicyLink;
+    SupportedLanguages Language = SupportedLanguages::en; // for previews; the texts follow the device
 
 private:
     Routine DestroySoon();

@@ -10,16 +10,20 @@ namespace CorvinaGames::GifCrossPromo {
 
 void GifUIPlayer::Play(const std::string& path) {
     Stop();
-    std::vector<Frame> frames;
     for (const GifFrame& frame : DecodeGif(Files::Read(path).value_or(""))) {
-        frames.push_back({InternetUtils::SpriteOf(frame.picture), frame.seconds});
+        cachedFrames.push_back({InternetUtils::SpriteOf(frame.picture), frame.seconds});
     }
-    if (!frames.empty()) playRoutine = StartTask(Playback(std::move(frames)));
+    if (!cachedFrames.empty()) playRoutine = StartTask(Playback());
 }
 
-Routine GifUIPlayer::Playback(std::vector<Frame> frames) {
+void GifUIPlayer::Stop() {
+    playRoutine.Stop();
+    cachedFrames.clear();
+}
+
+Routine GifUIPlayer::Playback() {
     do {
-        for (const Frame& frame : frames) {
+        for (const Frame& frame : cachedFrames) {
             image->SetSprite(frame.sprite);
             co_await Wait::Seconds(frame.delay);
         }

@@ -11,7 +11,7 @@ namespace CorvinaGames::GifCrossPromo {
 class GifUIPlayer : public Component {
 public:
     void Play(const std::string& path);
-    void Stop() { playRoutine.Stop(); }
+    void Stop();
 
     Ref<Image> image;
     bool loop = true;
@@ -22,9 +22,10 @@ private:
         float delay = 0;
     };
 
-    Routine Playback(std::vector<Frame> frames);
+    Routine Playback();
 
     Task playRoutine;
+    std::vector<Frame> cachedFrames;
 };
 
 // The popup of `CrossPromoManager`: the promoted app's GIF, with whichever decorations it has.

@@ -36,11 +36,18 @@ std::string IdiomData::GetMessage(std::string_view code) const {
     return "?";
 }
 
+std::vector<std::string> LocalizationManager::validLanguages() {
+    std::vector<std::string> codes;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<SupportedLanguages>>(
+        [&](auto language) { codes.push_back(language.name); });
+    return codes;
+}
+
 void LocalizationManager::AddLocalization(std::string_view localizationFolder) {
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<SupportedLanguages>>([&](auto language) {
-        const auto file = Resources::Text(fmt::format("{}/{}", localizationFolder, language.name));
-        if (file) IdiomsData[language.name].Add(*file);
-    });
+    for (const std::string& code : validLanguages()) {
+        const auto file = Resources::Text(fmt::format("{}/{}", localizationFolder, code));
+        if (file) IdiomsData[code].Add(*file);
+    }
     Log::Info("[Localization] Added Localization with: {} languages detected", IdiomsData.size());
     if (userLanguage.empty()) FindDeviceLanguage();
 }

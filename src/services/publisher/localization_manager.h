@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <boost/describe.hpp>
 
@@ -30,6 +31,8 @@ class LocalizationManager {
 public:
     static constexpr auto defaultLanguage = "en";
 
+    // The codes of `SupportedLanguages`, in its order.
+    static std::vector<std::string> validLanguages();
     static void AddLocalization(std::string_view localizationFolder);
     // The stored language, the device's, or the default: the first that has texts.
     static void FindDeviceLanguage();
@@ -48,4 +51,5 @@ private:
 
 namespace CorvinaGames {
 using Utils::Localization::LocalizationManager;
-}
+using Utils::Localization::SupportedLanguages;
+} // namespace CorvinaGames

@@ -9,6 +9,10 @@
 
 namespace CorvinaGames::RatingScreen {
 
+std::string RatingScreen::FALLBACK_URL() {
+    return Settings::Text("publisher/ratingFallbackUrl");
+}
+
 bool RatingScreen::Enabled() {
     return Preferences::Instance().GetInt(ENABLED_KEY, 1) == 1;
 }
@@ -45,7 +49,7 @@ void RatingScreen::Hide() {
 void RatingScreen::GiveRating(int rating) {
     Hide();
     InAppRating::AskReview(Bind(this, &RatingScreen::Rated, rating), Bind(this, [rating](RatingScreen& self) {
-                               UrlOpener::Instance().Open(Settings::Text("publisher/ratingFallbackUrl"));
+                               UrlOpener::Instance().Open(FALLBACK_URL());
                                self.Rated(rating);
                            }));
 }

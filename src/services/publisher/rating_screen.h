@@ -15,6 +15,8 @@ public:
     static constexpr auto kAddress = "Resources/Publisher/RatingScreen";
 
     static Ref<RatingScreen> Instance() { return _instance; }
+    // The game's store link, which is a setting.
+    static std::string FALLBACK_URL();
     static bool Enabled();
     static void StoreEnabled(bool enabled);
     static int Rating(); // -1 before one is given

@@ -56,7 +56,7 @@ void SurveyPopup::StartLoadingPage(const SurveyConfig& config) {
     _usingWebView = true;
     view.loaded.Add(Bind(this, &SurveyPopup::PageLoaded));
     view.failed.Add(Bind(this, &SurveyPopup::PageError));
-    view.closeRequested.Add(Bind(this, &SurveyPopup::Close));
+    view.closeRequested.Add(Bind(this, &SurveyPopup::PageClosed));
     view.orientationChanged.Add(Bind(this, &SurveyPopup::WebViewOrientationChanged));
     FillScreen();
     view.Open(config.SurveyUrl());
@@ -67,7 +67,7 @@ void SurveyPopup::ReleaseWebView() {
     WebView& view = WebView::Instance();
     view.loaded.Remove(Bind(this, &SurveyPopup::PageLoaded));
     view.failed.Remove(Bind(this, &SurveyPopup::PageError));
-    view.closeRequested.Remove(Bind(this, &SurveyPopup::Close));
+    view.closeRequested.Remove(Bind(this, &SurveyPopup::PageClosed));
     view.orientationChanged.Remove(Bind(this, &SurveyPopup::WebViewOrientationChanged));
     view.Close();
 }

@@ -18,6 +18,7 @@ public:
     static constexpr auto kAddress = "Resources/Publisher/SurveyPopup";
 
     void OnCreate() override;
+    void OnDestroy() override { ReleaseWebView(); }
     void Open();
     void OpenSurvey();
     void Close();
@@ -35,6 +36,7 @@ private:
     void ReleaseWebView();
     void PageLoaded();
     void PageError(const std::string& errorMessage);
+    void PageClosed() { Close(); }
     void WebViewOrientationChanged();
 
     bool _isShowing = false, _usingWebView = false;

@@ -27,11 +27,15 @@ struct Case {
     std::string broadcasts;
     Holdings changes;
 };
-#define CASE(operation, ...) Case{__LINE__, [&] { return operation; }, __VA_ARGS__}
+#define CASE(operation, ...)                             \
+    Case {                                               \
+        __LINE__, [&] { return operation; }, __VA_ARGS__ \
+    }
 
 class Operations : public PlayerFixture {
 protected:
-    static constexpr int kPlain = 1, kSecret = 2, kForGold = 3, kForRubies = 4, kForStars = 5, kDearGold = 6, kDearRubies = 7;
+    static constexpr int kPlain = 1, kSecret = 2, kForGold = 3, kForRubies = 4, kForStars = 5, kDearGold = 6,
+                         kDearRubies = 7;
 
     Operations() {
         const auto special = [](int index, UnLockType type, int price) {
@@ -51,8 +55,9 @@ protected:
             products.push_back({.Index = type, .ProductInfoType = type, .ProductType = lasting ? 2 : 1, .Value = 7});
         }
         tables.SHOPPRODUCTONFO.Replace(products);
-        tables.SHOPINFO.Replace({Item("SHOP_ITEM_AD_RUBY", {Product::Ruby}), Item("SHOP_ITEM_GOLD_2", {Product::Gold}, 5),
-                                 Item("gold", {Product::Gold}, 5), Item("hollow", {Product::None}, 5)});
+        tables.SHOPINFO.Replace({Item("SHOP_ITEM_AD_RUBY", {Product::Ruby}),
+                                 Item("SHOP_ITEM_GOLD_2", {Product::Gold}, 5), Item("gold", {Product::Gold}, 5),
+                                 Item("hollow", {Product::None}, 5)});
 
         Tune("UFO_BONUS_RUBY", 11);
         Tune("SNS_SHARE_REWARD_RUBY", 12);
@@ -214,7 +219,8 @@ TEST_F(Operations, Rewards) {
              {{"key", 1}, {"ruby", 2}, {"gold", 3}}),
         CASE(lobby.TowerObjectCompleteReward({{Material_1, 1}, {Material_2, 2}, {Material_3, 3}, {Material_4, 4}}), 0,
              "38 39 40 41 53", {{"material1", 1}, {"material2", 2}, {"material3", 3}, {"material4", 4}}),
-        CASE(lobby.TowerObjectCompleteReward({{SuperRecoveryPotion, 1}, {BombRemovalItem, 2}, {SlowdownItem, 3}, {EnduranceItem, 4}}),
+        CASE(lobby.TowerObjectCompleteReward(
+                 {{SuperRecoveryPotion, 1}, {BombRemovalItem, 2}, {SlowdownItem, 3}, {EnduranceItem, 4}}),
              0, "48 49 50 51 53", {{"potion", 1}, {"bomb", 2}, {"slow", 3}, {"endurance", 4}}),
     });
 
@@ -244,7 +250,8 @@ TEST_F(Operations, Boxes) {
         CASE(lobby.LobbyLuckyBoxOpen(nullptr, false), -1, "", {}),
         CASE(lobby.LobbyRewardBoxOpen(nullptr), -1, "", {}),
         CASE(lobby.LobbyRewardBoxOpen(&reward), 0, "save 52", {{"stored", 30}}),
-        CASE(lobby.LobbyBonusBoxOpen(&bonus), 0, "save 22", {{"gold", 20}, {"ruby", 2}, {"material1", 2}, {"material4", 3}}),
+        CASE(lobby.LobbyBonusBoxOpen(&bonus), 0, "save 22",
+             {{"gold", 20}, {"ruby", 2}, {"material1", 2}, {"material4", 3}}),
     });
     EXPECT_TRUE(TowerManager::Instance().RewardBoxDic.empty());
     EXPECT_EQ(missions.OpenBonusBoxCount, 1);
@@ -265,11 +272,13 @@ TEST_F(Operations, Shop) {
         CASE(lobby.ChargeGold("SHOP_ITEM_GOLD_2"), 0, "save 18", {{"gold", 1000}, {"vouchers", -298}}),
         CASE(lobby.ChargeGold("gold"), 0, "save 18", {{"gold", 7}, {"ruby", -5}}),
         CASE(lobby.BuyCollectionItem(Item("theme", {Thema})), 0, "save 29", {{"recipe", 1}}),
-        CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 5)), 0, "31 save", {{"key", 7}, {"ruby", -5}, {"bought", 1}}),
+        CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 5)), 0, "31 save",
+             {{"key", 7}, {"ruby", -5}, {"bought", 1}}),
         CASE(lobby.BuySepcialItem(Item("boost", {TicketBust})), 0, "save", {{"stored", 7}, {"bought", 1}}),
         CASE(lobby.BuyPackageItem(bundle), 0, "13 29 18 37 save",
              {{"ruby", -43}, {"recipe", 1}, {"gold", 7}, {"adFree", 1}, {"bought", 1}}),
-        CASE(lobby.BuyRecommendedItem(bundle), 0, "13 29 18 37 save", {{"ruby", -43}, {"recipe", 1}, {"gold", 7}, {"bought", 1}}),
+        CASE(lobby.BuyRecommendedItem(bundle), 0, "13 29 18 37 save",
+             {{"ruby", -43}, {"recipe", 1}, {"gold", 7}, {"bought", 1}}),
         CASE(lobby.BuyPackageItem(bundle, true), 0, "29 save", {{"recipe", 1}, {"bought", 1}}),
         CASE(lobby.BuyPackageItem(Item("crate", {Material_1, Material_2, Material_3, Ticket, SlowdownItem})), 0,
              "33 34 35 30 50 37 save",
@@ -313,9 +322,23 @@ TEST_F(Operations, CraftingAndChannelGrants) {
     });
 
     for (const int index : {1, 2, 3}) player.MaterialInfo.SetMaterialCount(index, 5);
-    Check(CASE(lobby.CraftUseRubyMaterial(4, materials), 0, "27", {{"ruby", -4}, {"material1", -2}, {"material2", -5}}));
+    Check(
+        CASE(lobby.CraftUseRubyMaterial(4, materials), 0, "27", {{"ruby", -4}, {"material1", -2}, {"material2", -5}}));
     const std::vector<MaterialPopInfo> enough{{true, true, 3, 4, 5}};
     Check(CASE(lobby.CraftUseMaterial(&enough), 0, "28", {{"material3", -4}}));
+}
+
+TEST_F(Operations, VouchersAndChipsAreSpentOnlyWhenHeld) {
+    Preferences& store = Preferences::Instance();
+    store.SetInt(YaroStaticManager::kSkinChipKey, 3);
+    std::vector<int> announced;
+    YaroStaticManager::YaroChangeCouponEvent.Add(
+        [&] { announced.push_back(store.GetInt(YaroStaticManager::kCouponKey)); });
+
+    for (const int cost : {1001, 1000, 1}) YaroStaticManager::YaroCostCouponCount(cost);
+    for (const int cost : {4, 2, 2}) YaroStaticManager::YaroCostSkinChipCount(cost);
+    EXPECT_THAT(announced, testing::ElementsAre(0));
+    EXPECT_EQ(store.GetInt(YaroStaticManager::kSkinChipKey), 1);
 }
 
 TEST_F(Operations, BoostMinutesAreNeverLostOrCountedTwice) {

@@ -38,6 +38,9 @@ void ChooseDataFolder(const Desktop::Options& options) {
     if (access((Files::DataFolder() + "/").c_str(), W_OK) != 0) {
         throw std::runtime_error(fmt::format("cannot save in {}", Files::DataFolder()));
     }
+    if (!Files::ClaimDataFolder()) {
+        throw std::runtime_error(fmt::format("the game is already running with the save in {}", Files::DataFolder()));
+    }
 }
 
 void OpenSound() {
@@ -72,11 +75,11 @@ Desktop::Desktop(const Options& options) {
     if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
         throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
     }
+    ChooseDataFolder(options);
     _window = &Display::Install<Window>(options.title, options.surround);
     if (const auto icon = Picture::Decode(Assets::ReadBytes(options.iconAddress).value_or(""))) {
         _window->SetIcon(*icon->ToTexture());
     }
-    ChooseDataFolder(options);
     Preferences::Install<FilePreferences>(Files::DataFolder() + "/preferences.json");
     Http::Install<CurlHttp>();
     InstallDesktopServices();

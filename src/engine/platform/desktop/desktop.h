@@ -18,7 +18,8 @@ public:
         Color surround = Color::Black(); // beside the picture, in a window of the wrong shape
     };
 
-    // Throws, with a line for the player, when the content or a display is missing.
+    // Throws, with a line for the player, when the content or a display is missing, or another copy is running on the
+    // same data folder.
     explicit Desktop(const Options& options);
 
     // Runs frames at the target rate until the application quits, then shuts it down.

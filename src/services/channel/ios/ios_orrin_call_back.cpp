@@ -46,7 +46,8 @@ void OnBlockedWordsResult(Str msg) {
 }
 
 void OnAdStatusResult(Str msg) {
-    NibSDKCallback::ReportAdStatus(Json::parse(msg), "ios", "msg", AdParams::AD_TYPE_NATIVEBIG);
+    const AdParams status = NibSDKCallback::ReadAdStatus(Json::parse(msg), "ios", "msg");
+    NibSDKCallback::OnAdStatusResult(status, AdParams::AD_TYPE_NATIVEBIG);
 }
 
 const std::map<std::string_view, void (*)(Str)> kMethods{

@@ -1,5 +1,6 @@
 #include "services/channel/samples/sample_panels.h"
 
+#include "data/state/saturating.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text_field.h"
 #include "services/channel/channel_builders.h"
@@ -134,14 +135,18 @@ void PayPanel::Exchange() const {
 void PayPanel::OnPayResult(int code, Str productId, Str orderId) {
     if (code == kPayFailure) Log::Info("支付失败");
     if (code != kPaySuccess) return;
-    SetCoins(CoinCount + (productId == "Coin1" ? 5 : productId == "Coin5" ? 10 : 0));
+    PayResults(productId);
     Log::Info("支付成功");
     Sdk().SetPropDeliveredComplete(orderId);
 }
 
+void PayPanel::PayResults(Str productId) {
+    SetCoins(SaturatingSum(CoinCount, productId == "Coin1" ? 5 : productId == "Coin5" ? 10 : 0));
+}
+
 void PayPanel::OnRedeemResult(int propNumber, Str propType, Str msg, Str) {
     if (msg != "success" || propType != "golds") return Log::Info("道具下放失败");
-    SetCoins(CoinCount + propNumber);
+    SetCoins(SaturatingSum(CoinCount, propNumber));
 }
 
 void BtnPage::OnCreate() {

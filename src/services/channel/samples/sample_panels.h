@@ -54,6 +54,7 @@ private:
     void SetCoins(int count);
     void Exchange() const;
     void OnPayResult(int code, Str productId, Str orderId);
+    void PayResults(Str productId);
     void OnRedeemResult(int propNumber, Str propType, Str msg, Str list);
 };
 
