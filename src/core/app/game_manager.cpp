@@ -67,7 +67,8 @@ void GameManager::OnCreate() {
     // Counted from 1, or a start on the whole second would always give the seed 0.
     Random::Seed((DateTime::Now().Millisecond() + 1) * Random::Range(100, 10000));
     Tween::Reserve(kTweenCapacity + kSequenceCapacity);
-    SoundManager::Instance().Initialize();
+    // The title repeats the guarded steps if they fail, and can then tell the player.
+    Guarded("Starting the sound", [] { SoundManager::Instance().Initialize(); });
 
     auto& options = OptionDataManager::Instance();
     options.LoadOptionData();

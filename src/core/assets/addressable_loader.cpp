@@ -20,6 +20,7 @@ constexpr std::array<FolderAddress, 9> kFolders{{
     {"AssetBundle/Dynamic/Textures/", ".png"},
 }};
 
+constexpr std::string_view SCENE_BUNDLE_PATH = "AssetBundle/Static/Scenes/";
 constexpr std::size_t kHandlersPerGroup = 64;
 
 std::map<AssetGroup, std::vector<AssetLoad>>& LoadedHandlers() {
@@ -48,7 +49,7 @@ std::string AddressableLoader::GetAssetPath(std::string_view relativePath, Asset
 }
 
 std::string AddressableLoader::GetScenePath(std::string_view sceneName) {
-    return fmt::format("AssetBundle/Static/Scenes/{}.orrin", sceneName);
+    return fmt::format("{}{}.orrin", SCENE_BUNDLE_PATH, sceneName);
 }
 
 SceneLoad AddressableLoader::LoadScene(std::string_view sceneName, LoadSceneMode mode) {

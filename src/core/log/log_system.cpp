@@ -26,7 +26,7 @@ bool LogSystem::CreateFile(const std::string& fileName, const std::string& fullP
         engine::Log::Error("[Error] CreateFile Fail / Message : {} / StackTrace : {}", std::strerror(errno),
                            folder + fileName);
     }
-    return _output.is_open();
+    return bCreateFile();
 }
 
 void LogSystem::End() {
@@ -34,7 +34,7 @@ void LogSystem::End() {
 }
 
 bool LogSystem::BeginLine() {
-    if (!_output.is_open() && !CreateFile("Log.txt", "")) return false;
+    if (!bCreateFile() && !CreateFile("Log.txt", "")) return false;
     const DateTime now = DateTime::Now();
     _msg.Clear();
     _msg.AppendFormat("[{0}/{1}/{2} {3}:{4}:{5}.{6}] ", now.Day(), now.Month(), now.Year(), now.Hour(), now.Minute(),

@@ -20,6 +20,7 @@ public:
     void Begin(const std::string& fileName, const std::string& fullPath);
     bool CreateFile(const std::string& fileName, const std::string& fullPath);
     void End();
+    bool bCreateFile() const { return _output.is_open(); }
 
     // With no file open, these open "Log.txt".
     void Log(const auto& msg) { Log("{0}", msg); }
@@ -34,6 +35,8 @@ public:
         _msg.Clear();
         WriteToEngineLog(_msg.AppendFormat(format, args...));
     }
+
+    bool bDebugLog = false; // for callers; the logger ignores it
 
 private:
     static constexpr int kLineCapacity = 64000;

@@ -28,8 +28,12 @@ void LoadingBlockUI::Lock(NodeArg callObj, float timeOut, Routine routine) {
     StartTask(ConditionCheck({.callObject = callObj.node, .conditionTask = StartTask(std::move(routine))}));
 }
 
-void LoadingBlockUI::Engage(float timeOut) {
+void LoadingBlockUI::SetTimeOut(float timeOut) {
     if (timeOut > 0 && !_timeOut) _timeOut = StartTask(UnlockAfter(this, timeOut));
+}
+
+void LoadingBlockUI::Engage(float timeOut) {
+    SetTimeOut(timeOut);
     IncrementReferenceCount();
     if (std::exchange(_isLock, true)) return;
     OnLock();

@@ -39,6 +39,7 @@ private:
         Task conditionTask;
     };
 
+    void SetTimeOut(float timeOut);
     void Engage(float timeOut);
     Routine ConditionCheck(ConditionData data);
     void ShowBlocker();

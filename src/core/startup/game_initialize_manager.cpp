@@ -40,6 +40,7 @@ constexpr float kGaugeInterval = 0.1f;
 
 void GameInitializeManager::Init() {
     _isInitProcessSuccess = _checkTowerManagerInit = _checkPreferanceDataLoad = _isNew = false;
+    _checkCloudInit = _checkShopInduceInit = _checkPreviewInit = _checkNoteSkillInit = false;
     SetProgressGauge(ProgressStep::PS_NONE);
 }
 
@@ -48,11 +49,13 @@ void GameInitializeManager::StartInitialize() {
     StopInitialize();
     _InitProcess = StartTask(GameInitializeProc());
     _ProgressGauge = StartTask(ProcessGaugeProc(kGaugeInterval));
+    _failureWatch = StartTask(WatchForFailure());
 }
 
 void GameInitializeManager::StopInitialize() {
     std::exchange(_InitProcess, {}).Stop();
     std::exchange(_ProgressGauge, {}).Stop();
+    std::exchange(_failureWatch, {}).Stop();
 }
 
 void GameInitializeManager::SetProgressGauge(ProgressStep step) {
@@ -73,8 +76,7 @@ Routine GameInitializeManager::GameInitializeProc() {
     _initOnlineState = !GameManager::IsOffline();
     NotificationManager::Instance().CancelAllScheduledNotifications();
 
-    // A task of its own, so that its failure does not end this one.
-    if (!_checkPreferanceDataLoad) co_await StartTask(LoadPreferenceData());
+    if (!_checkPreferanceDataLoad) co_await LoadPreferenceData();
     co_await LoadCSVData();
 
     LoadPlayer();
@@ -94,6 +96,12 @@ Routine GameInitializeManager::GameInitializeProc() {
     _isInitProcessSuccess = true;
 }
 
+// An exception in any step is logged and ends the sequence early.
+Routine GameInitializeManager::WatchForFailure() {
+    co_await _InitProcess;
+    if (!_isInitProcessSuccess) ErrorMsgProcess();
+}
+
 Routine GameInitializeManager::ProcessGaugeProc(float delayTime) {
     while (_gaugeProgress < 1) {
         _gaugeProgress = std::min(_gaugeProgress + kGaugeCreep, _maxProgress);
@@ -110,21 +118,11 @@ Routine GameInitializeManager::LoadPreferenceData() {
 }
 
 Routine GameInitializeManager::LoadCSVData() {
-    const Action<> loaded = Bind(this, [](GameInitializeManager& self) { self._checkLoadCSVData = true; });
-    const auto load = [&] {
-        auto& tables = CSVDataManager::Instance();
-        // It failed when the application object tried, at a time when the player could not be told.
-        if (!tables.DEFAULT_TITLEBIINFO.IsLoaded()) tables.DefaultLoadCSVData();
-        tables.LoadAllCSVData(loaded);
-    };
-    if (Guarded("Loading the game tables", load)) {
-        co_await AwaitStep(&GameInitializeManager::_checkLoadCSVData);
-        co_return;
-    }
-    // This may still be the sequence's first step, in which it has no handle to be stopped by.
-    co_await Wait::Frame();
-    ErrorMsgProcess();
-    co_await Wait::Frame();
+    auto& tables = CSVDataManager::Instance();
+    // It failed when the application object tried, at a time when the player could not be told.
+    if (!tables.DEFAULT_TITLEBIINFO.IsLoaded()) tables.DefaultLoadCSVData();
+    tables.LoadAllCSVData(Bind(this, [](GameInitializeManager& self) { self._checkLoadCSVData = true; }));
+    co_await AwaitStep(&GameInitializeManager::_checkLoadCSVData);
 }
 
 Routine GameInitializeManager::LoadTowerManager() {

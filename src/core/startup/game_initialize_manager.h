@@ -44,6 +44,7 @@ public:
 
 private:
     Routine GameInitializeProc();
+    Routine WatchForFailure();
     Routine ProcessGaugeProc(float delayTime);
     Routine LoadCSVData();
     Routine LoadTowerManager();
@@ -51,13 +52,15 @@ private:
     void LoadPlayer();
     void StartServices();
 
-    Task _InitProcess, _ProgressGauge;
+    Task _InitProcess, _ProgressGauge, _failureWatch;
     ProgressStep _progressStep = ProgressStep::PS_NONE;
     float _gaugeProgress = 0.25f;
     float _maxProgress = 0.25f; // what the gauge may creep up to
     bool _isInitProcessSuccess = false;
     bool _checkLoadCSVData = false;
     bool _checkTowerManagerInit = false;
+    // For steps that this edition does not have; they are only ever cleared.
+    bool _checkCloudInit = false, _checkShopInduceInit = false, _checkPreviewInit = false, _checkNoteSkillInit = false;
     bool _checkPreferanceDataLoad = false;
     bool _isNew = false;
     bool _initOnlineState = false;

@@ -13,8 +13,7 @@ namespace KVRT {
 namespace {
 
 Routine StartPurchases() {
-    // The title loads these tables again, and it is the first scene that can tell the player about a broken one.
-    if (!Guarded("Loading the shop tables", [] { CSVDataManager::Instance().LoadIAPData(); })) co_return;
+    CSVDataManager::Instance().LoadIAPData();
     PXOManager::Init();
     BillingManager::Instance().Init();
     co_await Wait::Until([] { return BillingManager::Instance().IsInitialized(); });
@@ -29,9 +28,11 @@ Routine StartAds() {
 } // namespace
 
 Routine LogoScene::Run() {
-    co_await StartPurchases();
-    if (!PXOManager::PXO()) co_await StartAds();
-    co_await consentScreen->Hide();
+    // Each is a task of its own, so that an exception ends only that step. The title loads the shop tables and starts
+    // purchases again, and it is the first scene that can tell the player about a failure.
+    co_await StartTask(StartPurchases());
+    if (!PXOManager::PXO()) co_await StartTask(StartAds());
+    co_await StartTask(consentScreen->Hide());
     Scenes::Load("Initializer");
 }
 

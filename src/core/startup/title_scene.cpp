@@ -21,6 +21,8 @@ namespace {
 Routine CheckAudio() {
     auto& sound = SoundManager::Instance();
     auto& analytics = AnalyticsManager::Instance();
+    // Does nothing unless it failed when the application object tried.
+    sound.Initialize();
     co_await Wait::Until([&] { return sound.IsInitialize(); });
     if (!sound.UseNativeSound()) {
         analytics.LogEvent("AnalyzeAudioTrack_SkipPro");
@@ -50,7 +52,7 @@ void TitleScene::OnStart() {
     SceneBase::OnStart();
     Init();
     Subscribe();
-    StartTask(StartScene());
+    StartTask(Run());
 }
 
 void TitleScene::Init() {
@@ -88,6 +90,12 @@ void TitleScene::OnLoadingComplete() {
 
 void TitleScene::UpdateVersionText() {
     _versionText->SetText("v" + Application::Version());
+}
+
+Routine TitleScene::Run() {
+    // A task of its own: should an exception end it before the lobby loads, the player is told.
+    co_await StartTask(StartScene());
+    if (!SceneLoader::Instance()->IsSceneLoad()) GameInitializeManager::Instance().ErrorMsgProcess();
 }
 
 Routine TitleScene::StartScene() {

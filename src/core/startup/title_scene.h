@@ -31,12 +31,14 @@ public:
     Ref<Image> _loadingGaugeImg;
     std::vector<Ref<Image>> _titleImg;
     std::vector<std::shared_ptr<Sprite>> _defaultSprites; // one for each title image
+    std::vector<std::shared_ptr<Sprite>> _premiumSprites; // not shown in this edition
     std::vector<Ref<Image>> _fadeImgs;
     Ref<Text> _versionText;
 
 private:
     void Init();
     void Subscribe();
+    Routine Run();
     Routine StartScene();
     Routine Appear();
     Routine GoToLobby();

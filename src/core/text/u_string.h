@@ -70,6 +70,8 @@ public:
     }
     UString& AppendLine() { return Append(newLine); }
     UString& operator+=(const auto& value) { return Append(value); }
+    // Appends to this builder too: a copy would allocate.
+    UString& operator+(const auto& value) { return Append(value); }
 
     // Fills "{0}", "{1}" ...; any other brace stays as it is.
     template <class... Args>

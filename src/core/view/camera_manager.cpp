@@ -6,7 +6,7 @@ namespace KVRT {
 namespace {
 
 constexpr std::array<std::string_view, 2> CameraLayer{"", "DefaultCameraLayer"};
-constexpr float kBaseScreenOrtho = 6.4f;
+constexpr float _baseScreenOrtho = 6.4f;
 constexpr float kBaseAspect = 9.f / 16;
 
 } // namespace
@@ -17,7 +17,7 @@ Ref<Camera> CameraManager::GetCamera(UICameraType type) const {
 
 void CameraManager::RefreshCameraSize() {
     const float aspect = Screen::Size().x / Screen::Size().y;
-    _defaultCamera->SetOrthographicSize(std::max(kBaseAspect / aspect, 1.f) * kBaseScreenOrtho);
+    _defaultCamera->SetOrthographicSize(std::max(kBaseAspect / aspect, 1.f) * _baseScreenOrtho);
 }
 
 std::optional<std::string_view> CameraManager::GetCameraLayerName(int layer) {

@@ -15,7 +15,7 @@ class CameraManager : public DontDestroyOnLoadObject<CameraManager> {
 public:
     Ref<Camera> DefaultUICamera() const { return _defaultCamera; }
     Ref<Camera> GetCamera(UICameraType type) const;
-    bool IsEnblePopupCamera() const { return false; }
+    bool IsEnblePopupCamera() const { return _isBlur; }
     void RefreshCameraSize();
 
     // `layer` is a `UICameraType` value.
@@ -25,6 +25,9 @@ public:
     void OnStart() override { RefreshCameraSize(); }
 
     Ref<Camera> _defaultCamera;
+
+private:
+    bool _isBlur = false;
 };
 
 } // namespace KVRT

@@ -31,6 +31,8 @@ protected:
 class GradientImage : public Gradient {
 public:
     void ModifyMesh(Graphic& graphic, Mesh& mesh) override;
+
+    bool AutoCreateLine = false, _createLine = false; // kept for a developer's tool; the mesh ignores them
 };
 
 } // namespace KVRT

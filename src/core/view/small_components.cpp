@@ -56,8 +56,8 @@ void RotateAround::OnFrame() {
 }
 
 void DragThreshold::OnCreate() {
-    constexpr float kInchToCm = 2.54f;
-    EventSystem::SetDragThreshold(int(dragThresholdCM * Screen::Dpi() / kInchToCm));
+    constexpr float inchToCm = 2.54f;
+    EventSystem::SetDragThreshold(int(dragThresholdCM * Screen::Dpi() / inchToCm));
 }
 
 } // namespace KVRT

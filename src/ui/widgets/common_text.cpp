@@ -11,11 +11,9 @@ namespace KVRT::UI {
 
 void CommonText::SetText(std::string_view text) {
     _originalText = text;
-    if (_wrapMode || _ellipsisMode) {
-        Text::SetText(BreakLines(_ellipsisMode));
-    } else {
-        Text::SetText(_originalText);
-    }
+    // First as it is, because best fit chooses the size for the passes by the whole text.
+    Text::SetText(_originalText);
+    if (_wrapMode || _ellipsisMode) Text::SetText(BreakLines(_ellipsisMode));
 }
 
 void CommonText::SetLanguage(std::string key) {
@@ -48,8 +46,9 @@ void CommonText::FollowLanguage() {
 std::string CommonText::BreakLines(bool ellipsis) const {
     const Vec2 room = GetNode().Size();
     if (room.x <= 0) return _originalText;
-    const auto widthOf = [&](std::string_view text) { return Measure(text, FontSize()).x; };
-    const Vec2 dot = Measure(".", FontSize());
+    const float fontSize = FittedFontSize();
+    const auto widthOf = [&](std::string_view text) { return Measure(text, fontSize).x; };
+    const Vec2 dot = Measure(".", fontSize);
     const float lineHeight = dot.y * LineSpacing();
 
     std::string result;
@@ -61,16 +60,18 @@ std::string CommonText::BreakLines(bool ellipsis) const {
         const float width = character == '\n' ? 0 : widthOf(letter);
 
         const bool lastLineNearlyFull = used.x + width + 3 * dot.x > room.x && used.y + lineHeight > room.y;
-        if (ellipsis && lastLineNearlyFull && used.x + widthOf(fromHere) > room.x) {
+        if (ellipsis && character != '\n' && lastLineNearlyFull && used.x + widthOf(fromHere) > room.x) {
             return result.append(size_t(std::clamp((room.x - used.x) / dot.x, 0.f, 3.f)), '.');
         }
         if (character == '\n' || used.x + width > room.x) {
             result += '\n';
-            used = {0, used.y + lineHeight};
-            if (character == '\n' || character == ' ') continue;
+            // A dropped space still counts toward the new line.
+            used = {width, used.y + lineHeight};
+            if (character != '\n' && character != ' ') result += letter;
+        } else {
+            result += letter;
+            used.x += width;
         }
-        result += letter;
-        used.x += width;
     }
     return result;
 }

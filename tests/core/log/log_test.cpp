@@ -1,6 +1,9 @@
 #include "core/log/common_log.h"
+#include "core/log/debug_commands.h"
 #include "core/log/log_system.h"
+#include "data/state/data_manager.h"
 #include "engine/base/clock.h"
+#include "engine/platform/debug_console.h"
 #include "engine/platform/files.h"
 #include "support/log_capture.h"
 
@@ -21,6 +24,15 @@ TEST(LogSystem, PrefixesLinesAndStartsAReopenedFileAfresh) {
 TEST(LogSystem, ReportsAFileItCannotOpen) {
     const test::ExpectedError failed("[Error] CreateFile Fail");
     EXPECT_FALSE(LogSystem().CreateFile("no/such/folder.txt", ""));
+}
+
+TEST(DebugCommands, ChangeTheBoughtPartOfABalance) {
+    DebugCommands::Register();
+    for (const auto* line : {"addticket 9", "setticket 5", "addticket 2", "addgold 30", "addgems 4"}) {
+        EXPECT_EQ(DebugConsole::Execute(line), "");
+    }
+    const auto& player = DataManager::PlayerInfo;
+    EXPECT_EQ(std::tuple(player.RealTicket, player.RealGold, player.RealRuby), std::tuple(7, 30, 4));
 }
 
 } // namespace

@@ -80,5 +80,32 @@ TEST(TweenTest, TypesItsSentenceAndTakesItBack) {
     EXPECT_EQ(screen._text->GetText(), "");
 }
 
+TEST(ScreenShotEf, FlashesEachTimeItIsShownAndHidesItself) {
+    Node& node = Node::Create("Flash");
+    node.SetActive(false);
+    auto& flash = node.Add<ScreenShotEf>();
+    flash._bg = node.Add<Image>();
+    int completions = 0;
+    flash._completeEvent.Add([&] { ++completions; });
+    for (const int shown : {1, 2}) {
+        node.SetActive(true);
+        EXPECT_EQ(flash._bg->Alpha(), 1);
+        test::RunSeconds(0.3);
+        EXPECT_EQ(completions, shown);
+        EXPECT_FALSE(node.IsActiveSelf());
+    }
+}
+
+TEST(RotateAround, CirclesHalfWayAndStops) {
+    Node& node = Node::Create("Moon");
+    node.SetAnchoredPosition({100, 0});
+    auto& orbit = node.Add<RotateAround>();
+    orbit._target = Node::Create("Earth");
+    test::RunFrames();
+    orbit.StartRotate();
+    test::RunSeconds(2);
+    EXPECT_NEAR(node.Position().x, -100, 3);
+}
+
 } // namespace
 } // namespace KVRT

@@ -10,6 +10,7 @@
 #include "data/state/data_manager.h"
 #include "engine/base/clock.h"
 #include "engine/platform/preferences.h"
+#include "services/config/config_records.h"
 #include "support/log_capture.h"
 
 namespace KVRT {
@@ -70,6 +71,9 @@ TEST(BonusBoxes, FillEachGiftAndRepeatTheLast) {
         BonusBoxUtility::MoveToNextGiftConfig();
     }
     EXPECT_EQ(DataManager::BonusBoxInfo.CurrentGiftConfigIndex, 1);
+
+    DataManager::BonusBoxInfo.CurrentGiftConfigIndex = -7;
+    EXPECT_EQ(BonusBoxUtility::GetCurrentGiftConfig()->requiredBoxes, 20);
 }
 
 TEST(MissionQueries, DrawsAmongTheRewardsOfAGrade) {
@@ -136,6 +140,14 @@ TEST(SoftLaunchReminders, CountFromTheFirstScheduleAndSkipWhatIsPast) {
 
     Clock::Skip(TimeSpan::FromDays(5));
     EXPECT_THAT(daysOfRow(3), ElementsAre(8, 14, 22, 32, 44, 58, 74, 92, 112, 134));
+}
+
+TEST(SoftLaunchReminders, CountFromNowWhenTheStoredTimeIsUnreadable) {
+    Fill(tables.NOTIFICATIONINFO, "Index,Use,Type,StartHour", "1,true,5,19");
+    for (const auto* stored : {"soon", "-1", "9223372036854775807"}) {
+        Preferences::Instance().SetString("LocalNotif.SoftLaunchData", stored);
+        EXPECT_EQ(SoftLaunchNotifUtility::UpcomingReminders().at(0).due, DateTime::Today().AddHours(24 + 19)) << stored;
+    }
 }
 
 } // namespace

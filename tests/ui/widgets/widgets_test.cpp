@@ -60,7 +60,7 @@ TEST(CommonText, BreaksAnywhereAndEndsInDots) {
 
     text._wrapMode = true;
     text.SetText("0000 000000\n00");
-    EXPECT_EQ(text.GetText(), "0000\n0000\n00\n00");
+    EXPECT_EQ(text.GetText(), "0000\n000\n000\n00");
 
     text._ellipsisMode = true;
     text.SetText("00000000");
@@ -68,6 +68,10 @@ TEST(CommonText, BreaksAnywhereAndEndsInDots) {
     text.SetText("000000000000");
     EXPECT_EQ(text.GetText(), "0000\n00...");
     EXPECT_EQ(text.OriginalText(), "000000000000");
+
+    text.SetBestFit(1.f);
+    text.SetText("000000000000");
+    EXPECT_EQ(text.GetText(), "000000000000") << "a text shrinks before it is cut";
 }
 
 TEST(CommonText, ALastingTextFollowsALanguageChange) {
