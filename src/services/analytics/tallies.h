@@ -25,12 +25,10 @@ struct TalliesData {
     static constexpr auto AD_IMPRESSION = "ad_impression";
 
     // The parameters of an ad-revenue report.
-    static constexpr auto AD_PLATFORM = "ad_platform";
-    static constexpr auto AD_SOURCE = "ad_source";
-    static constexpr auto AD_UNIT_NAME = "ad_unit_name";
-    static constexpr auto AD_FORMAT = "ad_format";
-    static constexpr auto VALUE = "value";
-    static constexpr auto CURRENCY = "currency";
+    static constexpr auto REVENUE_PLATFORM = "platform";
+    static constexpr auto REVENUE_NETWORK = "network";
+    static constexpr auto REVENUE_AMOUNT = "amount";
+    static constexpr auto REVENUE_CURRENCY = "currency";
 
     // The key of the account with an attribution service, from the setting "analytics/accountKeys".
     static std::string AccountKey(const std::string& service);
