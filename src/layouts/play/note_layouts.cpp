@@ -146,7 +146,9 @@ void BuildLongNote(Node& root, const NoteSkin& skin) {
     note._frontNoteEffectSprites = Frames("Notes/Common/glow_", 2);
     note._frontNoteEffectFrameTimes.assign(2, 0.08f);
     Piece(tip, "Head", PictureOf(skin, "hold_head"), {0, 0.1f});
-    tip.AddChild("Sparks").Add<SkeletonRenderer>(skin.hold, "Idle");
+    Node& sparks = tip.AddChild("Sparks");
+    sparks.SetLocalPosition(Vec2(0, 0.1f));
+    sparks.Add<SkeletonRenderer>(skin.hold, "Idle");
     note._frontDotEffectImage = Piece(tip, "Ring", "Notes/Common/ring_1", {0, 0.1f}, skin.accent);
     note._frontDotEffectSprites = Frames("Notes/Common/ring_", 4);
     note._frontDotEffectFrameTimes.assign(4, 0.04f);
