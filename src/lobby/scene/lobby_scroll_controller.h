@@ -1,18 +1,95 @@
 #pragma once
 
-#include "core/app/common_behaviour.h"
+#include <vector>
+
 #include "data/tables/shop_types.h"
+#include "engine/tween/tween.h"
+#include "ui/list/table_view_controller.h"
+
+namespace engine {
+class SkeletonGraphic;
+struct SkeletonEvent;
+} // namespace engine
 
 namespace KVRT {
 
+namespace UI {
+class CommonScrollRect;
+}
+class MarbleMissionController;
+class ShopScrollController;
+class TowerItemController;
+
 enum class LobbyScrollType { None, Main, Shop, Marble, End };
 
-// TODO(lobby): the pager. Until it exists there is no instance.
-class LobbyScrollController : public CommonBehaviour {
+struct LobbyScrollItemInfo {
+    LobbyScrollType Type = LobbyScrollType::None;
+    Ref<Node> UIGroup;
+    Ref<CommonScrollRect> ScrollRect; // the page's own, whose drags the pager follows
+};
+
+// Turns between the lobby's pages: the shop on the left, the tower in the middle and the marble board on the right.
+// It never turns to a page whose list or board is missing.
+class LobbyScrollController : public TableViewController<LobbyScrollItemInfo> {
 public:
-    static Ref<LobbyScrollController> Instance() { return {}; }
-    LobbyScrollType CurScrollType() const { return LobbyScrollType::Main; }
-    void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration) {}
+    static constexpr float kMoveSeconds = 0.2f;
+
+    static Ref<LobbyScrollController> Instance() { return _instance; }
+
+    // Changes when a move completes.
+    LobbyScrollType CurScrollType() const { return _curScrollType; }
+    void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration);
+    // Shows a page and fills it.
+    void LoadData(LobbyScrollType scrollType);
+    // While disabled, every drag is ignored.
+    void ScrollRectEnable(bool isEnable) { _scrollRect->SetEnabled(isEnable); }
+
+    void OnBeginDrag(PointerEvent& event);
+    void OnDrag(PointerEvent& event);
+    void OnEndDrag(PointerEvent& event);
+
+    float CellWidthAtIndex(int index) const override { return _baseWidth; }
+
+    void OnCreate() override;
+    void OnStart() override {} // the pages are not cells, so there is nothing to recycle
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    std::vector<LobbyScrollItemInfo> _scrollItemList;
+    Ref<ScrollRect> _scrollRect;
+    Ref<ShopScrollController> _shopScrollController;
+    Ref<TowerItemController> _towerItemController;
+    Ref<MarbleMissionController> _marbleMissionController;
+    Ref<SkeletonGraphic> _NpcSpine;
+
+    float _baseWidth = 720;
+    float _scrollingcheckTime = 0.1f;      // the longest flick
+    float _scrollingcheckDistance = 0.25f; // of the screen's width; a shorter slow swipe snaps back
+    float _limitdx = 0, _limitdy = 30;     // screen pixels
+    float _limitAngle = 25, _limitTimeAngle = 45;
+    float _scrollMoveTime = kMoveSeconds;
+    Ease _scrollEaseType = Ease::Linear;
+
+private:
+    bool HasPage(LobbyScrollType page) const;
+    void ShowPage(LobbyScrollType page, bool shown);
+    void SetPosition(float x);
+    void GotoContent(LobbyScrollType scrollType, bool isAnimation, float duration);
+    void MoveContents(LobbyScrollType target, float durationTime, bool IsAnimation);
+    void BeginMove(LobbyScrollType target);
+    void Arrive(LobbyScrollType page, bool isAnimation);
+    void PrepareKeeper(bool holdsIntro);
+    void GreetCustomer(bool isAnimation);
+    void OnKeeperEvent(const SkeletonEvent& event);
+
+    static inline Ref<LobbyScrollController> _instance;
+
+    LobbyScrollType _curScrollType = LobbyScrollType::Main;
+    ShopLocationType _shopType = ShopLocationType::RecommendedShop;
+    bool _isTutorial = false; // a swipe came before the tutorial allowed it
+    Vec2 _beginPos{0};
+    double _beginTime = 0;
+    Tween _move;
 };
 
 } // namespace KVRT

@@ -14,6 +14,9 @@ public:
     void SetTouchEnabled(bool enabled, float touchDelay) {}
     bool CheckTutorial(CheckType type) { return false; }
 
+    // For a feature that a phase unlocks. With no tutorial to lead there, it is open from the start.
+    static bool IsPhaseUnlocked(int phase);
+
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
 };
 

@@ -24,6 +24,8 @@ public:
                       AlphaObjectState objAlphaState = AlphaObjectState::None);
     void DisAppearAction(float actionTime = kDefaultTime, float delayTime = 0, Action<> doneCallback = {},
                          AlphaObjectState objAlphaState = AlphaObjectState::None);
+    // Ends a running slide at once, with its callback.
+    void FinishSlide() { _slide.Complete(); }
     // Without moving.
     void SetState(MoveObjectState state);
     void TestAppearAction();

@@ -1,0 +1,31 @@
+// Popups that have no template yet, so the lobby never creates them.
+#pragma once
+
+#include "core/app/common_behaviour.h"
+
+namespace KVRT {
+
+struct ShopCSVData;
+
+// TODO(song previews): the list of songs to listen to.
+class PrevMusicListPopup : public CommonBehaviour {
+public:
+    void OpenPop() {}
+};
+
+// TODO(special chance): the offer of a look to try and to buy.
+class CollectionPurchaseInducePopup : public CommonBehaviour {
+public:
+    void Open(int recipeIndex, const ShopCSVData* shopitem, Action<bool> onClosed) { onClosed(false); }
+};
+
+// TODO(reward flyer): the UFO that crosses the lobby with a gift.
+class LobbyAdRewardPopup : public CommonBehaviour {
+public:
+    void Open(Action<> onClosed = {}) {}
+};
+
+// TODO(developer tools): the editor of the player's goods.
+class GoodsEditPopup : public CommonBehaviour {};
+
+} // namespace KVRT

@@ -1,0 +1,177 @@
+#include "lobby/scene/lobby_scene.h"
+
+#include "core/app/game_manager.h"
+#include "core/scene/fade_in_out.h"
+#include "core/scene/scene_controll_manager.h"
+#include "core/tasks/common_utility.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "gamemode/sound/sound_manager.h"
+#include "lobby/buttons/side_buttons.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "rewards/boxes/roulette_popup.h"
+#include "rewards/missions/mission_manager.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/distant_view/distant_view.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/ui_manager.h"
+
+namespace KVRT {
+namespace {
+
+constexpr float kSettleSeconds = 0.25f;
+
+void Refresh(Ref<LobbySideButton> button) {
+    if (button) button->Refresh();
+}
+
+void BlockTopBar(bool blocked) {
+    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->SetBlockImg(blocked);
+}
+
+bool CameStraightFromSong() {
+    return GameManager::SceneCtr->PrevScene() == SceneType::Ingame;
+}
+
+} // namespace
+
+void LobbyScene::OnStart() {
+    SceneBase::OnStart();
+    AddPlayDataBaseCallback();
+    Init();
+    StartTask(StartScene());
+}
+
+void LobbyScene::Init() {
+    _oneTimeCheck = false;
+    CommonUtility::SetActive(_editButtonGroup, false);
+}
+
+Routine LobbyScene::StartScene() {
+    const auto fade = FadeInOut::Instance();
+    if (GameManager::SceneCtr->PrevGeneralScene() == SceneType::Ingame) {
+        SoundManager::Instance().Play(FXSound::Default_BGM, 1, true);
+    } else {
+        if (const auto view = DistantView::Instance()) view->OpenLogo();
+        // The title's sky carries on into the flight, which the cover would hide.
+        fade->ForceFadeIn();
+    }
+    BlockUIInput();
+    CreatePopUp();
+    CheckFreeRoulette();
+    RefreshNotices();
+    BlockTopBar(true);
+
+    co_await _towerItemController->LoadSAsyncTowerData(Bind(this, &LobbyScene::OnTowerInitialized), {});
+    if (!CameStraightFromSong()) fade->ForceFadeIn();
+    if (UIManager::Instance().IsVaildReservePop()) co_await OpenReservePopUp();
+    co_await WaitSecond::Get(fade->_fadeDurationTime);
+    co_await StartOtherAction();
+    UnblockUIInput();
+}
+
+void LobbyScene::CheckFreeRoulette() {
+    if (!DataManager::PlayerInfo.IsVaildFreeRouletUse()) return;
+    DataManager::PlayerInfo.SetUseFreeRoulette(false);
+    OffLineDataManager::Instance().SaveGameData();
+}
+
+void LobbyScene::RefreshNotices() {
+    SetRouletteState();
+    CheckShareNotice();
+    SetCollectionNotice();
+    SetTicketBoostIcon();
+    SetAngelWingIcon();
+    SetNotificationRewardIcon();
+    CheckDahshBoardNotice();
+    CheckLuckBox();
+    Refresh(_oldVipButton);
+    SetPlayServiceUI(GameServicePlatForm::PlayService);
+}
+
+void LobbyScene::OnTowerInitialized() {
+    MissionManager::Instance().Init();
+    CheckMission();
+    CheckBonusBox();
+    SetSecretMusicNotice();
+    SetShopInduceSpine();
+    CommonUtility::SetActive(_marbleButton, false);
+    if (CameStraightFromSong()) FadeInOut::Instance()->FadeIn();
+}
+
+Routine LobbyScene::StartOtherAction() {
+    SyncSpineAnimation();
+    co_await WaitSecond::Get(kSettleSeconds);
+    BlockTopBar(false);
+    co_await CheckDailyReward();
+    co_await CheckRouletteIntroPop();
+    co_await CheckNotificationGiftIntroPop();
+    if (const auto tutorial = TutorialManager::Instance()) tutorial->CheckTutorial(CheckType::Lobby);
+    SetLobbyReward();
+}
+
+void LobbyScene::SetTicketBoostIcon() {
+    Refresh(_ticketBoostButton);
+}
+
+void LobbyScene::SetAngelWingIcon() {
+    Refresh(_angelWingButton);
+}
+
+PlayDataCallbacks LobbyScene::DeclaredCallbacks() const {
+    using enum LOBBY;
+    return {CREATE_TOWER_GET_GOLD, CRAFT_USE_CASH,       BUY_GOLD_KEY,          BUY_TICKET_BOOST,
+            LUCKYBOX_OPEN,         BUY_PACKAGE,          DAILY_REWARD_GOLD_KEY, DAILY_REWARD_TICKET_BOOST,
+            DAILY_MISSION_CLEAR,   DAILY_MISSION_REWARD, STAMP_MISSION_REWARD,  STAMP_DAILY_GET,
+            COMPLETE_TOWER_OBJECT, BUY_OLD_VIP};
+}
+
+void LobbyScene::PlayDataResultCallback(PlayDataCode code, PlayDataResult result) {
+    using enum LOBBY;
+    if (result != PlayDataResult::Success || !GetNode().IsActive()) return;
+
+    if (code.IsAnyOf(CREATE_TOWER_GET_GOLD, BUY_GOLD_KEY, DAILY_REWARD_GOLD_KEY)) {
+        CheckBonusBox();
+    } else if (code.IsAnyOf(CRAFT_USE_CASH, BUY_PACKAGE)) {
+        SetShopInduceSpine();
+    } else if (code.IsAnyOf(BUY_TICKET_BOOST, LUCKYBOX_OPEN, DAILY_REWARD_TICKET_BOOST)) {
+        SetTicketBoostIcon();
+        CheckLuckBox();
+        CheckBonusBox();
+    } else if (code.IsAnyOf(DAILY_MISSION_CLEAR, DAILY_MISSION_REWARD, STAMP_MISSION_REWARD, STAMP_DAILY_GET)) {
+        CheckBonusBox();
+        CheckMissionNotice();
+        SetCollectionNotice();
+    } else if (code == COMPLETE_TOWER_OBJECT) {
+        CheckDahshBoardNotice();
+    } else if (code == BUY_OLD_VIP) {
+        StartTask(CheckDailyReward());
+        Refresh(_oldVipButton);
+        CheckBonusBox();
+        SetTicketBoostIcon();
+        SetAngelWingIcon();
+    }
+}
+
+void LobbyScene::OnFrame() {
+    if (const auto ad = _adResultQueue.Take()) PlayAdResultProc(ad->_rewardResult, ad->_adType);
+    SceneBase::OnFrame();
+}
+
+void LobbyScene::OnAppPause(bool paused) {
+    if (std::exchange(_pause, paused) && !paused) {
+        _towerItemController->RefreshTowers();
+        SetTicketBoostIcon();
+        SetAngelWingIcon();
+    }
+    SceneBase::OnAppPause(paused);
+}
+
+void LobbyScene::OnDestroy() {
+    RemovePlayDataBaseCallback();
+    if (_roulettePopup) _roulettePopup->GetNode().Destroy();
+    _adResultQueue.Clear();
+    SceneBase::OnDestroy();
+}
+
+} // namespace KVRT

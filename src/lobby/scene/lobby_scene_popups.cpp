@@ -1,0 +1,213 @@
+#include "core/tasks/common_utility.h"
+#include "data/options/option_data_manager.h"
+#include "data/queries/shop_queries.h"
+#include "data/state/data_manager.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/template.h"
+#include "lobby/music/music_menu_item.h"
+#include "lobby/options/option_popup.h"
+#include "lobby/popups/lobby_popups.h"
+#include "lobby/scene/lobby_scene.h"
+#include "lobby/scene/lobby_scroll_controller.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "rewards/boxes/daily_reward_popup.h"
+#include "rewards/boxes/roulette_popup.h"
+#include "rewards/channel/yaro_derazi_share_panel.h"
+#include "rewards/missions/mission_list_popup.h"
+#include "tower/collection/collection_list_popup.h"
+#include "tower/view/tower_dash_board_item.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/ui_manager.h"
+
+namespace KVRT {
+namespace {
+
+constexpr int kRewardFlyerPhase = 14, kDailyRewardPhase = 18;
+// Input is blocked while the book loads, so one that never reports must not be waited on for ever.
+constexpr double kCollectionTimeout = 5;
+
+template <class T>
+void CreateHidden(Ref<T>& popup, const std::shared_ptr<Template>& prefab, Ref<Node> parent) {
+    if (!prefab) return;
+    Node& node = prefab->Instantiate(parent);
+    node.SetActive(false);
+    popup = node.GetInChildren<T>(Search::All);
+}
+
+bool IsTutorialPlaying() {
+    const auto tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->IsTutorialPlay();
+}
+
+const ShopCSVData* ChooseShopOffer(ShopPopUpType type, bool isRandom, int forceIdx) {
+    if (isRandom && Random::Range(0, 2) == 0) return nullptr;
+    if (forceIdx != 0) {
+        const ShopCSVData* forced = ShopInfoUtility::GetShopInfoData(forceIdx);
+        if (!forced || DataManager::ShopInfo.GetPurchaseCount(forced->GetProductID()) <= 0) return forced;
+    }
+    return ShopInfoUtility::GetShopInduceDataByType(type);
+}
+
+} // namespace
+
+void LobbyScene::CreatePopUp() {
+    CreateHidden(_dailyRewardPopup, _dailyRewardPrefab, _popupParent);
+    CreateHidden(_dashBoard, _dashBoardPrefab, _popupParent);
+    CreateHidden(_prevMusicPopup, _prevMusicPrefab, _popupParent);
+    CreateHidden(_optionPopup, _optionPrefab, _popupParent);
+    _roulettePopup = RoulettePopup::CreatePopup();
+    CommonUtility::SetActive(_roulettePopup, false);
+    CreateHidden(_musicMenu, _musicMenuPrefab, _popupParent);
+    CreateHidden(_adRewardPopup, _adRewardPrefab, _popupParent);
+    CreateHidden(_collectionPopup, _collectionPrefab, _popupParent);
+    CreateHidden(_goodsEditPopup, _goodsEditPrefab, _popupParent);
+    CreateHidden(_missionPopup, _missionPrefab, _popupParent);
+    CreateHidden(_collectionPurchasePopup, _collectionPurchasePrefab, _popupParent);
+    CreateHidden(_sharePanel, _sharePanelPrefab, _popupParent);
+}
+
+void LobbyScene::OnOpenMusicList() {
+    if (_musicMenu) _musicMenu->OpenPop();
+}
+
+void LobbyScene::OnOpenOptionPop() {
+    if (_optionPopup) _optionPopup->Open(OptionType::Main);
+}
+
+void LobbyScene::OnOpenDashBoard() {
+    if (_dashBoard) _dashBoard->OpenPop();
+}
+
+void LobbyScene::CloseDashBoard(bool isEvent) {
+    if (_dashBoard) _dashBoard->CloseCustomPopUp(isEvent);
+}
+
+void LobbyScene::OnOpenDailyPopup() {
+    if (_dailyRewardPopup) _dailyRewardPopup->Open();
+}
+
+void LobbyScene::OnOpenPrevMusicPop() {
+    if (_prevMusicPopup) _prevMusicPopup->OpenPop();
+}
+
+void LobbyScene::OnOpenRoulettePop() {
+    if (_roulettePopup) _roulettePopup->OpenPop(RoulettePopup::OpenType::LobbyHome);
+}
+
+void LobbyScene::OnOpenMissionPop() {
+    if (_missionPopup) _missionPopup->Open();
+}
+
+void LobbyScene::SelectMissionTab(MissionOpenType type) {
+    if (_missionPopup) _missionPopup->SelectTab(type);
+}
+
+void LobbyScene::OpenUfo() {
+    if (_adRewardPopup) _adRewardPopup->Open();
+}
+
+void LobbyScene::OpenSharePop() {
+    if (const auto topBar = CommonTopUIPopup::Instance()) {
+        topBar->OpenSharePop(_lobbyRoot->GetInParents<Canvas>(), Bind(this, &LobbyScene::CheckShareNotice));
+    }
+}
+
+void LobbyScene::OnOpenRubyShop() {
+    _scrollController->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop, true,
+                                          LobbyScrollController::kMoveSeconds);
+}
+
+void LobbyScene::OpenCollectionPopup(CollectionOpenType openType, int musicIndex, int recipeIndex,
+                                     Action<> loadedComplte) {
+    if (!_collectionPopup) return;
+    if (IsTutorialPlaying()) {
+        GlobalValueUtility::gSelectedCollectTabMenu = CollectionType::NoteSkin;
+        GlobalValueUtility::LobbyCollectSortType = CollectSortType::OrderNumberAsc;
+    } else {
+        const auto& options = OptionDataManager::Instance();
+        GlobalValueUtility::LobbyCollectSortType = CollectSortType(options.GlobalSort());
+        GlobalValueUtility::LobbyCustomCollectSortType = CollectSortType(options.CustomSort());
+    }
+    _collectionPopup->Open(openType, musicIndex, recipeIndex, Bind(this, &LobbyScene::OnCollectionClosed),
+                           std::move(loadedComplte));
+}
+
+void LobbyScene::OnCollectionClosed(bool isAction) {
+    if (!isAction) OpenShopInducePopup(ShopPopUpType::TypeB, true);
+    SetCollectionNotice();
+}
+
+void LobbyScene::OpenCollectionPurchasePop(int recipeIndex, const ShopCSVData* shopitem, Action<bool> onClosed) {
+    if (_collectionPurchasePopup) {
+        _collectionPurchasePopup->Open(recipeIndex, shopitem, std::move(onClosed));
+    } else {
+        onClosed(false);
+    }
+}
+
+void LobbyScene::OpenShopInducePopup(ShopPopUpType popUpType, bool isRandom, int forceIdx, const std::string& desc,
+                                     Action<bool> onClosed) {
+    // This edition's lobby has no popup to show the chosen offer in.
+    ChooseShopOffer(popUpType, isRandom, forceIdx);
+    onClosed(false);
+}
+
+Routine LobbyScene::CheckDailyReward() {
+    auto& player = DataManager::PlayerInfo;
+    const auto* phase = player.TutorialInfo.GetTutorialInfo(kDailyRewardPhase);
+    if ((phase && !phase->IsComplete) || IsTutorialPlaying()) co_return;
+    if (!player.IsVaildDailyRewardUse() || !_dailyRewardPopup) co_return;
+
+    const auto closed = std::make_shared<bool>(false);
+    _dailyRewardPopup->Open([closed] { *closed = true; });
+    co_await Wait::Until([&] { return *closed; });
+}
+
+Routine LobbyScene::OpenReservePopUp() {
+    const auto reserved = UIManager::Instance().ReserveOpenPopUps();
+    int musicIndex = 0, collectionIndex = 0;
+    for (const auto& [type, index] : reserved) {
+        if (type == PopUpType::MusicList) musicIndex = index;
+        if (type == PopUpType::Collection || type == PopUpType::Collection_Detail) collectionIndex = index;
+    }
+    const auto openType = musicIndex != 0 ? CollectionOpenType::Custom : CollectionOpenType::Global;
+
+    for (const auto& [type, index] : reserved) {
+        switch (type) {
+            case PopUpType::MusicList: OnOpenMusicList(); break;
+            case PopUpType::Mission: OnOpenMissionPop(); break;
+            case PopUpType::Collection: co_await ReopenCollection(openType, musicIndex, 0); break;
+            case PopUpType::Collection_Detail: co_await ReopenCollection(openType, musicIndex, index); break;
+            case PopUpType::ShopDetail:
+                if (const auto topBar = CommonTopUIPopup::Instance()) {
+                    topBar->OpenShopDetailPop(index, musicIndex, collectionIndex);
+                }
+                break;
+            default: break;
+        }
+    }
+    UIManager::Instance().ReleaseReservePop();
+}
+
+Routine LobbyScene::ReopenCollection(CollectionOpenType openType, int musicIndex, int recipeIndex) {
+    const auto loaded = std::make_shared<bool>(false);
+    const double deadline = Time::Unscaled() + kCollectionTimeout;
+    OpenCollectionPopup(openType, musicIndex, recipeIndex, [loaded] { *loaded = true; });
+    co_await Wait::Until([&] { return *loaded || !_collectionPopup || Time::Unscaled() >= deadline; });
+}
+
+void LobbyScene::SetLobbyReward() {
+    _lobbyRewardWait.Stop();
+    _lobbyRewardWait = StartTask(CheckLobbyRewardRemainTime());
+}
+
+Routine LobbyScene::CheckLobbyRewardRemainTime() {
+    if (!DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(kRewardFlyerPhase)) co_return;
+    const DateTime due = DataManager::Instance().NextLobbyRewardUseTime;
+    co_await Wait::Until([due] { return due < DateTime::Now(); });
+    if (_adRewardPopup) _adRewardPopup->Open(Bind(this, &LobbyScene::SetLobbyReward));
+}
+
+} // namespace KVRT

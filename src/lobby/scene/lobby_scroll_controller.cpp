@@ -1,0 +1,210 @@
+#include "lobby/scene/lobby_scroll_controller.h"
+
+#include <cmath>
+
+#include "core/scene/scene_base.h"
+#include "data/state/data_manager.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "gamemode/sound/sound_manager.h"
+#include "rewards/missions/marble_mission_controller.h"
+#include "rewards/shop/shop_scroll_controller.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/util/spine_utility.h"
+#include "ui/widgets/common_scroll_rect.h"
+
+namespace KVRT {
+namespace {
+
+using Page = LobbyScrollType;
+
+constexpr int kSwipePhase = 11;
+constexpr float kShopX = 0, kMainX = 0.5f, kMarbleX = 1;
+
+float PositionOf(Page page) {
+    return page == Page::Shop ? kShopX : page == Page::Main ? kMainX : kMarbleX;
+}
+
+bool IsSwipingTaught() {
+    return DataManager::PlayerInfo.TutorialInfo.GetOrAddTutorialInfo(kSwipePhase).IsComplete;
+}
+
+// In whole degrees: 0 is straight right and 180 straight left.
+float AngleOf(Vec2 travel) {
+    return std::ceil(std::abs(glm::degrees(std::atan2(travel.y, travel.x))));
+}
+
+// Where a swipe leads; the marble board is reached only by request.
+Page Neighbour(Page from, bool movingRight) {
+    if (from == Page::Main && movingRight) return Page::Shop;
+    if (from == Page::Shop && !movingRight) return Page::Main;
+    if (from == Page::Marble && movingRight) return Page::Main;
+    return Page::None;
+}
+
+} // namespace
+
+void LobbyScrollController::OnCreate() {
+    _instance = this;
+    for (const auto& page : _scrollItemList) {
+        page.ScrollRect->_onBeginDragAction.Add(Bind(this, &LobbyScrollController::OnBeginDrag));
+        page.ScrollRect->_onDragAction.Add(Bind(this, &LobbyScrollController::OnDrag));
+        page.ScrollRect->_onEndDragAction.Add(Bind(this, &LobbyScrollController::OnEndDrag));
+    }
+    ShowPage(Page::Shop, true);
+    ShowPage(Page::Marble, false);
+}
+
+void LobbyScrollController::OnDestroy() {
+    for (const auto& page : _scrollItemList) {
+        page.ScrollRect->_onBeginDragAction.Remove(Bind(this, &LobbyScrollController::OnBeginDrag));
+        page.ScrollRect->_onDragAction.Remove(Bind(this, &LobbyScrollController::OnDrag));
+        page.ScrollRect->_onEndDragAction.Remove(Bind(this, &LobbyScrollController::OnEndDrag));
+    }
+}
+
+void LobbyScrollController::OnFrame() {
+    if (_curScrollType != Page::Shop || !Input::BackPressed()) return;
+    if (const auto scene = SceneBase::Current(); scene && scene->IsOpenPop()) {
+        scene->AllClosePopUp();
+    } else {
+        GotoContent(Page::Main, true, kMoveSeconds);
+    }
+}
+
+bool LobbyScrollController::HasPage(Page page) const {
+    return page == Page::Main || (page == Page::Shop && _shopScrollController) ||
+           (page == Page::Marble && _marbleMissionController);
+}
+
+void LobbyScrollController::ShowPage(Page page, bool shown) {
+    for (const auto& item : _scrollItemList) {
+        if (item.Type == page) item.UIGroup->SetActive(shown);
+    }
+}
+
+void LobbyScrollController::SetPosition(float x) {
+    _scrollRect->SetNormalizedPosition({x, 0});
+}
+
+void LobbyScrollController::LoadData(Page scrollType) {
+    if (!HasPage(scrollType)) return;
+    ShowPage(scrollType, true);
+    if (scrollType == Page::Marble) {
+        _marbleMissionController->InitMarbleBoard();
+    } else if (scrollType == Page::Shop) {
+        _shopScrollController->LoadData(_shopType, false);
+    } else {
+        _towerItemController->RefreshTowers();
+        _shopType = ShopLocationType::RecommendedShop;
+    }
+}
+
+void LobbyScrollController::OnClickMoveContent(Page scrollType, ShopLocationType shopType, bool isAnimation,
+                                               float duration) {
+    _shopType = shopType;
+    GotoContent(scrollType, isAnimation, duration);
+}
+
+void LobbyScrollController::GotoContent(Page scrollType, bool isAnimation, float duration) {
+    if (!HasPage(scrollType)) return;
+    if (scrollType == Page::Shop) PrepareKeeper(isAnimation);
+    MoveContents(scrollType, duration, isAnimation);
+}
+
+void LobbyScrollController::MoveContents(Page target, float durationTime, bool IsAnimation) {
+    _isTutorial = _isTutorial && !IsSwipingTaught();
+    if (_isTutorial) return;
+    _move.Kill();
+    _move = Tween::Value(_scrollRect->HorizontalNormalizedPosition(), PositionOf(target), durationTime,
+                         Bind(this, &LobbyScrollController::SetPosition))
+                .Ease(_scrollEaseType)
+                .OnStart(Bind(this, &LobbyScrollController::BeginMove, target))
+                .OnComplete(Bind(this, &LobbyScrollController::Arrive, target, IsAnimation));
+}
+
+void LobbyScrollController::BeginMove(Page target) {
+    if (target != _curScrollType) LoadData(target);
+}
+
+void LobbyScrollController::Arrive(Page page, bool isAnimation) {
+    _curScrollType = page;
+    for (const auto& item : _scrollItemList) item.UIGroup->SetActive(item.Type == page);
+
+    if (page == Page::Shop) GreetCustomer(isAnimation);
+    if (page == Page::Marble && DataManager::MissionInfo.IsGetDice) {
+        _marbleMissionController->SetDiceSpot();
+        DataManager::MissionInfo.SetDice(false);
+    }
+}
+
+void LobbyScrollController::PrepareKeeper(bool holdsIntro) {
+    SpineUtility::SetAnimation(_NpcSpine, 1, "Idle_Light", true, {.isTrack = true});
+    if (holdsIntro) SpineUtility::SetAnimation(_NpcSpine, 0, "Intro_Hold", false);
+}
+
+void LobbyScrollController::GreetCustomer(bool isAnimation) {
+    if (isAnimation) {
+        SoundManager::Instance().Play(FXSound::ShopOpen);
+        SpineUtility::SetAnimation(_NpcSpine, 0, "Intro", false,
+                                   {.spineEvent = Bind(this, &LobbyScrollController::OnKeeperEvent)});
+    }
+    SpineUtility::AddAnimation(_NpcSpine, 0, "Idle", true);
+}
+
+void LobbyScrollController::OnKeeperEvent(const SkeletonEvent& event) {
+    if (event.name == "Talk" && event.value == 1) _shopScrollController->SetNpcSpeach();
+}
+
+void LobbyScrollController::OnBeginDrag(PointerEvent& event) {
+    if (!_scrollRect->IsEnabled()) return;
+    _isTutorial = !IsSwipingTaught();
+    if (_isTutorial) return;
+    _beginPos = event.pressPosition;
+    _beginTime = Time::Real();
+    if (_curScrollType == Page::Main) PrepareKeeper(true);
+}
+
+void LobbyScrollController::OnDrag(PointerEvent& event) {
+    const Vec2 travel = event.position - _beginPos;
+    if (_isTutorial || !_scrollRect->IsEnabled() || std::abs(travel.x) <= _limitdx) return;
+    const bool movingRight = travel.x > 0;
+    const bool expectsRight = _curScrollType == Page::Main && movingRight;
+    const float slant = expectsRight ? AngleOf(travel) : 180 - AngleOf(travel);
+    if (_curScrollType != Page::Marble && slant > _limitAngle) return;
+
+    const Page next = Neighbour(_curScrollType, movingRight);
+    if (!HasPage(next)) {
+        if (_curScrollType == Page::Main) SetPosition(kMainX);
+        return;
+    }
+    ShowPage(next, true);
+    float share = std::abs(travel.x) / float(Screen::Width());
+    if (_curScrollType != Page::Marble) share = std::min(share, kMainX);
+    SetPosition(PositionOf(_curScrollType) + (movingRight ? -share : share));
+}
+
+void LobbyScrollController::OnEndDrag(PointerEvent& event) {
+    if (!_scrollRect->IsEnabled()) return;
+    const float x = _scrollRect->HorizontalNormalizedPosition();
+    const auto restsAt = [x](float position) { return std::abs(x - position) < 1e-4f; };
+    if (restsAt(kMainX)) return MoveContents(Page::Main, kMoveSeconds, true);
+    if (restsAt(kShopX)) return MoveContents(Page::Shop, kMoveSeconds, false);
+
+    const Vec2 travel = event.position - _beginPos, distance = glm::abs(travel);
+    const float angle = _curScrollType == Page::Shop ? 180 - AngleOf(travel) : AngleOf(travel);
+    const bool isFlick =
+        distance.x >= _limitdx && Time::Real() - _beginTime <= _scrollingcheckTime && angle <= _limitTimeAngle;
+    const bool fallsShort = distance.x / float(Screen::Width()) < _scrollingcheckDistance ||
+                            (angle <= _limitAngle && distance.y >= _limitdy);
+
+    const Page next = Neighbour(_curScrollType, travel.x > 0);
+    if (HasPage(next) && (isFlick || !fallsShort)) {
+        MoveContents(next, kMoveSeconds, isFlick);
+    } else {
+        MoveContents(_curScrollType, kMoveSeconds, _curScrollType != Page::Shop);
+    }
+}
+
+} // namespace KVRT

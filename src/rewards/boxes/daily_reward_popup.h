@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/app/common_behaviour.h"
+
+namespace KVRT {
+
+// TODO(daily reward): the attendance calendar. It has no template yet.
+class DailyRewardPopup : public CommonBehaviour {
+public:
+    void Open(Action<> onClosed = {}) { onClosed(); }
+};
+
+} // namespace KVRT

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/app/common_behaviour.h"
+
+namespace KVRT {
+
+// TODO(channel): the share panel. It has no template yet.
+class YaroDeraziSharePanel : public CommonBehaviour {};
+
+} // namespace KVRT
