@@ -36,14 +36,14 @@ class SongFrame : public SongTest {
 protected:
     static constexpr size_t kMostDrawCalls = 25;
 
-    // Changes whenever a note starts, is hit, sounds or ends.
+    // Changes whenever a note starts, is hit, sounds or ends, and when a challenge drains its gauge or begins a pass.
     static auto Happenings() {
         long states = 0;
         for (const auto& note : Song().UseNoteList()) {
             const auto hold = note.As<GuitarLongNote>();
             states += note->NoteStartTick() + int(note->NoteState()) + (hold && hold->IsHeld());
         }
-        return std::tuple(states, AudioDevice::As().played.size(), Song().NoteLoopCount());
+        return std::tuple(states, AudioDevice::As().played.size(), Song().ChallengeGauge(), Song().NoteLoopCount());
     }
 
     static void CheckBudget(int song) {
@@ -76,6 +76,10 @@ protected:
 
 TEST_F(SongFrame, OfAPianoSong) {
     CheckBudget(kHardestSong);
+}
+
+TEST_F(SongFrame, OfAGuitarSong) {
+    CheckBudget(kGuitarSong);
 }
 
 TEST_F(SongFrame, OfAGuitarChallenge) {

@@ -62,6 +62,8 @@ void ParticleEmitter::Simulate(const Affine& space) {
 }
 
 void ParticleEmitter::Draw(Mesh& mesh, Color tint, const Affine& space, float unitsPerPixel) const {
+    mesh.vertices.reserve(settings.maxCount * 4);
+    mesh.indices.reserve(settings.maxCount * 6);
     const Affine fromWorld = space.Inverse();
     for (const Particle& particle : _particles) {
         if (particle.sprite >= int(settings.sprites.size()) || !settings.sprites[particle.sprite]) continue;

@@ -7,7 +7,7 @@ namespace engine {
 Mesh::Mesh() {
     vertices.reserve(16);
     indices.reserve(9 * 6);
-    _sections.reserve(1);
+    _sections.reserve(8);
 }
 
 void Mesh::Clear() {

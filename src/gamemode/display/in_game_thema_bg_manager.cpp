@@ -125,7 +125,8 @@ InGameThemaBGManager::ColorKeys InGameThemaBGManager::KeysOf(int step) const {
 }
 
 void InGameThemaBGManager::SetGradient(const ColorKeys& keys) {
-    _gradient->EffectGradient = {keys, {{1, 0}, {1, 1}}};
+    _gradient->EffectGradient.colorKeys = keys;
+    _gradient->EffectGradient.alphaKeys = {{1, 0}, {1, 1}};
     _gradient->RefreshGradient();
 }
 

@@ -21,7 +21,11 @@ void NoteLineManager::NoteLineUpdate(int lane) {
     _colorTweens[lane].Complete();
     line->SetColor(_hitColor);
     SpineUtility::SetAnimation(line, 0, "play", false);
-    _colorTweens[lane] = Tween::Tint(line, _defaultColor, _hitDuration).Delay(_hitDelay).Ease(_hitEase);
+    // With its start value given, the tween has nothing left to allocate after its delay.
+    const auto fade = [from = _hitColor, to = _defaultColor](SkeletonGraphic& string, float share) {
+        string.SetColor(Lerp(from, to, share));
+    };
+    _colorTweens[lane] = Tween::Value(0, 1, _hitDuration, Bind(line, fade)).Delay(_hitDelay).Ease(_hitEase);
 }
 
 void NoteLineManager::DisableNoteLine(bool smooth) {

@@ -14,7 +14,6 @@
 #include "gamemode/play/game_mode_manager.h"
 #include "gamemode/popups/in_game_quit_popup.h"
 #include "gamemode/scenes/play_exit.h"
-#include "gamemode/sound/sound_manager.h"
 #include "services/analytics/event_senders.h"
 #include "ui/util/spine_utility.h"
 
@@ -146,7 +145,6 @@ void GameModeManager::OnClickQuit() {
     _readySequence.Kill();
     GamePause();
     GameManager::Instance().UnPause();
-    SoundManager::Instance().StopSound();
 
     StartTask(ClearAll(Bind(this, [](GameModeManager& self) {
         self.ClearPlayData();

@@ -16,6 +16,7 @@
 #include "gamemode/popups/in_game_continue_popup.h"
 #include "gamemode/popups/in_game_quit_popup.h"
 #include "gamemode/popups/in_game_result_popup.h"
+#include "lobby/tutorial/tutorial_manager.h"
 
 namespace KVRT::GameMode {
 namespace {
@@ -45,6 +46,8 @@ bool GameModeManager::IsHighlight() {
 }
 
 bool GameModeManager::IsPhaseComplete(int tutorialPhase) {
+    // TODO(tutorial): with no tutorial to complete the phases, the first finished song stands for them all.
+    if (!TutorialManager::Instance() && DataManager::MissionInfo.MusicPlayedCount > 0) return true;
     return DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(tutorialPhase);
 }
 

@@ -245,7 +245,7 @@ private:
     void RestoreNotesFrom(int playTick);
 
     void SettleSong();
-    void LogSongEnd() const;
+    void LogSongEnd(bool isFirstPlay) const;
     void ShowSpending(int gold) const;
     void HidePlayField();
 

@@ -64,6 +64,7 @@ void GameModeManager::GameResult() {
 
 void GameModeManager::SettleSong() {
     _themaBGManager->GameEnd();
+    const bool isFirstPlay = !IsPhaseComplete(kFirstSongPhase) && !IsPhaseComplete(kFirstResultPhase);
     const bool isFirstGift = !IsHighlight() && IsPhaseComplete(kGiftIntroPhase) && !IsPhaseComplete(kFirstGiftPhase);
     if (isFirstGift && _giftRequiredBoxes) _collectedBonusBox = *_giftRequiredBoxes;
     const int bonusGold = _playUI->GetBonusNoteGold() <= _playMusicInfo->BonusTiles ? _playUI->GetBonusNoteGold() : 0;
@@ -75,17 +76,15 @@ void GameModeManager::SettleSong() {
 
     const bool isSettled = result == PlayDataResult::Success;
     if (!isSettled) Log::Error("The result of song {} could not be settled", _playMusicInfo->Index);
-    if (isSettled && !IsHighlight()) LogSongEnd();
+    if (isSettled && !IsHighlight()) LogSongEnd(isFirstPlay);
     if (!isSettled || IsHighlight() || !_resultPopup) PlayExit::ToLobby();
 }
 
-void GameModeManager::LogSongEnd() const {
+void GameModeManager::LogSongEnd(bool isFirstPlay) const {
     const AnalyticsManager& analytics = AnalyticsManager::Instance();
     const PlayerInfoData& player = DataManager::PlayerInfo;
     const int stars = _playUI->GetStar();
-    if (!IsPhaseComplete(kFirstSongPhase) && !IsPhaseComplete(kFirstResultPhase)) {
-        analytics.LogEvent(fmt::format("FirstPlayStarResult_{}", stars));
-    }
+    if (isFirstPlay) analytics.LogEvent(fmt::format("FirstPlayStarResult_{}", stars));
     analytics.LogLevelEnd(_playMusicInfo->Index, player.FloorLevel, stars, player.CurrGameMode,
                           MissionOutcome(_playMusicInfo->Index, _playUI->Score()));
 }

@@ -116,12 +116,27 @@ SceneParts AddPlay(Node& root) {
     return {scene, gameMode, root, background, field, display, overlay};
 }
 
+// Has the display's digits rasterised while the screen is still covered, and not at their first use in mid-song.
+class DigitWarmer : public Component {
+public:
+    void OnStart() override {
+        for (const auto& label : GetNode().GetAllInChildren<CommonText>(Search::All)) {
+            const std::string shown = label->OriginalText();
+            label->RefreshFontData();
+            label->SetText("+0");
+            label->GetMesh();
+            label->SetText(shown);
+        }
+    }
+};
+
 void BuildInGame(Node& root) {
     const SceneParts parts = AddPlay(root);
     BuildScenery(parts);
     BuildDisplay(parts);
     BuildPauseScreen(parts);
     AssignPopups(parts);
+    parts.display.Add<DigitWarmer>();
     AddSceneChange(root);
 }
 

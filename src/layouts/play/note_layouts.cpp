@@ -42,8 +42,6 @@ SpriteRenderer& Piece(Node& parent, std::string name, std::string_view picture, 
     node.SetLocalPosition(at);
     auto& piece = node.Add<SpriteRenderer>(LoadSprite(picture));
     piece.SetColor(tint);
-    // Its first showing, in mid-song, then has no mesh to allocate.
-    piece.GetMesh();
     return piece;
 }
 
@@ -131,6 +129,7 @@ void BuildLongNote(Node& root, const NoteSkin& skin) {
     note._baseStart = Piece(group, "Head", PictureOf(skin, "hold_head"), {0, kCapHeight});
     note._notes = {plain.bottom, plain.body, plain.top, note._baseStart};
 
+    note._createCenterDotCount = 10;
     note._centerDotParent = group.AddChild("Dots");
     note._baseCenterDotPoolParent = root.AddChild("SpareDots");
     note._baseCenterDot = kit::Hidden(Piece(root, "Dot", PictureOf(skin, "hold_dot")));

@@ -79,6 +79,7 @@ protected:
     static void Pay() {
         DataManager::InGameInfo.SetSelectedMusicIndex(kPianoSong);
         ASSERT_EQ(PlayDataManager::LobbyProc().PlayGameUseGold(10), PlayDataResult::Success);
+        PlayExit::ToNextSong();
     }
 };
 
@@ -226,7 +227,7 @@ TEST_F(NotePlay, TheAngelWingRevivesOnce) {
     EXPECT_EQ(Hud().Score(), 2);
 }
 
-TEST_F(NotePlay, AFirstTimePlayerRetriesFreeButNotAfterAClear) {
+TEST_F(NotePlay, AFirstTimePlayerRetriesFreeUntilTheFirstClear) {
     SetTutorialDone(false);
     Begin({Note(0, 1), Note(1, 2)});
     for (int attempt = 0; attempt < 7; ++attempt) {
@@ -237,6 +238,10 @@ TEST_F(NotePlay, AFirstTimePlayerRetriesFreeButNotAfterAClear) {
     Play();
     AwaitResult();
     EXPECT_EQ(Hud().GetStar(), 1);
+
+    Enter(kPianoSong);
+    Start();
+    AwaitResult();
 }
 
 TEST_F(NotePlay, ComingBackPausesAndGivesANearNoteItsRunUp) {
