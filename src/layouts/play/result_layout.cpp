@@ -25,11 +25,11 @@ void AddBackdrop(Node& root, Popup& popup) {
 }
 
 SkeletonGraphic& AddTag(Node& card, std::string name, std::string_view skin, std::string key, float x, float tilt) {
-    auto& tag = Figure(card, std::move(name), "Result/Tag", At(Align::Top, {x, -122}), "Idle");
+    auto& tag = Figure(card, std::move(name), "Result/Tag", At(Align::Top, {x, -120}), "Idle");
     tag.SetSkin(skin);
     tag.GetNode().SetRotation(tilt);
     tag.GetNode().Add<Entrance>();
-    Label(tag, "Caption", std::move(key), At({0, 0}, {206, 40}), kLight.Sized(26));
+    Label(tag, "Caption", std::move(key), At({0, 0}, {196, 40}), kLight.Sized(26));
     return tag;
 }
 
@@ -82,10 +82,10 @@ void AddCard(Node& group, Popup& popup) {
     popup._loadingBar = Pill(card, "Rule", At(Align::Top, {0, -88}, {120, 6}), kSun);
     popup._loadingBarColors = {kSun, kCoral};
 
-    popup._scoreCounter = Counter(card, "FinalScore", At(Align::Top, {0, -186}, {340, 124}),
+    popup._scoreCounter = Counter(card, "FinalScore", At(Align::Top, {0, -192}, {340, 124}),
                                   kHeading.Sized(104).Colored(kViolet).Unfitted(), 0.9f);
-    popup._newRecordSpine = AddTag(card, "NewRecord", "Record", "RESULT_NEW_RECORD", -212, 9);
-    popup._missionClearSpine = AddTag(card, "MissionWon", "Mission", "BANNER_MISSION_CLEAR", 212, -9);
+    popup._newRecordSpine = AddTag(card, "NewRecord", "Record", "RESULT_NEW_RECORD", -192, 7);
+    popup._missionClearSpine = AddTag(card, "MissionWon", "Mission", "BANNER_MISSION_CLEAR", 192, -7);
 
     using enum Popup::RewardType;
     popup._rewardRows = {AddReward(card, NormalGold, "GoldReward", "RESULT_ROW_GOLD", "Icons/gold", -200),

@@ -1,0 +1,229 @@
+#include "core/view/gradient.h"
+#include "data/queries/music_thema_info_utility.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "gamemode/display/challenge_item_tooltip.h"
+#include "gamemode/display/in_game_thema_bg_manager.h"
+#include "gamemode/display/note_line_manager.h"
+#include "gamemode/display/note_score_ui.h"
+#include "gamemode/display/screen_fixture.h"
+#include "ui/util/global_value_utility.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using PlayDisplay = PlayScreenTest;
+
+constexpr int kDefaultTheme = 10000;
+
+TEST_F(PlayDisplay, TempoStepsFollowTheListThenGrowAndShrinkPastTheInflection) {
+    Enter(kPianoSong);
+    auto& row = const_cast<MusicInfoCSVData&>(*Hud().MusicInfo());
+    const auto steps = [&](GameModeType mode, int count, bool slowdown = false) {
+        Hud().Init(kPianoSong, mode);
+        std::vector<float> targets;
+        while (std::ssize(targets) < count) {
+            Hud().NextStepEventSpeedUp(mode == GameModeType::ClearMode, slowdown);
+            targets.push_back(Hud().TargetBpm());
+        }
+        return targets;
+    };
+    row.BpmStep = {120, 130, 140};
+    row.AddBpm = 10;
+    EXPECT_THAT(steps(GameModeType::ClearMode, 4), ElementsAre(130, 140, 150, 160));
+    row.ChallengeStartBpm = 100;
+    EXPECT_THAT(steps(GameModeType::ChallengeMode, 2, true), ElementsAre(105, 110));
+    row.ChallengeStartBpm = 225;
+    EXPECT_THAT(steps(GameModeType::ChallengeMode, 6), ElementsAre(235, 240, 244, 247, 249, 251));
+    EXPECT_EQ(steps(GameModeType::ChallengeMode, 900).back(), 1000);
+}
+
+TEST_F(PlayDisplay, AStarBorrowsTheCentreFromTheScore) {
+    Enter(kPianoSong);
+    Hud().PointAppearAction();
+    Hud().SetPoint(1, true);
+    RunSeconds(1);
+    Hud().SetScore(7, true);
+    EXPECT_FALSE(Shows("ClearMode/Score"));
+    RunSeconds(0.5);
+    Hud().SetScore(8, false);
+    EXPECT_EQ(TextOf("ClearMode/Score"), "8");
+
+    RunSeconds(1);
+    Hud().SetPoint(2, true);
+    RunSeconds(2.1);
+    EXPECT_TRUE(Shows("ClearMode/Score"));
+}
+
+TEST_F(PlayDisplay, ABonusCounterStaysForTwoSecondsAfterItsLastChange) {
+    Enter(kPianoSong);
+    Hud().SetBonusBox(1, true);
+    RunSeconds(1.5);
+    Hud().SetBonusNoteGold(2, true);
+    RunSeconds(1.9);
+    EXPECT_FALSE(Shows("BonusBoxes"));
+    EXPECT_EQ(TextOf("BonusGold/Count"), "2");
+    RunSeconds(0.2);
+    EXPECT_FALSE(Shows("BonusGold"));
+}
+
+TEST_F(PlayDisplay, AMissionIsAnnouncedOnceAndHandsItsScoreOn) {
+    DataManager::MissionInfo.ChallengeMissionInfo.SetChallengeMission(kPianoSong, 1, 0, 300, 1, false, false);
+    EnterChallenge();
+    EXPECT_EQ(TextOf("GoalScore"), "300");
+    Hud().SetScore(299, false);
+    EXPECT_EQ(TextOf("Mission/Goal"), "/300");
+    Hud().SetScore(300, false);
+    Await("MissionClear");
+    Hud().SetScore(301, false);
+    RunSeconds(2.2);
+    EXPECT_EQ(TextOf("ChallengeMode/Score"), "301");
+    Hud().SetScore(302, false);
+    RunFrames(10);
+    EXPECT_FALSE(Shows("MissionClear"));
+}
+
+TEST_F(PlayDisplay, TheGaugeWarnsFromATenthDownAndARepeatedPotionStateIsIgnored) {
+    EnterChallenge();
+    Hud().SetChallengeGauge(0.1001f, true);
+    EXPECT_EQ(Hud()._challengeGauge->GetSprite(), Hud()._greenGaugeSprite);
+    Hud().SetChallengeGauge(0.1f, true);
+    EXPECT_EQ(Hud()._challengeGauge->GetSprite(), Hud()._redGaugeSprite);
+
+    int first = 0, second = 0;
+    Hud().SetPotionAniState(InGamePlayUIManager::PotionAniState::Miss, [&] { ++first; });
+    Hud().SetPotionAniState(InGamePlayUIManager::PotionAniState::Miss, [&] { ++second; });
+    RunSeconds(1);
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 0));
+}
+
+TEST_F(PlayDisplay, OnlyOwnedItemsArePickedAndAPurchaseKeepsThePick) {
+    Player().SlowdownItem = 2;
+    EnterChallenge();
+    Tap(FindShown("Endurance/Icon"));
+    Press("Slowdown/Pick");
+    EXPECT_FALSE(Song().UseEnduranceItem());
+    EXPECT_TRUE(Song().UseSlowdownItem());
+    EXPECT_TRUE(Shows("Slowdown/Tooltip"));
+    EXPECT_FALSE(Song().IsStarted());
+
+    Player().EnduranceItem = 1;
+    Song().RefreshChallengeItem();
+    EXPECT_TRUE(Shows("Slowdown/Selected"));
+    EXPECT_FALSE(Shows("Endurance/Buy"));
+    Press("Endurance/Pick");
+    Press("Slowdown/Pick");
+    EXPECT_TRUE(Song().UseEnduranceItem());
+    EXPECT_FALSE(Song().UseSlowdownItem());
+    EXPECT_FALSE(Shows("Tooltip"));
+
+    // Rows beyond the buttons are left out.
+    Hud()._challengeItems = {Hud()._challengeItems[0]};
+    Player().SuperRecoveryPotion = 5;
+    Song().RefreshChallengeItem();
+    EXPECT_EQ(TextOf("SuperPotion/Count"), "5");
+}
+
+TEST_F(PlayDisplay, TheTooltipGrowsFromItsFourthLineOn) {
+    EnterChallenge();
+    auto& tooltip = *Hud()._challengeItemTooltip;
+    for (const auto& [text, height] : {std::pair{"a", 114.f}, {"a\nb\nc\nd\ne", 158.f}}) {
+        tooltip.SetTooltip(FindShown("Items"), text, true);
+        RunSeconds(0.2);
+        EXPECT_NEAR(tooltip._bubble->Size().y, height, 1) << text;
+    }
+}
+
+TEST_F(PlayDisplay, AHoldsScoreFollowsItUntilTheEndLineOrTheTimeLimit) {
+    Enter(kPianoSong);
+    auto& scores = *Song()._noteScoreUI;
+    Node& note = Node::Create("Note");
+    scores.SetGamePlay(true);
+    scores.SetNoteScore(4, note);
+    note.SetPosition(Vec2{1, -2});
+    RunSeconds(2.9);
+    EXPECT_EQ(TextOf("InUse/NoteScore"), "+4");
+    EXPECT_NEAR(FindShown("InUse/NoteScore")->Position().y, -2, 0.01);
+    RunSeconds(0.8);
+    EXPECT_EQ(scores._useParent->ChildCount(), 0);
+
+    scores.SetNoteScore(3, note);
+    note.SetPosition(Vec2{1, -9});
+    RunFrames(2);
+    EXPECT_EQ(scores._useParent->ChildCount(), 0);
+}
+
+TEST_F(PlayDisplay, OnlyGuitarLanesRing) {
+    for (const int song : {kPianoSong, kGuitarSong}) {
+        Enter(song);
+        auto& lanes = *Song()._noteLineManager;
+        for (const int lane : {-1, 2, 4}) lanes.NoteLineUpdate(lane);
+        EXPECT_EQ(lanes._lineSpines[2]->GetColor(), song == kGuitarSong ? lanes._hitColor : lanes._defaultColor);
+        lanes.DisableNoteLine(true);
+        RunSeconds(1);
+        EXPECT_EQ(lanes._lineSpines[2]->Alpha(), 0);
+    }
+}
+
+TEST_F(PlayDisplay, ASongsOwnThemeWinsAndAMissingThemeLeavesTheSky) {
+    Player().MusicInfo.SetThemaInfo(kPianoSong, kDefaultTheme);
+    GlobalValueUtility::gPreviewThemaIndex = 2;
+    Enter(kPianoSong, true);
+    auto theme = Song()._themaBGManager;
+    EXPECT_EQ(theme->ThemaIndex(), kDefaultTheme);
+    EXPECT_EQ(GlobalValueUtility::gPreviewThemaIndex, 0);
+    theme->SetStep(2);
+    theme->SetStep(3);
+    RunSeconds(0.6);
+    EXPECT_EQ(theme->_gradient->EffectGradient.colorKeys[1].color,
+              MusicThemaInfoUtility::GetThemaData(kDefaultTheme)->StepColorInfos()[2].colorKeys[1].color);
+
+    Player().GlobalThemaIndex = 0;
+    Enter(kGuitarSong);
+    theme = Song()._themaBGManager;
+    const ColorGradient sky = theme->_gradient->EffectGradient;
+    theme->SetStep(1);
+    theme->ClearSpecialThemaAnimation();
+    RunSeconds(1);
+    EXPECT_EQ(theme->_gradient->EffectGradient, sky);
+}
+
+TEST_F(PlayDisplay, ALayeredThemeStacksItsStepsAndKeepsTheFirstWhenCleared) {
+    constexpr int kLayeredTheme = 1;
+    auto& row = const_cast<MusicThemaInfoCSVData&>(*MusicThemaInfoUtility::GetThemaData(kLayeredTheme));
+    const std::string layer = row.AnimationPhase2.at(0);
+    row.AnimationPhase1 = {"0"};
+    row.AnimationPhase2 = {"0", layer, "0"};
+    Player().GlobalThemaIndex = kLayeredTheme;
+    Enter(kPianoSong);
+    auto& theme = *Song()._themaBGManager;
+    const auto tracks = [&] {
+        RunSeconds(2);
+        std::vector<std::string> names;
+        while (const auto* entry = theme._bgSpine->State().Current(int(names.size())))
+            names.push_back(entry->GetAnimation().name);
+        return names;
+    };
+    theme.SetStep(1);
+    EXPECT_THAT(tracks(), ElementsAre("1", "2", "2_" + layer));
+    theme.ClearSpecialThemaAnimation();
+    theme.SetStep(0);
+    EXPECT_THAT(tracks(), ElementsAre("1", "Empty", "Empty", "Empty"));
+}
+
+TEST_F(PlayDisplay, BackgroundNotesComeInAtMostTwoBatchesAndAllGoBack) {
+    Enter(kPianoSong);
+    auto& theme = *Song()._themaBGManager;
+    theme.StartSecondPhase();
+    theme.StartLastPhase();
+    theme.StartLastPhase();
+    theme.FadePrticle(true);
+    RunSeconds(2);
+    EXPECT_EQ(FindActive("TowerNote").size() + FindActive("StarNote").size(), 40u);
+    EXPECT_GT(FindActive("StarNote")[0]->Position().x, theme._phaseStart->Position().x);
+    theme.GameEnd();
+    EXPECT_FALSE(Shows("PhaseNotes"));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,239 @@
+#include "data/save/off_line_data_manager.h"
+#include "engine/base/time.h"
+#include "gamemode/display/screen_fixture.h"
+#include "gamemode/popups/in_game_continue_popup.h"
+#include "gamemode/popups/ticket_boost_display.h"
+#include "services/channel/stand_in/channel_stand_in.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+
+namespace test {
+namespace {
+
+using Video = NibSDK::ChannelStandIn::Video;
+
+template <class Popup>
+Popup& PopupOfScene() {
+    return *RunningSong()->_popupParent->GetInChildren<Popup>(Search::All);
+}
+
+void SetNextVideo(Video video) {
+    NibSDK::ChannelStandIn::Instance().SetNextVideo(video);
+}
+
+class ContinueOffer : public PlayScreenTest {
+protected:
+    void SetUp() override {
+        PlayScreenTest::SetUp();
+        Enter(kPianoSong);
+    }
+
+    void Offer(int stars = 1, int continuesUsed = 0) {
+        PopupOfScene<InGameContinuePopup>().Open(
+            stars, true, false, continuesUsed, 12, [this] { outcomes += "continue;"; }, [this] { outcomes += "close;"; });
+    }
+
+    std::string outcomes;
+};
+
+TEST_F(ContinueOffer, CannotBeDeclinedAtOnceAndTimesOutOnce) {
+    Offer(3);
+    RunSeconds(0.5);
+    PressBack();
+    EXPECT_EQ(outcomes, "");
+    RunSeconds(20);
+    EXPECT_EQ(outcomes, "close;");
+
+    Offer();
+    RunSeconds(1.5);
+    PressBack();
+    RunSeconds(20);
+    EXPECT_EQ(outcomes, "close;close;");
+}
+
+TEST_F(ContinueOffer, TakesRubiesOnlyWhenThereAreEnough) {
+    Player().RealRuby = 50;
+    Offer(1, 1);
+    Press("ContinueForRubies");
+    EXPECT_EQ(Player().Ruby(), 10);
+    Offer(1, 2);
+    Press("ContinueForRubies");
+    Await("MessageBox");
+    RunSeconds(20);
+    EXPECT_EQ(outcomes, "continue;close;");
+    EXPECT_EQ(Player().Ruby(), 10);
+    EXPECT_FALSE(Shows("MessageBox"));
+}
+
+TEST_F(ContinueOffer, AnAnswerWhileItOpensLeavesNoCountdownBehind) {
+    Player().IsVIPSubscriber = true;
+    Offer();
+    PopupOfScene<InGameContinuePopup>().OnClickVIP();
+    RunSeconds(20);
+    EXPECT_EQ(outcomes, "continue;");
+}
+
+TEST_F(ContinueOffer, AVideoHoldsTheCountdownAndOnlyAWholeOneContinues) {
+    for (const Video video : {Video::Skipped, Video::Unavailable, Video::Ready}) {
+        SetNextVideo(video);
+        Offer();
+        RunSeconds(7);
+        Press("ContinueForVideo");
+        RunSeconds(30);
+    }
+    EXPECT_EQ(outcomes, "close;close;continue;");
+}
+
+using PauseScreen = PlayScreenTest;
+
+TEST_F(PauseScreen, LeadsToTheQuitPopupWhoseBackKeyResumes) {
+    Enter(kPianoSong);
+    Start();
+    Song().GuitarGamePause(true);
+    Press("LeaveSong");
+    Await("Quit");
+    EXPECT_EQ(TextOf("Cost/Amount"), "10");
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() > 0; }, 3));
+    EXPECT_FALSE(Shows("PauseScreen") || Shows("InGameQuitPopup"));
+
+    Song().GuitarGamePause(true);
+    Press("LeaveSong");
+    Press("Quit");
+    EXPECT_TRUE(RunUntilScene("Lobby"));
+}
+
+class ResultPopup : public PlayScreenTest {
+protected:
+    void SetUp() override {
+        PlayScreenTest::SetUp();
+        // The first floor, with all its objects still to build.
+        Player().TowerInteriorInfo.GetOrAddTowerinteriorInfo(1, 1, 1);
+        CommonTopUIPopup::Instance()->AppearTopUI(true);
+        RunSeconds(1);
+    }
+
+    static void Finish(int stars, int score = 100) {
+        Hud().SetScore(score, false);
+        Hud().SetPoint(stars, false);
+        Song().GameResult();
+        Await("FinalScore");
+    }
+
+    static void PlayFor(int stars) {
+        Enter(kPianoSong);
+        Finish(stars);
+    }
+
+    // Drops whatever was not saved.
+    static void Reload() {
+        Player().Clear();
+        DataManager::MissionInfo.MarbleValueClear();
+        OffLineDataManager::Instance().LoadGameData();
+    }
+};
+
+TEST_F(ResultPopup, AVideoDoublesThePerfectPlaysGoldOnce) {
+    const int before = Player().Gold();
+    PlayFor(3);
+    const int won = Player().Gold() - before;
+    SetNextVideo(Video::Skipped);
+    Press("DoubleForVideo");
+    RunSeconds(10);
+    EXPECT_EQ(Player().Gold(), before + won);
+
+    SetNextVideo(Video::Ready);
+    Press("DoubleForVideo");
+    ASSERT_TRUE(RunUntil([] { return !Player().IsGetDoubleGold; }));
+    Tap(FindShown("DoubleForVideo"));
+    PressBack();
+    Await("MainButton");
+    RunSeconds(10);
+    EXPECT_EQ(CommonTopUIPopup::Instance()->_myGlod->ShownAmount(), before + 2 * won);
+    Reload();
+    EXPECT_EQ(Player().Gold(), before + 2 * won);
+    EXPECT_FALSE(Player().IsGetDoubleGold);
+}
+
+TEST_F(ResultPopup, AnOpenOfferAndAMarbleDieAreSaved) {
+    const int before = Player().Gold();
+    EnterChallenge();
+    DataManager::InGameInfo.IsMarbleMission = true;
+    DataManager::MissionInfo.SetMarbleMusicMission(kPianoSong, 100);
+    Finish(3);
+    Await("MissionWon");
+    Await("DoubleForVideo");
+    Reload();
+    EXPECT_TRUE(DataManager::MissionInfo.IsGetDice);
+    EXPECT_EQ(DataManager::MissionInfo.MarbleMissionCurScore, 100);
+    EXPECT_TRUE(Player().IsGetDoubleGold);
+    EXPECT_EQ(Player().DoubleGold, Player().Gold() - before);
+}
+
+TEST_F(ResultPopup, TooLittleGoldLeavesItUsable) {
+    for (const int stars : {2, 3}) {
+        Player().RealTicket = -100;
+        PlayFor(stars);
+        if (stars == 3) {
+            RunSeconds(5);
+            Press("DeclineDouble");
+        }
+        Player().RealGold = 5;
+        for (const auto button : {"MainButton", "Retry", "Home"}) Press(button);
+        ASSERT_TRUE(RunUntilScene("Lobby")) << stars;
+        EXPECT_EQ(Player().Gold(), 5);
+    }
+}
+
+TEST_F(ResultPopup, RetryAndNextEachChargeOnce) {
+    Player().RealTicket = 100;
+    for (const std::string button : {"Retry", "NextSong"}) {
+        if (!RunningSong()) Enter(kPianoSong);
+        Finish(2);
+        const int gold = Player().Gold();
+        Press(button);
+        EXPECT_TRUE(Shows("ToTower"));
+        EXPECT_FALSE(Shows("DoubleOffer"));
+        Tap(FindShown(button));
+        AwaitSong();
+        EXPECT_EQ(Player().Gold(), gold - 10);
+        EXPECT_EQ(DataManager::InGameInfo.SelectMusicIndex == kPianoSong, button == "Retry");
+    }
+}
+
+TEST_F(ResultPopup, WithNoSongToGoOnToNothingIsCharged) {
+    Player().RealTicket = -100;
+    PlayFor(1);
+    const_cast<MusicGroupCSVData*>(MusicGroupInfoUtility::GetMusicGroupInfoData(1))->MusicIndex = {9999};
+    const int gold = Player().Gold();
+    Press("MainButton");
+    ASSERT_TRUE(RunUntilScene("Lobby"));
+    EXPECT_EQ(Player().Gold(), gold);
+}
+
+TEST_F(ResultPopup, ATouchSkipsTheRowsAndAFirstResultWaitsForAnother) {
+    Enter(kPianoSong);
+    SetTutorialDone(false);
+    Finish(1);
+    Tap(FindShown("FinalScore"));
+    RunSeconds(0.35);
+    EXPECT_TRUE(Shows("TicketReward/Row"));
+    RunSeconds(5);
+    EXPECT_FALSE(Shows("MainButton"));
+    Tap(FindShown("TapToContinue"));
+    Await("MainButton");
+}
+
+TEST_F(ResultPopup, ATicketBoostShowsItsTimeAndPaysOut) {
+    Player().AddTicketBoostTime(1);
+    PlayFor(2);
+    Await("TicketBoost/Time");
+    EXPECT_THAT(TextOf("TicketBoost/Time"), testing::StartsWith("00:5"));
+    RunSeconds(8);
+    EXPECT_THAT(TextOf("TicketReward/Count"), testing::HasSubstr(">+3<"));
+    RunSeconds(60);
+    EXPECT_FALSE(Shows("TicketBoost"));
+    EXPECT_EQ(TicketBoostDisplay::FormatTime(3725), "01:02:05");
+}
+
+} // namespace
+} // namespace test
