@@ -191,7 +191,7 @@ TEST_F(PlayDisplay, ASongsOwnThemeWinsAndAMissingThemeLeavesTheSky) {
 TEST_F(PlayDisplay, ALayeredThemeStacksItsStepsAndKeepsTheFirstWhenCleared) {
     constexpr int kLayeredTheme = 1;
     auto& row = const_cast<MusicThemaInfoCSVData&>(*MusicThemaInfoUtility::GetThemaData(kLayeredTheme));
-    const std::string layer = row.AnimationPhase2.at(0);
+    const std::string layer = *std::ranges::find_if(row.AnimationPhase2, [](const auto& name) { return name != "0"; });
     row.AnimationPhase1 = {"0"};
     row.AnimationPhase2 = {"0", layer, "0"};
     Player().GlobalThemaIndex = kLayeredTheme;
