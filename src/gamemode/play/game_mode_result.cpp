@@ -1,7 +1,6 @@
 // Settling a finished song, and going on to the next.
 
 #include "data/play_data/play_data_manager.h"
-#include "data/queries/key_value_info_utility.h"
 #include "data/queries/music_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/base/log.h"
@@ -9,6 +8,7 @@
 #include "gamemode/display/in_game_thema_bg_manager.h"
 #include "gamemode/play/game_mode_manager.h"
 #include "gamemode/popups/in_game_result_popup.h"
+#include "gamemode/popups/play_cost.h"
 #include "gamemode/scenes/play_exit.h"
 #include "gamemode/sound/sound_manager.h"
 #include "services/analytics/event_senders.h"
@@ -123,7 +123,7 @@ Routine GameModeManager::NextMusicStart(int musicindex, bool isSecret) {
         co_return PlayExit::ToNextSong();
     }
 
-    const int cost = KeyValueInfoUtility::GetValue<int>(IsChallengeChosen() ? "CHALLENGEPLAY_USE_GOLD" : "PLAY_USE_GOLD");
+    const int cost = CurrentPlayCost();
     if (DataManager::PlayerInfo.Gold() < cost) co_return;
     ShowSpending(cost);
     co_await Wait::Seconds(kSpendingSeconds);

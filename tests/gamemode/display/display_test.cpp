@@ -191,12 +191,13 @@ TEST_F(PlayDisplay, ASongsOwnThemeWinsAndAMissingThemeLeavesTheSky) {
 TEST_F(PlayDisplay, ALayeredThemeStacksItsStepsAndKeepsTheFirstWhenCleared) {
     constexpr int kLayeredTheme = 1;
     auto& row = const_cast<MusicThemaInfoCSVData&>(*MusicThemaInfoUtility::GetThemaData(kLayeredTheme));
-    const std::string layer = *std::ranges::find_if(row.AnimationPhase2, [](const auto& name) { return name != "0"; });
     row.AnimationPhase1 = {"0"};
-    row.AnimationPhase2 = {"0", layer, "0"};
+    row.AnimationPhase2 = {"0", "glow", "0"};
     Player().GlobalThemaIndex = kLayeredTheme;
     Enter(kPianoSong);
     auto& theme = *Song()._themaBGManager;
+    // No shipped theme has a named layer, so its last step stands in for one.
+    const_cast<Animation*>(theme._bgSpine->Data()->FindAnimation("3"))->name = "2_glow";
     const auto tracks = [&] {
         RunSeconds(2);
         std::vector<std::string> names;
@@ -205,7 +206,7 @@ TEST_F(PlayDisplay, ALayeredThemeStacksItsStepsAndKeepsTheFirstWhenCleared) {
         return names;
     };
     theme.SetStep(1);
-    EXPECT_THAT(tracks(), ElementsAre("1", "2", "2_" + layer));
+    EXPECT_THAT(tracks(), ElementsAre("1", "2", "2_glow"));
     theme.ClearSpecialThemaAnimation();
     theme.SetStep(0);
     EXPECT_THAT(tracks(), ElementsAre("1", "Empty", "Empty", "Empty"));

@@ -9,10 +9,12 @@
 #include "data/state/data_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/random.h"
+#include "engine/canvas/image.h"
 #include "gamemode/display/in_game_play_ui_manager.h"
 #include "gamemode/play/song_player.h"
 #include "gamemode/scenes/play_exit.h"
 #include "support/game.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace test {
 
@@ -28,6 +30,8 @@ protected:
     void SetUp() override {
         Random::Pin(1);
         StartInLobby();
+        // The lobby blocks every touch while it opens, and no player could leave before that ends.
+        ASSERT_TRUE(RunUntil([] { return !CommonTopUIPopup::Instance()->_bgImage->IsActiveSelf(); }));
         SetTutorialDone(true);
     }
 

@@ -29,7 +29,8 @@ protected:
 
     void Offer(int stars = 1, int continuesUsed = 0) {
         PopupOfScene<InGameContinuePopup>().Open(
-            stars, true, false, continuesUsed, 12, [this] { outcomes += "continue;"; }, [this] { outcomes += "close;"; });
+            stars, true, false, continuesUsed, 12, [this] { outcomes += "continue;"; },
+            [this] { outcomes += "close;"; });
     }
 
     std::string outcomes;
@@ -108,8 +109,6 @@ protected:
         PlayScreenTest::SetUp();
         // The first floor, with all its objects still to build.
         Player().TowerInteriorInfo.GetOrAddTowerinteriorInfo(1, 1, 1);
-        CommonTopUIPopup::Instance()->AppearTopUI(true);
-        RunSeconds(1);
     }
 
     static void Finish(int stars, int score = 100) {
