@@ -113,15 +113,15 @@ void SoundManager::ClearAudioSource(Ref<AudioSource> channel) {
     channel->SetVolume(1);
 }
 
-void SoundManager::PlayPrevMusic(int musicIndex, bool fromBundle, bool loop, Action<float> callback) {
+void SoundManager::PlayPrevMusic(int musicIndex, bool fromBundle, bool loop, Action<float> callback, Action<> failed) {
     StopPrevMusic();
     const auto* music = MusicInfoUtility::GetMusicInfoData(musicIndex);
-    if (!music) return;
+    if (!music) return failed();
     if (const auto cached = _prevMusicClips.find(musicIndex); cached != _prevMusicClips.end()) {
         return StartPreview(cached->second, loop, callback);
     }
     const auto path = fmt::format("PrevMusic/{}_prev", music->MusicFileName);
-    _previewLoad = StartTask(LoadPrevMusic(musicIndex, path, loop, std::move(callback)));
+    _previewLoad = StartTask(LoadPrevMusic(musicIndex, path, loop, std::move(callback), std::move(failed)));
 }
 
 void SoundManager::StopPrevMusic() {
@@ -130,7 +130,8 @@ void SoundManager::StopPrevMusic() {
     ClearAudioSource(_PreviewMusicAudioSource);
 }
 
-Routine SoundManager::LoadPrevMusic(int musicIndex, std::string path, bool loop, Action<float> callback) {
+Routine SoundManager::LoadPrevMusic(int musicIndex, std::string path, bool loop, Action<float> callback,
+                                    Action<> failed) {
     const AssetLoad load = AddressableLoader::LoadAsync<AudioClip>(path, AssetFolder::Sound, AssetGroup::GameScene);
     co_await load;
     if (const auto clip = load.Result<AudioClip>()) {
@@ -138,6 +139,8 @@ Routine SoundManager::LoadPrevMusic(int musicIndex, std::string path, bool loop,
         StartPreview(clip, loop, callback);
     } else if (load.Succeeded()) {
         callback(0);
+    } else {
+        failed();
     }
 }
 

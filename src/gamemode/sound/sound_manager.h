@@ -50,8 +50,8 @@ public:
     void KillFade(std::string_view id);
     void ClearAudioSource(Ref<AudioSource> channel);
 
-    // `callback` gets the preview's length. It is not called for an unknown song or a failed load.
-    void PlayPrevMusic(int musicIndex, bool fromBundle, bool loop, Action<float> callback = {});
+    // `callback` gets the preview's length. For an unknown song or a failed load, `failed` runs instead.
+    void PlayPrevMusic(int musicIndex, bool fromBundle, bool loop, Action<float> callback = {}, Action<> failed = {});
     void StopPrevMusic();
 
     // Whether notes go to the native voices instead of the instrument channel.
@@ -79,7 +79,7 @@ private:
     void CreateChannels();
     Ref<AudioSource> ChannelFor(FXSound sound, bool loop) const;
     void StartPreview(std::shared_ptr<AudioClip> clip, bool loop, const Action<float>& callback);
-    Routine LoadPrevMusic(int musicIndex, std::string path, bool loop, Action<float> callback);
+    Routine LoadPrevMusic(int musicIndex, std::string path, bool loop, Action<float> callback, Action<> failed);
     Routine AnalyzeAudioTrack();
     Routine RunProbePass();
 

@@ -1,5 +1,6 @@
 #include "layouts/kit/controls.h"
 
+#include "engine/assets/atlas.h"
 #include "engine/canvas/layout.h"
 #include "layouts/kit/press_feel.h"
 
@@ -63,6 +64,10 @@ std::pair<Ref<Image>, Ref<CommonText>> IconLine(Node& face, Place place, std::st
 }
 
 } // namespace
+
+std::shared_ptr<Sprite> PlateOf(Tone tone) {
+    return LoadSprite(LookOf(tone).plate);
+}
 
 TextStyle CaptionOn(Tone tone, float size) {
     return {size, LookOf(tone).text, Align::Center, LookOf(tone).outline};

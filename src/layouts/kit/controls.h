@@ -56,7 +56,8 @@ std::vector<Ref<CommonToggle>> Tabs(NodeArg parent, std::string name, Place plac
 // From 0 to 1.
 engine::Slider& Slider(NodeArg parent, std::string name, Place place, Color color = kViolet);
 
-// The style of a caption on a button of that tone.
+// The picture of a button of that tone, and the style of a caption on it.
+std::shared_ptr<Sprite> PlateOf(Tone tone);
 TextStyle CaptionOn(Tone tone, float size = 32);
 
 } // namespace KVRT::kit

@@ -1,0 +1,222 @@
+#include "lobby/music/song_play_road.h"
+
+#include "core/scene/fade_in_out.h"
+#include "core/scene/scene_loader.h"
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/language_utility.h"
+#include "data/queries/shop_queries.h"
+#include "data/state/data_manager.h"
+#include "engine/canvas/scroll_rect.h"
+#include "lobby/music/music_list_type.h"
+#include "lobby/scene/lobby_scene.h"
+#include "services/analytics/analytics_manager.h"
+#include "ui/goods/goods_get_manager.h"
+#include "ui/popup/message_box_utility.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+
+namespace KVRT {
+namespace {
+
+using AdFormat = ADManager::AdFormat;
+using RewardAdType = ADManager::RewardAdType;
+
+void CloseLobbyPopUps() {
+    if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
+}
+
+void OpenGoldShop() {
+    CloseLobbyPopUps();
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->OnOpenShopPopup(ShopLocationType::GoldShop);
+}
+
+// The flying coins lower the counter whether or not they are then taken.
+void ShowTrueBalance() {
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
+}
+
+void FlyCoins(int amount, Vec2 goal) {
+    const auto goods = GoodsGetManager::Instance();
+    if (!goods || amount <= 0) return;
+    goods->SetGoodsUseAnimation(GoodsType::Gold, GoodsUseType::PLAY_LEVEL, {0, 0}, goal, amount, false, false, false,
+                                {}, {}, true);
+    goods->StartGoodsUseAnimation();
+}
+
+void LeaveForPlayScene() {
+    SceneLoader& loader = *SceneLoader::Instance();
+    loader._loadsceneType = SceneType::Ingame;
+    loader._useLoadScene = true;
+    loader._loadingSceneType = SceneType::Loading;
+    FadeInOut::Instance()->FadeOut();
+}
+
+bool CheckAdPlayRubies() {
+    if (DataManager::PlayerInfo.Ruby() >= SongPlayRoad::kAdPlayRuby) return true;
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("钻石不足"));
+    return false;
+}
+
+RewardAdType RewardFor(const MusicInfoCSVData& song) {
+    if (ListTypeOf(song) == MusicListType::Special) return RewardAdType::StagePreview;
+    return ListTypeOf(song) == MusicListType::Secreat ? RewardAdType::SecretMusicBox : RewardAdType::None;
+}
+
+} // namespace
+
+SongPlayRoad& SongPlayRoad::Instance() {
+    if (!_instance) _instance = Node::Create("SongPlayRoad").Add<SongPlayRoad>();
+    return *_instance;
+}
+
+int SongPlayRoad::GoldCost(GameModeType mode) {
+    return KeyValueInfoUtility::GetValue<int>(mode == GameModeType::ClearMode ? "PLAY_USE_GOLD"
+                                                                              : "CHALLENGEPLAY_USE_GOLD");
+}
+
+bool SongPlayRoad::IsBusy() const {
+    return _trip || IsSceneInTransition();
+}
+
+bool SongPlayRoad::Begin(const SongTap& tap) {
+    if (IsBusy() || !tap.song) return false;
+    const GameModeType mode = DataManager::PlayerInfo.CurrGameMode;
+    _trip = Trip{tap, mode, GoldCost(mode)};
+    return true;
+}
+
+void SongPlayRoad::OnClickPlay(const SongTap& tap) {
+    if (Begin(tap)) OfferSpecialChance(&SongPlayRoad::PlayInterstitalAD);
+}
+
+void SongPlayRoad::OnClickPlayAD(const SongTap& tap) {
+    if (IsBusy() || !tap.song || !CheckAdPlayRubies()) return;
+    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("是否花费200钻石解锁？"),
+                                               Bind(this, &SongPlayRoad::PayRubies, tap));
+}
+
+void SongPlayRoad::PayRubies(SongTap tap) {
+    if (!CheckAdPlayRubies() || !Begin(tap)) return;
+    PlayDataManager::LobbyProc().YaroChargeRuby(-kAdPlayRuby);
+    PlayRewardAdVideo(RewardFor(*tap.song), true);
+}
+
+void SongPlayRoad::OnClickAdVideo(const SongTap& tap) {
+    if (!tap.song || ListTypeOf(*tap.song) != MusicListType::Secreat || !Begin(tap)) return;
+    if (!ADManager::Instance().IsValidAd(AdFormat::REWARDED_VIDEO)) return OnVideoError();
+    PlayRewardAdVideo(RewardAdType::SecretMusicBox, false);
+}
+
+// Goes on to `next` whatever the answer.
+void SongPlayRoad::OfferSpecialChance(Step next) {
+    const ShopCSVData* item = nullptr;
+    int recipeIndex = 0;
+    const auto lobby = LobbyScene::Current();
+    if (!ShopInfoUtility::VaildCollectionInduce(item, recipeIndex) || !lobby) return (this->*next)();
+
+    lobby->OpenCollectionPurchasePop(recipeIndex, item, Bind(this, [next](SongPlayRoad& self, bool isPlay) {
+                                         if (!self._trip) return;
+                                         self._trip->isSpecial = isPlay;
+                                         (self.*next)();
+                                     }));
+}
+
+void SongPlayRoad::PlayInterstitalAD() {
+    ADManager& ads = ADManager::Instance();
+    if (!ads.CanShowInterstitial(ADManager::IntersitialAdType::MusicList) || !ads.IsValidAd(AdFormat::INTERSTITIAL)) {
+        return InGamePlayProc();
+    }
+    ads.ShowAd(AdFormat::INTERSTITIAL, RewardAdType::GamePlayCount, {}, _adResultQueue.Receiver(),
+               Bind(this, &SongPlayRoad::Abandon), true, false);
+}
+
+void SongPlayRoad::PlayRewardAdVideo(RewardAdType type, bool withoutVideo) {
+    ADManager::Instance().ShowAd(AdFormat::REWARDED_VIDEO, type, {}, _adResultQueue.Receiver(),
+                                 Bind(this, &SongPlayRoad::OnVideoError), true, withoutVideo);
+}
+
+void SongPlayRoad::OnVideoError() {
+    Abandon();
+    ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
+}
+
+void SongPlayRoad::OnFrame() {
+    if (const auto result = _adResultQueue.Take(); result && _trip) PlayAdResultProc(*result);
+}
+
+void SongPlayRoad::PlayAdResultProc(ADManager::AdResutInfo result) {
+    if (!result._rewardResult) return Abandon();
+    switch (result._adType) {
+        case RewardAdType::GamePlayCount: return OfferSpecialChance(&SongPlayRoad::InGamePlayProc);
+        case RewardAdType::SecretMusicBox:
+            return OfferSpecialChance(_trip->fromLikedList ? &SongPlayRoad::InGamePlayProc
+                                                           : &SongPlayRoad::PlaySecretMusic);
+        case RewardAdType::StagePreview:
+            if (PlayDataManager::LobbyProc().HighlightAdPlay(_trip->song->Index) != PlayDataResult::Success) break;
+            return AdProcPlayMusic(true);
+        default: break;
+    }
+    Abandon();
+}
+
+bool SongPlayRoad::IsPaidByVideo() const {
+    if (!_trip->fromLikedList || ListTypeOf(*_trip->song) != MusicListType::Secreat) return false;
+    const MusicInfo* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(_trip->song->Index);
+    return !record || record->RemainAdCount > 0;
+}
+
+void SongPlayRoad::InGamePlayProc() {
+    if (!_trip->fromLikedList) {
+        DataManager::InGameInfo.SetSelectedMusicIndex(_trip->song->Index, false, _trip->isSpecial);
+    }
+    const int gold = DataManager::PlayerInfo.Gold();
+    if (gold < _trip->cost && !IsPaidByVideo()) {
+        Abandon();
+        return MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("NOT_ENOUGH_GOLD_MSG"),
+                                                          &OpenGoldShop);
+    }
+    FlyCoins(std::min(_trip->cost, gold), _trip->rowPosition);
+    Tween::After(kPaymentDelay, Bind(this, &SongPlayRoad::Pay));
+}
+
+void SongPlayRoad::Pay() {
+    // Another screen has started a song during the wait.
+    if (IsSceneInTransition()) return ShowTrueBalance();
+
+    LobbyPlayDataProc& lobbyData = PlayDataManager::LobbyProc();
+    const bool byVideo = IsPaidByVideo();
+    // The gold counter answers a payment by leaving for the play scene.
+    const PlayDataResult result =
+        byVideo ? lobbyData.SecretBoxAdsPlay(_trip->song->Index) : lobbyData.PlayGameUseGold(_trip->cost);
+    if (byVideo || result != PlayDataResult::Success) ShowTrueBalance();
+    if (result != PlayDataResult::Success) return Abandon();
+
+    Depart(false, byVideo ? "MusicLikeList_Secret" : _trip->fromLikedList ? "MusicLikeList" : "MusicList");
+    if (byVideo) LeaveForPlayScene();
+}
+
+void SongPlayRoad::PlaySecretMusic() {
+    if (PlayDataManager::LobbyProc().SecretBoxAdsPlay(_trip->song->Index) != PlayDataResult::Success) return Abandon();
+    AdProcPlayMusic(false);
+}
+
+void SongPlayRoad::AdProcPlayMusic(bool ishighlight) {
+    Depart(ishighlight, ishighlight ? "MusicList_HighLight" : "MusicList_Secret");
+    LeaveForPlayScene();
+}
+
+// The song and the mode that were paid for hold, whatever has been chosen since the tap.
+void SongPlayRoad::Depart(bool ishighlight, const std::string& location) {
+    const Trip& trip = *_trip;
+    if (trip.list) {
+        DataManager::Instance().MusicScrollPos[trip.fromLikedList ? SP_Music_Like : SP_Music_Stage] =
+            trip.list->VerticalNormalizedPosition();
+    }
+    CloseLobbyPopUps();
+    DataManager::PlayerInfo.SetCurrGameMode(trip.mode);
+    DataManager::InGameInfo.SetSelectedMusicIndex(trip.song->Index, ishighlight, trip.isSpecial);
+    AnalyticsManager::Instance().LogLevelStart(trip.song->Index, DataManager::PlayerInfo.FloorLevel, trip.mode,
+                                               location);
+}
+
+} // namespace KVRT
