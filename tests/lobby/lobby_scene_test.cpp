@@ -1,0 +1,86 @@
+#include "core/assets/addressable_loader.h"
+#include "core/app/game_manager.h"
+#include "core/scene/scene_controll_manager.h"
+#include "data/queries/music_queries.h"
+#include "gamemode/sound/sound_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/scene/template.h"
+#include "lobby/lobby_support.h"
+#include "services/channel/stand_in/channel_stand_in.h"
+#include "tower/collection/collection_list_popup.h"
+#include "ui/top_bar/ui_manager.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+using NibSDK::ChannelStandIn;
+
+class LobbyReservations : public testing::TestWithParam<bool> {};
+
+TEST_P(LobbyReservations, TheStartGoesOnPastABookThatIsAbsentOrNeverReports) {
+    StartGame();
+    ASSERT_TRUE(RunUntilScene("Title"));
+    UIManager::Instance().SetReserveOpenPopUp(PopUpType::Collection_Detail, 3);
+    const auto layout = Template::Find(AddressableLoader::GetScenePath("Lobby"));
+    const TemplateRegistration withBook(layout->Address(), [layout](Node& root) {
+        auto& lobby = layout->Instantiate<LobbyScene>(root);
+        if (!GetParam()) return;
+        lobby._collectionPrefab =
+            std::make_shared<Template>("Book.prefab", [](Node& book) { book.Add<CollectionListPopup>(); });
+    });
+
+    EXPECT_TRUE(RunUntilLobbyIsOpen());
+    EXPECT_FALSE(UIManager::Instance().IsVaildReservePop());
+}
+
+INSTANTIATE_TEST_SUITE_P(HasBook, LobbyReservations, testing::Bool());
+
+TEST(Lobby, EveryShopOfferIsAnswered) {
+    StartInOpenLobby();
+    std::vector<bool> answers;
+    for (const int forcedRow : {0, 1, 99999}) {
+        LobbyScene::Current()->OpenShopInducePopup(ShopPopUpType::TypeA, false, forcedRow, {},
+                                                   [&](bool bought) { answers.push_back(bought); });
+    }
+    EXPECT_EQ(answers, std::vector<bool>(3, false));
+}
+
+TEST(Lobby, DoubleGoldComesOnlyFromAWatchedVideo) {
+    StartInOpenLobby();
+    auto& player = DataManager::PlayerInfo;
+    player.SetDoubleGold(45);
+    player.SetDoubleGoldFlag(true);
+    const int before = player.Gold();
+
+    for (const auto& [video, gain] : {std::pair{ChannelStandIn::Video::Skipped, 0}, {ChannelStandIn::Video::Ready, 45}}) {
+        ChannelStandIn::Instance().SetNextVideo(video);
+        LobbyScene::Current()->OnClickDoubleGold();
+        RunSeconds(15);
+        EXPECT_EQ(player.Gold(), before + gain);
+    }
+    EXPECT_FALSE(player.IsGetDoubleGold);
+}
+
+TEST(Lobby, AVideoStartsTheSecretSongAndTheReturnSkipsTheIntro) {
+    StartInOpenLobby();
+    const auto& songs = MusicInfoUtility::MusicInfoTableData();
+    const auto secret = std::find_if(songs.begin(), songs.end(), [](const MusicInfoCSVData& song) {
+        return song.MusicFileName == "brahms_lullaby";
+    });
+    LobbyScene::Current()->_musicInfos = {&*secret};
+    LobbyScene::Current()->PlayRewardAdVideo(ADManager::RewardAdType::SecretMusicBox);
+    ASSERT_TRUE(RunUntilScene(SceneControllManager::GetSceneName(SceneType::Ingame)));
+    EXPECT_EQ(DataManager::InGameInfo.SelectMusicIndex, secret->Index);
+
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    ASSERT_TRUE(RunUntilScene("Lobby"));
+    EXPECT_TRUE(FindShown("House"));
+    EXPECT_TRUE(RunUntilLobbyIsOpen());
+    EXPECT_TRUE(SoundManager::Instance().BGMSound()->IsPlaying());
+    TapAndSettle("Options");
+    EXPECT_TRUE(FindShown("OptionPopup"));
+}
+
+} // namespace
+} // namespace KVRT

@@ -1,0 +1,111 @@
+#include "lobby/scene/lobby_scroll_controller.h"
+
+#include "data/state/data_manager.h"
+#include "engine/input/input.h"
+#include "lobby/lobby_support.h"
+#include "rewards/missions/marble_mission_controller.h"
+#include "rewards/shop/shop_scroll_controller.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+using Page = LobbyScrollType;
+
+constexpr Vec2 kMiddle{360, 700};
+
+class LobbyPager : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInOpenLobby();
+        pager = LobbyScrollController::Instance();
+    }
+
+    void AddSidePages() {
+        pager->_shopScrollController = pager->GetNode().Add<ShopScrollController>();
+        pager->_marbleMissionController = pager->GetNode().Add<MarbleMissionController>();
+    }
+    static void TeachSwiping() { DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true); }
+    void Request(Page page) {
+        pager->OnClickMoveContent(page, ShopLocationType::GoldShop, true, 0.2f);
+        RunSeconds(0.4);
+    }
+    // Through the given offsets from the middle of the screen, resting at each for that many frames.
+    static void Swipe(const std::vector<Vec2>& path, int frames = 15) {
+        Input::Press(0, kMiddle);
+        RunFrames();
+        for (const Vec2 offset : path) {
+            Input::Move(0, kMiddle + offset);
+            RunFrames(frames);
+        }
+        Input::Release(0);
+        RunSeconds(0.4);
+    }
+    void ExpectRestingOn(Page page) {
+        EXPECT_EQ(pager->CurScrollType(), page);
+        const float x = page == Page::Shop ? 0 : page == Page::Main ? 0.5f : 1;
+        EXPECT_NEAR(pager->_scrollRect->HorizontalNormalizedPosition(), x, 1e-3);
+    }
+
+    Ref<LobbyScrollController> pager;
+};
+
+TEST_F(LobbyPager, ASwipeTurnsThePageOrSnapsBack) {
+    const struct {
+        const char* name;
+        Page from;
+        std::vector<Vec2> path;
+        int frames;
+        Page to;
+    } cases[] = {
+        {"flick", Page::Main, {{60, 0}, {80, 0}}, 1, Page::Shop},
+        {"short and slow", Page::Main, {{60, 0}, {170, 0}}, 15, Page::Main},
+        {"long and slow", Page::Main, {{60, 0}, {190, 0}}, 15, Page::Shop},
+        {"long, but drifting", Page::Main, {{60, 0}, {250, 40}}, 15, Page::Main},
+        {"long and ending steep", Page::Main, {{60, 0}, {100, 0}, {250, 200}}, 15, Page::Shop},
+        {"towards the marble board", Page::Main, {{-60, 0}, {-300, 0}}, 15, Page::Main},
+        {"out of the shop", Page::Shop, {{-60, 0}, {-200, 0}}, 15, Page::Main},
+        {"turning round half way", Page::Shop, {{-60, 0}, {-200, 0}, {250, 0}}, 15, Page::Shop},
+        {"off the marble board", Page::Marble, {{60, 0}, {200, 0}}, 15, Page::Main},
+    };
+    AddSidePages();
+    TeachSwiping();
+    for (const auto& swipe : cases) {
+        SCOPED_TRACE(swipe.name);
+        Request(swipe.from);
+        Swipe(swipe.path, swipe.frames);
+        ExpectRestingOn(swipe.to);
+    }
+}
+
+TEST_F(LobbyPager, AnEarlySwipeHoldsRequestsOnlyUntilSwipingIsTaught) {
+    AddSidePages();
+    Swipe({{60, 0}, {300, 0}});
+    Request(Page::Shop);
+    ExpectRestingOn(Page::Main);
+
+    TeachSwiping();
+    Request(Page::Shop);
+    ExpectRestingOn(Page::Shop);
+
+    PressBack();
+    RunSeconds(0.4);
+    ExpectRestingOn(Page::Main);
+    EXPECT_FALSE(FindShown("MessageBox/Confirm"));
+}
+
+TEST_F(LobbyPager, StaysPutWithoutAPageToShowOrWhileDisabled) {
+    TeachSwiping();
+    Swipe({{60, 0}, {300, 0}});
+    Request(Page::Shop);
+    Request(Page::Marble);
+    ExpectRestingOn(Page::Main);
+
+    AddSidePages();
+    pager->ScrollRectEnable(false);
+    Swipe({{60, 0}, {300, 0}});
+    ExpectRestingOn(Page::Main);
+}
+
+} // namespace
+} // namespace KVRT
