@@ -65,10 +65,10 @@ TEST(Lobby, DoubleGoldComesOnlyFromAWatchedVideo) {
 TEST(Lobby, AVideoStartsTheSecretSongAndTheReturnSkipsTheIntro) {
     StartInOpenLobby();
     const auto& songs = MusicInfoUtility::MusicInfoTableData();
-    const auto secret = std::find_if(songs.begin(), songs.end(), [](const MusicInfoCSVData& song) {
-        return song.MusicFileName == "brahms_lullaby";
+    const auto* secret = *std::find_if(songs.begin(), songs.end(), [](const MusicInfoCSVData* song) {
+        return song->MusicFileName == "brahms_lullaby";
     });
-    LobbyScene::Current()->_musicInfos = {&*secret};
+    LobbyScene::Current()->_musicInfos = {secret};
     LobbyScene::Current()->PlayRewardAdVideo(ADManager::RewardAdType::SecretMusicBox);
     ASSERT_TRUE(RunUntilScene(SceneControllManager::GetSceneName(SceneType::Ingame)));
     EXPECT_EQ(DataManager::InGameInfo.SelectMusicIndex, secret->Index);

@@ -23,7 +23,6 @@ protected:
     // Of what is heard in the next seconds.
     static float Peak(double seconds) {
         auto& device = AudioDevice::As();
-        device.capture = true;
         device.captured.clear();
         RunSeconds(seconds);
         float peak = 0;
@@ -33,6 +32,7 @@ protected:
 };
 
 TEST_F(OptionsPopup, VolumesChangeWhatIsHeard) {
+    AudioDevice::As().capture = true;
     TapAndSettle("Sound");
     RunSeconds(2);
     EXPECT_EQ(Peak(0.5), 0) << "the music is silent on this page";

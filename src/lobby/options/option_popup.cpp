@@ -200,6 +200,8 @@ void OptionPopup::OnClickRestore() {
     } else if (BillingManager::Instance().IsAvailable()) {
         BillingManager::Instance().RestorePurchases();
         _oneTimeRestoreBtnClick = true;
+        // A store with nothing to restore never answers.
+        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("OPTION_RESTORE_ASKED_MSG"));
     }
 }
 
