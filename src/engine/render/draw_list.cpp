@@ -100,14 +100,16 @@ void DrawList::AddClipped(std::span<const int> indices, int firstVertex, const R
 }
 
 DrawList::Batch* DrawList::FindBatch(Paint paint, const Box& box) {
+    // The earliest batch that it may join, so that the rows of a list share their calls instead of stacking them.
+    Batch* earliest = nullptr;
     for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
-        if (batch->paint == paint) return &*batch;
+        if (batch->paint == paint) earliest = &*batch;
         if (!batch->box.Overlaps(box)) continue;
         for (int piece = batch->firstPiece; piece >= 0; piece = _pieces[piece].next) {
-            if (_pieces[piece].box.Overlaps(box)) return nullptr;
+            if (_pieces[piece].box.Overlaps(box)) return earliest;
         }
     }
-    return nullptr;
+    return earliest;
 }
 
 void DrawList::End() {

@@ -124,6 +124,7 @@ void AddShortCuts(Node& page, MusicListScrollController& list) {
 void AddLikedPage(MusicMenuItem& menu) {
     auto& list = AddPage<MusicLikeScrollController>(menu, menu._likeGroup, "LikedPage");
     menu._likeScrollController = list;
+    list._normalHeight = 142; // six fill the view
     list._cellBase = AddLikedSongCell(*list.CachedScrollRect()->content, list);
 
     const auto sort =
@@ -132,7 +133,7 @@ void AddLikedPage(MusicMenuItem& menu) {
     list._sortText = sort.label;
     list._sortArrowIcon = sort.icon->GetNode();
 
-    Image& hint = Card(menu._likeGroup, "Hint", TopBand(kListTop + 2, kSongRowHeight - 8, kSide));
+    Image& hint = Card(menu._likeGroup, "Hint", TopBand(kListTop + 2, list._normalHeight - 8, kSide));
     Picture(hint, "Heart", "Icons/heart", At(Align::Left, {72, 3}, {80, 80}));
     Label(hint, "Text", "MUSIC_LIKE_EMPTY", Fill(140, 8, 24, 14), kBody.Left());
     list._emptyHint = hint.GetNode();

@@ -1,13 +1,13 @@
 #include "lobby/music/song_play_road.h"
 
 #include "core/scene/fade_in_out.h"
-#include "core/scene/scene_loader.h"
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/scroll_rect.h"
+#include "gamemode/scenes/play_exit.h"
 #include "lobby/music/music_list_type.h"
 #include "lobby/scene/lobby_scene.h"
 #include "services/analytics/analytics_manager.h"
@@ -41,14 +41,6 @@ void FlyCoins(int amount, Vec2 goal) {
     goods->SetGoodsUseAnimation(GoodsType::Gold, GoodsUseType::PLAY_LEVEL, {0, 0}, goal, amount, false, false, false,
                                 {}, {}, true);
     goods->StartGoodsUseAnimation();
-}
-
-void LeaveForPlayScene() {
-    SceneLoader& loader = *SceneLoader::Instance();
-    loader._loadsceneType = SceneType::Ingame;
-    loader._useLoadScene = true;
-    loader._loadingSceneType = SceneType::Loading;
-    FadeInOut::Instance()->FadeOut();
 }
 
 bool CheckAdPlayRubies() {
@@ -192,7 +184,7 @@ void SongPlayRoad::Pay() {
     if (result != PlayDataResult::Success) return Abandon();
 
     Depart(false, byVideo ? "MusicLikeList_Secret" : _trip->fromLikedList ? "MusicLikeList" : "MusicList");
-    if (byVideo) LeaveForPlayScene();
+    if (byVideo) PlayExit::ToNextSong();
 }
 
 void SongPlayRoad::PlaySecretMusic() {
@@ -202,7 +194,7 @@ void SongPlayRoad::PlaySecretMusic() {
 
 void SongPlayRoad::AdProcPlayMusic(bool ishighlight) {
     Depart(ishighlight, ishighlight ? "MusicList_HighLight" : "MusicList_Secret");
-    LeaveForPlayScene();
+    PlayExit::ToNextSong();
 }
 
 // The song and the mode that were paid for hold, whatever has been chosen since the tap.

@@ -11,7 +11,7 @@ public:
     // Empty until the lobby has the panel.
     static Ref<TowerUI> Instance() { return {}; }
 
-    void Refresh(bool isAnimation) {}
+    void Refresh(bool isAction) {}
     void SetGameModeChange(GameModeType gamemode) {}
 
     Ref<Node> _collectionTr, _musiclistTr; // where recipes and songs fly to

@@ -1,0 +1,192 @@
+#include "core/assets/addressable_loader.h"
+#include "data/state/data_manager.h"
+#include "engine/audio/audio_device.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/stage.h"
+#include "gamemode/sound/sound_manager.h"
+#include "lobby/music/music_list_scroll_item.h"
+#include "lobby/music/secret_music_popup.h"
+#include "support/game.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+
+class SongPopup : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInLobby();
+        RunSeconds(4);
+        SetGold(100);
+    }
+
+    void SetGold(int gold) { player.AddGold(gold - player.Gold()); }
+    static void Press(std::string_view path, double thenSeconds = 0.6) {
+        const auto node = FindShown(path);
+        ASSERT_TRUE(node) << path;
+        Tap(node);
+        RunSeconds(thenSeconds);
+    }
+    static void Scroll(float distance) {
+        Drag(FindShown("StagePage/List"), {0, distance});
+        RunSeconds(1);
+    }
+    static float Offset() { return FindShown("StagePage/List")->Get<ScrollRect>()->content->AnchoredPosition().y; }
+    static bool IsMusicHeard() { return SoundManager::Instance().BGMSound()->Volume() > 0; }
+    static bool IsClipPlaying() { return SoundManager::Instance().PreviewBGM()->IsPlaying(); }
+    static bool AreNotesHeard() {
+        const size_t before = AudioDevice::As().played.size();
+        RunSeconds(2);
+        return AudioDevice::As().played.size() > before;
+    }
+
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    InGamePlayData& play = DataManager::InGameInfo;
+};
+
+TEST_F(SongPopup, TheFirstTapFixesTheSongTheModeAndThePrice) {
+    Press("Songs");
+    Press("Song1/Play", 0);
+    // Past the cover of the flying coins, as their timing may change.
+    FindShown("Song2")->Get<MusicListScrollItem>()->OnClickPlay();
+    FindShown("Song1")->Get<MusicListScrollItem>()->UpdateContent({});
+    player.SetCurrGameMode(GameModeType::ChallengeMode);
+    ASSERT_TRUE(RunUntilScene("InGame"));
+    EXPECT_EQ(play.SelectMusicIndex, 1);
+    EXPECT_EQ(player.CurrGameMode, GameModeType::ClearMode);
+    EXPECT_EQ(player.Gold(), 90);
+}
+
+TEST_F(SongPopup, AFailedPaymentLeavesItOpenAndWorking) {
+    Press("Songs");
+    Press("Song1/Play");
+    SetGold(9);
+    RunSeconds(6);
+    SetGold(15);
+    Press("Mode");
+    Press("Song2/Play");
+    ASSERT_TRUE(RunUntilScene("InGame"));
+    EXPECT_EQ(play.SelectMusicIndex, 2);
+    EXPECT_EQ(player.CurrGameMode, GameModeType::ChallengeMode);
+    EXPECT_EQ(player.Gold(), 0);
+}
+
+TEST_F(SongPopup, AHighlightCostsRubiesAndNoGold) {
+    player.AddRuby(199 - player.Ruby());
+    Press("Songs");
+    Press("SpecialTab");
+    Press("Song13/Highlight");
+    EXPECT_FALSE(FindShown("MessageBox/Cancel"));
+    Press("MessageBox/Confirm");
+    player.AddRuby(1);
+    Press("Song14/Highlight");
+    Press("MessageBox/Confirm");
+    ASSERT_TRUE(RunUntilScene("InGame"));
+    EXPECT_EQ(play.SelectMusicIndex, 14);
+    EXPECT_TRUE(play.IsHighLightPlay);
+    EXPECT_EQ(player.Ruby(), 0);
+    EXPECT_EQ(player.Gold(), 100);
+}
+
+TEST_F(SongPopup, ANewFavouriteCanBeTakenBackAndShowsItsLooksInTheLikedList) {
+    Press("Songs");
+    Press("Song2/Like");
+    Press("Song2/Unlike");
+    EXPECT_FALSE(player.MusicInfo.GetMusicInfo(2)->IsLike);
+
+    player.MusicInfo.SetMusicLike(6, true);
+    player.MusicInfo.SetThemaInfo(6, 1);
+    Press("LikedTab");
+    EXPECT_TRUE(FindShown("Liked0/Theme"));
+    EXPECT_FALSE(FindShown("Liked0/NoteSkin"));
+}
+
+TEST_F(SongPopup, OnePreviewIsHeardAtATime) {
+    Press("Songs");
+    Press("Song1/Listen", 1);
+    EXPECT_TRUE(IsClipPlaying());
+    Press("Song3/Preview", 1);
+    EXPECT_FALSE(IsClipPlaying());
+    // Other rows come and go meanwhile.
+    Scroll(250);
+    EXPECT_TRUE(AreNotesHeard());
+    EXPECT_FALSE(IsMusicHeard());
+    Scroll(500);
+    EXPECT_FALSE(AreNotesHeard());
+    EXPECT_TRUE(IsMusicHeard());
+
+    Press("StageTab");
+    Press("Song1/Preview", 11);
+    EXPECT_FALSE(AreNotesHeard());
+    EXPECT_TRUE(IsMusicHeard());
+
+    Press("SpecialTab");
+    Press("Song13/Listen", 1);
+    EXPECT_TRUE(IsClipPlaying());
+    Press("MusicMenuItem/Close");
+    EXPECT_FALSE(IsClipPlaying());
+    EXPECT_TRUE(IsMusicHeard());
+}
+
+TEST_F(SongPopup, OpensAtTheNewestTowerAndThenWhereItWasLeft) {
+    player.TowerInfo.GetOrAddTowerInfo(2, 2);
+    player.FloorLevel = 2;
+    Press("Songs");
+    EXPECT_TRUE(FindShown("Song7/GroupTitle"));
+    const float newest = Offset();
+    EXPECT_GT(newest, 0);
+
+    Press("Towers");
+    EXPECT_TRUE(FindShown("Tower1/Selected"));
+    Press("Tower0");
+    EXPECT_EQ(Offset(), 0);
+    Press("Tower1");
+    EXPECT_EQ(Offset(), newest);
+    Scroll(-600);
+    EXPECT_TRUE(FindShown("Tower0/Selected"));
+
+    const float left = Offset();
+    Press("SpecialTab");
+    Press("StageTab");
+    Press("MusicMenuItem/Close");
+    Press("Songs");
+    EXPECT_NEAR(Offset(), left, 1);
+}
+
+TEST_F(SongPopup, ScrollsWithinItsDrawCallBudget) {
+    constexpr size_t kMostDrawCalls = 60;
+    for (int song = 1; song <= 6; ++song) player.MusicInfo.SetMusicInfo(song, 2, 1, 0, 0, true, false, true, 1, 1);
+    Press("Songs");
+    Press("Mode");
+    Press("Song4/Listen");
+    DrawList list;
+    size_t mostCalls = 0;
+    for (int step = 0; step < 12; ++step) {
+        Scroll(100);
+        Stage::Build(list);
+        mostCalls = std::max(mostCalls, list.Calls().size());
+    }
+    EXPECT_LE(mostCalls, kMostDrawCalls);
+    RecordProperty("draw_calls", int(mostCalls));
+}
+
+TEST_F(SongPopup, ASecretSongWithoutAClipStillAnswersItsButtons) {
+    Assets::Override(AddressableLoader::GetAssetPath("PrevMusic/brahms_lullaby_prev", AssetFolder::Sound),
+                     std::nullopt);
+    player.SetOldVip(true);
+    const auto answer = std::make_shared<std::optional<bool>>();
+    CommonTopUIPopup::Instance()->OpenSecretMusicPop(6, SecretMusicPopType::Icon,
+                                                     [answer](bool yes) { *answer = yes; });
+    RunSeconds(0.5);
+    EXPECT_FALSE(FindShown("SecretMusicPopup/Song"));
+    RunSeconds(3);
+    Press("Replay", 1);
+    EXPECT_TRUE(IsMusicHeard());
+    Press("SecretMusicPopup/Play");
+    EXPECT_EQ(*answer, true);
+}
+
+} // namespace
+} // namespace KVRT
