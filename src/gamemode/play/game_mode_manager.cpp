@@ -46,9 +46,7 @@ bool GameModeManager::IsHighlight() {
 }
 
 bool GameModeManager::IsPhaseComplete(int tutorialPhase) {
-    // TODO(tutorial): with no tutorial to complete the phases, the first finished song stands for them all.
-    if (!TutorialManager::Instance() && DataManager::MissionInfo.MusicPlayedCount > 0) return true;
-    return DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(tutorialPhase);
+    return TutorialManager::IsPhaseLearnt(tutorialPhase, DataManager::PlayerInfo.TotalMusicPlayed);
 }
 
 Routine GameModeManager::LoadGameData(int musicIndex) {

@@ -1,17 +1,19 @@
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_loader.h"
 #include "core/tasks/wait_second.h"
+#include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
-#include "gamemode/popups/play_cost.h"
 #include "gamemode/popups/in_game_result_popup.h"
+#include "gamemode/popups/play_cost.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/music/secret_music_popup.h"
 #include "tower/model/tower_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/instance_message_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/widgets/text_count_animation.h"
 
@@ -43,7 +45,8 @@ void InGameResultPopup::OnClickAdRewardGoldDouble() {
     if (!_isOfferOpen || !TakeGuard()) return;
     auto& ads = ADManager::Instance();
     if (!ads.IsValidAd(kVideo)) return OnAdError();
-    ads.ShowAd(kVideo, AdType::InGameResultDouble, {}, _adResults.Receiver(), Bind(this, &InGameResultPopup::OnAdError));
+    ads.ShowAd(kVideo, AdType::InGameResultDouble, {}, _adResults.Receiver(),
+               Bind(this, &InGameResultPopup::OnAdError));
 }
 
 void InGameResultPopup::OnAdError() {
@@ -107,11 +110,13 @@ void InGameResultPopup::SetNextButton() {
     const bool canImprove = _stars < kMaxStars;
 
     bool showsRetry = _retryButton->IsActiveSelf();
-    if (tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower()) {
+    // A floor that the tower's view has never laid out would pass for a finished one.
+    const bool hasFloor = !player.TowerInteriorInfo.TowerInteriorInfoList().empty();
+    if (hasFloor && (tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower())) {
         _leadsHome = player.Gold() >= tower.GetNextFloorCost();
         showsRetry = !_leadsHome && (isMarble ? !isMarbleWon : canImprove);
     } else if (tower.GetInteriorData()) {
-        _leadsHome = tower.IsPlayWait();
+        _leadsHome = hasFloor && tower.IsPlayWait();
         showsRetry = _leadsHome ? canImprove : isMarble ? !isMarbleWon : IsPhaseComplete(kFirstSongPhase);
     }
 
@@ -126,7 +131,11 @@ void InGameResultPopup::SetNextButton() {
 // When the gold is short it offers more, and the action ends here.
 bool InGameResultPopup::CheckPlayCost() {
     if (DataManager::PlayerInfo.Gold() >= CurrentPlayCost()) return true;
-    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->OpenShopDetailPop(kGoldShopIndex);
+    if (const auto topBar = CommonTopUIPopup::Instance(); topBar && topBar->HasShop()) {
+        topBar->OpenShopDetailPop(kGoldShopIndex);
+    } else {
+        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("RESULT_NEED_GOLD"));
+    }
     ReleaseGuard();
     return false;
 }

@@ -52,7 +52,8 @@ void SetTutorialTouch(bool enabled, float delay) {
 } // namespace
 
 bool InGameResultPopup::IsPhaseComplete(int tutorialPhase) {
-    return DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(tutorialPhase);
+    // The song on show has been counted already.
+    return TutorialManager::IsPhaseLearnt(tutorialPhase, DataManager::PlayerInfo.TotalMusicPlayed - 1);
 }
 
 const InGameResultPopup::RewardUIHolder& InGameResultPopup::RowOf(RewardType type) const {
@@ -231,7 +232,8 @@ void InGameResultPopup::ShowReward(const RewardUIHolder& holder) {
         text.SetText(value > 0 ? LanguageUtility::GetDescriptionFormat("INGAME_SUB_REWARD_GIFTBOX_MAX_TXT", value)
                                : LanguageUtility::GetDescription("BONUSBOX_FULL"));
         _goldKeyMark->SetActive(DataManager::PlayerInfo.GoldKey > 0);
-        _giftOpenButton->SetActive(true);
+        const auto topBar = CommonTopUIPopup::Instance();
+        _giftOpenButton->SetActive(topBar && topBar->BonusBoxPopInstance());
     } else {
         holder.counter->SetCount(value);
     }
@@ -275,9 +277,9 @@ void InGameResultPopup::ShowChoices() {
     OffLineDataManager::Instance().SaveGameData();
     _isOfferOpen = true;
     _bottomGroup->AppearAction(kSlideTime, 0, Bind(this, [](InGameResultPopup& self) {
-        const auto allow = [](InGameResultPopup& popup) { popup._canCloseOffer = true; };
-        self._closeFade = FadeInCloseButton(self._closeButton, Bind(self, allow));
-    }));
+                                   const auto allow = [](InGameResultPopup& popup) { popup._canCloseOffer = true; };
+                                   self._closeFade = FadeInCloseButton(self._closeButton, Bind(self, allow));
+                               }));
 }
 
 void InGameResultPopup::ClosePopUp(bool isUnconditional) {

@@ -16,6 +16,8 @@ public:
 
     // For a feature that a phase unlocks. With no tutorial to lead there, it is open from the start.
     static bool IsPhaseUnlocked(int phase);
+    // For the help that a beginner gets until a phase. With no tutorial, one finished song stands for them all.
+    static bool IsPhaseLearnt(int phase, int songsFinished);
 
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
 };

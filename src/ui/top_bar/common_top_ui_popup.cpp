@@ -102,15 +102,15 @@ Vec3 CommonTopUIPopup::RestingPosition(const GoodsCounter& counter) const {
 
 Ref<GoodsCounter> CommonTopUIPopup::CounterOf(GoodsType type) const {
     switch (type) {
-    case GoodsType::Gold: return _myGlod;
-    case GoodsType::Ticket: return _myTicket;
-    case GoodsType::Ruby: return _myRuby;
-    case GoodsType::Material_1: return _myMaterial_1;
-    case GoodsType::Material_2: return _myMaterial_2;
-    case GoodsType::Material_3: return _myMaterial_3;
-    case GoodsType::Material_4: return _myMaterial_4;
-    case GoodsType::GoldenTicket: return _goldenTicket;
-    default: return {};
+        case GoodsType::Gold: return _myGlod;
+        case GoodsType::Ticket: return _myTicket;
+        case GoodsType::Ruby: return _myRuby;
+        case GoodsType::Material_1: return _myMaterial_1;
+        case GoodsType::Material_2: return _myMaterial_2;
+        case GoodsType::Material_3: return _myMaterial_3;
+        case GoodsType::Material_4: return _myMaterial_4;
+        case GoodsType::GoldenTicket: return _goldenTicket;
+        default: return {};
     }
 }
 
@@ -121,7 +121,7 @@ bool CommonTopUIPopup::CanReachShop() const {
 
 void CommonTopUIPopup::CheckButtonEvent() {
     // A game without the shop's popup has nothing for these buttons to lead to.
-    const bool shown = _shopItemPopInstance && CanReachShop();
+    const bool shown = HasShop() && CanReachShop();
     _goldButton->SetActive(shown);
     _rubyButton->SetActive(shown);
 }

@@ -57,6 +57,7 @@ public:
     // Empty for goods that the bar does not count.
     Ref<GoodsCounter> CounterOf(GoodsType type) const;
 
+    bool HasShop() const { return bool(_shopItemPopInstance); }
     // Each does nothing when its popup was not created.
     void OpenShopDetailPop(int shopIdx, int musicIndex = 0, int collectionIndex = 0,
                            ShopSource source = ShopSource::Unknown, Action<bool> onComplete = {});

@@ -222,6 +222,21 @@ TEST_F(ResultPopup, ATouchSkipsTheRowsAndAFirstResultWaitsForAnother) {
     Await("MainButton");
 }
 
+TEST_F(ResultPopup, WithNoTutorialOrTowerASecondResultOffersEverySongButton) {
+    SetTutorialDone(false);
+    Player().TowerInteriorInfo = {};
+    Player().RealGold = 100'000;
+    Player().TotalMusicPlayed = 1;
+    // The daily missions start this count afresh; that must not make a beginner of anyone.
+    DataManager::MissionInfo.MusicPlayedCount = 0;
+    Enter(kPianoSong);
+    EXPECT_TRUE(Shows("Back"));
+    Finish(1);
+    Await("MainButton");
+    RunSeconds(1);
+    for (const auto node : {"Gifts", "ToNextSong", "Retry"}) EXPECT_TRUE(Shows(node)) << node;
+}
+
 TEST_F(ResultPopup, ATicketBoostShowsItsTimeAndPaysOut) {
     Player().AddTicketBoostTime(1);
     PlayFor(2);
