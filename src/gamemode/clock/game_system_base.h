@@ -6,6 +6,10 @@
 
 namespace KVRT::GameMode {
 
+using BPMChangeCallback = Event<float, bool>; // bpm, isChange
+using GameStateChangeCallback = Event<GameState>;
+using NoteHitCallback = Event<int, int, int>; // a tap's index, start tick and end tick
+
 // The music clock. It follows frame time, not the sound device: the player's taps are the music.
 // Its "beat" is a whole measure, a "madi" is a measure's index, and a "divide beat" is a quarter note.
 class GameSystemBase : public CommonBehaviour {
@@ -52,9 +56,9 @@ public:
     float _madiOffset = 0;      // measures added at every step
     EventDelegateList _musicStart, _musicEnd, _changeMadi;
 
-    Event<float, bool> _bpmChangeCallback; // bpm, isChange
-    Event<GameState> _gameStateChangeCallback;
-    Event<int, int, int> _noteHitCallback; // a tap's index, start tick and end tick
+    BPMChangeCallback _bpmChangeCallback;
+    GameStateChangeCallback _gameStateChangeCallback;
+    NoteHitCallback _noteHitCallback;
 
 protected:
     float ChallengeGaugeDecTime() const { return _challengeGaugeDecTime; }

@@ -160,8 +160,16 @@ void GuitarNoteBase::SetOpacity(const Renderers& renderers, float alpha) {
 void GuitarNoteBase::StartHitAnimations() {
     StartTask(DefaultHitAnimation());
     if (_skinNote) StartTask(Fade({&_skinNote, 1}, kHitFaceAlpha, _fadeNoteTime));
-    StartTask(ShowEffect(_baseEffect, EffectFrames(), _baseEffectSpritesAniDelay));
-    StartTask(ShowEffect(_baseLightEffect, _baseLightEffect_SuccessAniSprites, _baseLightEffectSpritesAniDelay));
+    StartTask(DefaultEffectAnimation());
+    StartTask(DefaultLightEffectAnimation());
+}
+
+Routine GuitarNoteBase::DefaultEffectAnimation() {
+    return ShowEffect(_baseEffect, EffectFrames(), _baseEffectSpritesAniDelay);
+}
+
+Routine GuitarNoteBase::DefaultLightEffectAnimation() {
+    return ShowEffect(_baseLightEffect, _baseLightEffect_SuccessAniSprites, _baseLightEffectSpritesAniDelay);
 }
 
 const GuitarNoteBase::Sprites& GuitarNoteBase::EffectFrames() const {

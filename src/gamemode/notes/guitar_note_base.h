@@ -130,6 +130,8 @@ protected:
 private:
     const Sprites& EffectFrames() const;
     Routine DefaultHitAnimation();
+    Routine DefaultEffectAnimation();
+    Routine DefaultLightEffectAnimation();
     Routine ShowEffect(Ref<SpriteRenderer> display, std::span<const std::shared_ptr<Sprite>> frames,
                        std::span<const float> delays);
     Routine JudgeMentOutAnimation();

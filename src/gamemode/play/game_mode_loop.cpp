@@ -156,29 +156,40 @@ void GameModeManager::CheckBonusSkillList() {
     ClearSong();
 }
 
-void GameModeManager::SpawnDueItems(SkillQueue& queue, NoteObjPoolManager::NotePool& pool) {
+template <class Note, class Start>
+void GameModeManager::SpawnDueItems(SkillQueue& queue, NoteObjPoolManager::NotePool& pool, Start start) {
     if (!queue.isValid) return;
     SpawnDue(queue.notes, queue.next, [&](int index, NoteLine line) {
-        const auto item = TakeNote<GuitarNoteBase>(pool);
+        const auto item = TakeNote<Note>(pool);
         if (!item) return;
-        item->StartNote(StartInfo(queue.notes[index], line));
+        start(*item, StartInfo(queue.notes[index], line));
         item->SetJudgeMentValid(true);
     });
     if (queue.IsSpent()) queue = {};
 }
 
 void GameModeManager::CheckPotionSkillData() {
-    SpawnDueItems(_potionSkillData, _noteObjPoolManager->PotionNotePool);
+    const auto start = [](GuitarPotionNote& potion, const NoteStartInfo& info) { potion.StartNote(info); };
+    SpawnDueItems<GuitarPotionNote>(_potionSkillData, _noteObjPoolManager->PotionNotePool, start);
 }
 
 void GameModeManager::CheckBonusBoxSkillData() {
-    SpawnDueItems(_bonusBoxSkillData, _noteObjPoolManager->BonusBoxNotePool);
+    const auto start = [&](GuitarBonusBoxNote& box, const NoteStartInfo& info) {
+        box.StartNote(info);
+        ++_bonusIndex;
+    };
+    SpawnDueItems<GuitarBonusBoxNote>(_bonusBoxSkillData, _noteObjPoolManager->BonusBoxNotePool, start);
     const int collected = _collectedBonusBox + DataManager::BonusBoxInfo.BoxesCollected;
     if (_giftRequiredBoxes && collected >= *_giftRequiredBoxes) _bonusBoxSkillData = {};
 }
 
 void GameModeManager::CheckBombBoxSkillData() {
-    if (!_useBombRemovalItem) SpawnDueItems(_bombBoxSkillData, _noteObjPoolManager->BombBoxNotePool);
+    if (_useBombRemovalItem) return;
+    const auto start = [&](GuitarBombBoxNote& bomb, const NoteStartInfo& info) {
+        bomb.StartBoombNote(info);
+        _lastBombNoteCreateTick = info.noteStartTick;
+    };
+    SpawnDueItems<GuitarBombBoxNote>(_bombBoxSkillData, _noteObjPoolManager->BombBoxNotePool, start);
 }
 
 void GameModeManager::UpdateNote(bool judgementvalid) {
@@ -192,7 +203,8 @@ void GameModeManager::UpdateNote(bool judgementvalid) {
     std::optional<int> openTick;
     const auto isInTurn = [&](const GuitarNoteBase& note) {
         using enum GuitarNoteType;
-        if (!note.IsChartNote()) return note.NoteType() == BonusBox || note.NoteType() == Miss || note.NoteType() == Bomb;
+        if (!note.IsChartNote())
+            return note.NoteType() == BonusBox || note.NoteType() == Miss || note.NoteType() == Bomb;
         if (!openTick) openTick = note.NoteStartTick();
         return IsChallenge() || note.NoteStartTick() <= *openTick;
     };

@@ -199,7 +199,8 @@ private:
 
     template <class Spawn>
     void SpawnDue(std::span<const GuitarNoteInfo> entries, size_t& next, Spawn spawn);
-    void SpawnDueItems(SkillQueue& queue, NoteObjPoolManager::NotePool& pool);
+    template <class Note, class Start>
+    void SpawnDueItems(SkillQueue& queue, NoteObjPoolManager::NotePool& pool, Start start);
     template <class Note>
     Ref<Note> TakeNote(NoteObjPoolManager::NotePool& pool);
     NoteStartInfo StartInfo(const GuitarNoteInfo& entry, NoteLine line) const;
@@ -264,14 +265,14 @@ private:
     size_t _prevCheckIndex = 0;
     int _lastNoteIndex = 0, _gameLastTick = 0; // the last playable note, and its end
     int _startOffsetTick = 0, _infinityLoopOffsetTick = 0, _noteLoopCount = 0;
-    int _lastMissNoteCreateTick = -1;
+    int _lastMissNoteCreateTick = -1, _lastBombNoteCreateTick = -1;
     int _noteLineShiftOffset = 0;
     bool _bnoteLineReverse = false;
     int _hitNoteCount = 0, _spriteIdx = 0;
 
     SkillQueue _bonusTimeSkillData, _bonusBoxSkillData, _bombBoxSkillData, _potionSkillData;
-    std::optional<int> _giftRequiredBoxes; // of the gift that the bonus boxes fill
-    int _bonusBoxCreateCount = 0, _collectedBonusBox = 0;
+    std::optional<int> _giftRequiredBoxes;                                 // of the gift that the bonus boxes fill
+    int _bonusBoxCreateCount = 0, _bonusIndex = 0, _collectedBonusBox = 0; // placed, spawned and caught
     int _potionWeight = 0, _nextPotionStartTick = 0;
 
     ChallengeGaugeState _gaugeState = ChallengeGaugeState::NormalDecrese;

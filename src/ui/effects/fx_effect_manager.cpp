@@ -31,7 +31,9 @@ Routine FxEffectManager::Initialize() {
         co_await load;
         _prefabs[type] = load.Result<Template>();
     }
-    for (const FxEffectType type : {Fx_Goods, Fx_Explosion, Fx_CurrencyGet}) CreatePool(type);
+    CreateGoodsFxPool();
+    CreateExplosionFxPool();
+    CreateCurrencyGetFxPool();
 }
 
 Node& FxEffectManager::CreateCanvas(const char* name, int order) {

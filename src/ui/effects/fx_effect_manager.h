@@ -38,14 +38,23 @@ public:
     // A burst on `parent`; without one it is not seen.
     void StartCurrencyGetEffect(GoodsType type, Vec2 endPos, Ref<Node> parent);
 
-    // Does nothing when the pool exists or its template is missing. `Initialize` leaves out `Fx_TicketBoost`.
-    void CreatePool(FxEffectType type);
+    // Each does nothing when its pool exists or its template is missing. `Initialize` leaves out the last.
+    void CreateGoodsFxPool() { CreatePool(FxEffectType::Fx_Goods); }
+    void CreateExplosionFxPool() { CreatePool(FxEffectType::Fx_Explosion); }
+    void CreateCurrencyGetFxPool() { CreatePool(FxEffectType::Fx_CurrencyGet); }
+    void CreateSpecialItemFxPool() { CreatePool(FxEffectType::Fx_TicketBoost); }
+    // Null until it is made.
     EffectPool* PoolOf(FxEffectType type);
+    EffectPool* GoodsFxEffectPool() { return PoolOf(FxEffectType::Fx_Goods); }
+    EffectPool* ExplosionFxEffectPool() { return PoolOf(FxEffectType::Fx_Explosion); }
+    EffectPool* GoldGetFxEffectPool() { return PoolOf(FxEffectType::Fx_CurrencyGet); }
+    EffectPool* SpecialItemFxEffectPool() { return PoolOf(FxEffectType::Fx_TicketBoost); }
     // Ends every effect that is playing.
     void Release();
 
 private:
     Node& CreateCanvas(const char* name, int order);
+    void CreatePool(FxEffectType type);
     Ref<FxEffect> Take(FxEffectType type);
     void StartTrail(FxEffectType type, Vec3 startPos, Vec3 endPos, Vec3 p1, float moveTime, bool isUse);
 

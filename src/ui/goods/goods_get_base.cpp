@@ -38,22 +38,34 @@ float GoodsGetBase::TotalTime() const {
 }
 
 void GoodsGetBase::Play(Action<> startPlay, Action<> endPlayCallBack) {
-    _isUse = false;
-    StartMove(CurveFlight(GetNode(), _startPos, p1, _moveEndPosition, _moveTime), startPlay, endPlayCallBack);
+    Show();
+    StartMove(std::move(startPlay), std::move(endPlayCallBack));
 }
 
 void GoodsGetBase::PlayUse(Action<> startPlay, Action<> endPlayCallBack) {
-    _isUse = true;
     if (_type == GoodsType::Ticket) GetNode().SetScale(_useStartScaleValue);
-    StartMove(HopFlight(GetNode(), _moveEndPosition, _moveTime), startPlay, endPlayCallBack);
-    _moveSequence.Join(Tween::Scale(this, _useScaleValue, _moveTime).Ease(Ease::OutQuad));
+    Show();
+    StartUseMove(std::move(startPlay), std::move(endPlayCallBack));
 }
 
-void GoodsGetBase::StartMove(Tween flight, Action<> startPlay, Action<> endPlayCallBack) {
+void GoodsGetBase::Show() {
     SetActive(true);
     _spriteAni.Stop();
     _spriteAni = StartTask(StartAnimation());
+}
 
+void GoodsGetBase::StartMove(Action<> startPlay, Action<> endPlayCallBack) {
+    _isUse = false;
+    Fly(CurveFlight(GetNode(), _startPos, p1, _moveEndPosition, _moveTime), startPlay, endPlayCallBack);
+}
+
+void GoodsGetBase::StartUseMove(Action<> startPlay, Action<> endPlayCallBack) {
+    _isUse = true;
+    Fly(HopFlight(GetNode(), _moveEndPosition, _moveTime), startPlay, endPlayCallBack);
+    _moveSequence.Join(Tween::Scale(this, _useScaleValue, _moveTime).Ease(Ease::OutQuad));
+}
+
+void GoodsGetBase::Fly(Tween flight, Action<> startPlay, Action<> endPlayCallBack) {
     IsEnd = false;
     _startPlay = std::move(startPlay);
     _endPlayCallBack = std::move(endPlayCallBack);

@@ -39,6 +39,10 @@ public:
     // `startPlay` runs as the final flight begins.
     void Play(Action<> startPlay = {}, Action<> endPlayCallBack = {});
     void PlayUse(Action<> startPlay = {}, Action<> endPlayCallBack = {});
+    // The flights alone, of an icon that is shown already.
+    void StartMove(Action<> startPlay = {}, Action<> endPlayCallBack = {});
+    void StartUseMove(Action<> startPlay = {}, Action<> endPlayCallBack = {});
+    Routine StartAnimation();
     void Clear();
     // Without a pool, destroys it.
     void ReleaseWrapper();
@@ -68,8 +72,8 @@ public:
     Vec2 _useStartScaleValue{1}; // of a spent ticket as it shows up
 
 private:
-    void StartMove(Tween flight, Action<> startPlay, Action<> endPlayCallBack);
-    Routine StartAnimation();
+    void Show();
+    void Fly(Tween flight, Action<> startPlay, Action<> endPlayCallBack);
     void TakeOff();
     void NotifyStart();
     void Arrive();

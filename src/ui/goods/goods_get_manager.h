@@ -57,6 +57,43 @@ public:
 
     // The pool that serves a kind, made now if its turn has not come yet; null for a kind without icons.
     IconPool* PoolOf(GoodsType type);
+    IconPool* GoldPointPool() { return PoolOf(GoodsType::Gold); }
+    IconPool* RubyPointPool() { return PoolOf(GoodsType::Ruby); }
+    IconPool* TicketPointPool() { return PoolOf(GoodsType::Ticket); }
+    IconPool* BonusBoxPointPool() { return PoolOf(GoodsType::BonusBox); }
+    IconPool* ClockPointPool() { return PoolOf(GoodsType::Clock); }
+    IconPool* MaterialBoxPointPool() { return PoolOf(GoodsType::MaterialBox); }
+    IconPool* MaterialPointPool() { return PoolOf(GoodsType::Material_1); }
+    IconPool* RecipeIconPool() { return PoolOf(GoodsType::RecipeThema); }
+    IconPool* GoldKeyIconPool() { return PoolOf(GoodsType::GoldKey); }
+    IconPool* TicketBoostIconPool() { return PoolOf(GoodsType::TicketBoost); }
+    IconPool* SuperRecoveryIconPool() { return PoolOf(GoodsType::SuperRecoveryPotion); }
+    IconPool* BombRemoveIconPool() { return PoolOf(GoodsType::BombRemovalItem); }
+    IconPool* SlowDwonIconPool() { return PoolOf(GoodsType::SlowdownItem); }
+    IconPool* EnduranceIconPool() { return PoolOf(GoodsType::EnduranceItem); }
+    IconPool* PianoMusicIconPool() { return PoolOf(GoodsType::PianoMusic); }
+    IconPool* GuitarMusicIconPool() { return PoolOf(GoodsType::GuitarMusic); }
+    IconPool* GoldenTicketPool() { return PoolOf(GoodsType::GoldenTicket); }
+
+    // One pool a frame, so that start-up does not stall.
+    Routine CreateAllGoodsPools();
+    Routine CreateGoldPointPool() { return CreatePool(GoodsType::Gold); }
+    Routine CreateRubyPointPool() { return CreatePool(GoodsType::Ruby); }
+    Routine CreateTicketPointPool() { return CreatePool(GoodsType::Ticket); }
+    Routine CreateBonusBoxPool() { return CreatePool(GoodsType::BonusBox); }
+    Routine CreateClockPointPool() { return CreatePool(GoodsType::Clock); }
+    Routine CreateMaterialBoxPool() { return CreatePool(GoodsType::MaterialBox); }
+    Routine CreateMaterialPointPool() { return CreatePool(GoodsType::Material_1); }
+    Routine CreateRecipeIconPool() { return CreatePool(GoodsType::RecipeThema); }
+    Routine CreateGoldKeyIconPool() { return CreatePool(GoodsType::GoldKey); }
+    Routine CreateTicketBoostIconPool() { return CreatePool(GoodsType::TicketBoost); }
+    Routine CreateSuperRecoveryIconPool() { return CreatePool(GoodsType::SuperRecoveryPotion); }
+    Routine CreateBombRemoveIconPool() { return CreatePool(GoodsType::BombRemovalItem); }
+    Routine CreateSlowDownIconPool() { return CreatePool(GoodsType::SlowdownItem); }
+    Routine CreateEnduranceIconPool() { return CreatePool(GoodsType::EnduranceItem); }
+    Routine CreatePianoMusicIconPool() { return CreatePool(GoodsType::PianoMusic); }
+    Routine CreateGuitarMusicIconPool() { return CreatePool(GoodsType::GuitarMusic); }
+    Routine CreateGoldenTicketIconPool() { return CreatePool(GoodsType::GoldenTicket); }
     void DisposeAll();
 
     void OnStart() override;
@@ -80,7 +117,7 @@ public:
 private:
     using Run = std::shared_ptr<GoodsRun>;
 
-    Routine CreateAllGoodsPools();
+    Routine CreatePool(GoodsType type);
     int InitialIconCount(GoodsType type) const;
     Ref<GoodsGetBase> CreateIcon(GoodsType type);
     GoodsGetBase& TakeIcon(GoodsType type, int share);

@@ -8,11 +8,6 @@ namespace {
 
 using enum GoodsType;
 
-constexpr GoodsType kCreationOrder[]{
-    Gold,         Ruby,          Ticket,      BonusBox,    Clock,       MaterialBox,
-    Material_1,   RecipeThema,   GoldKey,     TicketBoost, SuperRecoveryPotion, BombRemovalItem,
-    SlowdownItem, EnduranceItem, PianoMusic,  GuitarMusic, GoldenTicket};
-
 // The materials share a pool, and so do the recipes.
 GoodsType PoolKindOf(GoodsType type) {
     if (type >= Material_1 && type <= Material_4) return Material_1;
@@ -21,28 +16,45 @@ GoodsType PoolKindOf(GoodsType type) {
 
 } // namespace
 
-// One a frame, so that start-up does not stall.
 Routine GoodsGetManager::CreateAllGoodsPools() {
-    for (const GoodsType type : kCreationOrder) {
-        PoolOf(type);
-        co_await Wait::Frame();
-    }
+    co_await CreateGoldPointPool();
+    co_await CreateRubyPointPool();
+    co_await CreateTicketPointPool();
+    co_await CreateBonusBoxPool();
+    co_await CreateClockPointPool();
+    co_await CreateMaterialBoxPool();
+    co_await CreateMaterialPointPool();
+    co_await CreateRecipeIconPool();
+    co_await CreateGoldKeyIconPool();
+    co_await CreateTicketBoostIconPool();
+    co_await CreateSuperRecoveryIconPool();
+    co_await CreateBombRemoveIconPool();
+    co_await CreateSlowDownIconPool();
+    co_await CreateEnduranceIconPool();
+    co_await CreatePianoMusicIconPool();
+    co_await CreateGuitarMusicIconPool();
+    co_await CreateGoldenTicketIconPool();
+}
+
+Routine GoodsGetManager::CreatePool(GoodsType type) {
+    PoolOf(type);
+    co_await Wait::Frame();
 }
 
 int GoodsGetManager::InitialIconCount(GoodsType type) const {
     switch (type) {
-    case TicketBoost:
-    case GoldenTicket: return 1;
-    case Clock:
-    case RecipeThema:
-    case PianoMusic:
-    case GuitarMusic: return 5;
-    case SuperRecoveryPotion:
-    case BombRemovalItem:
-    case SlowdownItem:
-    case EnduranceItem: return 10;
-    case GoldKey: return _goldKeyIconCount;
-    default: return _maxValue;
+        case TicketBoost:
+        case GoldenTicket: return 1;
+        case Clock:
+        case RecipeThema:
+        case PianoMusic:
+        case GuitarMusic: return 5;
+        case SuperRecoveryPotion:
+        case BombRemovalItem:
+        case SlowdownItem:
+        case EnduranceItem: return 10;
+        case GoldKey: return _goldKeyIconCount;
+        default: return _maxValue;
     }
 }
 

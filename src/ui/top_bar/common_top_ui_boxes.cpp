@@ -104,7 +104,7 @@ void CommonTopUIPopup::PlayRewardAdVideo(AdType type, Action<bool> complete) {
 }
 
 void CommonTopUIPopup::OnFrame() {
-    if (const auto result = _adResultQueue.Take()) PlayAdResultProc(*result);
+    if (const auto result = PopAdResult()) PlayAdResultProc(*result);
 }
 
 void CommonTopUIPopup::PlayAdResultProc(ADManager::AdResutInfo result) {

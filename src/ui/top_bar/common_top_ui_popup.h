@@ -105,6 +105,7 @@ private:
     bool OfferRewardBox(Action<bool> complete, Action<> cancel, Action<> onConfirm);
     void OpenRewardBox(bool isDouble, Action<bool> complete);
     void PlayRewardAdVideo(ADManager::RewardAdType type, Action<bool> complete);
+    std::optional<ADManager::AdResutInfo> PopAdResult() { return _adResultQueue.Take(); }
     void PlayAdResultProc(ADManager::AdResutInfo result);
     void EndBoxFlow();
 
