@@ -6,6 +6,7 @@
 
 #include "art/atlas_writer.h"
 #include "art/packer.h"
+#include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/files.h"
 #include "support/log_capture.h"
@@ -47,6 +48,36 @@ TEST(Atlas, ASheetArrivesAsSpritesWithCleanEdges) {
 
     const test::ExpectedError error("Test/none");
     EXPECT_EQ(LoadSprite("Test/none"), nullptr);
+}
+
+TEST(Atlas, ASmallScreenGetsTheSamePicturesInFewerTexels) {
+    const std::pair<float, float> texelsByScale[] = {{2, 2}, {1, 1.5f}, {0.75f, 1}};
+    const Vec2 iconSize = LoadSprite("Icons/gold")->size;
+    const auto loadLogo = [] { return Assets::Load<Sprite>("AssetBundle/Dynamic/Textures/TitleLogo/GameLogo.png"); };
+    const Vec2 logoSize = loadLogo()->size;
+    for (const auto& [scale, texels] : texelsByScale) {
+        ArtDetail::ChooseFor(scale);
+        const auto icon = LoadSprite("Icons/gold");
+        EXPECT_EQ(icon->size, iconSize);
+        EXPECT_EQ(icon->region.width, iconSize.x * texels);
+        EXPECT_EQ(loadLogo()->size, logoSize);
+    }
+}
+
+TEST(Atlas, APageGivenToTheDeviceCanStillBeReadAndGreyed) {
+    const auto icon = LoadSprite("Icons/gold");
+    Texture& page = *icon->texture;
+    const int x = icon->region.x + icon->region.width / 2, y = icon->region.y + icon->region.height / 2;
+    const Color32 gold = page.At(x, y);
+    ASSERT_NE(gold, gold.Grey());
+    page.ReleasePixels();
+    EXPECT_EQ(page.Grey().At(x, y), gold.Grey());
+
+    page.Edit()[0] = gold;
+    page.ReleasePixels();
+    EXPECT_EQ(page.At(0, 0), gold) << "an edit cannot be made again from the file";
+    EXPECT_EQ(page.At(x, y), gold);
+    EXPECT_EQ(page.Grey().At(0, 0), gold.Grey());
 }
 
 TEST(Atlas, ABadDrawingIsNamedWithItsReason) {

@@ -12,7 +12,9 @@
 #include "driver/words.h"
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -119,6 +121,7 @@ void Play(const Options& options, std::span<const Line> lines, bool killed) {
             Perform(line.text);
         }
         place = options.script + ": at the end";
+        Log::Info("Played for {:.1f} s of game time", Time::Real());
         if (!killed) Application::Shutdown();
         ErrorWatch::Finish();
     } catch (const std::exception& error) {

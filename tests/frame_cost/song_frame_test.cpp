@@ -4,7 +4,6 @@
 #include <new>
 
 #include "engine/canvas/stage.h"
-#include "gamemode/notes/guitar_long_note.h"
 #include "gamemode/play/song_fixture.h"
 
 namespace {
@@ -36,16 +35,6 @@ class SongFrame : public SongTest {
 protected:
     static constexpr size_t kMostDrawCalls = 25;
 
-    // Changes whenever a note starts, is hit, sounds or ends, and when a challenge drains its gauge or begins a pass.
-    static auto Happenings() {
-        long states = 0;
-        for (const auto& note : Song().UseNoteList()) {
-            const auto hold = note.As<GuitarLongNote>();
-            states += note->NoteStartTick() + int(note->NoteState()) + (hold && hold->IsHeld());
-        }
-        return std::tuple(states, AudioDevice::As().played.size(), Song().ChallengeGauge(), Song().NoteLoopCount());
-    }
-
     static void CheckBudget(int song) {
         Enter(song);
         Start();
@@ -56,14 +45,14 @@ protected:
         size_t mostCalls = 0;
         while (!HasSongStopped() && Song().CurrState() == GameState::State_Play) {
             player.Step();
-            const auto before = Happenings();
+            const auto before = SongHappenings();
             const long allocationsBefore = allocations;
             RunFrames();
             Stage::Build(list);
             const bool allocated = allocations != allocationsBefore;
 
             mostCalls = std::max(mostCalls, list.Calls().size());
-            if (Happenings() != before) continue;
+            if (SongHappenings() != before) continue;
             ++quietFrames;
             allocatingFrames += allocated;
         }

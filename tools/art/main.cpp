@@ -7,10 +7,11 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: build_art atlas|texture|look OUTPUT SOURCE.svg...";
+constexpr const char* kUsage = "usage: build_art [--detail 1.5] atlas|texture|look OUTPUT SOURCE.svg...";
 
-void Run(std::string_view job, const std::filesystem::path& output, std::span<const std::filesystem::path> sources) {
-    const auto drawings = art::ReadDrawings(sources);
+void Run(std::string_view job, const std::filesystem::path& output, std::span<const std::filesystem::path> sources,
+         float detail) {
+    const auto drawings = art::ReadDrawings(sources, detail);
     if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
     if (job == "atlas") {
         art::WriteAtlas(drawings, output);
@@ -28,8 +29,14 @@ void Run(std::string_view job, const std::filesystem::path& output, std::span<co
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 4) throw std::runtime_error(kUsage);
-        Run(argv[1], argv[2], std::vector<std::filesystem::path>(argv + 3, argv + argc));
+        std::span<char*> words(argv + 1, argv + argc);
+        float detail = art::kFullDetail;
+        if (words.size() > 1 && std::string_view(words[0]) == "--detail") {
+            detail = std::stof(words[1]);
+            words = words.subspan(2);
+        }
+        if (words.size() < 3) throw std::runtime_error(kUsage);
+        Run(words[0], words[1], std::vector<std::filesystem::path>(words.begin() + 2, words.end()), detail);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

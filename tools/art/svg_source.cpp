@@ -16,7 +16,6 @@ namespace art {
 namespace {
 
 // The canvas is 720 x 1280; twice that is sharp on a 1440 x 2560 screen.
-constexpr float kDefaultScale = 2;
 constexpr int kMaxSide = 4000;
 
 template <class T, auto Free>
@@ -119,14 +118,16 @@ std::vector<xmlNode*> SheetSymbols(xmlNode* root) {
 }
 
 // A drawing with all its measures, still blank.
-Drawing Measure(std::string name, const xmlNode* node, const xmlNode* root) {
+Drawing Measure(std::string name, const xmlNode* node, const xmlNode* root, float detail) {
     if (name.empty() || name.find_first_of("./\\\"") != name.npos) Fail("\"{}\" cannot be a picture's name", name);
     const auto [width, height] = SizeOf(node);
 
-    float scale = kDefaultScale;
+    float scale = kFullDetail;
     for (const xmlNode* source : {root, node}) {
         if (const auto given = Numbers(source, "data-scale"); !given.empty()) scale = given[0];
     }
+    // A picture above the full detail is shown enlarged, and keeps its lead.
+    scale = std::min(scale, detail * std::max(scale / kFullDetail, 1.f));
     const int columns = int(std::ceil(width * scale)), rows = int(std::ceil(height * scale));
     if (std::min(columns, rows) < 1 || std::max(columns, rows) > kMaxSide) {
         Fail("{} would be {} x {} pixels; a side must be 1 to {}", name, columns, rows, kMaxSide);
@@ -180,14 +181,14 @@ void Rasterise(RsvgHandle* renderer, const char* layer, Drawing& drawing) {
     bitmap.BleedEdges();
 }
 
-std::vector<Drawing> ReadSheet(xmlDoc* document, std::span<xmlNode* const> symbols) {
+std::vector<Drawing> ReadSheet(xmlDoc* document, std::span<xmlNode* const> symbols, float detail) {
     xmlNode* root = xmlDocGetRootElement(document);
     for (const char* attribute : {"width", "height", "viewBox"}) xmlUnsetProp(root, BAD_CAST attribute);
 
     // A symbol is drawn only through a <use>, so each gets one.
     std::vector<Drawing> drawings;
     for (const xmlNode* symbol : symbols) {
-        const Drawing& drawing = drawings.emplace_back(Measure(Attribute(symbol, "id"), symbol, root));
+        const Drawing& drawing = drawings.emplace_back(Measure(Attribute(symbol, "id"), symbol, root, detail));
         xmlNode* use = xmlNewChild(root, root->ns, BAD_CAST "use", nullptr);
         SetAttribute(use, "id", "use." + drawing.name);
         SetAttribute(use, "href", "#" + drawing.name);
@@ -199,25 +200,25 @@ std::vector<Drawing> ReadSheet(xmlDoc* document, std::span<xmlNode* const> symbo
     return drawings;
 }
 
-std::vector<Drawing> ReadFile(const std::filesystem::path& file) {
+std::vector<Drawing> ReadFile(const std::filesystem::path& file, float detail) {
     const Document document = Parse(file);
     xmlNode* root = xmlDocGetRootElement(document.get());
     ResolveReferences(root);
-    if (const auto symbols = SheetSymbols(root); !symbols.empty()) return ReadSheet(document.get(), symbols);
+    if (const auto symbols = SheetSymbols(root); !symbols.empty()) return ReadSheet(document.get(), symbols, detail);
 
-    Drawing drawing = Measure(file.stem(), root, root);
+    Drawing drawing = Measure(file.stem(), root, root, detail);
     Rasterise(MakeRenderer(document.get()).get(), nullptr, drawing);
     return {std::move(drawing)};
 }
 
 } // namespace
 
-std::vector<Drawing> ReadDrawings(std::span<const std::filesystem::path> files) {
+std::vector<Drawing> ReadDrawings(std::span<const std::filesystem::path> files, float detail) {
     std::vector<Drawing> drawings;
     std::set<std::string> names;
     for (const auto& file : files) {
         try {
-            for (Drawing& drawing : ReadFile(file)) {
+            for (Drawing& drawing : ReadFile(file, detail)) {
                 if (!names.insert(drawing.name).second) Fail("the atlas already has a picture \"{}\"", drawing.name);
                 drawings.push_back(std::move(drawing));
             }

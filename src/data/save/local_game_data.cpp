@@ -9,8 +9,7 @@
 namespace KVRT {
 namespace {
 
-using Input = nlohmann::json;
-using Output = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 constexpr const char* kVersionMember = "_currentProtocolVersion";
 constexpr const char* kPlayerMember = "_playerInfoData";
@@ -22,6 +21,11 @@ struct LocalVersion {
 };
 BOOST_DESCRIBE_STRUCT(LocalVersion, (), (_majorVersion, _minorVersion))
 
+struct WrittenVersion {
+    int _groupVersion, _majorVersion, _minorVersion;
+};
+BOOST_DESCRIBE_STRUCT(WrittenVersion, (), (_groupVersion, _majorVersion, _minorVersion))
+
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
 
@@ -32,24 +36,67 @@ void ForEachField(T& record, Visit visit) {
         [&](auto member) { visit(member.name, record.*member.pointer); });
 }
 
-template <class T>
-Output Write(const T& value) {
-    if constexpr (Record<T>) {
-        Output object = Output::object();
-        ForEachField(value, [&](const char* name, const auto& field) { object[name] = Write(field); });
-        return object;
-    } else if constexpr (requires { requires Record<typename T::value_type>; }) {
-        Output array = Output::array();
-        for (const auto& entry : value) array.push_back(Write(entry));
-        return array;
-    } else {
-        return value;
+// Indented JSON, written straight into the text: building a document first takes several times as long.
+class Writer {
+public:
+    template <class T>
+    void Write(const T& value) {
+        if constexpr (Record<T>) {
+            Open('{');
+            ForEachField(value, [&](std::string_view name, const auto& field) { WriteMember(name, field); });
+            Close('}');
+        } else if constexpr (requires { requires Record<typename T::value_type>; }) {
+            Open('[');
+            for (const auto& entry : value) {
+                BeginEntry();
+                Write(entry);
+            }
+            Close(']');
+        } else if constexpr (std::same_as<T, bool>) {
+            text += value ? "true" : "false";
+        } else if constexpr (std::integral<T>) {
+            text += std::to_string(value);
+        } else {
+            // A stray byte in some text must not cost the player the save.
+            text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
     }
-}
+
+    template <class T>
+    void WriteMember(std::string_view name, const T& value) {
+        BeginEntry();
+        text.append("\"").append(name).append("\": ");
+        Write(value);
+    }
+
+    void Open(char bracket) {
+        text += bracket;
+        ++_depth;
+        _isEmpty = true;
+    }
+
+    void Close(char bracket) {
+        --_depth;
+        if (!std::exchange(_isEmpty, false)) NewLine();
+        text += bracket;
+    }
+
+    std::string text;
+
+private:
+    void BeginEntry() {
+        if (!std::exchange(_isEmpty, false)) text += ',';
+        NewLine();
+    }
+    void NewLine() { text.append("\n").append(_depth * kIndent, ' '); }
+
+    int _depth = 0;
+    bool _isEmpty = false;
+};
 
 // Strict, because the library's own conversions would take 1.5 for a count and round a date through a double.
 template <class T>
-bool Read(const Input& json, T& value) {
+bool Read(const Json& json, T& value) {
     if constexpr (Record<T>) {
         bool sound = json.is_object();
         ForEachField(value, [&](const char* name, auto& field) {
@@ -58,8 +105,8 @@ bool Read(const Input& json, T& value) {
         });
         return sound;
     } else if constexpr (requires { requires Record<typename T::value_type>; }) {
-        return json.is_array() &&
-               std::all_of(json.begin(), json.end(), [&](const Input& entry) { return Read(entry, value.emplace_back()); });
+        return json.is_array() && std::all_of(json.begin(), json.end(),
+                                              [&](const Json& entry) { return Read(entry, value.emplace_back()); });
     } else {
         bool fits = false;
         if constexpr (std::same_as<T, bool>) {
@@ -82,7 +129,7 @@ std::vector<SerializableVersionAttribute> LocalGameData::DeclaredVersions() {
 }
 
 std::optional<LocalGameData> LocalGameData::FromJson(std::string_view text) {
-    const Input json = Input::parse(text, nullptr, false);
+    const Json json = Json::parse(text, nullptr, false);
     LocalGameData data;
     if (!json.contains(kPlayerMember) || !Read(json[kPlayerMember], data._playerInfoData)) return {};
 
@@ -96,12 +143,12 @@ std::optional<LocalGameData> LocalGameData::FromJson(std::string_view text) {
 
 std::string LocalGameData::ToJson() const {
     const ProtocolVersion version = _currentProtocolVersion.value_or(ProtocolVersion());
-    Output json;
-    json[kVersionMember]["_groupVersion"] = 0;
-    json[kVersionMember].update(Write(LocalVersion{version.MajorVersion(), version.MinorVersion()}));
-    json[kPlayerMember] = Write(_playerInfoData);
-    // A stray byte in some text must not cost the player the save.
-    return json.dump(kIndent, ' ', false, Output::error_handler_t::replace);
+    Writer writer;
+    writer.Open('{');
+    writer.WriteMember(kVersionMember, WrittenVersion{0, version.MajorVersion(), version.MinorVersion()});
+    writer.WriteMember(kPlayerMember, _playerInfoData);
+    writer.Close('}');
+    return std::move(writer.text);
 }
 
 } // namespace KVRT

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/assets/art_detail.h"
 #include "engine/assets/loaders.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -30,7 +31,9 @@ Library& TheLibrary() {
 fs::path FileOf(std::string_view address) {
     const auto relative = fs::path(address).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
-    return Files::ContentFolder() / relative;
+    std::error_code ignored;
+    const auto reduced = Files::ContentFolder() / ArtDetail::Folder() / relative;
+    return fs::is_regular_file(reduced, ignored) ? reduced : Files::ContentFolder() / relative;
 }
 
 std::shared_ptr<Asset> Make(const std::string& address, std::string bytes) {

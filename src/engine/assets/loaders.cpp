@@ -1,10 +1,10 @@
 #include "engine/assets/loaders.h"
 
-#include <cstring>
-
+#include "engine/assets/art_detail.h"
 #include "engine/assets/atlas.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/platform/display.h"
 #include "engine/platform/files.h"
 #include "engine/platform/picture.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -27,11 +27,9 @@ std::shared_ptr<Asset> LoadFont(const std::string& address, std::string) {
     return std::make_shared<Font>(Files::ContentFolder() / address);
 }
 
-std::shared_ptr<Asset> LoadTexture(const std::string&, std::string bytes) {
-    const auto picture = Picture::Decode(bytes);
-    if (!picture) return nullptr;
-    auto texture = std::make_shared<Texture>(picture->width, picture->height);
-    std::memcpy(texture->Edit().data(), picture->rgba.data(), picture->rgba.size());
+std::shared_ptr<Asset> LoadTexture(const std::string& address, std::string bytes) {
+    auto texture = OpenPng(address, std::move(bytes));
+    if (texture && Display::Instance().IsWatched()) Display::Instance().Device().Prepare(*texture);
     return texture;
 }
 
@@ -46,9 +44,8 @@ std::shared_ptr<Asset> LoadSkeleton(const std::string& address, std::string byte
 } // namespace
 
 std::shared_ptr<Sprite> WholeSprite(const std::shared_ptr<Asset>& texture) {
-    constexpr float kTexelsPerPixel = 2;
     const auto picture = AssetAs<Texture>(texture);
-    return picture ? std::make_shared<Sprite>(picture, kTexelsPerPixel) : nullptr;
+    return picture ? std::make_shared<Sprite>(picture, ArtDetail::TexelsPerPixel()) : nullptr;
 }
 
 std::vector<SuffixLoader> EngineLoaders() {

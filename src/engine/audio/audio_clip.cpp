@@ -20,8 +20,23 @@ std::string AudioClip::Name() const {
 }
 
 const std::vector<std::int16_t>& AudioClip::Samples() const {
-    if (!_encoded.empty()) _samples = DecodeSound(std::exchange(_encoded, {}));
+    if (_samples.empty() && !_encoded.empty()) {
+        _samples = DecodeSound(IsStreamed() ? _encoded : std::exchange(_encoded, {}));
+    }
     return _samples;
+}
+
+bool AudioClip::IsStreamed() const {
+    constexpr float kLongestWhole = 6;
+    return Length() > kLongestWhole && !_encoded.empty();
+}
+
+void AudioClip::Preload() const {
+    if (!IsStreamed()) Samples();
+}
+
+std::shared_ptr<SoundStream> AudioClip::OpenStream() const {
+    return IsStreamed() ? std::make_shared<SoundStream>(_encoded) : nullptr;
 }
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
 
 namespace engine {
+
+class SoundStream;
 
 struct SoundFormat {
     int rate = 44100;
@@ -26,6 +29,13 @@ public:
     float Length() const { return float(_format.frames) / float(_format.rate); }
     // Interleaved.
     const std::vector<std::int16_t>& Samples() const;
+
+    // Music is decoded as it plays: in one piece it would stall the game and fill the memory.
+    bool IsStreamed() const;
+    // Decodes it now, unless it is streamed.
+    void Preload() const;
+    // For one playing; null unless the clip is streamed. It must not outlive the clip.
+    std::shared_ptr<SoundStream> OpenStream() const;
 
 private:
     std::string _address;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
+#include "engine/platform/sound_file.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,7 @@ bool AudioDevice::Voice::MoveOn(double frames) {
 }
 
 void AudioDevice::Voice::AddTo(std::span<float> stereo) {
-    const std::int16_t* samples = clip->Samples().data();
+    const std::int16_t* samples = stream ? nullptr : clip->Samples().data();
     const auto [rate, channels, length] = clip->Format();
     const float sides[] = {std::min(1 - options.pan, 1.f) / INT16_MAX, std::min(1 + options.pan, 1.f) / INT16_MAX};
     const float target = stopping ? 0 : options.volume;
@@ -37,10 +38,12 @@ void AudioDevice::Voice::AddTo(std::span<float> stereo) {
         gain += std::clamp(target - gain, -kGainStep, kGainStep);
         const auto frame = std::int64_t(position);
         const auto next = frame + 1 < length ? frame + 1 : options.loop ? 0 : frame;
+        const std::int16_t* now = stream ? stream->At(frame) : samples + frame * channels;
+        const std::int16_t* then = stream ? now + channels : samples + next * channels;
         const auto between = float(position - double(frame));
         for (int side = 0; side < 2; ++side) {
             const int channel = side % channels;
-            const float from = samples[frame * channels + channel], to = samples[next * channels + channel];
+            const float from = now[channel], to = then[channel];
             stereo[i + side] += (from + (to - from) * between) * gain * sides[side];
         }
     }
@@ -51,11 +54,12 @@ VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const PlayOptio
     if (!clip) return 0;
     Prepare(*clip);
     const double start = std::max(options.offsetSeconds, 0.f) * double(clip->Format().rate);
+    auto stream = clip->OpenStream();
 
     const std::lock_guard lock(_mutex);
     // Here and not in the mix, so that no clip is ever freed on the sound thread.
     std::erase_if(_voices, [](const Voice& voice) { return voice.ended; });
-    _voices.push_back({++_lastId, std::move(clip), options, start, options.volume});
+    _voices.push_back({++_lastId, std::move(clip), std::move(stream), options, start, options.volume});
     return _lastId;
 }
 

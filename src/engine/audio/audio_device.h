@@ -59,6 +59,7 @@ private:
     struct Voice {
         VoiceId id;
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<SoundStream> stream;
         PlayOptions options;
         double position; // in the clip's frames
         float gain;      // follows the volume, gradually enough not to click

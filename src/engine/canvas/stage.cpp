@@ -163,10 +163,13 @@ void Stage::Layout() {
 }
 
 void Stage::Build(DrawList& list) {
-    const int generation = GlyphAtlas::Generation();
-    DrawAll(list);
-    // The atlas started over midway, under the texts drawn until then.
-    if (generation != GlyphAtlas::Generation()) DrawAll(list);
+    // The glyph atlas may change midway, under the texts drawn until then.
+    constexpr int kMostAttempts = 4;
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        const int generation = GlyphAtlas::Generation();
+        DrawAll(list);
+        if (generation == GlyphAtlas::Generation()) break;
+    }
 }
 
 std::span<const StageItem> Stage::Items() {

@@ -28,6 +28,9 @@ struct GifFrame {
     float seconds = 0;
 };
 
+// A texture that keeps the file and decodes it when the pixels are needed. Null when the bytes are not a PNG file.
+std::shared_ptr<Texture> OpenPng(std::string name, std::string bytes);
+
 // No frames when the bytes are not a sound GIF.
 std::vector<GifFrame> DecodeGif(std::string_view bytes);
 

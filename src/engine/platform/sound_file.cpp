@@ -1,6 +1,8 @@
 #include "engine/platform/sound_file.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include <sndfile.h>
@@ -9,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxSeconds = 3600;
+constexpr int kWindowFrames = 512;
+
+} // namespace
 
 class SoundFile {
 public:
@@ -27,13 +32,17 @@ public:
     ~SoundFile() { sf_close(_file); }
 
     // By way of floats: lossy files overshoot full scale, which the library's own conversion would wrap around.
-    std::vector<std::int16_t> ReadSamples() {
-        std::vector<float> exact(format.frames * format.channels);
-        sf_readf_float(_file, exact.data(), format.frames);
-        std::vector<std::int16_t> samples(exact.size());
-        std::ranges::transform(exact, samples.begin(), [](float x) { return std::clamp(x, -1.f, 1.f) * INT16_MAX; });
-        return samples;
+    void ReadSamples(std::span<std::int16_t> samples) {
+        std::array<float, 1024> exact;
+        while (!samples.empty()) {
+            const auto count = std::min(samples.size(), exact.size());
+            const auto read = std::max<sf_count_t>(sf_read_float(_file, exact.data(), sf_count_t(count)), 0);
+            std::fill(exact.begin() + read, exact.end(), 0.f);
+            for (size_t i = 0; i < count; ++i) samples[i] = std::int16_t(std::clamp(exact[i], -1.f, 1.f) * INT16_MAX);
+            samples = samples.subspan(count);
+        }
     }
+    void MoveTo(std::int64_t frame) { sf_seek(_file, frame, SEEK_SET); }
 
     SoundFormat format;
 
@@ -56,14 +65,36 @@ private:
     SNDFILE* _file = nullptr;
 };
 
-} // namespace
-
 SoundFormat ReadSoundFormat(std::string_view bytes) {
     return SoundFile(bytes).format;
 }
 
 std::vector<std::int16_t> DecodeSound(std::string_view bytes) {
-    return SoundFile(bytes).ReadSamples();
+    SoundFile file(bytes);
+    std::vector<std::int16_t> samples(file.format.frames * file.format.channels);
+    file.ReadSamples(samples);
+    return samples;
+}
+
+SoundStream::SoundStream(std::string_view bytes)
+    : _file(std::make_unique<SoundFile>(bytes)), _window((kWindowFrames + 1) * _file->format.channels) {
+    _file->ReadSamples(_window);
+}
+
+SoundStream::~SoundStream() = default;
+
+// The window holds one frame more than it answers for, which is the first of the next window.
+const std::int16_t* SoundStream::At(std::int64_t frame) {
+    const int channels = _file->format.channels;
+    if (frame < _first || frame >= _first + 2 * kWindowFrames) {
+        _file->MoveTo(_first = frame);
+        _file->ReadSamples(_window);
+    } else if (frame >= _first + kWindowFrames) {
+        _first += kWindowFrames;
+        std::copy(_window.end() - channels, _window.end(), _window.begin());
+        _file->ReadSamples(std::span(_window).subspan(channels));
+    }
+    return &_window[(frame - _first) * channels];
 }
 
 } // namespace engine

@@ -5,6 +5,17 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+Texture::Source Greyed(Texture::Source source) {
+    return [source = std::move(source)] {
+        auto pixels = source();
+        for (Color32& pixel : pixels) pixel = pixel.Grey();
+        return pixels;
+    };
+}
+
+} // namespace
 
 Color32 Color32::From(Color color) {
     const auto channel = [](float value) { return std::uint8_t(std::lrint(Clamp01(value) * 255)); };
@@ -21,7 +32,25 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
     }
 }
 
+Texture::Texture(int width, int height, Source source) : _width(width), _height(height), _source(std::move(source)) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a size");
+}
+
+std::span<const Color32> Texture::Pixels() const {
+    if (_pixels.empty()) {
+        _pixels = _source();
+        _pixels.resize(std::size_t(_width) * _height, {0, 0, 0, 0});
+    }
+    return _pixels;
+}
+
+void Texture::ReleasePixels() {
+    if (_source) _pixels = std::vector<Color32>();
+}
+
 std::span<Color32> Texture::Edit(PixelRect area) {
+    Pixels();
+    _source = nullptr;
     if (_changes.IsEmpty()) {
         _changes = area;
     } else {
@@ -36,6 +65,10 @@ std::span<Color32> Texture::Edit(PixelRect area) {
 
 Texture& Texture::Grey() {
     if (_colorless) return *this;
+    if (_source) {
+        if (!_grey) _grey = std::make_unique<Texture>(_width, _height, Greyed(_source));
+        return *_grey;
+    }
     if (!_grey) _grey = std::make_unique<Texture>(_width, _height);
     if (std::exchange(_greyStale, false)) {
         std::transform(_pixels.begin(), _pixels.end(), _grey->Edit().begin(), [](Color32 p) { return p.Grey(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -32,7 +33,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// A picture in main memory, top row first. The render device uploads it when it is first drawn.
+// A picture, top row first. The render device uploads it when it is first drawn, unless asked to earlier.
 class Texture : public Asset {
 public:
     // What a device keeps of a texture; it dies with the texture.
@@ -40,14 +41,19 @@ public:
         virtual ~DeviceCopy() = default;
     };
 
+    // Makes the pixels, as often as they are asked for.
+    using Source = std::function<std::vector<Color32>()>;
+
     Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
     Texture(int width, int height, std::vector<Color32> pixels);
+    // Takes no main memory until somebody looks at the pixels, nor once the device has them.
+    Texture(int width, int height, Source source);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    std::size_t MemorySize() const { return _pixels.size() * sizeof(Color32); }
-    std::span<const Color32> Pixels() const { return _pixels; }
-    Color32 At(int x, int y) const { return _pixels[std::size_t(y) * _width + x]; }
+    std::size_t MemorySize() const { return std::size_t(_width) * _height * sizeof(Color32); }
+    std::span<const Color32> Pixels() const;
+    Color32 At(int x, int y) const { return Pixels()[std::size_t(y) * _width + x]; }
 
     // All the pixels, of which the caller changes only `area`.
     std::span<Color32> Edit(PixelRect area);
@@ -60,11 +66,14 @@ public:
 
     // For the device: the area edited since the last call.
     PixelRect TakeChanges();
+    // For the device: frees the pixels if they can be made again.
+    void ReleasePixels();
     std::unique_ptr<DeviceCopy> deviceCopy;
 
 private:
     int _width, _height;
-    std::vector<Color32> _pixels;
+    Source _source;
+    mutable std::vector<Color32> _pixels;
     PixelRect _changes;
     std::unique_ptr<Texture> _grey;
     bool _greyStale = true, _colorless = false;

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kFirstSide = 1024, kSideStep = 256, kLargestSide = 2048;
 // A clear rim around each glyph: its quad includes one pixel of it, and filtering reads no further than the next.
 constexpr int kRim = 2;
 constexpr int kShelfStep = 8;
@@ -22,7 +22,7 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : _texture(kSide, kSide, kBlank) {
+GlyphAtlas::GlyphAtlas() : _texture(kFirstSide, kFirstSide, kBlank) {
     _texture.MarkColorless();
 }
 
@@ -61,37 +61,56 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, con
 
     const GlyphBitmap bitmap = face.Rasterise(glyph, style);
     const int width = bitmap.width + 2 * kRim, height = bitmap.height + 2 * kRim;
-    if (bitmap.coverage.empty() || width > kSide || height > kSide) return _entries[key] = {};
+    if (bitmap.coverage.empty() || std::max(width, height) > kLargestSide) return _entries[key] = {};
 
     const PixelRect cell = Allocate(width, height);
+    const int side = _texture.Width();
     const auto pixels = _texture.Edit(cell);
-    for (int y = 0; y < height; ++y) std::fill_n(&pixels[(cell.y + y) * kSide + cell.x], width, kBlank);
+    for (int y = 0; y < height; ++y) std::fill_n(&pixels[(cell.y + y) * side + cell.x], width, kBlank);
     for (int y = 0; y < bitmap.height; ++y) {
-        Color32* row = &pixels[(cell.y + kRim + y) * kSide + cell.x + kRim];
+        Color32* row = &pixels[(cell.y + kRim + y) * side + cell.x + kRim];
         for (int x = 0; x < bitmap.width; ++x) row[x].a = bitmap.coverage[y * bitmap.width + x];
     }
     return _entries[key] = {
                .rect = {bitmap.left - 1.f, bitmap.top - bitmap.height - 1.f, bitmap.width + 2.f, bitmap.height + 2.f},
-               .uvMin = Vec2(cell.x + kRim - 1, cell.y + height - kRim + 1) / float(kSide),
-               .uvMax = Vec2(cell.x + width - kRim + 1, cell.y + kRim - 1) / float(kSide)};
+               .uvMin = Vec2(cell.x + kRim - 1, cell.y + height - kRim + 1) / float(side),
+               .uvMax = Vec2(cell.x + width - kRim + 1, cell.y + kRim - 1) / float(side)};
 }
 
 PixelRect GlyphAtlas::Allocate(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const int side = _texture.Width();
     for (Shelf& shelf : _shelves) {
-        if (shelf.height != shelfHeight || shelf.used + width > kSide) continue;
+        if (shelf.height != shelfHeight || shelf.used + width > side) continue;
         shelf.used += width;
         return {shelf.used - width, shelf.y, width, height};
     }
-    int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
-    if (y + shelfHeight > kSide) {
+    const int y = _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+    if (y + shelfHeight <= side && width <= side) {
+        _shelves.push_back({y, shelfHeight, width});
+        return {0, y, width, height};
+    }
+
+    if (side < kLargestSide) {
+        Grow();
+    } else {
         _shelves.clear();
         _entries.clear();
-        ++_generation;
-        y = 0;
     }
-    _shelves.push_back({y, shelfHeight, width});
-    return {0, y, width, height};
+    ++_generation;
+    return Allocate(width, height);
+}
+
+void GlyphAtlas::Grow() {
+    const int old = _texture.Width(), side = old + kSideStep;
+    Texture larger(side, side, kBlank);
+    larger.MarkColorless();
+    const auto pixels = larger.Edit();
+    for (int y = 0; y < old; ++y) std::copy_n(&_texture.Pixels()[y * old], old, &pixels[y * side]);
+    _texture = std::move(larger);
+
+    const auto moved = [&](Vec2 uv) { return glm::round(uv * float(old)) / float(side); };
+    for (auto& [key, entry] : _entries) entry = {entry.rect, moved(entry.uvMin), moved(entry.uvMax)};
 }
 
 } // namespace engine

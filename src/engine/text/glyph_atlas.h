@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The one texture that all text is drawn from. When it is full it starts over.
+// The one texture that all text is drawn from. When it is full it grows, and at its largest it starts over.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -18,7 +18,7 @@ public:
     };
 
     static GlyphAtlas& Instance();
-    // Changes when the atlas starts over, which spoils every entry handed out before.
+    // Changes when the atlas grows or starts over, which spoils every entry handed out before.
     static int Generation() { return _generation; }
 
     // The pen positions within one pixel that a size is rasterised for, which keeps small text evenly spaced.
@@ -37,6 +37,7 @@ private:
     void AddDigitsWith(const FontFace& face, std::uint32_t glyph, GlyphStyle style);
     Entry Add(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style);
     PixelRect Allocate(int width, int height);
+    void Grow();
 
     static inline int _generation = 0;
     Texture _texture;

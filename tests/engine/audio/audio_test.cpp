@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/native_audio.h"
 #include "support/frames.h"
@@ -83,6 +84,26 @@ TEST(NativeAudio, VoicesKeepTimeWithoutAnyHardware) {
     EXPECT_EQ(none.PlaybackTime(), 0);
     second.Stop();
     EXPECT_EQ(second.PlaybackTime(), 0);
+}
+
+TEST_F(Sound, StreamedMusicSoundsAsItWouldDecodedWhole) {
+    const auto music = Assets::Load<AudioClip>("AssetBundle/Dynamic/Sound/EffectSound/SE_ResultBGM.ogg");
+    ASSERT_TRUE(music && music->IsStreamed());
+    const auto whole = std::make_shared<AudioClip>("whole", music->Format().rate, 2, music->Samples());
+
+    // From the start, and from shortly before the end round to the start again.
+    for (const float offset : {0.f, music->Length() - 0.5f}) {
+        const auto mixOf = [&](std::shared_ptr<AudioClip> clip) {
+            auto& fresh = AudioDevice::Install<FakeAudioDevice>();
+            fresh.capture = true;
+            fresh.Play(std::move(clip), {.offsetSeconds = offset, .loop = true});
+            test::RunSeconds(1);
+            return fresh.captured;
+        };
+        const auto streamed = mixOf(music);
+        EXPECT_GT(std::ranges::max(streamed), 0.01f);
+        EXPECT_TRUE(streamed == mixOf(whole)) << "from " << offset << " s";
+    }
 }
 
 TEST(AudioClip, DecodesAFile) {

@@ -88,17 +88,18 @@ TEST_F(TextTest, IsRasterisedForTheScreenAndOutlinedOnEverySide) {
     EXPECT_EQ(text.GetMesh().vertices.size(), 4u);
 }
 
-TEST_F(TextTest, StaysWholeWhenTheAtlasStartsOverMidFrame) {
+TEST_F(TextTest, StaysWholeWhenTheAtlasGrowsOrStartsOverMidFrame) {
     Box(root, "Steady", {100, 100}).Add<Text>("■", 40);
     auto& growing = Box(root, "Growing", {0, 0}).Add<Text>("O");
     const DrawList& list = Draw();
-    for (float size = 400; GlyphAtlas::Generation() == 0; size += 10) {
+    // Four times it grows, and then it is emptied.
+    for (float size = 400; GlyphAtlas::Generation() < 5; size += 10) {
         growing.SetFontSize(size);
         Draw();
+        const Texture& atlas = *list.Calls()[0].paint.texture;
+        const Vec2 middle = (list.Vertices()[0].uv + list.Vertices()[2].uv) / 2.f * float(atlas.Width());
+        ASSERT_EQ(atlas.At(int(middle.x), int(middle.y)).a, 255) << "in generation " << GlyphAtlas::Generation();
     }
-    const Texture& atlas = *list.Calls()[0].paint.texture;
-    const Vec2 middle = (list.Vertices()[0].uv + list.Vertices()[2].uv) / 2.f * float(atlas.Width());
-    EXPECT_EQ(atlas.At(int(middle.x), int(middle.y)).a, 255);
 }
 
 } // namespace

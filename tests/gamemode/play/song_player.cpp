@@ -1,5 +1,6 @@
 #include "gamemode/play/song_player.h"
 
+#include "engine/audio/audio_device.h"
 #include "engine/canvas/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -51,6 +52,13 @@ std::optional<Vec2> FindEmptyLane() {
         }
     }
     return {};
+}
+
+std::array<double, 4> SongHappenings() {
+    const GameModeManager& song = *RunningSong();
+    double states = 0;
+    for (const auto& note : song.UseNoteList()) states += note->NoteStartTick() + int(note->NoteState()) + IsHeld(note);
+    return {states, double(AudioDevice::As().played.size()), song.ChallengeGauge(), double(song.NoteLoopCount())};
 }
 
 SongPlayer::~SongPlayer() {

@@ -1,6 +1,7 @@
 // A flawless player with as many fingers as it takes. It looks at the notes, and acts only by touching the screen.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ engine::Ref<KVRT::GameModeManager> RunningSong();
 bool HasSongStopped();
 // A screen point on an empty tile that would take a touch now.
 std::optional<engine::Vec2> FindEmptyLane();
+// Changes whenever a note starts, is hit, sounds or ends, and when a challenge drains its gauge or begins a pass.
+std::array<double, 4> SongHappenings();
 
 class SongPlayer {
 public:

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include "engine/app/application.h"
+#include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -21,11 +23,13 @@
 #include "engine/platform/picture.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBackgroundWaitMilliseconds = 250;
+constexpr int kLargeBlock = 256 * 1024;
 
 void ChooseDataFolder(const Desktop::Options& options) {
     std::string folder = options.dataFolder;
@@ -75,11 +79,14 @@ Desktop::Desktop(const Options& options) {
     if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
         throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
     }
+    // Left to itself the allocator raises this limit, and then never gives back the room a picture was decoded in.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     ChooseDataFolder(options);
     _window = &Display::Install<Window>(options.title, options.surround);
     if (const auto icon = Picture::Decode(Assets::ReadBytes(options.iconAddress).value_or(""))) {
         _window->SetIcon(*icon->ToTexture());
     }
+    ArtDetail::ChooseFor(Screen::CanvasScale());
     Preferences::Install<FilePreferences>(Files::DataFolder() + "/preferences.json");
     Http::Install<CurlHttp>();
     InstallDesktopServices();

@@ -10,7 +10,7 @@ public:
     SdlAudioDevice();
     ~SdlAudioDevice() override;
 
-    void Prepare(const AudioClip& clip) override { clip.Samples(); }
+    void Prepare(const AudioClip& clip) override { clip.Preload(); }
     void Pass(double) override {}
 
 private:

@@ -12,6 +12,11 @@ std::vector<SDL_Texture*>& Discarded() {
     return *textures;
 }
 
+void DestroyDiscarded() {
+    for (SDL_Texture* texture : Discarded()) SDL_DestroyTexture(texture);
+    Discarded().clear();
+}
+
 struct SdlCopy : Texture::DeviceCopy {
     explicit SdlCopy(SDL_Texture* texture) : texture(texture) {}
     ~SdlCopy() override {
@@ -43,6 +48,7 @@ void SdlRenderDevice::SetDrawColor(Color color) {
 SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     PixelRect changed = texture.TakeChanges();
     if (!texture.deviceCopy) {
+        DestroyDiscarded();
         SDL_Texture* created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  texture.Width(), texture.Height());
         if (!created)
@@ -56,13 +62,13 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
         const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
         SDL_UpdateTexture(copy, &area, &texture.Pixels()[size_t(area.y) * texture.Width() + area.x],
                           texture.Width() * int(sizeof(Color32)));
+        texture.ReleasePixels();
     }
     return copy;
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {
-    for (SDL_Texture* texture : Discarded()) SDL_DestroyTexture(texture);
-    Discarded().clear();
+    DestroyDiscarded();
 
     const SDL_Rect area = Area();
     const bool surrounded = area.x > 0 || area.y > 0;

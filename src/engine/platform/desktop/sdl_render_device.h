@@ -16,6 +16,7 @@ public:
     void Place(SDL_Point origin, Color surround);
 
     void Draw(const DrawList& list) override;
+    void Prepare(Texture& texture) override { Uploaded(texture); }
     std::shared_ptr<Texture> ReadPixels() override;
 
 private:

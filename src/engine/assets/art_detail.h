@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// The pictures are built in several resolutions. Art with far more texels than the screen has pixels costs memory and
+// shimmers when it moves, so a small screen takes a smaller set. Until one is chosen it is the finest.
+class ArtDetail {
+public:
+    // Before any picture is loaded.
+    static void ChooseFor(float canvasScale);
+
+    // Of an ordinary picture, to a canvas pixel.
+    static float TexelsPerPixel();
+    // Where in the content the chosen set lies, under the usual addresses. Empty for the finest.
+    static std::string_view Folder();
+};
+
+} // namespace engine

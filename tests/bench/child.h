@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace bench {
+
+// Another program, started by a shell command. It is ended with this object.
+class Child {
+public:
+    explicit Child(const std::string& command);
+    Child(const Child&) = delete;
+    ~Child();
+
+    // The rest of the next line of its output or errors that starts so. Throws when it ends first or goes silent.
+    std::string AwaitLine(std::string_view start);
+    // A figure of its /proc status, such as "VmHWM".
+    double Megabytes(const std::string& field) const;
+
+private:
+    std::string _command;
+    std::FILE* _output;
+    int _pid = 0;
+};
+
+} // namespace bench

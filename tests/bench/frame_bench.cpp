@@ -1,0 +1,133 @@
+// What a frame costs, in a song and in the song list.
+
+#include <numbers>
+
+#include "bench/figures.h"
+#include "bench/game.h"
+#include "engine/app/application.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/stage.h"
+#include "engine/canvas/survey.h"
+#include "support/frames.h"
+
+namespace bench {
+namespace {
+
+using test::RunningSong;
+
+constexpr float kBpm = 230;
+
+// A frame's update and its draw list.
+double RunUndrawn(DrawList& list) {
+    const double start = ProcessorMilliseconds();
+    Application::Step();
+    Stage::Build(list);
+    return ProcessorMilliseconds() - start;
+}
+
+void EnterDensestSong(const Look& look, bool watched) {
+    GoToLobby();
+    Wear(look);
+    StartLoading(DensestSong());
+    TheScreen().watched = watched;
+    AwaitSong();
+    TheScreen().watched = false;
+    TapWhenPressable("TouchToPlay");
+    Await("the first note", [] { return RunningSong()->CurrState() == GameState::State_Play; });
+}
+
+// Strikes every note up to the end of the chart. `runFrame` is to run one frame.
+template <class RunFrame>
+void PlayThrough(RunFrame runFrame) {
+    test::SongPlayer player;
+    while (RunningSong()->Phase() != GameModeManager::GameStateType::BonusTime) {
+        if (test::HasSongStopped()) throw std::runtime_error("the song stopped early");
+        if (RunningSong()->BPM() != kBpm) RunningSong()->SetBPM(kBpm, true, true);
+        player.Step();
+        runFrame();
+    }
+}
+
+void MeasureSongFrames() {
+    DrawList list;
+    Samples calls, quietAllocations;
+    for (const Look& look : kLooks) {
+        EnterDensestSong(look, false);
+        Stage::Build(list);
+        Samples times;
+        PlayThrough([&] {
+            const auto before = test::SongHappenings();
+            const long allocationsBefore = Allocations();
+            const double time = RunUndrawn(list);
+            const long allocations = Allocations() - allocationsBefore;
+            if (test::SongHappenings() == before) quietAllocations.Add(double(allocations));
+            times.Add(time);
+            calls.Add(double(list.Calls().size()));
+        });
+        Report(fmt::format("song frame without rasterising, 99th percentile ({})", look.name), times.Percentile(99),
+               "ms", AtMost(0.5));
+        Report(fmt::format("the slowest of {} frames", times.Count()), times.Max(), "ms");
+    }
+    Report(fmt::format("heap allocations in a quiet song frame, most of {} frames", quietAllocations.Count()),
+           quietAllocations.Max(), "", AtMost(0));
+    Report("draw calls in a song, most", calls.Max(), "", AtMost(25));
+}
+
+// The game's frames and the yardstick's take turns, so that a busy machine slows both alike.
+void MeasureDrawnSongFrames() {
+    constexpr int kFramesPerDrawn = 16;
+    BareFrame bareFrame(TheScreen());
+    bareFrame.Draw();
+    for (const Look& look : kLooks) {
+        EnterDensestSong(look, true);
+        Samples game, bare;
+        int frame = 0;
+        PlayThrough([&] {
+            TheScreen().watched = frame++ % kFramesPerDrawn == 0;
+            const double time = Milliseconds(Application::Step);
+            if (!TheScreen().watched) return;
+            game.Add(time);
+            bare.Add(Milliseconds([&] { bareFrame.Draw(); }));
+        });
+        Report(fmt::format("whole song frame on software GL to bare SDL ({})", look.name), game.Mean() / bare.Mean(),
+               "times", AtMost(1.5));
+        Report(
+            fmt::format("the game's mean (bare SDL {:.2f} ms; the game's slowest {:.1f} ms)", bare.Mean(), game.Max()),
+            game.Mean(), "ms");
+    }
+}
+
+void MeasureSongList() {
+    constexpr int kFrames = 1800, kFramesPerSweep = 90;
+    constexpr Input::Source kFinger = 1;
+    GoToLobby();
+    TapWhenPressable("Songs");
+    test::RunSeconds(2);
+    const auto scroll = test::FindShown("StagePage/List")->Get<ScrollRect>();
+    const Rect area = ScreenRectOf(scroll->GetNode());
+
+    DrawList list;
+    Stage::Build(list);
+    Samples times, calls, offsets;
+    Input::Press(kFinger, area.Center());
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float sweep = 1 - std::cos(2 * std::numbers::pi_v<float> * float(frame) / kFramesPerSweep);
+        Input::Move(kFinger, area.Center() + Vec2(0, sweep * area.height / 2));
+        times.Add(RunUndrawn(list));
+        calls.Add(double(list.Calls().size()));
+        offsets.Add(scroll->content->AnchoredPosition().y);
+    }
+    Input::Release(kFinger);
+    if (offsets.Max() - offsets.Percentile(0) < area.height / 2) throw std::runtime_error("the list did not scroll");
+
+    Report("lobby frame with the song list scrolling, 99th percentile", times.Percentile(99), "ms", AtMost(1));
+    Report(fmt::format("the slowest of {} frames", times.Count()), times.Max(), "ms");
+    Report("draw calls in the song list, most", calls.Max(), "", AtMost(60));
+}
+
+const Measurement kSongFrames{"SongFrames", MeasureSongFrames};
+const Measurement kSongList{"SongList", MeasureSongList};
+const Measurement kDrawnSongFrames{"DrawnSongFrames", MeasureDrawnSongFrames};
+
+} // namespace
+} // namespace bench

@@ -1,0 +1,38 @@
+// The one game that runs in this process, and the ways through it. Each throws when it does not arrive.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "bench/screen.h"
+#include "gamemode/play/song_player.h"
+
+namespace bench {
+
+using namespace KVRT;
+
+// A theme with the note skin of the same index.
+struct Look {
+    int index;
+    const char* name;
+};
+
+constexpr Look kLooks[] = {{0, "default"}, {1, "Starry Night, Neon"}, {2, "Ocean, Candy"}, {3, "Blossom, Wood"}};
+constexpr const char* kSaveFile = TESTS_DIR "/saves/tutorial_done.json";
+
+SoftwareScreen& TheScreen();
+void Await(const std::string& what, const std::function<bool()>& condition);
+
+// Starts the game if need be. The lobby is fresh and takes touches.
+void GoToLobby();
+// Waits for the node and taps it; answers where.
+Vec2 TapWhenPressable(const std::string& path);
+
+// The song with the most notes to the beat.
+int DensestSong();
+void Wear(const Look& look);
+// Without paying. `StartLoading` returns as the loading scene opens, `AwaitSong` when the song can be started.
+void StartLoading(int song);
+void AwaitSong();
+
+} // namespace bench

@@ -1,0 +1,66 @@
+// Loading a song, and saving a long-time player.
+
+#include "bench/figures.h"
+#include "bench/game.h"
+#include "data/queries/music_queries.h"
+#include "data/save/encryption_utility.h"
+#include "data/save/local_game_data.h"
+#include "data/state/data_manager.h"
+#include "engine/platform/files.h"
+
+namespace bench {
+namespace {
+
+void MeasureLoading() {
+    GoToLobby();
+    Samples loading;
+    for (const MusicInfoCSVData* song : MusicInfoUtility::MusicInfoTableData()) {
+        StartLoading(song->Index);
+        // All the work of the loading scene's frames, which run here without a pause between them.
+        loading.Add(Milliseconds(AwaitSong));
+    }
+    Report(fmt::format("loading a chart and its samples, slowest of {} songs", loading.Count()), loading.Max(), "ms",
+           AtMost(1000));
+}
+
+void GrowPlayer() {
+    constexpr int kFloors = 100, kSlotsPerFloor = 6, kSongs = 200;
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    const std::string now = ToTextDate(DateTime::Now());
+    for (int floor = 1; floor <= kFloors; ++floor) {
+        player.TowerInfo.SetTowerInfo(floor, floor, true, true, now, 3600, 12, 1, false);
+        for (int order = 1; order <= kSlotsPerFloor; ++order) {
+            player.TowerInteriorInfo.SetTowerInteriorInfo(floor, floor, order, true, TowerInteriorType(1),
+                                                          TowerInteriorState::End, now, false, true, true);
+        }
+    }
+    for (int song = 1; song <= kSongs; ++song)
+        player.MusicInfo.SetMusicInfo(song, 3, 3, 2500, 640, true, true, true, 1, 1);
+}
+
+void MeasureSaving() {
+    constexpr int kSaves = 100;
+    GoToLobby();
+    LocalGameData before, record;
+    before.Save();
+    GrowPlayer();
+
+    Samples preparing, writing;
+    std::string bytes;
+    for (int save = 0; save < kSaves; ++save) {
+        preparing.Add(Milliseconds([&] {
+            record.Save();
+            bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
+        }));
+        writing.Add(Milliseconds([&] { Files::Write(Files::DataFolder() + "/large.data", bytes); }));
+    }
+    before.Load();
+    Report("serialising and encrypting 100 floors, 600 slots, 200 songs, median", preparing.Median(), "ms", AtMost(3));
+    Report(fmt::format("then writing its {} kB through to the disk", bytes.size() / 1000), writing.Median(), "ms");
+}
+
+const Measurement kLoading{"Loading", MeasureLoading};
+const Measurement kSaving{"Saving", MeasureSaving};
+
+} // namespace
+} // namespace bench

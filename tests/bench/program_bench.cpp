@@ -1,0 +1,101 @@
+// The other two programs, each as a process of its own.
+
+#include <thread>
+
+#include "bench/child.h"
+#include "bench/figures.h"
+#include "bench/game.h"
+#include "data/queries/music_queries.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/base/time.h"
+#include "engine/platform/files.h"
+#include "engine/render/screen.h"
+#include "support/frames.h"
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Program(const char* name) {
+    return fmt::format("'{}'", (Files::ContentFolder().parent_path() / "bin" / name).string());
+}
+
+// A save with the special songs won, and the taps that lead from its lobby into the last of them.
+std::vector<Vec2> PlanRoute(const fs::path& dataFolder) {
+    GoToLobby();
+    Wear(kLooks[1]); // the largest pictures
+    DataManager::MissionInfo.SetChallengeMissionGetRewardLastOrder(1);
+    OffLineDataManager::Instance().SaveGameData();
+    GoToLobby();
+    Files::Write(dataFolder.string() + OffLineDataManager::kSavePath,
+                 Files::Read(Files::DataFolder() + OffLineDataManager::kSavePath).value());
+
+    std::vector<Vec2> taps;
+    const auto play = fmt::format("Song{}/Play", MusicInfoUtility::SpecialMusicList().back()->Index);
+    for (const char* node : {"Songs", "SpecialTab", play.c_str()}) taps.push_back(TapWhenPressable(node));
+    AwaitSong();
+    return taps;
+}
+
+void MeasureMemory() {
+    const fs::path dataFolder = fs::path(Files::DataFolder()) / "real";
+    const std::vector<Vec2> route = PlanRoute(dataFolder);
+
+    // The game takes nine tenths of the display's height, which makes its window 720 x 1280.
+    Child server("Xvfb -displayfd 1 -screen 0 900x1423x24");
+    const std::string display = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + server.AwaitLine("");
+    Child game(fmt::format("{} LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy {} --verbose --data '{}'", display,
+                           Program("tunegala"), dataFolder.string()));
+    const auto click = [&](Vec2 point) {
+        const auto command = fmt::format(
+            "{} xdotool search --name '^TuneGala$' mousemove --window %1 {:.0f} {:.0f} "
+            "mousedown 1 sleep 0.1 mouseup 1",
+            display, point.x, Screen::Size().y - point.y);
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot click in the game's window");
+    };
+
+    game.AwaitLine("Scene Lobby");
+    std::this_thread::sleep_for(5s);
+    for (const Vec2 point : route) {
+        std::this_thread::sleep_for(1.5s);
+        click(point);
+    }
+    game.AwaitLine("Scene InGame");
+    std::this_thread::sleep_for(2s);
+    click(Screen::Size() / 2.f);
+    std::this_thread::sleep_for(4s);
+    Report("peak memory of tunegala from the logo into a song, on software GL", game.Megabytes("VmHWM"), "MB",
+           AtMost(200));
+    Report("held in the song", game.Megabytes("VmRSS"), "MB");
+}
+
+void MeasureDriver() {
+    const std::string script = Files::DataFolder() + "/song.txt";
+    Files::Write(script, R"(until scene Lobby
+        until pressable Songs
+        tap Songs
+        until pressable StagePage/Play
+        wait 1
+        tap StagePage/Play
+        until scene InGame
+        until pressable TouchToPlay
+        tap TouchToPlay
+        play all
+        wait 10)");
+    double gameSeconds = 0;
+    const double milliseconds = Milliseconds([&] {
+        Child drive(fmt::format("{} --verbose --save '{}' '{}'", Program("drive"), kSaveFile, script));
+        gameSeconds = std::stod(drive.AwaitLine("Played for "));
+    });
+    Report(fmt::format("drive, game time to real time ({:.0f} s from the logo through a song)", gameSeconds),
+           gameSeconds * 1000 / milliseconds, "times", AtLeast(100));
+}
+
+const Measurement kMemory{"Memory", MeasureMemory};
+const Measurement kDriver{"Driver", MeasureDriver};
+
+} // namespace
+} // namespace bench
