@@ -20,8 +20,11 @@ void AddBackdrop(Node& root, Popup& popup) {
     gradient.GradientType = Gradient::Type::Vertical;
     gradient.EffectGradient = {{{kSun, 0}, {kSun, 0.35f}, {kSun, 0.7f}, {kSun, 1}}, {{1, 0}, {1, 1}}};
     popup._gradient = gradient;
-    Group(root, "Skip").Add<Image>(Color::Clear()).GetNode().Add<engine::Button>().onClick.Add(
-        Bind(popup, &Popup::OnClickSkip));
+    Group(root, "Skip")
+        .Add<Image>(Color::Clear())
+        .GetNode()
+        .Add<engine::Button>()
+        .onClick.Add(Bind(popup, &Popup::OnClickSkip));
 }
 
 SkeletonGraphic& AddTag(Node& card, std::string name, std::string_view skin, std::string key, float x, float tilt) {
@@ -57,10 +60,12 @@ Popup::RewardUIHolder AddGiftRow(Node& group, Popup& popup) {
     Image& icon = Picture(row, "Icon", "Icons/bonus_box", iconPlace);
     auto& counter = Counter(row, "Count", At({56, 0}, {170, 56}), kHeading, 0.5f);
     counter._usePlusMark = true;
-    const ButtonParts open = kit::Button(row, "OpenGift", "RESULT_OPEN_GIFT", Tone::Violet, At(Align::Right, {-90, 0}, {152, 70}),
-                                         Bind(popup, &Popup::OnOpenBonusBoxPop, ADManager::RewardAdType::NormalGiftBox));
+    const ButtonParts open =
+        kit::Button(row, "OpenGift", "RESULT_OPEN_GIFT", Tone::Violet, At(Align::Right, {-90, 0}, {152, 70}),
+                    Bind(popup, &Popup::OnOpenBonusBoxPop, ADManager::RewardAdType::NormalGiftBox));
     popup._giftOpenButton = open.node;
-    popup._goldKeyMark = Picture(open.face, "GoldKey", "Icons/gold_key", At(Align::TopRight, {-6, -6}, {48, 48})).GetNode();
+    popup._goldKeyMark =
+        Picture(open.face, "GoldKey", "Icons/gold_key", At(Align::TopRight, {-6, -6}, {48, 48})).GetNode();
     return {Popup::RewardType::BonusBox, row, icon.GetNode(), counter, shine.GetNode()};
 }
 
@@ -75,7 +80,8 @@ void AddTicketBoost(Node& card, Popup& popup) {
 void AddCard(Node& group, Popup& popup) {
     Node& card = Picture(group, "Card", "Kit/panel", At({0, 18}, {640, 488})).GetNode();
     popup._titleText = Value(card, "SongTitle", TopBand(22, 56, 92), kHeading);
-    const ButtonParts like = Pressable(card, "Like", At(Align::TopRight, {-54, -52}, {56, 56}), Bind(popup, &Popup::OnClickLike));
+    const ButtonParts like =
+        Pressable(card, "Like", At(Align::TopRight, {-54, -52}, {56, 56}), Bind(popup, &Popup::OnClickLike));
     popup._likeImage = Picture(like.face, "Heart", "Icons/heart_empty", Fill());
     popup._likeOnSprite = LoadSprite("Icons/heart");
     popup._likeOffSprite = LoadSprite("Icons/heart_empty");
@@ -140,11 +146,13 @@ void AddButtons(Node& root, Popup& popup) {
     popup._mainHomeCaption = AddMainCaption(main.face, "ToTower", "RESULT_GO_BUILD", "Icons/ticket", 70);
     popup._mainNextCaption = AddMainCaption(main.face, "ToNextSong", "RESULT_NEXT_SONG", "Kit/play", 150);
     Picture(popup._mainNextCaption, "Gold", "Icons/gold", At(Align::Right, {-116, 0}, {44, 44}));
-    CommonText& cost = Value(popup._mainNextCaption, "Cost", At(Align::Right, {-56, 0}, {64, 48}), CaptionOn(Tone::Mint).Left());
+    CommonText& cost =
+        Value(popup._mainNextCaption, "Cost", At(Align::Right, {-56, 0}, {64, 48}), CaptionOn(Tone::Mint).Left());
 
     Node& row = Row(popup._buttonGroup, "Others", BottomBand(6, 104), 14);
     const Place small = At({0, 0}, {196, 104});
-    const ButtonParts home = kit::Button(row, "Home", "RESULT_HOME", Tone::Violet, small, Bind(popup, &Popup::OnClickHome), "Kit/home");
+    const ButtonParts home =
+        kit::Button(row, "Home", "RESULT_HOME", Tone::Violet, small, Bind(popup, &Popup::OnClickHome), "Kit/home");
     popup._missionBadge = Badge(home.face, "MissionBadge", At(Align::TopRight, {-10, -10})).node;
     const ButtonParts retry = PriceButton(row, "Retry", "RESULT_RETRY", "Icons/gold", Tone::Sky, small);
     retry.button.onClick.Add(Bind(popup, &Popup::OnClickRetry, Ref(retry.node)));
@@ -169,6 +177,7 @@ void BuildResultPopup(Node& root) {
 
     Image& prompt = Pill(root, "TapToContinue", At({0, -450}, {420, 84}), kInk.WithAlpha(0.85f));
     Label(prompt, "Caption", "RESULT_TAP_TO_CONTINUE", Fill(28, 4, 28, 4), kLight.Sized(34));
+    prompt.SetRaycastTarget(true);
     prompt.GetNode().Add<Entrance>();
     popup._tapToContinue = prompt.GetNode();
     AddOffer(root, popup);

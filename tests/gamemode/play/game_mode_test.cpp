@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/scene/scene_base.h"
+#include "data/queries/tower_queries.h"
 #include "engine/app/application.h"
 #include "engine/render/camera.h"
 #include "gamemode/clock/auto_play_utility.h"
@@ -310,6 +311,36 @@ TEST_F(NotePlay, ASongThatCannotBePlayedLeadsBackToTheLobbyWithARefund) {
         ASSERT_TRUE(RunUntilScene("Lobby"));
         EXPECT_EQ(Player().Gold(), gold);
     }
+}
+
+TEST_F(NotePlay, AMissingTableRowLeadsBackToTheLobby) {
+    const auto expectBounce = [](int song, const char* complaint) {
+        const ExpectedError error(complaint);
+        DataManager::InGameInfo.SetSelectedMusicIndex(song);
+        PlayExit::ToNextSong();
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Loading"; }));
+        ASSERT_TRUE(RunUntilScene("Lobby"));
+    };
+    Begin(Taps(6));
+    {
+        const ExpectedError error("could not be settled");
+        const_cast<TowerCostInfoCSVData*>(TowerCostInfoUtility::GetTowerCostInfo(1))->FloorLevel = 0;
+        ASSERT_TRUE(RunUntilScene("Lobby"));
+    }
+    expectBounce(9999, "no song");
+    expectBounce(kPianoSong, "no cost row");
+}
+
+TEST_F(NotePlay, APauseWithNoNoteToPlayLeavesTheClockAlone) {
+    Begin(Taps(6));
+    Play([] { return Song().Phase() == Phase::BonusTime && Song().CurrState() == GameState::State_Play; });
+    const float tick = Tick();
+    Song().GuitarGamePause(true);
+    RunSeconds(3);
+    EXPECT_EQ(Tick(), tick);
+    Song().GuitarGameUnPause();
+    AwaitResult();
+    EXPECT_EQ(Hud().GetStar(), 3);
 }
 
 TEST_F(NotePlay, AChallengeFailureCostsTheGaugeTwiceAndAnEmptyGaugeEndsIt) {
