@@ -70,7 +70,7 @@ void MeasureSongFrames() {
     }
     Report(fmt::format("heap allocations in a quiet song frame, most of {} frames", quietAllocations.Count()),
            quietAllocations.Max(), "", AtMost(0));
-    Report("draw calls in a song, most", calls.Max(), "", AtMost(25));
+    Report(fmt::format("draw calls in the densest song (number {}), most", DensestSong()), calls.Max(), "", AtMost(25));
 }
 
 // The game's frames and the yardstick's take turns, so that a busy machine slows both alike.

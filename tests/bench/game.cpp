@@ -89,7 +89,8 @@ Vec2 TapWhenPressable(const std::string& path) {
 }
 
 int DensestSong() {
-    return std::ranges::max(MusicInfoUtility::MusicInfoTableData(), {}, NotesPerTick)->Index;
+    static const int song = std::ranges::max(MusicInfoUtility::MusicInfoTableData(), {}, NotesPerTick)->Index;
+    return song;
 }
 
 void Wear(const Look& look) {

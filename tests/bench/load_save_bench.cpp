@@ -19,8 +19,8 @@ void MeasureLoading() {
         // All the work of the loading scene's frames, which run here without a pause between them.
         loading.Add(Milliseconds(AwaitSong));
     }
-    Report(fmt::format("loading a chart and its samples, slowest of {} songs", loading.Count()), loading.Max(), "ms",
-           AtMost(1000));
+    Report(fmt::format("loading chart, samples and play scene, slowest of {} songs", loading.Count()), loading.Max(),
+           "ms", AtMost(1000));
 }
 
 void GrowPlayer() {

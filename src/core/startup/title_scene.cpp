@@ -1,5 +1,6 @@
 #include "core/startup/title_scene.h"
 
+#include "core/assets/addressable_loader.h"
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_loader.h"
 #include "core/startup/game_initialize_manager.h"
@@ -47,6 +48,12 @@ Routine StartUp() {
 }
 
 } // namespace
+
+// The scene manager, which does this for the other scenes, is not the one that opened the title.
+void TitleScene::OnDestroy() {
+    AddressableLoader::ReleaseGroup(AssetGroup::TitleScene);
+    SceneBase::OnDestroy();
+}
 
 void TitleScene::OnStart() {
     SceneBase::OnStart();

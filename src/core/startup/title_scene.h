@@ -24,6 +24,7 @@ public:
     void UpdateVersionText();
 
     void OnStart() override;
+    void OnDestroy() override;
     void EscapeInput() override {}
 
     Ref<Node> _loadingGaugeObj;

@@ -8,7 +8,10 @@ namespace KVRT {
 
 void PlaySceneBase::HideLobbyFurniture() {
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->DisappearTopUI();
-    if (const auto background = DistantView::Instance()) background->CloseBG();
+    if (const auto background = DistantView::Instance()) {
+        background->CloseBG();
+        background->UnloadPictures();
+    }
 }
 
 Routine PlaySceneBase::FadeIn() {

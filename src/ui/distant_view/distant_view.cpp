@@ -61,6 +61,13 @@ void DistantView::CloseBG() {
     if (_cloudProcess) EndFlight();
 }
 
+void DistantView::UnloadPictures() {
+    // The clouds share their page with the sky and the hills.
+    for (const auto& image : GetNode().GetAllInChildren<Image>(Search::All)) {
+        if (image->GetSprite()) image->GetSprite()->texture->deviceCopy.reset();
+    }
+}
+
 void DistantView::TitleFade() {
     if (_cloudProcess) EndFlight();
     SetDefaultView();

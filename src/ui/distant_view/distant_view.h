@@ -33,6 +33,8 @@ public:
     Routine StartAutoScroll(Action<> complete);
     void SetDefaultView() { _uiBgObject->SetActive(true); }
     void CloseBG();
+    // Takes its large pictures off the device. They come back when next drawn, which stalls that frame.
+    void UnloadPictures();
     void OpenLogo() {}
     // Null between flights.
     Pool* CloudPool() const { return _cloudPool.get(); }
