@@ -1,4 +1,4 @@
-// Plays the opening of a chart on the game's own samples, for the song list.
+// Plays the opening of a chart on the game's own samples, for the song list. It is as loud as the song.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -15,7 +15,6 @@ using namespace sound;
 
 constexpr double kSeconds = 15;
 constexpr double kFadeSeconds = 2;
-constexpr float kPeak = 0.35f;
 
 void Build(const Paths& arguments) {
     const auto chart =
@@ -39,7 +38,6 @@ void Build(const Paths& arguments) {
     }
     preview.Resize(kSeconds);
     preview.FadeOut(kFadeSeconds);
-    preview.Normalise(kPeak);
     preview.WriteOgg(arguments[3]);
 }
 

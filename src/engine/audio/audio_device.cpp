@@ -117,6 +117,11 @@ void AudioDevice::SetSuspended(bool suspended) {
     _suspended = suspended;
 }
 
+void AudioDevice::SetOutputGain(float gain) {
+    const std::lock_guard lock(_mutex);
+    _outputGain = gain;
+}
+
 void AudioDevice::Mix(std::span<float> stereo) {
     std::ranges::fill(stereo, 0.f);
     const std::lock_guard lock(_mutex);
@@ -124,6 +129,7 @@ void AudioDevice::Mix(std::span<float> stereo) {
     for (Voice& voice : _voices) {
         if (!voice.ended && !voice.paused) voice.AddTo(stereo);
     }
+    for (float& sample : stereo) sample *= _outputGain;
     for (size_t i = 0; i < stereo.size(); i += 2) {
         const float peak = std::max({std::abs(stereo[i]), std::abs(stereo[i + 1]), kLimiterCeiling});
         _limiterGain = std::min(_limiterGain + (1 - _limiterGain) * kLimiterRecovery, kLimiterCeiling / peak);

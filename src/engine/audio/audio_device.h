@@ -50,6 +50,8 @@ public:
     float PlaybackTime(VoiceId id) const;
     // Holds every voice where it is, while the game is in the background.
     void SetSuspended(bool suspended);
+    // Scales the whole mix, ahead of the limiter.
+    void SetOutputGain(float gain);
 
 protected:
     // From another thread only if `Prepare` decodes.
@@ -77,7 +79,7 @@ private:
     std::vector<Voice> _voices;
     VoiceId _lastId = 0;
     bool _suspended = false;
-    float _limiterGain = 1;
+    float _outputGain = 1, _limiterGain = 1;
 };
 
 // Keeps time without any hardware, and notes what was played.

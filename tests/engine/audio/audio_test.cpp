@@ -56,7 +56,8 @@ TEST_F(Sound, ALoopIsReplacedByTheNextAndEndsWithItsSourceButNotItsClone) {
 }
 
 TEST_F(Sound, ALoudChordIsLimitedAndAStopDoesNotClick) {
-    for (int note = 0; note < 4; ++note) source.PlayOneShot(Steady(0.9f, 1));
+    device.SetOutputGain(6);
+    for (int note = 0; note < 4; ++note) source.PlayOneShot(Steady(0.15f, 1));
     test::RunFrames();
     source.Stop();
     EXPECT_EQ(LevelAfter(0.1), 0);

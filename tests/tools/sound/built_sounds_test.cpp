@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "gamemode/chart/guitar_json_data.h"
 #include "sound/recipe.h"
@@ -64,8 +65,9 @@ TEST_P(Samples, AreInTuneStartAtOnceDieAwayAndLeaveRoomForSix) {
     }
 }
 
-TEST_P(Samples, NoSongClipsEvenLateInAChallenge) {
+TEST_P(Samples, EverySongFillsTheOutputAndHardlyTouchesTheLimiterEvenLateInAChallenge) {
     constexpr double bpm = 260;
+    const float gain = nlohmann::json::parse(std::ifstream(ASSETS_DIR "/settings.json")).at("outputGain");
     std::map<FXSound, Wave> samples;
     for (const auto& file : std::filesystem::directory_iterator(ASSETS_DIR "/AssetBundle/Dynamic/NoteSkillData")) {
         if (file.path().extension() != ".bytes") continue;
@@ -79,14 +81,14 @@ TEST_P(Samples, NoSongClipsEvenLateInAChallenge) {
                 song.Mix(samples[info.Sound], (note.StartTick + info.StartTick) / (8 * bpm), info.Volume);
             }
         }
-        EXPECT_THAT(song.Peak(), testing::AllOf(testing::Gt(0.1f), testing::Lt(1))) << file.path();
+        EXPECT_THAT(song.Peak() * gain, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.25f))) << file.path();
     }
 }
 
-TEST(Effects, AllExistAndAreNeitherSilentNorLoud) {
+TEST(Effects, AllExistAndAreNeitherSilentNorLouderThanAChord) {
     for (int id = static_cast<int>(FXSound::EffectSoundStart) + 1; IsEffectSound(static_cast<FXSound>(id)); ++id) {
         const auto path = *FXSoundPath(static_cast<FXSound>(id));
-        EXPECT_THAT(Load(path).Peak(), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.4f))) << path;
+        EXPECT_THAT(Load(path).Peak(), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.21f))) << path;
     }
     EXPECT_GT(Load("Analyze_MuteSound").Seconds(), 0.6);
 }

@@ -49,7 +49,7 @@ void ChooseDataFolder(const Desktop::Options& options) {
 
 void OpenSound() {
     try {
-        AudioDevice::Install<SdlAudioDevice>();
+        AudioDevice::Install<SdlAudioDevice>().SetOutputGain(Settings::Get("outputGain", 1.f));
     } catch (const std::exception& error) {
         Log::Warning("No sound device, so the game runs silently ({})", error.what());
         AudioDevice::Install<AudioDevice>();
