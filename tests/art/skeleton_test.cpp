@@ -91,6 +91,33 @@ TEST_F(Skeletons, AReplacedEntryNeverCompletes) {
     }
 }
 
+TEST_F(Skeletons, AFinishedEntryPlaysAgainFromAnEarlierTrackTime) {
+    Watch(State().SetAnimation(0, "Up", false));
+    RunSeconds(1);
+    State().Current()->SetTrackTime(0);
+    EXPECT_NEAR(Centre().y, 0, kNear);
+    RunSeconds(1);
+    EXPECT_NEAR(Centre().y, 50, kNear);
+    EXPECT_THAT(heard, ElementsAre("start Up", "end Up", "end Up"));
+}
+
+TEST_F(Skeletons, AnEventMayTakeTheDataOrTheNodeAway) {
+    const std::function<void(SkeletonGraphic&)> endings[] = {
+        [](SkeletonGraphic& self) { self.SetData(nullptr); },
+        [](SkeletonGraphic& self) { self.Reset(); },
+        [](SkeletonGraphic& self) { self.GetNode().DestroyNow(); },
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(&ending - endings);
+        figure = Node::Create("Doomed").Add<SkeletonGraphic>("Test");
+        figure->SetTimeScale(100);
+        Watch(State().SetAnimation(0, "Right", false)).onEvent = Bind(figure, ending);
+        Watch(State().SetAnimation(101, "Up", false));
+        RunFrames(2);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("start Right"));
+    }
+}
+
 TEST_F(Skeletons, NoWaitHangsOnAMissingOrInstantAnimation) {
     const test::ExpectedError error("No animation \"Gone\"");
     Watch(State().SetAnimation(0, "Gone", true));

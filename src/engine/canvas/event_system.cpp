@@ -85,7 +85,12 @@ bool PassesFilters(Node& touched, Vec2 position, const Viewpoint& view) {
     for (Ref<Node> node = touched; node; node = node->Parent()) {
         for (Component& component : node->Components()) {
             auto* filter = dynamic_cast<IRaycastFilter*>(&component);
-            if (filter && component.IsEnabled() && !filter->IsRaycastLocationValid(position, view)) return false;
+            try {
+                if (filter && component.IsEnabled() && !filter->IsRaycastLocationValid(position, view)) return false;
+            } catch (const std::exception& error) {
+                LogFailure(&component, error);
+                return false;
+            }
         }
     }
     return true;

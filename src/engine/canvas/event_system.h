@@ -54,30 +54,35 @@ public:
     // The nearest node, from this one up, with an enabled `Handler`.
     template <class Handler>
     static Ref<Node> FindHandler(Ref<Node> node) {
-        while (node && !NthHandler<Handler>(*node, 0)) node = node->Parent();
-        return node;
+        for (; node; node = node->Parent()) {
+            for (const Component& component : node->Components()) {
+                if (Handles<Handler>(component)) return node;
+            }
+        }
+        return {};
     }
 
 private:
     template <class Handler>
-    static Component* NthHandler(const Node& node, int index) {
-        for (Component& component : node.Components()) {
-            if (component.IsActiveAndEnabled() && dynamic_cast<Handler*>(&component) && index-- == 0) return &component;
-        }
-        return nullptr;
+    static bool Handles(const Component& component) {
+        return component.IsActiveAndEnabled() && dynamic_cast<const Handler*>(&component);
     }
 };
 
 template <class Handler>
 void EventSystem::Send(Ref<Node> node, void (Handler::*handle)(PointerEvent&), PointerEvent& event) {
-    // Looked up one by one, because a handler may add or destroy components.
-    for (int index = 0; node; ++index) {
-        Component* component = NthHandler<Handler>(*node, index);
-        if (!component) return;
+    if (!node) return;
+    // Gathered first, because a handler may add, disable or destroy components.
+    std::vector<Ref<Component>> handlers;
+    for (Component& component : node->Components()) {
+        if (Handles<Handler>(component)) handlers.push_back(component);
+    }
+    for (const auto& handler : handlers) {
+        if (!handler || !handler->IsActiveAndEnabled()) continue;
         try {
-            (dynamic_cast<Handler&>(*component).*handle)(event);
+            (dynamic_cast<Handler&>(*handler).*handle)(event);
         } catch (const std::exception& error) {
-            LogFailure(component, error);
+            LogFailure(handler.Get(), error);
         }
     }
 }

@@ -92,6 +92,9 @@ class Task {
 public:
     Task() = default;
     explicit Task(std::weak_ptr<TaskState> state) : _state(std::move(state)) {}
+    // A clone must not be able to stop the original's routine.
+    Task(const Task& other) : _state(Handle::IsCloning() ? std::weak_ptr<TaskState>() : other._state) {}
+    Task& operator=(const Task&) = default;
 
     bool IsDone() const;
     // Whether it is still running.

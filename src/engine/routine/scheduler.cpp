@@ -49,14 +49,14 @@ struct TaskState {
     }
 
     void Step() {
-        while (!done && !stack.empty()) {
+        // Also before a first step: a routine may have been kept a long while before it was started.
+        for (DropOrphans(); !done && !stack.empty(); DropOrphans()) {
             const size_t depth = stack.size();
             const Routine::Frame frame = stack.back()._frame;
             frame.resume();
             if (frame.done()) {
                 if (frame.promise().error) std::rethrow_exception(frame.promise().error);
                 stack.pop_back();
-                DropOrphans();
             } else if (stack.size() == depth) {
                 return;
             }

@@ -88,7 +88,11 @@ std::size_t Node::LiveCount() {
 }
 
 Node& Node::Create(std::string name, Ref<Node> parent) {
-    Node& node = (parent ? *parent : Scenes::ActiveRoot()).Adopt(std::unique_ptr<Node>(new Node(std::move(name))));
+    return (parent ? *parent : Scenes::ActiveRoot()).AddChild(std::move(name));
+}
+
+Node& Node::AddChild(std::string name) {
+    Node& node = Adopt(std::unique_ptr<Node>(new Node(std::move(name))));
     node.RefreshActive();
     return node;
 }

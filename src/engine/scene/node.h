@@ -24,9 +24,10 @@ class Node final : public Object {
 public:
     // A new active node, at the top of the active scene unless it is given a parent.
     static Node& Create(std::string name, Ref<Node> parent = {});
-    Node& AddChild(std::string name) { return Create(std::move(name), this); }
+    Node& AddChild(std::string name);
     // A deep copy under the same name, with its local placement kept. References and callbacks that point into the
-    // subtree point into the copy. The copy's components start life anew, from OnCreate.
+    // subtree point into the copy. The copy's components start life anew, from OnCreate, with empty `Task` and
+    // `Tween` handles. Their events keep their listeners, so one that OnCreate adds must be a method, or it doubles.
     Node& Clone(Ref<Node> parent = {}) const;
     void Destroy(); // at the frame's end
     void DestroyNow();
@@ -178,31 +179,43 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
+namespace component_traits {
+
+// A hook that a class inherits unchanged still has the base's member type, and then the frame loop never calls it.
+using BaseHook = void (Component::*)();
+template <class T>
+concept InheritsOnStart = std::is_same_v<decltype(&T::OnStart), BaseHook>;
+template <class T>
+concept InheritsOnPhysicsStep = std::is_same_v<decltype(&T::OnPhysicsStep), BaseHook>;
+template <class T>
+concept InheritsOnFrame = std::is_same_v<decltype(&T::OnFrame), BaseHook>;
+template <class T>
+concept InheritsOnLateFrame = std::is_same_v<decltype(&T::OnLateFrame), BaseHook>;
+template <class T>
+concept InheritsOnEndOfFrame = std::is_same_v<decltype(&T::OnEndOfFrame), BaseHook>;
+
+template <class T>
+std::unique_ptr<Component> CopyAs(const Component& original) {
+    if constexpr (std::is_copy_constructible_v<T>) return std::make_unique<T>(static_cast<const T&>(original));
+    return nullptr;
+}
+
+} // namespace component_traits
+
 template <class T, class... Args>
 T& Node::Add(Args&&... args) {
-    // A hook that `T` inherits unchanged still has the base's member type, and then the frame loop never calls it.
-    using Inherited = void (Component::*)();
-    static constexpr Component::Traits traits{.clone = [](const Component& original) -> std::unique_ptr<Component> {
-                                                  if constexpr (std::is_copy_constructible_v<T>)
-                                                      return std::make_unique<T>(static_cast<const T&>(original));
-                                                  return nullptr;
-                                              },
-                                              .starts = !requires {{&T::OnStart} -> std::same_as<Inherited>;
-}
-, .physics = !requires {
-    { &T::OnPhysicsStep } -> std::same_as<Inherited>;
-}, .frame = !requires {
-    { &T::OnFrame } -> std::same_as<Inherited>;
-}, .lateFrame = !requires {
-    { &T::OnLateFrame } -> std::same_as<Inherited>;
-}, .endOfFrame = !requires {
-    { &T::OnEndOfFrame } -> std::same_as<Inherited>;
-},
-}; // namespace engine
-auto component = std::make_unique<T>(std::forward<Args>(args)...);
-T& added = *component;
-Attach(std::move(component), traits);
-return added;
+    static constexpr Component::Traits traits{
+        .clone = component_traits::CopyAs<T>,
+        .starts = !component_traits::InheritsOnStart<T>,
+        .physics = !component_traits::InheritsOnPhysicsStep<T>,
+        .frame = !component_traits::InheritsOnFrame<T>,
+        .lateFrame = !component_traits::InheritsOnLateFrame<T>,
+        .endOfFrame = !component_traits::InheritsOnEndOfFrame<T>,
+    };
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    Attach(std::move(component), traits);
+    return added;
 }
 
 template <class T>

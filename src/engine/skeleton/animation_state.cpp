@@ -34,7 +34,7 @@ PartPose Mix(const PartPose& from, const PartPose& to, float weight) {
 } // namespace
 
 void TrackEntry::SetTrackTime(double seconds) {
-    if (_loop) _laps = int(seconds / Duration());
+    if (_loop || seconds < Duration()) _laps = _loop ? int(seconds / Duration()) : 0;
     _time = float(_loop ? std::fmod(seconds, Duration()) : seconds);
 }
 

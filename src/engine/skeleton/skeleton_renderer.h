@@ -11,6 +11,8 @@ public:
     using Skeleton::Skeleton;
 
     void OnFrame() override { AdvanceFrame(); }
+    // Destroyed by one of its own events, it raises no more.
+    void OnDestroy() override { State().ClearTracks(); }
 
 protected:
     void CheckMesh() override {

@@ -14,6 +14,12 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
+    // One call of `Seek`. A callback within it may pause the tween, or move it and so have the last word.
+    struct Pass {
+        int number;
+        bool wasPaused, callbacks;
+    };
+
     // Frame times are sums of floats; without slack a tween could end a frame late.
     static constexpr double kSlack = 1e-5;
 
@@ -32,7 +38,7 @@ struct TweenState {
     bool unscaled = false, keepAlive = false, nested = false;
 
     double time = 0; // the delay included
-    int loopsDone = 0;
+    int loopsDone = 0, passes = 0;
     bool started = false, waiting = true, finished = false, paused = false, backward = false, dead = false;
 
     bool IsAlive() const { return !dead && (target || !target.GetHandle().IsSet()); }
@@ -48,9 +54,13 @@ struct TweenState {
         if (starter) apply = std::exchange(starter, {})();
     }
 
-    void SeekGuarded(double to, bool callbacks) {
+    bool IsOvertaken(const Pass& pass) const { return !IsAlive() || passes != pass.number; }
+    bool IsCutShort(const Pass& pass) const { return IsOvertaken(pass) || (paused && !pass.wasPaused); }
+
+    template <class Body>
+    void Guard(Body body) {
         try {
-            Seek(to, callbacks);
+            body();
         } catch (const std::exception& error) {
             LogFailure(target.Get(), error);
             Kill();
@@ -65,25 +75,29 @@ struct TweenState {
         const int due = LoopsDoneAt(played);
         if (finished && due == loops) return;
 
+        const Pass pass{++passes, paused, callbacks};
         const auto notify = [&](const Action<>& action) {
             if (callbacks && IsAlive()) CallGuarded(action);
         };
         waiting = false;
         Capture();
         if (!std::exchange(started, true)) notify(onStart);
+        if (IsCutShort(pass)) return;
 
         loopsDone = std::min(loopsDone, due);
-        while (loopsDone < due && IsAlive()) {
-            Show(1, callbacks);
+        while (loopsDone < due) {
+            Show(1, pass);
+            if (IsCutShort(pass)) return;
             ++loopsDone;
             notify(onStep);
             if (loopsDone != loops && loopType == LoopType::Restart) RewindChildren();
+            if (IsCutShort(pass)) return;
         }
         finished = loopsDone == loops;
-        if (!finished && duration > 0) Show(float((played - kSlack) / duration - loopsDone), callbacks);
-        notify(onUpdate);
+        if (!finished && duration > 0) Show(float((played - kSlack) / duration - loopsDone), pass);
+        if (!IsOvertaken(pass)) notify(onUpdate);
 
-        if (!finished || !IsAlive()) return;
+        if (!finished || IsOvertaken(pass)) return;
         time = Length();
         if (!keepAlive && !nested) Kill();
         if (callbacks) CallGuarded(onComplete);
@@ -97,8 +111,7 @@ struct TweenState {
     }
 
     // Applies the given share of the current loop.
-    void Show(float share, bool callbacks) {
-        if (!IsAlive()) return;
+    void Show(float share, const Pass& pass) {
         const bool mirrored = loopType == LoopType::Yoyo && loopsDone % 2 == 1;
         if (mirrored) share = 1 - share;
         const float position = curve ? curve->Evaluate(share) : Evaluate(ease, share);
@@ -106,14 +119,15 @@ struct TweenState {
 
         // Where children overlap, the one played last must have the last word.
         const size_t count = children.size();
-        for (size_t i = 0; i < count && IsAlive(); ++i) {
+        for (size_t i = 0; i < count && !IsCutShort(pass); ++i) {
             const Child& child = children[mirrored != backward ? count - 1 - i : i];
-            child.tween->Seek(duration * position - child.start, callbacks);
+            child.tween->Seek(duration * position - child.start, pass.callbacks);
         }
     }
 
     void Rewind() {
         if (std::exchange(waiting, true) || !IsAlive()) return;
+        ++passes;
         loopsDone = 0;
         finished = false;
         if (apply) apply(0);
@@ -128,8 +142,8 @@ struct TweenState {
         if (paused || (finished && !backward)) return;
         const double step = unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (step == 0 && !started && Length() > 0) return;
-        if (!backward) return SeekGuarded(time + step, true);
-        if (time - step > delay) return SeekGuarded(time - step, true);
+        if (!backward) return Seek(time + step, true);
+        if (time - step > delay) return Seek(time - step, true);
         time = delay;
         paused = true;
         Rewind();
@@ -155,7 +169,7 @@ void ForEachTween(Visit visit) {
 void Finish(TweenState& tween, bool callbacks) {
     if (tween.IsEndless()) return;
     tween.backward = false;
-    tween.SeekGuarded(tween.Length(), callbacks);
+    tween.Guard([&] { tween.Seek(tween.Length(), callbacks); });
 }
 
 } // namespace
@@ -332,7 +346,7 @@ void Tween::Reserve(std::size_t count) {
 }
 
 void Tween::UpdateAll() {
-    ForEachTween([](TweenState& tween) { tween.Advance(); });
+    ForEachTween([](TweenState& tween) { tween.Guard([&] { tween.Advance(); }); });
     std::erase_if(Tweens(), [](const auto& tween) { return tween->nested || !tween->IsAlive(); });
 }
 

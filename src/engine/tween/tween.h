@@ -21,6 +21,9 @@ struct TweenState;
 class Tween {
 public:
     Tween() = default;
+    // A clone must not be able to stop the original's tween.
+    Tween(const Tween& other) : _state(Handle::IsCloning() ? std::weak_ptr<TweenState>() : other._state) {}
+    Tween& operator=(const Tween&) = default;
 
     // `apply` is handed each value; the tween dies with its owner.
     static Tween Value(float from, float to, float seconds, Action<float> apply);

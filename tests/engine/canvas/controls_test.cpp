@@ -6,6 +6,7 @@
 #include "engine/canvas/survey.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -114,6 +115,38 @@ TEST_F(ControlsTest, AButtonMayDieUnderTheFingerOrInItsOwnClick) {
     test::RunFrames();
     Tap({0, 0});
     EXPECT_THAT(log, ElementsAre("Second"));
+}
+
+TEST_F(ControlsTest, AHandlerThatRetiresDoesNotRobTheNextOfItsClick) {
+    Button& once = NewButton(root, "Once", {100, 100});
+    once.onClick.Add(Bind(once, &Button::SetEnabled, false));
+    auto& toggle = once.GetNode().Add<Toggle>();
+    Tap({0, 0});
+    EXPECT_THAT(log, ElementsAre("Once"));
+    EXPECT_TRUE(toggle.IsOn());
+}
+
+TEST_F(ControlsTest, ABrokenFilterIsLoggedAndLetsTheTouchBy) {
+    struct Hole : Component, IRaycastFilter {
+        bool IsRaycastLocationValid(Vec2, const Viewpoint&) override { return target->IsActive(); }
+        Ref<Node> target;
+    };
+    NewButton(root, "Below", {100, 100});
+    Panel(root, "Cover", {100, 100}).Add<Hole>();
+    const test::ExpectedError error("Hole on Canvas/Cover");
+    Tap({0, 0});
+    EXPECT_THAT(log, ElementsAre("Below"));
+}
+
+TEST_F(ControlsTest, AClonedButtonKeepsItsHandlers) {
+    Button& original = NewButton(root, "Row", {100, 100});
+    original.onClick.Add(Bind(original, &Button::SetActive, false));
+    const Button& copy = CloneOf(original, root);
+
+    Tap({0, 0});
+    EXPECT_THAT(log, ElementsAre("Row"));
+    EXPECT_FALSE(copy.IsActiveSelf());
+    EXPECT_TRUE(original.IsActiveSelf());
 }
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOnAndTakesInClones) {

@@ -110,5 +110,16 @@ TEST(Routine, AMethodRunElsewhereEndsWithItsOwnObject) {
     EXPECT_EQ(trace, "(a)");
 }
 
+TEST(Routine, AMethodWhoseObjectDiedBeforeItsTurnIsPassedOver) {
+    Host& runner = NewHost();
+    Host& owner = NewHost();
+    Routine first = owner.Repeat('a'), second = owner.Repeat('b');
+    owner.GetNode().DestroyNow();
+    RunFrames(1);
+    runner.StartTask(runner.Around(std::move(first)));
+    EXPECT_FALSE(runner.StartTask(std::move(second)));
+    EXPECT_EQ(trace, "()");
+}
+
 } // namespace
 } // namespace engine

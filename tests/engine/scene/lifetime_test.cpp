@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -151,6 +152,45 @@ TEST(Clone, RemapsInnerReferencesAndCallbacksAndKeepsOuterOnes) {
     EXPECT_EQ(copy.outer, Ref(outside));
     EXPECT_EQ(std::tuple(copy.count, copiedChild->count), std::tuple(8, 1));
     EXPECT_EQ(std::tuple(original.count, child.count), std::tuple(7, 0));
+}
+
+TEST(Clone, CannotStopWhatTheOriginalIsRunning) {
+    struct Busy : Component {
+        Routine Idle() { co_await Wait::Seconds(1); }
+        void OnEnable() override {
+            if (!task) task = StartTask(Idle());
+            if (!tween) tween = Tween::Scale(this, 2, 1);
+        }
+        void OnDisable() override {
+            task.Stop();
+            tween.Kill();
+        }
+        Task task;
+        Tween tween;
+    };
+    const auto& original = Node::Create("busy").Add<Busy>();
+    Busy& copy = CloneOf(original);
+    RunFrames(1);
+    EXPECT_GT(copy.GetNode().Scale().x, 1);
+
+    copy.SetActive(false);
+    EXPECT_TRUE(original.task);
+    EXPECT_TRUE(original.tween);
+}
+
+TEST(Node, WhatIsAddedAfterItsDestructionGoesWithIt) {
+    RunFrames(1);
+    const size_t nodesBefore = Node::LiveCount();
+    Node& node = Node::Create("gone");
+    node.DestroyNow();
+    const Ref child = node.AddChild("late");
+    child->Add<Probe>();
+    EXPECT_FALSE(Scenes::FindByName("late"));
+
+    RunFrames(1);
+    EXPECT_FALSE(child);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(Node::LiveCount(), nodesBefore);
 }
 
 TEST(Node, ReparentingKeepsTheWorldOrTheLocalPlacement) {

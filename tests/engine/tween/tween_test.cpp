@@ -4,6 +4,7 @@
 
 #include "engine/base/time.h"
 #include "support/frames.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -95,6 +96,53 @@ TEST(Sequence, PlaysItsChildrenAndTheirCallbacksInOrderEveryLoop) {
     RunFrames(75);
     EXPECT_EQ(X(node), 40);
     EXPECT_EQ(trace, "0ab0ab.");
+}
+
+TEST(Tween, CompletesOnceWhenItsOwnCallbackCompletesIt) {
+    static Tween tween;
+    const Action<> complete = [] { tween.Complete(); };
+    const std::function<Tween(Node&)> cases[] = {
+        [&](Node& node) { return Slide(node, 5, 1).OnStart(complete); },
+        [&](Node& node) { return Slide(node, 5, 1).OnUpdate(complete); },
+        [&](Node& node) { return Slide(node, 5, 0.1f).Loops(3).OnStep(complete); },
+        [&](Node& node) { return Tween::Sequence(node).AppendCallback(complete).Append(Slide(node, 5, 1)); },
+    };
+    for (const auto& start : cases) {
+        SCOPED_TRACE(&start - cases);
+        trace.clear();
+        Node& node = Node::Create("node");
+        tween = start(node).KeepAlive().OnComplete(Mark('c'));
+        RunFrames(10);
+        EXPECT_EQ(X(node), 5);
+        EXPECT_TRUE(tween.IsDone());
+        RunFrames(60);
+        EXPECT_EQ(trace, "c");
+    }
+}
+
+TEST(Sequence, PausedByACallbackGoesNoFurther) {
+    static Tween sequence;
+    sequence = Tween::Sequence(Node::Create("node"))
+                   .AppendInterval(0.1f)
+                   .AppendCallback([] { sequence.Pause(); })
+                   .AppendCallback(Mark('a'))
+                   .OnComplete(Mark('.'));
+    RunFrames(30);
+    EXPECT_EQ(trace, "");
+    sequence.Play();
+    RunFrames(1);
+    EXPECT_EQ(trace, "a.");
+}
+
+TEST(Tween, AnErrorOnTheWayBackEndsOnlyThatTween) {
+    const Ref node = Node::Create("node");
+    const Tween tween = Tween::Value(0, 1, 1, [node](float value) { node->SetScale(value); });
+    RunFrames(1);
+    node->DestroyNow();
+    tween.PlayBackward();
+    const test::ExpectedError error("used an empty reference");
+    RunFrames(1);
+    EXPECT_FALSE(tween);
 }
 
 TEST(Tween, SwingsAndArcsEndWhereTheyShould) {
