@@ -19,6 +19,8 @@ void ChallengeItem::SetItem(int itemIndex, int shopIndex, RewardType type, std::
     _count = count;
     _description = std::move(description);
 
+    // TODO(shop): an item that is neither owned nor for sale is left out.
+    SetActive(IsOwned() || CommonTopUIPopup::HasShop());
     _icon->SetSprite(std::move(icon));
     _countText->SetText(IsOwned() ? std::to_string(count) : "");
     _grayOut->SetGrayMaterial(!IsOwned());

@@ -33,7 +33,8 @@ void InGamePlayUIManager::InitChallenge() {
     SetChallengeGauge(1, false);
     _actionGauge->SetFillAmount(0);
     _challengeInfoGroup->SetActive(true);
-    _challengeItemGroup->SetActive(true);
+    _challengeItemGroup->SetActive(
+        std::ranges::any_of(_challengeItems, [](auto item) { return item->IsActiveSelf(); }));
     _challengeScoreGroup->SetActive(true);
     SpineUtility::SetAnimation(_potionSpine, 0, "Idle", true);
     if (!_mission.isOpen) return;

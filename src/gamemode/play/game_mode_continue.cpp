@@ -8,6 +8,7 @@
 #include "gamemode/play/game_mode_manager.h"
 #include "gamemode/popups/ftue_try_again_popup.h"
 #include "gamemode/popups/in_game_continue_popup.h"
+#include "lobby/tutorial/tutorial_manager.h"
 
 namespace KVRT::GameMode {
 namespace {
@@ -42,7 +43,7 @@ Routine GameModeManager::GuitarGameEnd(bool judgementOut, float gamePlayTime) {
 
     if (IsChallenge()) {
         if (cleared || _gameEndType == GameEndType::EnergyEmpty) GameResult();
-    } else if (!cleared && !IsPhaseComplete(kFirstSongPhase) && _playUI->GetStar() < kMaxStars) {
+    } else if (!cleared && !TutorialManager::IsPhaseComplete(kFirstSongPhase) && _playUI->GetStar() < kMaxStars) {
         if (judgementOut) co_await Wait::Seconds(kLingerSeconds);
         FTUEGameContinue();
     } else if (!cleared && _playUI->IsVaildAngelWing() && _playUI->AngelWingCount() < _maxAngelWingCount) {
@@ -69,7 +70,7 @@ void GameModeManager::StartContinue(bool isAngelWing) {
 
 Routine GameModeManager::_GuitarGameContinue(bool isAngelWing) {
     co_await Wait::Seconds(kContinueDelay);
-    const bool isFirstPlay = !IsPhaseComplete(kFirstSongPhase);
+    const bool isFirstPlay = !TutorialManager::IsPhaseComplete(kFirstSongPhase);
     if (isAngelWing) {
         _playUI->AddAngelWingCount();
     } else if (!isFirstPlay) {

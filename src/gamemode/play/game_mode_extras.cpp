@@ -5,7 +5,9 @@
 #include "data/state/data_manager.h"
 #include "data/tables/music_records.h"
 #include "gamemode/play/game_mode_manager.h"
+#include "lobby/tutorial/tutorial_manager.h"
 #include "services/config/config_records.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT::GameMode {
 namespace {
@@ -104,7 +106,7 @@ std::optional<GuitarNoteInfo> GameModeManager::CreatePotion(int startTick) const
 }
 
 void GameModeManager::BuildEventBoxList(int customStartTick) {
-    const bool hasBoxes = !IsHighlight() && IsPhaseComplete(kBoxesPhase);
+    const bool hasBoxes = !IsHighlight() && TutorialManager::IsPhaseComplete(kBoxesPhase);
     _bonusBoxSkillData = _bombBoxSkillData = {.isValid = hasBoxes};
     if (!hasBoxes || _noteEventList.empty()) return;
     const BonusBoxGiftConfig* gift = BonusBoxUtility::GetCurrentGiftConfig();
@@ -125,7 +127,10 @@ void GameModeManager::BuildEventBoxList(int customStartTick) {
 }
 
 bool GameModeManager::TryAddBonusBox(int tick) {
-    if (!IsPhaseComplete(kDailyMissionPhase) && DataManager::MissionInfo.MusicPlayedCount <= 2) return false;
+    // TODO(boxes): none falls while none can be opened.
+    if (!CommonTopUIPopup::HasBoxes()) return false;
+    if (!TutorialManager::IsPhaseComplete(kDailyMissionPhase) && DataManager::MissionInfo.MusicPlayedCount <= 2)
+        return false;
     const int limit = std::min(_giftRequiredBoxes.value_or(0), BonusBoxUtility::GetMaxGiftsInGameplay());
     const auto box = _bonusBoxCreateCount < limit ? CreateEventBox(tick) : std::nullopt;
     if (!box) return false;

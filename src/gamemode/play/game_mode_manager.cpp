@@ -45,10 +45,6 @@ bool GameModeManager::IsHighlight() {
     return DataManager::InGameInfo.IsHighLightPlay;
 }
 
-bool GameModeManager::IsPhaseComplete(int tutorialPhase) {
-    return TutorialManager::IsPhaseLearnt(tutorialPhase, DataManager::PlayerInfo.TotalMusicPlayed);
-}
-
 Routine GameModeManager::LoadGameData(int musicIndex) {
     co_await Wait::Frame();
     co_await Initialize();
@@ -104,7 +100,7 @@ Routine GameModeManager::Initialize() {
     _gameMode = IsHighlight() ? GameModeType::ClearMode : DataManager::PlayerInfo.CurrGameMode;
     _playUI->Init(musicIndex, _gameMode);
 
-    _backButton->SetActive(IsPhaseComplete(kFirstSongPhase));
+    _backButton->SetActive(TutorialManager::IsPhaseComplete(kFirstSongPhase));
     _startReadySpine->SetActive(false);
     _touchToPlay->SetActive(true);
     _autoPlayToggle->SetActive(false);

@@ -185,7 +185,6 @@ private:
 
     static std::span<GuitarNoteInfo> Chart();
     static bool IsHighlight();
-    static bool IsPhaseComplete(int tutorialPhase);
     bool IsChallenge() const { return _gameMode == GameModeType::ChallengeMode; }
     NoteTiming TimingOf(int playTick) const;
 

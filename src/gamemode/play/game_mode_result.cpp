@@ -11,6 +11,7 @@
 #include "gamemode/popups/play_cost.h"
 #include "gamemode/scenes/play_exit.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/tutorial/tutorial_manager.h"
 #include "services/analytics/event_senders.h"
 #include "ui/goods/goods_get_manager.h"
 
@@ -64,8 +65,10 @@ void GameModeManager::GameResult() {
 
 void GameModeManager::SettleSong() {
     _themaBGManager->GameEnd();
-    const bool isFirstPlay = !IsPhaseComplete(kFirstSongPhase) && !IsPhaseComplete(kFirstResultPhase);
-    const bool isFirstGift = !IsHighlight() && IsPhaseComplete(kGiftIntroPhase) && !IsPhaseComplete(kFirstGiftPhase);
+    const bool isFirstPlay =
+        !TutorialManager::IsPhaseComplete(kFirstSongPhase) && !TutorialManager::IsPhaseComplete(kFirstResultPhase);
+    const bool isFirstGift = !IsHighlight() && TutorialManager::IsPhaseComplete(kGiftIntroPhase) &&
+                             !TutorialManager::IsPhaseComplete(kFirstGiftPhase);
     if (isFirstGift && _giftRequiredBoxes) _collectedBonusBox = *_giftRequiredBoxes;
     const int bonusGold = _playUI->GetBonusNoteGold() <= _playMusicInfo->BonusTiles ? _playUI->GetBonusNoteGold() : 0;
 

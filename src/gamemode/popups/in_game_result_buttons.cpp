@@ -10,10 +10,12 @@
 #include "gamemode/popups/play_cost.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/music/secret_music_popup.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "rewards/shop/gold_for_one_song.h"
 #include "tower/model/tower_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/goods/goods_get_manager.h"
-#include "ui/popup/instance_message_utility.h"
+#include "ui/popup/message_box_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/widgets/text_count_animation.h"
 
@@ -110,14 +112,16 @@ void InGameResultPopup::SetNextButton() {
     const bool canImprove = _stars < kMaxStars;
 
     bool showsRetry = _retryButton->IsActiveSelf();
-    // A floor that the tower's view has never laid out would pass for a finished one.
+    // TODO(tower view): a floor that it has never laid out has nothing to build, and would pass for a finished one.
     const bool hasFloor = !player.TowerInteriorInfo.TowerInteriorInfoList().empty();
     if (hasFloor && (tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower())) {
         _leadsHome = player.Gold() >= tower.GetNextFloorCost();
         showsRetry = !_leadsHome && (isMarble ? !isMarbleWon : canImprove);
     } else if (tower.GetInteriorData()) {
         _leadsHome = hasFloor && tower.IsPlayWait();
-        showsRetry = _leadsHome ? canImprove : isMarble ? !isMarbleWon : IsPhaseComplete(kFirstSongPhase);
+        showsRetry = _leadsHome ? canImprove
+                     : isMarble ? !isMarbleWon
+                                : TutorialManager::IsPhaseComplete(kFirstSongPhase);
     }
 
     for (const auto& text : _playCostTexts) text->SetText(std::to_string(CurrentPlayCost()));
@@ -131,10 +135,11 @@ void InGameResultPopup::SetNextButton() {
 // When the gold is short it offers more, and the action ends here.
 bool InGameResultPopup::CheckPlayCost() {
     if (DataManager::PlayerInfo.Gold() >= CurrentPlayCost()) return true;
-    if (const auto topBar = CommonTopUIPopup::Instance(); topBar && topBar->HasShop()) {
-        topBar->OpenShopDetailPop(kGoldShopIndex);
+    if (CommonTopUIPopup::HasShop()) {
+        CommonTopUIPopup::Instance()->OpenShopDetailPop(kGoldShopIndex);
     } else {
-        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("RESULT_NEED_GOLD"));
+        MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("NOT_ENOUGH_GOLD_MSG"),
+                                                   &GiveGoldForOneSong);
     }
     ReleaseGuard();
     return false;

@@ -51,11 +51,6 @@ void SetTutorialTouch(bool enabled, float delay) {
 
 } // namespace
 
-bool InGameResultPopup::IsPhaseComplete(int tutorialPhase) {
-    // The song on show has been counted already.
-    return TutorialManager::IsPhaseLearnt(tutorialPhase, DataManager::PlayerInfo.TotalMusicPlayed - 1);
-}
-
 const InGameResultPopup::RewardUIHolder& InGameResultPopup::RowOf(RewardType type) const {
     return *std::ranges::find(_rewardRows, type, &RewardUIHolder::type);
 }
@@ -203,7 +198,8 @@ bool InGameResultPopup::RecordMission() {
 
 Routine InGameResultPopup::ShowRewards() {
     _goldTotal = _ticketTotal = 0;
-    const bool hasGifts = IsPhaseComplete(kGiftIntroPhase);
+    // TODO(boxes): the gifts are out of sight while none can be opened.
+    const bool hasGifts = CommonTopUIPopup::HasBoxes() && TutorialManager::IsPhaseComplete(kGiftIntroPhase);
     _giftArea->SetActive(hasGifts);
     for (const auto& holder : _rewardRows) {
         if (holder.type != RewardType::BonusBox) holder.row->SetScale(hasGifts ? kRowScaleBesideGift : 1);
@@ -232,8 +228,7 @@ void InGameResultPopup::ShowReward(const RewardUIHolder& holder) {
         text.SetText(value > 0 ? LanguageUtility::GetDescriptionFormat("INGAME_SUB_REWARD_GIFTBOX_MAX_TXT", value)
                                : LanguageUtility::GetDescription("BONUSBOX_FULL"));
         _goldKeyMark->SetActive(DataManager::PlayerInfo.GoldKey > 0);
-        const auto topBar = CommonTopUIPopup::Instance();
-        _giftOpenButton->SetActive(topBar && topBar->BonusBoxPopInstance());
+        _giftOpenButton->SetActive(true);
     } else {
         holder.counter->SetCount(value);
     }
@@ -255,7 +250,7 @@ void InGameResultPopup::ShowBonusTickets() {
 }
 
 Routine InGameResultPopup::WaitForPlayer() {
-    if (!IsPhaseComplete(kFirstSongPhase)) {
+    if (!TutorialManager::IsPhaseComplete(kFirstSongPhase)) {
         _tapToContinue->SetActive(true);
         co_await Wait::Until(IsScreenTapped);
         _tapToContinue->SetActive(false);

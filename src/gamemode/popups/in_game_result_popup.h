@@ -104,7 +104,6 @@ private:
     static constexpr int kFirstSongPhase = 3, kGiftIntroPhase = 10;
     static constexpr int kMaxStars = 3;
 
-    static bool IsPhaseComplete(int tutorialPhase);
     const RewardUIHolder& RowOf(RewardType type) const;
     // Only a perfect play outside the tutorial is offered double gold, and its goods fly when the offer ends.
     bool HasOffer() const;

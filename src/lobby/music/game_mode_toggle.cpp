@@ -17,7 +17,7 @@ bool IsChallenge() {
 } // namespace
 
 void GameModeToggle::Refresh() {
-    SetActive(TutorialManager::IsPhaseUnlocked(kChallengeModePhase));
+    SetActive(TutorialManager::IsPhaseComplete(kChallengeModePhase));
     _clearLabel->SetActive(!IsChallenge());
     _challengeLabel->SetActive(IsChallenge());
     SpineUtility::SetAnimation(_gameModeToggleSpine, 0, IsChallenge() ? "On" : "Off", false, {.isBlend = true});

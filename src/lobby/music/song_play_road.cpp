@@ -2,14 +2,15 @@
 
 #include "core/scene/fade_in_out.h"
 #include "data/play_data/play_data_manager.h"
-#include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/scroll_rect.h"
+#include "gamemode/popups/play_cost.h"
 #include "gamemode/scenes/play_exit.h"
 #include "lobby/music/music_list_type.h"
 #include "lobby/scene/lobby_scene.h"
+#include "rewards/shop/gold_for_one_song.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/popup/message_box_utility.h"
@@ -26,8 +27,9 @@ void CloseLobbyPopUps() {
 }
 
 void OpenGoldShop() {
+    if (!CommonTopUIPopup::HasShop()) return GiveGoldForOneSong();
     CloseLobbyPopUps();
-    if (const auto bar = CommonTopUIPopup::Instance()) bar->OnOpenShopPopup(ShopLocationType::GoldShop);
+    CommonTopUIPopup::Instance()->OnOpenShopPopup(ShopLocationType::GoldShop);
 }
 
 // The flying coins lower the counter whether or not they are then taken.
@@ -61,19 +63,13 @@ SongPlayRoad& SongPlayRoad::Instance() {
     return *_instance;
 }
 
-int SongPlayRoad::GoldCost(GameModeType mode) {
-    return KeyValueInfoUtility::GetValue<int>(mode == GameModeType::ClearMode ? "PLAY_USE_GOLD"
-                                                                              : "CHALLENGEPLAY_USE_GOLD");
-}
-
 bool SongPlayRoad::IsBusy() const {
     return _trip || IsSceneInTransition();
 }
 
 bool SongPlayRoad::Begin(const SongTap& tap) {
     if (IsBusy() || !tap.song) return false;
-    const GameModeType mode = DataManager::PlayerInfo.CurrGameMode;
-    _trip = Trip{tap, mode, GoldCost(mode)};
+    _trip = Trip{tap, DataManager::PlayerInfo.CurrGameMode, CurrentPlayCost()};
     return true;
 }
 

@@ -31,7 +31,6 @@ public:
 
     // The open scene's, made on demand.
     static SongPlayRoad& Instance();
-    static int GoldCost(GameModeType mode);
 
     // For gold.
     void OnClickPlay(const SongTap& tap);

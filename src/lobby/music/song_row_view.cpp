@@ -5,7 +5,7 @@
 #include "data/queries/language_utility.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/text.h"
-#include "lobby/music/song_play_road.h"
+#include "gamemode/popups/play_cost.h"
 #include "lobby/scene/lobby_scene.h"
 #include "ui/util/spine_utility.h"
 
@@ -28,7 +28,7 @@ void SongRowView::Show(const MusicInfoCSVData& song, bool isUnLock) {
 
     for (const ModeButtonLook& button : _playButtons) button.Show(mode);
     _adIcons.Show();
-    _costTxt->SetText(std::to_string(SongPlayRoad::GoldCost(mode)));
+    _costTxt->SetText(std::to_string(CurrentPlayCost()));
     _remainAdTxt->SetText(LanguageUtility::GetDescriptionFormat("SECRET_MUSIC_REMAIN", record.RemainAdCount));
 
     const int stars = mode == GameModeType::ClearMode ? record.GetStar : record.GetChallengeStar;

@@ -204,7 +204,7 @@ void LobbyScene::SetLobbyReward() {
 }
 
 Routine LobbyScene::CheckLobbyRewardRemainTime() {
-    if (!DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(kRewardFlyerPhase)) co_return;
+    if (!TutorialManager::IsPhaseComplete(kRewardFlyerPhase)) co_return;
     const DateTime due = DataManager::Instance().NextLobbyRewardUseTime;
     co_await Wait::Until([due] { return due < DateTime::Now(); });
     if (_adRewardPopup) _adRewardPopup->Open(Bind(this, &LobbyScene::SetLobbyReward));

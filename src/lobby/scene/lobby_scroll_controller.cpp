@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/missions/marble_mission_controller.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "tower/view/tower_item_controller.h"
@@ -27,7 +28,8 @@ float PositionOf(Page page) {
 }
 
 bool IsSwipingTaught() {
-    return DataManager::PlayerInfo.TutorialInfo.GetOrAddTutorialInfo(kSwipePhase).IsComplete;
+    DataManager::PlayerInfo.TutorialInfo.GetOrAddTutorialInfo(kSwipePhase);
+    return TutorialManager::IsPhaseComplete(kSwipePhase);
 }
 
 // In whole degrees: 0 is straight right and 180 straight left.

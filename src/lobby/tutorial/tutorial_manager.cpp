@@ -4,12 +4,13 @@
 
 namespace KVRT {
 
-bool TutorialManager::IsPhaseUnlocked(int phase) {
-    return !Instance() || DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(phase);
-}
-
-bool TutorialManager::IsPhaseLearnt(int phase, int songsFinished) {
-    return (!Instance() && songsFinished > 0) || DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(phase);
+bool TutorialManager::IsPhaseComplete(int phase) {
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    // TODO(tutorial): for a player whom no tutorial has met, the first finished song stands for every phase.
+    constexpr int kFirstPhase = 1;
+    const bool isTutored = Instance() || player.TutorialInfo.GetTutorialInfo(kFirstPhase);
+    if (!isTutored && player.TotalMusicPlayed > 0) return true;
+    return player.TutorialInfo.IsTutorialPhaseComplete(phase);
 }
 
 } // namespace KVRT

@@ -14,10 +14,8 @@ public:
     void SetTouchEnabled(bool enabled, float touchDelay) {}
     bool CheckTutorial(CheckType type) { return false; }
 
-    // For a feature that a phase unlocks. With no tutorial to lead there, it is open from the start.
-    static bool IsPhaseUnlocked(int phase);
-    // For the help that a beginner gets until a phase. With no tutorial, one finished song stands for them all.
-    static bool IsPhaseLearnt(int phase, int songsFinished);
+    // Screens ask this rather than the player's records, which only a tutorial writes.
+    static bool IsPhaseComplete(int phase);
 
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
 };

@@ -129,7 +129,7 @@ void CommonTopUIPopup::CheckButtonEvent() {
 void CommonTopUIPopup::OnOpenShopPopup(ShopLocationType shopType) {
     if (!CanReachShop() || TowerManager::Instance().IsBuildTower) return;
     if (const auto tutorial = TutorialManager::Instance(); tutorial && tutorial->IsTutorialPlay()) return;
-    if (!DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(kShopTutorialPhase)) return;
+    if (!TutorialManager::IsPhaseComplete(kShopTutorialPhase)) return;
 
     const auto pager = LobbyScrollController::Instance();
     const bool isElsewhere = pager->CurScrollType() != LobbyScrollType::Shop;

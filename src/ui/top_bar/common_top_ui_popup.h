@@ -57,7 +57,10 @@ public:
     // Empty for goods that the bar does not count.
     Ref<GoodsCounter> CounterOf(GoodsType type) const;
 
-    bool HasShop() const { return bool(_shopItemPopInstance); }
+    // Whether the game has the popups to buy an item and to open a box. Without them, screens offer neither.
+    static bool HasShop() { return Instance() && Instance()->_shopItemPopInstance; }
+    static bool HasBoxes() { return Instance() && Instance()->_bonusBoxPopInstance; }
+
     // Each does nothing when its popup was not created.
     void OpenShopDetailPop(int shopIdx, int musicIndex = 0, int collectionIndex = 0,
                            ShopSource source = ShopSource::Unknown, Action<bool> onComplete = {});

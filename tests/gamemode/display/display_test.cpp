@@ -1,6 +1,7 @@
 #include "core/view/gradient.h"
 #include "data/queries/music_thema_info_utility.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "gamemode/display/challenge_item.h"
 #include "gamemode/display/challenge_item_tooltip.h"
 #include "gamemode/display/in_game_thema_bg_manager.h"
 #include "gamemode/display/note_line_manager.h"
@@ -100,7 +101,8 @@ TEST_F(PlayDisplay, TheGaugeWarnsFromATenthDownAndARepeatedPotionStateIsIgnored)
 TEST_F(PlayDisplay, OnlyOwnedItemsArePickedAndAPurchaseKeepsThePick) {
     Player().SlowdownItem = 2;
     EnterChallenge();
-    Tap(FindShown("Endurance/Icon"));
+    EXPECT_FALSE(Shows("Endurance"));
+    Hud()._challengeItems.back()->OnSelectItem();
     Press("Slowdown/Pick");
     EXPECT_FALSE(Song().UseEnduranceItem());
     EXPECT_TRUE(Song().UseSlowdownItem());

@@ -229,7 +229,7 @@ TEST_F(NotePlay, TheAngelWingRevivesOnce) {
 }
 
 TEST_F(NotePlay, AFirstTimePlayerRetriesFreeUntilTheFirstClear) {
-    SetTutorialDone(false);
+    Player().TutorialInfo.Clear();
     Begin({Note(0, 1), Note(1, 2)});
     for (int attempt = 0; attempt < 7; ++attempt) {
         ASSERT_TRUE(RunUntil([] { return Song().IsWaitingForRetry(); }));

@@ -177,9 +177,11 @@ TEST_F(ResultPopup, TooLittleGoldLeavesItUsable) {
             Press("DeclineDouble");
         }
         Player().RealGold = 5;
-        for (const auto button : {"MainButton", "Retry", "Home"}) Press(button);
-        ASSERT_TRUE(RunUntilScene("Lobby")) << stars;
+        for (const auto button : {"MainButton", "MessageBox/Cancel", "Retry"}) Press(button);
         EXPECT_EQ(Player().Gold(), 5);
+        for (const auto button : {"MessageBox/Confirm", "Home"}) Press(button);
+        ASSERT_TRUE(RunUntilScene("Lobby")) << stars;
+        EXPECT_EQ(Player().Gold(), 10) << "with no shop, the price of a song is given";
     }
 }
 
@@ -223,7 +225,7 @@ TEST_F(ResultPopup, ATouchSkipsTheRowsAndAFirstResultWaitsForAnother) {
 }
 
 TEST_F(ResultPopup, WithNoTutorialOrTowerASecondResultOffersEverySongButton) {
-    SetTutorialDone(false);
+    Player().TutorialInfo.Clear();
     Player().TowerInteriorInfo = {};
     Player().RealGold = 100'000;
     Player().TotalMusicPlayed = 1;
@@ -234,7 +236,7 @@ TEST_F(ResultPopup, WithNoTutorialOrTowerASecondResultOffersEverySongButton) {
     Finish(1);
     Await("MainButton");
     RunSeconds(1);
-    for (const auto node : {"Gifts", "ToNextSong", "Retry"}) EXPECT_TRUE(Shows(node)) << node;
+    for (const auto node : {"ToNextSong", "Retry"}) EXPECT_TRUE(Shows(node)) << node;
 }
 
 TEST_F(ResultPopup, ATicketBoostShowsItsTimeAndPaysOut) {

@@ -20,6 +20,7 @@ protected:
         StartInLobby();
         RunSeconds(4);
         SetGold(100);
+        player.TotalMusicPlayed = 1;
     }
 
     void SetGold(int gold) { player.AddGold(gold - player.Gold()); }

@@ -1,0 +1,52 @@
+// What a song offers with the shop and the boxes, and without them.
+
+#include "gamemode/display/screen_fixture.h"
+#include "layouts/kit/kit.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "rewards/boxes/box_popups.h"
+#include "rewards/shop/shop_item_popup.h"
+
+namespace test {
+namespace {
+
+class ShopAndBoxes : public PlayScreenTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) {
+            kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node& root) { root.Add<BonusBoxOpenPopupUI>(); });
+            kit::PrefabLayout("UI/ShopItemPopup", [](Node& root) { root.Add<ShopItemPopup>(); });
+        }
+        PlayScreenTest::SetUp();
+    }
+};
+
+TEST_P(ShopAndBoxes, ItemsAreForSaleOnlyWithAShop) {
+    EnterChallenge();
+    EXPECT_EQ(Shows("Items"), GetParam());
+    EXPECT_EQ(Shows("Endurance/Buy"), GetParam());
+}
+
+TEST_P(ShopAndBoxes, BoxesFallOnlyIfTheyCanBeOpened) {
+    Enter(kPianoSong);
+    Start();
+    Play();
+    Await("DeclineDouble");
+    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected > 0, GetParam());
+    EXPECT_EQ(Shows("Gifts"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithout, ShopAndBoxes, testing::Bool());
+
+TEST(TutorialPhases, OneSongCompletesThemUnlessATutorialHasBegun) {
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    player.TutorialInfo.GetOrAddTutorialInfo(14); // as merely asking for an offer does
+    EXPECT_FALSE(TutorialManager::IsPhaseComplete(14));
+    player.TotalMusicPlayed = 1;
+    EXPECT_TRUE(TutorialManager::IsPhaseComplete(14));
+    player.TutorialInfo.SetTutorialInfo(1, true);
+    EXPECT_TRUE(TutorialManager::IsPhaseComplete(1));
+    EXPECT_FALSE(TutorialManager::IsPhaseComplete(14));
+}
+
+} // namespace
+} // namespace test
