@@ -1,10 +1,10 @@
-#include "core/assets/addressable_loader.h"
 #include "core/app/game_manager.h"
+#include "core/assets/addressable_loader.h"
 #include "core/scene/scene_controll_manager.h"
 #include "data/queries/music_queries.h"
-#include "gamemode/sound/sound_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/scene/template.h"
+#include "gamemode/sound/sound_manager.h"
 #include "lobby/lobby_support.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "tower/collection/collection_list_popup.h"
@@ -53,7 +53,8 @@ TEST(Lobby, DoubleGoldComesOnlyFromAWatchedVideo) {
     player.SetDoubleGoldFlag(true);
     const int before = player.Gold();
 
-    for (const auto& [video, gain] : {std::pair{ChannelStandIn::Video::Skipped, 0}, {ChannelStandIn::Video::Ready, 45}}) {
+    for (const auto& [video, gain] :
+         {std::pair{ChannelStandIn::Video::Skipped, 0}, {ChannelStandIn::Video::Ready, 45}}) {
         ChannelStandIn::Instance().SetNextVideo(video);
         LobbyScene::Current()->OnClickDoubleGold();
         RunSeconds(15);

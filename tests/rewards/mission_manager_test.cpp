@@ -17,14 +17,21 @@ protected:
     Missions() {
         std::vector<MissionInfoCSVData> daily;
         for (int type = 1; type <= int(Play3Music); ++type) {
-            const int group = type <= int(ChallengePoint) || type == int(Play3Music) ? 1 : type < int(ThemaSetting) ? 2 : 3;
-            daily.push_back({.Index = type, .MissionGroupType = group, .Grade = 1, .MissionType = type, .MissionValue = 2});
+            const int group = type <= int(ChallengePoint) || type == int(Play3Music) ? 1
+                              : type < int(ThemaSetting)                             ? 2
+                                                                                     : 3;
+            daily.push_back(
+                {.Index = type, .MissionGroupType = group, .Grade = 1, .MissionType = type, .MissionValue = 2});
         }
         tables.MISSIONINFO.Replace(daily);
 
         std::vector<MusicInfoCSVData> songs;
         for (const int index : {1, 2, 3, 4, 9}) {
-            songs.push_back({.Index = index, .Use = true, .Level = index == 9 ? 0 : 1, .ChallengeStartBpm = 90.f + 10 * index, .TotalScore = 100'000});
+            songs.push_back({.Index = index,
+                             .Use = true,
+                             .Level = index == 9 ? 0 : 1,
+                             .ChallengeStartBpm = 90.f + 10 * index,
+                             .TotalScore = 100'000});
         }
         tables.MUSICINFO.Replace(songs);
         tables.MUSICGROUPINFO.Replace({{.Index = 1, .Use = true, .MusicIndex = {1, 2, 3, 4}}});
@@ -37,7 +44,8 @@ protected:
     std::set<MissionType> DrawDay() {
         manager.InitDailyMission(true);
         std::set<MissionType> types;
-        for (const auto& mission : missions.DailyMissionInfo.DailyMissionInfoList()) types.insert(MissionType(mission.MissionIndex));
+        for (const auto& mission : missions.DailyMissionInfo.DailyMissionInfoList())
+            types.insert(MissionType(mission.MissionIndex));
         return types;
     }
     std::set<MissionType> DrawManyDays() {
@@ -118,18 +126,12 @@ TEST_F(Missions, EachTypeCompletesByItsRule) {
         int song, tower;
         bool completes;
     } cases[] = {
-        {GetStar, 2, true, 3, 0, true},
-        {GetStar, 1, true, 3, 0, false},
-        {GetStar, 2, true, 1, 0, false},
-        {GetStar, 2, false, 3, 0, false},
-        {ShortNote, 0, false, 0, 0, true},
-        {CatchUFO, 9, true, 0, 0, false},
-        {ChallengePoint, 2, true, 0, 0, false},
-        {ChallengePoint, 3, true, 0, 0, true},
-        {OpenMaterialBox, 9, true, 0, 0, false},
-        {ThemaSetting, 0, true, 0, 0, true},
-        {CreateNextObject, 4, true, 0, 1, true},
-        {CreateNextObject, 4, true, 0, 2, false},
+        {GetStar, 2, true, 3, 0, true},           {GetStar, 1, true, 3, 0, false},
+        {GetStar, 2, true, 1, 0, false},          {GetStar, 2, false, 3, 0, false},
+        {ShortNote, 0, false, 0, 0, true},        {CatchUFO, 9, true, 0, 0, false},
+        {ChallengePoint, 2, true, 0, 0, false},   {ChallengePoint, 3, true, 0, 0, true},
+        {OpenMaterialBox, 9, true, 0, 0, false},  {ThemaSetting, 0, true, 0, 0, true},
+        {CreateNextObject, 4, true, 0, 1, true},  {CreateNextObject, 4, true, 0, 2, false},
         {CreateNextObject, 3, true, 0, 1, false},
     };
     for (const auto& test : cases) {

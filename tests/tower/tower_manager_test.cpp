@@ -16,11 +16,25 @@ protected:
     Tower() {
         tables.TOWERINFO.Replace({{.Index = 1, .PrefabName = "Floor_Cafe"}});
         tables.TOWERINTERIORINFO.Replace({
-            {.Index = 12, .TowerIndex = 1, .Order = 2, .Cost = 5, .BatchTime = 100, .CloneCost = 50, .CloneBatchTime = 1000},
-            {.Index = 11, .TowerIndex = 1, .BonusReward = {3, 1, 3}, .BonusRewardValue = {7, 8, 9}, .Order = 1, .Cost = 2, .BatchTime = 300, .CloneCost = 20},
+            {.Index = 12,
+             .TowerIndex = 1,
+             .Order = 2,
+             .Cost = 5,
+             .BatchTime = 100,
+             .CloneCost = 50,
+             .CloneBatchTime = 1000},
+            {.Index = 11,
+             .TowerIndex = 1,
+             .BonusReward = {3, 1, 3},
+             .BonusRewardValue = {7, 8, 9},
+             .Order = 1,
+             .Cost = 2,
+             .BatchTime = 300,
+             .CloneCost = 20},
         });
-        tables.TOWERINTERIORETCINFO.Replace({{.ItemName = "chair", .TowerInteriarType = 2, .TowerIndex = 1, .InteriorIndex = 11},
-                                             {.ItemName = "lamp", .TowerInteriarType = 2, .TowerIndex = 1, .InteriorIndex = 12}});
+        tables.TOWERINTERIORETCINFO.Replace(
+            {{.ItemName = "chair", .TowerInteriarType = 2, .TowerIndex = 1, .InteriorIndex = 11},
+             {.ItemName = "lamp", .TowerInteriarType = 2, .TowerIndex = 1, .InteriorIndex = 12}});
         tables.TOWERCOSTINFO.Replace({{.FloorLevel = 1, .NextFloorCost = 400, .SupportTimeMax = 61}});
         Initialize();
     }
@@ -31,7 +45,8 @@ protected:
         ASSERT_TRUE(test::RunUntil([&] { return loaded; }, 1));
     }
     void SetSlot(int order, Type type, State state, std::string start = "") {
-        player.TowerInteriorInfo.SetTowerInteriorInfo(1, tower.CurFloorIndex, order, true, type, state, start, false, false, false);
+        player.TowerInteriorInfo.SetTowerInteriorInfo(1, tower.CurFloorIndex, order, true, type, state, start, false,
+                                                      false, false);
     }
     void MoveToCloneFloor() {
         player.FloorLevel = 2;
@@ -136,7 +151,8 @@ TEST_F(Tower, AMissingTemplateIsPassedOverAndAReloadLeavesNoOldCopy) {
 TEST_F(Tower, AnObjectsSkeletonIsItsVariantsOrElseTheFirst) {
     Node& floor = *tower.GetTowerObject(1);
     auto& slot = floor.AddChild("Slot").Add<TowerInteriorItem>();
-    slot._variants = {{Type::TypeA, std::make_shared<SkeletonData>()}, {Type::SpecialTypeA, std::make_shared<SkeletonData>()}};
+    slot._variants = {{Type::TypeA, std::make_shared<SkeletonData>()},
+                      {Type::SpecialTypeA, std::make_shared<SkeletonData>()}};
     floor.Get<TowerItem>()->_interiorItemList = {slot};
 
     EXPECT_EQ(tower.GetInteriorSpine(1, 11, Type::SpecialTypeA), slot._variants[Type::SpecialTypeA]);

@@ -24,7 +24,8 @@ constexpr GoodsKind kGoods[] = {
     {RewardType::Material_4, Product::None, DAILY_REWARD_MATERIAL_4, {}}, // not sold
     {RewardType::GoldKey, Product::BoxOpenKey, DAILY_REWARD_GOLD_KEY, BUY_GOLD_KEY},
     {RewardType::TicketBoost, Product::TicketBust, DAILY_REWARD_TICKET_BOOST, BUY_TICKET_BOOST},
-    {RewardType::SuperRecoveryPotion, Product::SuperRecoveryPotion, BUY_SUPER_RECOVERY_POTION, BUY_SUPER_RECOVERY_POTION},
+    {RewardType::SuperRecoveryPotion, Product::SuperRecoveryPotion, BUY_SUPER_RECOVERY_POTION,
+     BUY_SUPER_RECOVERY_POTION},
     {RewardType::BombRemovalItem, Product::BombRemovalItem, BUY_BOMB_REMOVAL_ITEM, BUY_BOMB_REMOVAL_ITEM},
     {RewardType::SlowdownItem, Product::SlowdownItem, BUY_SLOWDOWN_ITEM, BUY_SLOWDOWN_ITEM},
     {RewardType::EnduranceItem, Product::EnduranceItem, BUY_ENDURANCE_ITEM, BUY_ENDURANCE_ITEM},

@@ -71,9 +71,10 @@ void ShowRecipeGuideOnShopPage() {
     if (!GameManager::SceneCtr || GameManager::SceneCtr->CurrentScene() != SceneType::Lobby) return;
     const auto pager = LobbyScrollController::Instance();
     if (!pager || pager->CurScrollType() != LobbyScrollType::Shop) return;
-    MessageBoxUtility::MessageBoxWithImg(
-        LanguageUtility::GetDescription("SHOP_CRAFT_SET_GUIDE_TXT"), {}, {}, {}, BtnStringType::Confirm_Cancel,
-        AddressableLoader::Load<Sprite>("MessageBoxImg/Img_CollectionTutorial", AssetFolder::Texture, AssetGroup::LobbyScene));
+    MessageBoxUtility::MessageBoxWithImg(LanguageUtility::GetDescription("SHOP_CRAFT_SET_GUIDE_TXT"), {}, {}, {},
+                                         BtnStringType::Confirm_Cancel,
+                                         AddressableLoader::Load<Sprite>("MessageBoxImg/Img_CollectionTutorial",
+                                                                         AssetFolder::Texture, AssetGroup::LobbyScene));
 }
 
 // Answers with the code to broadcast for it, if any.
@@ -195,7 +196,8 @@ PlayDataResult LobbyPlayDataProc::CraftUseRubyMaterial(int value, std::span<cons
 PlayDataResult LobbyPlayDataProc::CraftUseMaterial(const std::vector<MaterialPopInfo>* materials) {
     if (!materials) return PlayDataResult::Failed;
     for (const MaterialPopInfo& material : *materials) {
-        if (material.useMaterial) player.MaterialInfo.SetMaterialCount(material.materialIndex, LeftAfterCraft(material));
+        if (material.useMaterial)
+            player.MaterialInfo.SetMaterialCount(material.materialIndex, LeftAfterCraft(material));
     }
     return PlayDataResultProcess(LOBBY::CRAFT_USE_MATERAIL);
 }

@@ -46,7 +46,8 @@ void IPlayDataCallbackBase::AddPlayDataBaseCallback() {
 
 void IPlayDataCallbackBase::RemovePlayDataBaseCallback() {
     // At shutdown the manager may go first, and must not be made again.
-    if (const auto manager = DontDestroyOnLoadObject<PlayDataManager>::Instance()) manager->RemovePlayDataCallback(*this);
+    if (const auto manager = DontDestroyOnLoadObject<PlayDataManager>::Instance())
+        manager->RemovePlayDataCallback(*this);
 }
 
 } // namespace KVRT

@@ -24,7 +24,8 @@ struct CopyFromSave {
     void operator()(TickDate saved, DateTime& live) const { live = DateTime::FromBinary(saved); }
     void operator()(const TextDate& saved, DateTime& live) const { live = DateTime::Parse(saved).value_or(live); }
     void operator()(int saved, GameModeType& live) const {
-        live = GameModeType(saved) == GameModeType::ChallengeMode ? GameModeType::ChallengeMode : GameModeType::ClearMode;
+        live =
+            GameModeType(saved) == GameModeType::ChallengeMode ? GameModeType::ChallengeMode : GameModeType::ClearMode;
     }
 };
 

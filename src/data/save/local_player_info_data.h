@@ -36,7 +36,12 @@ struct LocalPlayerProgress {
     TickDate NextDailyRewardUseTime = 0;
     TickDate FreeRouletteUseTime = 0;
 };
-BOOST_DESCRIBE_STRUCT(LocalPlayerProgress, (), (Level, FloorLevel, FloorIndex, Order, StoreAccount, IsFirstLogin, IsFirstPurchase, IsAdFree, LimitedNoAdsDate, DailyRewardOrder, IsGetDailyReward, IsUseFreeRoulette, IsFirstOpen, TotalMusicPlayed, RealGold, EventGold, RealRuby, EventRuby, RealTicket, EventTicket, RealGoldenTicket, EventGoldenTicket, ADFreeRubyCount, NextADFreeRubyTime, NextDailyRewardUseTime, FreeRouletteUseTime))
+BOOST_DESCRIBE_STRUCT(LocalPlayerProgress, (),
+                      (Level, FloorLevel, FloorIndex, Order, StoreAccount, IsFirstLogin, IsFirstPurchase, IsAdFree,
+                       LimitedNoAdsDate, DailyRewardOrder, IsGetDailyReward, IsUseFreeRoulette, IsFirstOpen,
+                       TotalMusicPlayed, RealGold, EventGold, RealRuby, EventRuby, RealTicket, EventTicket,
+                       RealGoldenTicket, EventGoldenTicket, ADFreeRubyCount, NextADFreeRubyTime, NextDailyRewardUseTime,
+                       FreeRouletteUseTime))
 
 struct LocalPlayerRecords {
     LocalMusicInfoData MusicInfo;
@@ -58,7 +63,7 @@ struct LocalPlayerRecords {
     LocalMarbleMissionInfoData MarbleMissionInfo;
     LocalShopInduceInfoData ShopInduceInfo;
 
-#define FORWARD(record, name, defaultName) \
+#define FORWARD(record, name, defaultName)               \
     void Save##name##Data() { record.SaveDataUpdate(); } \
     void Load##name##Data() { record.LoadDataUpdate(); } \
     void Default##defaultName##Data() { record.DefaultData(); }
@@ -82,7 +87,11 @@ struct LocalPlayerRecords {
     FORWARD(ShopInduceInfo, ShopInduceInfo, ShopInduceInfo)
 #undef FORWARD
 };
-BOOST_DESCRIBE_STRUCT(LocalPlayerRecords, (), (MusicInfo, _specialMusicInfoData, TowerInfo, TowerInteriorInfo, SpecialTowerinteriorInfo, TutorialInfo, SavedBonusBoxInfo, ThemaInfo, NoteSkinInfo, RecipeInfo, MaterialInfo, ShopInfo, MissionInfo, DailyMissionInfo, StampRewardInfo, ChallengeMissionInfo, MarbleMissionInfo, ShopInduceInfo))
+BOOST_DESCRIBE_STRUCT(LocalPlayerRecords, (),
+                      (MusicInfo, _specialMusicInfoData, TowerInfo, TowerInteriorInfo, SpecialTowerinteriorInfo,
+                       TutorialInfo, SavedBonusBoxInfo, ThemaInfo, NoteSkinInfo, RecipeInfo, MaterialInfo, ShopInfo,
+                       MissionInfo, DailyMissionInfo, StampRewardInfo, ChallengeMissionInfo, MarbleMissionInfo,
+                       ShopInduceInfo))
 
 struct LocalPlayerFeatures {
     int AttendenceUseCount = 0;
@@ -120,7 +129,14 @@ struct LocalPlayerFeatures {
     TickDate StarterBundleStartDate = 0;
     int LastSurveyID = 0;
 };
-BOOST_DESCRIBE_STRUCT(LocalPlayerFeatures, (), (AttendenceUseCount, NextAttendenceUseTime, NextRouletUseTime, LastBonusBoxIndex, NextBatchAccelTime, ShareRewardCount, FirstOpenTime, GlobalThemaIndex, GlobalNoteSkindIndex, LastMaterialBoxIndex, NextFreeItemTime, GoldKey, TicketBoostEndTime, TicketBoostTime, ADTicketBoostCount, ADTicketBoostTime, NextShopInduceOpenTime, NotificationRewardGetTime, CurrGameMode, PreGameMode, SuperRecoveryPotion, BombRemovalItem, SlowdownItem, EnduranceItem, CollectionInduceOrder, IsGetDoubleGold, DoubleGold, IsVip, ADAngelWingCount, AngelWingTime, AngelWingEndTime, ADAngelWingTime, StarterBundleStartDate, LastSurveyID))
+BOOST_DESCRIBE_STRUCT(LocalPlayerFeatures, (),
+                      (AttendenceUseCount, NextAttendenceUseTime, NextRouletUseTime, LastBonusBoxIndex,
+                       NextBatchAccelTime, ShareRewardCount, FirstOpenTime, GlobalThemaIndex, GlobalNoteSkindIndex,
+                       LastMaterialBoxIndex, NextFreeItemTime, GoldKey, TicketBoostEndTime, TicketBoostTime,
+                       ADTicketBoostCount, ADTicketBoostTime, NextShopInduceOpenTime, NotificationRewardGetTime,
+                       CurrGameMode, PreGameMode, SuperRecoveryPotion, BombRemovalItem, SlowdownItem, EnduranceItem,
+                       CollectionInduceOrder, IsGetDoubleGold, DoubleGold, IsVip, ADAngelWingCount, AngelWingTime,
+                       AngelWingEndTime, ADAngelWingTime, StarterBundleStartDate, LastSurveyID))
 
 struct LocalPlayerInfoData : LocalPlayerProgress, LocalPlayerRecords, LocalPlayerFeatures {
     LocalPlayerInfoData();

@@ -69,7 +69,9 @@ int LocalMusicInfoData::GetAllChallengeStarCount() const {
 void LocalMusicInfoData::SaveDataUpdate() {
     _musicInfos.clear();
     for (const auto& song : DataManager::PlayerInfo.MusicInfo.MusicInfoList()) {
-        _musicInfos.push_back({song.MusicIndex, song.GetStar, song.GetChallengeStar, song.ChallengeScore, song.MaxScore, song.IsLike, song.IsBonus, song.RemainAdCount, song.IsPlay, song.ThemaIndex, song.NoteSkinIndex});
+        _musicInfos.push_back({song.MusicIndex, song.GetStar, song.GetChallengeStar, song.ChallengeScore, song.MaxScore,
+                               song.IsLike, song.IsBonus, song.RemainAdCount, song.IsPlay, song.ThemaIndex,
+                               song.NoteSkinIndex});
     }
 }
 
@@ -77,7 +79,8 @@ void LocalMusicInfoData::LoadDataUpdate() {
     auto& songs = DataManager::PlayerInfo.MusicInfo;
     songs.Clear();
     for (const auto& song : _musicInfos) {
-        songs.SetMusicInfo(song.MusicIndex, song.GetStar, song.GetChallengeStar, song.ChallengeScore, song.MaxScore, song.IsLike, song.IsBonus, song.IsPlay, song.ThemaIndex, song.NoteSkinIndex);
+        songs.SetMusicInfo(song.MusicIndex, song.GetStar, song.GetChallengeStar, song.ChallengeScore, song.MaxScore,
+                           song.IsLike, song.IsBonus, song.IsPlay, song.ThemaIndex, song.NoteSkinIndex);
         songs.SetRemainAdCount(song.MusicIndex, song.RemainAdCount);
     }
 }
@@ -85,7 +88,8 @@ void LocalMusicInfoData::LoadDataUpdate() {
 void LocalSpecialMusicInfoData::SaveDataUpdate() {
     _specialMusicInfos.clear();
     for (const auto& song : DataManager::PlayerInfo.SpecialMusicInfo.SpecialMusicInfoList()) {
-        _specialMusicInfos.push_back({song.MusicIndex, song.IsUnlock, song.HighlightPlayCount, song.NextHighlightPlayTime.ToBinary()});
+        _specialMusicInfos.push_back(
+            {song.MusicIndex, song.IsUnlock, song.HighlightPlayCount, song.NextHighlightPlayTime.ToBinary()});
     }
 }
 
@@ -104,7 +108,8 @@ void LocalSpecialMusicInfoData::LoadDataUpdate() {
 void LocalTowerInfoData::SaveDataUpdate() {
     _towerInfos.clear();
     for (const auto& floor : DataManager::PlayerInfo.TowerInfo.TowerInfoList()) {
-        _towerInfos.push_back({floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart, floor.SupportTime, floor.RandomTime, floor.ActiveCount, floor.BgType, floor.IsClone});
+        _towerInfos.push_back({floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart, floor.SupportTime,
+                               floor.RandomTime, floor.ActiveCount, floor.BgType, floor.IsClone});
     }
 }
 
@@ -112,14 +117,17 @@ void LocalTowerInfoData::LoadDataUpdate() {
     auto& floors = DataManager::PlayerInfo.TowerInfo;
     floors.Clear();
     for (const auto& floor : _towerInfos) {
-        floors.SetTowerInfo(floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart, floor.SupportTime, floor.RandomTime, floor.ActiveCount, floor.BgType, floor.IsClone);
+        floors.SetTowerInfo(floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart, floor.SupportTime,
+                            floor.RandomTime, floor.ActiveCount, floor.BgType, floor.IsClone);
     }
 }
 
 void LocalTowerinteriorInfoData::SaveDataUpdate() {
     _towerInteriorInfos.clear();
     for (const auto& slot : DataManager::PlayerInfo.TowerInteriorInfo.TowerInteriorInfoList()) {
-        _towerInteriorInfos.push_back({slot.ParentIndex, slot.FloorIndex, slot.Order, slot.IsUnLock, int(slot.SelectType), int(slot.State), slot.StartTime, slot.IsWaitSupport, slot.IsGetCompleteReward, slot.IsGetBonusReward});
+        _towerInteriorInfos.push_back({slot.ParentIndex, slot.FloorIndex, slot.Order, slot.IsUnLock,
+                                       int(slot.SelectType), int(slot.State), slot.StartTime, slot.IsWaitSupport,
+                                       slot.IsGetCompleteReward, slot.IsGetBonusReward});
     }
 }
 
@@ -127,7 +135,9 @@ void LocalTowerinteriorInfoData::LoadDataUpdate() {
     auto& slots = DataManager::PlayerInfo.TowerInteriorInfo;
     slots.Clear();
     for (const auto& slot : _towerInteriorInfos) {
-        slots.SetTowerInteriorInfo(slot.ParentIndex, slot.FloorIndex, slot.Order, slot.IsUnLock, TowerInteriorType(slot.SelectType), TowerInteriorState(slot.State), slot.time, slot.IsWaitSupport, slot.IsGetCompleteReward, slot.IsGetBonusReward);
+        slots.SetTowerInteriorInfo(slot.ParentIndex, slot.FloorIndex, slot.Order, slot.IsUnLock,
+                                   TowerInteriorType(slot.SelectType), TowerInteriorState(slot.State), slot.time,
+                                   slot.IsWaitSupport, slot.IsGetCompleteReward, slot.IsGetBonusReward);
     }
 }
 
@@ -194,7 +204,8 @@ void LocalNoteSkinInfoData::LoadDataUpdate() {
 void LocalRecipeInfoData::SaveDataUpdate() {
     _recipeInfoList.clear();
     for (const auto& recipe : DataManager::PlayerInfo.RecipeInfo.RecipeInfoList()) {
-        _recipeInfoList.push_back({recipe.Index, recipe.IsUnLock, recipe.IsComplete, recipe.IsLike, recipe.IsNew, recipe.SpecialChanceTime, recipe.RemainAdCount});
+        _recipeInfoList.push_back({recipe.Index, recipe.IsUnLock, recipe.IsComplete, recipe.IsLike, recipe.IsNew,
+                                   recipe.SpecialChanceTime, recipe.RemainAdCount});
     }
 }
 
@@ -202,7 +213,8 @@ void LocalRecipeInfoData::LoadDataUpdate() {
     auto& recipes = DataManager::PlayerInfo.RecipeInfo;
     recipes.Clear();
     for (const auto& recipe : _recipeInfoList) {
-        recipes.SetRecipeInfo(recipe.Index, recipe.IsUnLock, recipe.IsComplete, recipe.IsLike, recipe.IsNew, recipe.SpecialChanceTime, recipe.RemainAdCount);
+        recipes.SetRecipeInfo(recipe.Index, recipe.IsUnLock, recipe.IsComplete, recipe.IsLike, recipe.IsNew,
+                              recipe.SpecialChanceTime, recipe.RemainAdCount);
     }
 }
 
@@ -239,7 +251,8 @@ void LocalShopInfoData::LoadDataUpdate() {
 void LocalDailyMissionInfoData::SaveDataUpdate() {
     _dailyMissionInfos.clear();
     for (const auto& mission : DataManager::MissionInfo.DailyMissionInfo.DailyMissionInfoList()) {
-        _dailyMissionInfos.push_back({mission.MissionIndex, mission.RewardIndex, mission.IsComplete, mission.IsGetReward});
+        _dailyMissionInfos.push_back(
+            {mission.MissionIndex, mission.RewardIndex, mission.IsComplete, mission.IsGetReward});
     }
 }
 
@@ -269,7 +282,8 @@ void LocalStampRewardInfoData::LoadDataUpdate() {
 void LocalChallengeMissionInfoData::SaveDataUpdate() {
     _challengeMissionInfos.clear();
     for (const auto& mission : DataManager::MissionInfo.ChallengeMissionInfo.ChallengeMissionInfoList()) {
-        _challengeMissionInfos.push_back({mission.MusicIndex, mission.MissionLevel, mission.CurScore, mission.GoalScore, mission.RewardIndex, mission.IsComplete, mission.IsGetReward});
+        _challengeMissionInfos.push_back({mission.MusicIndex, mission.MissionLevel, mission.CurScore, mission.GoalScore,
+                                          mission.RewardIndex, mission.IsComplete, mission.IsGetReward});
     }
 }
 
@@ -277,14 +291,16 @@ void LocalChallengeMissionInfoData::LoadDataUpdate() {
     auto& missions = DataManager::MissionInfo.ChallengeMissionInfo;
     missions.Clear();
     for (const auto& mission : _challengeMissionInfos) {
-        missions.SetChallengeMission(mission.MusicIndex, mission.MissionLevel, mission.CurScore, mission.GoalScore, mission.RewardIndex, mission.IsComplete, mission.IsGetReward);
+        missions.SetChallengeMission(mission.MusicIndex, mission.MissionLevel, mission.CurScore, mission.GoalScore,
+                                     mission.RewardIndex, mission.IsComplete, mission.IsGetReward);
     }
 }
 
 void LocalMarbleMissionInfoData::SaveDataUpdate() {
     _marbleMissionInfos.clear();
     for (const auto& cell : DataManager::MissionInfo.MarbleMissionInfo.MarbleMissionInfoList()) {
-        _marbleMissionInfos.push_back({cell.MarbleIndex, cell.MarbleEventType, cell.MarbleRewardType, cell.MarbleRewardValue, cell.IsComplete});
+        _marbleMissionInfos.push_back(
+            {cell.MarbleIndex, cell.MarbleEventType, cell.MarbleRewardType, cell.MarbleRewardValue, cell.IsComplete});
     }
 }
 
@@ -292,7 +308,8 @@ void LocalMarbleMissionInfoData::LoadDataUpdate() {
     auto& cells = DataManager::MissionInfo.MarbleMissionInfo;
     cells.Clear();
     for (const auto& cell : _marbleMissionInfos) {
-        cells.SetMarbleMission(cell.MarbleIndex, cell.MarbleEventType, cell.MarbleRewardType, cell.MarbleRewardValue, cell.IsComplete);
+        cells.SetMarbleMission(cell.MarbleIndex, cell.MarbleEventType, cell.MarbleRewardType, cell.MarbleRewardValue,
+                               cell.IsComplete);
     }
 }
 

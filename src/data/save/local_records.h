@@ -33,7 +33,9 @@ struct LocalMusicInfo {
     int ThemaIndex = 0;
     int NoteSkinIndex = 0;
 };
-BOOST_DESCRIBE_STRUCT(LocalMusicInfo, (), (MusicIndex, GetStar, GetChallengeStar, ChallengeScore, MaxScore, IsLike, IsBonus, RemainAdCount, IsPlay, ThemaIndex, NoteSkinIndex))
+BOOST_DESCRIBE_STRUCT(LocalMusicInfo, (),
+                      (MusicIndex, GetStar, GetChallengeStar, ChallengeScore, MaxScore, IsLike, IsBonus, RemainAdCount,
+                       IsPlay, ThemaIndex, NoteSkinIndex))
 
 struct LocalMusicInfoData {
     std::vector<LocalMusicInfo> _musicInfos;
@@ -52,7 +54,8 @@ struct LocalSpecialMusicInfo {
     int HighlightPlayCount = 0;
     TickDate NextHighlightPlayTimeBinary = 0;
 };
-BOOST_DESCRIBE_STRUCT(LocalSpecialMusicInfo, (), (MusicIndex, IsUnlock, HighlightPlayCount, NextHighlightPlayTimeBinary))
+BOOST_DESCRIBE_STRUCT(LocalSpecialMusicInfo, (),
+                      (MusicIndex, IsUnlock, HighlightPlayCount, NextHighlightPlayTimeBinary))
 
 struct LocalSpecialMusicInfoData {
     std::vector<LocalSpecialMusicInfo> _specialMusicInfos;
@@ -74,7 +77,9 @@ struct LocalTowerInfo {
     int BgType = 0;
     bool IsClone = false;
 };
-BOOST_DESCRIBE_STRUCT(LocalTowerInfo, (), (Index, FloorIndex, IsUnLock, IsSupportStart, SupportTime, RandomTime, ActiveCount, BgType, IsClone))
+BOOST_DESCRIBE_STRUCT(LocalTowerInfo, (),
+                      (Index, FloorIndex, IsUnLock, IsSupportStart, SupportTime, RandomTime, ActiveCount, BgType,
+                       IsClone))
 
 struct LocalTowerInfoData {
     std::vector<LocalTowerInfo> _towerInfos;
@@ -97,7 +102,9 @@ struct LocalTowerInteriorInfo {
     bool IsGetCompleteReward = false;
     bool IsGetBonusReward = false;
 };
-BOOST_DESCRIBE_STRUCT(LocalTowerInteriorInfo, (), (ParentIndex, FloorIndex, Order, IsUnLock, SelectType, State, time, IsWaitSupport, IsGetCompleteReward, IsGetBonusReward))
+BOOST_DESCRIBE_STRUCT(LocalTowerInteriorInfo, (),
+                      (ParentIndex, FloorIndex, Order, IsUnLock, SelectType, State, time, IsWaitSupport,
+                       IsGetCompleteReward, IsGetBonusReward))
 
 struct LocalTowerinteriorInfoData {
     std::vector<LocalTowerInteriorInfo> _towerInteriorInfos;
@@ -179,7 +186,8 @@ struct LocalRecipeInfo {
     std::string SpecialChanceTime;
     int RemainAdCount = 0;
 };
-BOOST_DESCRIBE_STRUCT(LocalRecipeInfo, (), (Index, IsUnLock, IsComplete, IsLike, IsNew, SpecialChanceTime, RemainAdCount))
+BOOST_DESCRIBE_STRUCT(LocalRecipeInfo, (),
+                      (Index, IsUnLock, IsComplete, IsLike, IsNew, SpecialChanceTime, RemainAdCount))
 
 struct LocalRecipeInfoData {
     std::vector<LocalRecipeInfo> _recipeInfoList;
@@ -260,7 +268,8 @@ struct LocalChallengeMissionInfo {
     bool IsComplete = false;
     bool IsGetReward = false;
 };
-BOOST_DESCRIBE_STRUCT(LocalChallengeMissionInfo, (), (MusicIndex, MissionLevel, CurScore, GoalScore, RewardIndex, IsComplete, IsGetReward))
+BOOST_DESCRIBE_STRUCT(LocalChallengeMissionInfo, (),
+                      (MusicIndex, MissionLevel, CurScore, GoalScore, RewardIndex, IsComplete, IsGetReward))
 
 struct LocalChallengeMissionInfoData {
     std::vector<LocalChallengeMissionInfo> _challengeMissionInfos;
@@ -278,7 +287,8 @@ struct LocalMarbleMissionInfo {
     int MarbleRewardValue = 0;
     bool IsComplete = false;
 };
-BOOST_DESCRIBE_STRUCT(LocalMarbleMissionInfo, (), (MarbleIndex, MarbleEventType, MarbleRewardType, MarbleRewardValue, IsComplete))
+BOOST_DESCRIBE_STRUCT(LocalMarbleMissionInfo, (),
+                      (MarbleIndex, MarbleEventType, MarbleRewardType, MarbleRewardValue, IsComplete))
 
 struct LocalMarbleMissionInfoData {
     std::vector<LocalMarbleMissionInfo> _marbleMissionInfos;
@@ -347,6 +357,14 @@ struct LocalMissionInfoData {
     void LoadDataUpdate();
     void DefaultData() { *this = {.MusicPlayedCount = 0}; }
 };
-BOOST_DESCRIBE_STRUCT(LocalMissionInfoData, (), (MusicPlayedCount, StampMissionOrder, StampMissionCount, StampMissionGetReward, StampMissionComplete, DailyStampGet, StampThemaIndex, GetStarMusicIndex, ShortNoteSuccesCount, ChangeObjectCount, UseRoulletteCount, CatchUFOCount, OpenBonusBoxCount, OpenMaterialBoxCount, ShareSNSCount, CreateMissionTowerIndex, CreateNextObjectOrder, CompleteNextObjectOrder, CreateObjectOrder, CompleteObjectOrder, DailyRefreshTime, ChallengeMissionGetReward, ChallengeMissionOrder, ChallengeMissionGetRewardLastOrder, ChallengeRefreshTime, CurMarbleIndex, IsGetDice, MarbleMissionMusicIndex, MarbleMissionCurScore, MarbleMissionGoalScore, MarbleMissionComplete))
+BOOST_DESCRIBE_STRUCT(LocalMissionInfoData, (),
+                      (MusicPlayedCount, StampMissionOrder, StampMissionCount, StampMissionGetReward,
+                       StampMissionComplete, DailyStampGet, StampThemaIndex, GetStarMusicIndex, ShortNoteSuccesCount,
+                       ChangeObjectCount, UseRoulletteCount, CatchUFOCount, OpenBonusBoxCount, OpenMaterialBoxCount,
+                       ShareSNSCount, CreateMissionTowerIndex, CreateNextObjectOrder, CompleteNextObjectOrder,
+                       CreateObjectOrder, CompleteObjectOrder, DailyRefreshTime, ChallengeMissionGetReward,
+                       ChallengeMissionOrder, ChallengeMissionGetRewardLastOrder, ChallengeRefreshTime, CurMarbleIndex,
+                       IsGetDice, MarbleMissionMusicIndex, MarbleMissionCurScore, MarbleMissionGoalScore,
+                       MarbleMissionComplete))
 
 } // namespace KVRT

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/namespaces.h"
-#include "engine/base/callback.h"
 #include "data/tables/music_types.h"
+#include "engine/base/callback.h"
 
 namespace KVRT {
 struct GuitarJsonData;

@@ -16,7 +16,8 @@ public:
 
     // Missions whose reward has been taken.
     int GetCompleteCount() const {
-        return int(std::ranges::count_if(this->_records, [](const Record& m) { return m.IsComplete && m.IsGetReward; }));
+        return int(
+            std::ranges::count_if(this->_records, [](const Record& m) { return m.IsComplete && m.IsGetReward; }));
     }
     // Whether a reward waits to be taken.
     bool IsGetReward() const {
@@ -61,7 +62,8 @@ public:
 
     void SetChallengeMission(int musicIndex, int missionLevel, int curScore, int goalScore, int rewardIndex,
                              bool isComplete, bool isGetReward) {
-        FindOrAppend(musicIndex) = {musicIndex, missionLevel, curScore, goalScore, rewardIndex, isComplete, isGetReward};
+        FindOrAppend(musicIndex) = {musicIndex,  missionLevel, curScore,   goalScore,
+                                    rewardIndex, isComplete,   isGetReward};
     }
     // These three do nothing for a song without a mission. The score only rises.
     void SetChallengeMissionScore(int musicIndex, int score);

@@ -76,7 +76,7 @@ public:
     DateTime NextDailyRewardUseTime; // of the last claim
     DateTime FreeRouletteUseTime;
     DateTime NextBatchAccelTime;
-    std::string FirstOpenTime; // "yyyy.MM.dd"
+    std::string FirstOpenTime;       // "yyyy.MM.dd"
     DateTime NextShopInduceOpenTime; // when the shop offer last closed
     DateTime NotificationRewardGetTime{2020, 8, 31};
     int GoldKey = 0;

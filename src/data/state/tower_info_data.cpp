@@ -19,8 +19,8 @@ TowerInfo* TowerInfoData::GetPreTowerInfo(int index) {
 
 void TowerInfoData::SetTowerInfo(int index, int floorIndex, bool isUnLock, bool isSupportStart, std::string supportTime,
                                  int randomTime, int activeCount, int bgType, bool isClone) {
-    GetOrAddTowerInfo(index, floorIndex) = {index, floorIndex, isUnLock, isSupportStart, std::move(supportTime),
-                                            randomTime, activeCount, bgType, isClone};
+    GetOrAddTowerInfo(index, floorIndex) = {index,      floorIndex,  isUnLock, isSupportStart, std::move(supportTime),
+                                            randomTime, activeCount, bgType,   isClone};
 }
 
 void TowerInfoData::SetTowerUnLock(int index, int floorIndex, bool isUnLock) {

@@ -92,7 +92,8 @@ private:
 Tween Tween::Value(float from, float to, float seconds, Action<float> apply) {
     if (!apply) return {};
     apply(from);
-    return Make(apply.Owner(), seconds, [=] { return [=](float t) { apply(t == 1 ? to : Lerp(from, to, t)); }; }).StartNow();
+    return Make(apply.Owner(), seconds, [=] { return [=](float t) { apply(t == 1 ? to : Lerp(from, to, t)); }; })
+        .StartNow();
 }
 
 Tween Tween::After(float seconds, Action<> action) {

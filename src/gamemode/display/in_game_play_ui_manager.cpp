@@ -45,9 +45,9 @@ void InGamePlayUIManager::HideEverything() {
     ActiveRightGroup(RightTextType::None);
     StopBonusAction();
     _rankSpine->SetActive(false);
-    for (const auto& group : {_clearScoreGroup, _challengeScoreGroup, _missionScoreGroup, _challengeItemGroup,
-                              _gameoverGroup, _clearGroup, _challengeInfoGroup, _goalGroup, _angelWingIcon,
-                              _angelWingGroup}) {
+    for (const auto& group :
+         {_clearScoreGroup, _challengeScoreGroup, _missionScoreGroup, _challengeItemGroup, _gameoverGroup, _clearGroup,
+          _challengeInfoGroup, _goalGroup, _angelWingIcon, _angelWingGroup}) {
         group->SetActive(false);
     }
     _missionGoalText->SetText("");

@@ -89,16 +89,11 @@ void GuitarLongNote::LayOut() {
 void GuitarLongNote::SetSkin(const NoteSkinGroup& skin) {
     const SkinUtility::LongNoteSkinInfo& sprites = skin.LongNoteInfo;
     const std::pair<Ref<SpriteRenderer>, std::shared_ptr<Sprite>> parts[] = {
-        {_baseStart, sprites.NoteBase_Start},
-        {_baseTop_Normal, sprites.Top_Normal},
-        {_baseCenter_Normal, sprites.Center_Normal},
-        {_baseBottom_Normal, sprites.Bottom_Normal},
-        {_baseTop_Success, sprites.Top_Success},
-        {_baseCenter_Success, sprites.Center_Success},
-        {_baseBottom_Success, sprites.Bottom_Success},
-        {_pressTop, sprites.Top_Press},
-        {_pressCenter, sprites.Center_Press},
-        {_pressBottom, sprites.Bottom_Press},
+        {_baseStart, sprites.NoteBase_Start},          {_baseTop_Normal, sprites.Top_Normal},
+        {_baseCenter_Normal, sprites.Center_Normal},   {_baseBottom_Normal, sprites.Bottom_Normal},
+        {_baseTop_Success, sprites.Top_Success},       {_baseCenter_Success, sprites.Center_Success},
+        {_baseBottom_Success, sprites.Bottom_Success}, {_pressTop, sprites.Top_Press},
+        {_pressCenter, sprites.Center_Press},          {_pressBottom, sprites.Bottom_Press},
     };
     for (const auto& [display, sprite] : parts) {
         if (display && sprite) display->SetSprite(sprite);

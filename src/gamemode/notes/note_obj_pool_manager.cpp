@@ -85,7 +85,8 @@ Routine NoteObjPoolManager::CreateAllNotePools() {
 // A skin lent for a preview or a special chance serves one song.
 int NoteObjPoolManager::ChooseNoteSkin() const {
     const MusicInfo* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(_musicIndex);
-    int skin = record && record->NoteSkinIndex > 0 ? record->NoteSkinIndex : DataManager::PlayerInfo.GlobalNoteSkinIndex;
+    int skin =
+        record && record->NoteSkinIndex > 0 ? record->NoteSkinIndex : DataManager::PlayerInfo.GlobalNoteSkinIndex;
     const auto borrow = [&](bool applies, int& lent) {
         if (applies && lent != 0) skin = std::exchange(lent, 0);
     };

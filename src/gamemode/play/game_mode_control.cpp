@@ -60,7 +60,8 @@ void GameModeManager::PrepareChallenge() {
     _curChallengeGaugeValue = _defaultChallengeFullValue;
     _challengeDecreaseValue = _defaultChallengeFullValue * kTile / float(std::max(_gameLastTick, kTile));
     _posionIncreaseValue = KeyValueInfoUtility::GetValue<float>("RECOVERY_POTION_VALUE");
-    if (_useSuperRecoveryPotion) _posionIncreaseValue = ItemValue(RewardType::SuperRecoveryPotion, _posionIncreaseValue);
+    if (_useSuperRecoveryPotion)
+        _posionIncreaseValue = ItemValue(RewardType::SuperRecoveryPotion, _posionIncreaseValue);
     if (_useEnduranceItem) _challengeDecreaseValue *= ItemValue(RewardType::EnduranceItem, 1);
     _playUI->SetBpmChange(kChallengeBpmStep);
 }

@@ -39,8 +39,8 @@ void InGameContinuePopup::Open(int stars, bool isTutorial, bool isHighLightPlay,
     _closeButton->SetAlpha(0);
 
     SetActive(true);
-    _rubyText->SetText(LanguageUtility::GetDescriptionFormat(
-        "RETRY_BY_GEM", GuitarGameModeUtililty::ContinueNeedGoods(continueCount)));
+    _rubyText->SetText(LanguageUtility::GetDescriptionFormat("RETRY_BY_GEM",
+                                                             GuitarGameModeUtililty::ContinueNeedGoods(continueCount)));
     _adButton->SetActive(!_isVip && !PXOManager::PXO());
     _vipButton->SetActive(_isVip);
     _hintSpine->SetActive(isTutorial);
@@ -63,8 +63,9 @@ void InGameContinuePopup::StartOffer() {
     const int shown = std::clamp(_stars + 1, 0, int(_starIcons.size()));
     for (int i = 0; i < std::ssize(_starIcons); ++i) _starIcons[i]->SetActive(i < shown);
     if (shown > 0) _blink = StartTask(Blink(_starIcons[shown - 1]));
-    _descText->SetText(_remainingScore > 0 ? LanguageUtility::GetDescriptionFormat("COUNTINUE_CASE_1_1", _remainingScore)
-                                           : LanguageUtility::GetDescription("COUNTINUE_CASE_1_3"));
+    _descText->SetText(_remainingScore > 0
+                           ? LanguageUtility::GetDescriptionFormat("COUNTINUE_CASE_1_1", _remainingScore)
+                           : LanguageUtility::GetDescription("COUNTINUE_CASE_1_3"));
 }
 
 Routine InGameContinuePopup::Blink(Ref<Image> star) {

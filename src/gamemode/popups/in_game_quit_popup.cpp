@@ -25,8 +25,9 @@ void InGameQuitPopup::Answer(Action<> action) {
     _quit = _cancel = nullptr;
     RemovePopUpIInterface();
     _transition.Kill();
-    _transition = TweenAnimationUtility::ClosePopUpTween(_group, _bg, _bgAlpha, Bind(this, &Component::SetActive, false))
-                      .Unscaled();
+    _transition =
+        TweenAnimationUtility::ClosePopUpTween(_group, _bg, _bgAlpha, Bind(this, &Component::SetActive, false))
+            .Unscaled();
 }
 
 } // namespace KVRT

@@ -6,8 +6,8 @@
 #include "data/queries/mission_queries.h"
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
-#include "engine/base/random.h"
 #include "engine/assets/atlas.h"
+#include "engine/base/random.h"
 
 namespace KVRT {
 namespace {

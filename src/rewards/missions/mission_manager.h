@@ -41,8 +41,8 @@ public:
 
     // Draws the day's missions and saves, if the day has turned over.
     void InitDailyMission(bool isForce = false);
-    // Completes the first open mission of that type whose rule holds, and answers whether there was one. `isAction` says
-    // that the player has just done the thing, and then a completion is broadcast. The caller saves.
+    // Completes the first open mission of that type whose rule holds, and answers whether there was one. `isAction`
+    // says that the player has just done the thing, and then a completion is broadcast. The caller saves.
     bool CheckDailyMission(MissionType type, int value, bool isAction, int towerIndex = 0);
     // The type's counter. A simple type has none: it is done or not.
     int GetDailyMissionValue(MissionType type, bool& isSimple) const;

@@ -71,7 +71,8 @@ bool IsMet(const MissionInfoCSVData& mission, int value, bool isAction, int towe
     }
     switch (type) {
         case GetStar:
-            return DataManager::InGameInfo.SelectMusicIndex == missions.GetStarMusicIndex && value >= mission.MissionValue;
+            return DataManager::InGameInfo.SelectMusicIndex == missions.GetStarMusicIndex &&
+                   value >= mission.MissionValue;
         case ChallengePoint: return value > mission.MissionValue;
         case ChallengeStart:
         case ThemaSetting:
@@ -143,7 +144,8 @@ void MissionManager::InitDailyMission(bool isForce) {
         missions.DailyRefreshTime = DateTime::Now() < reset ? reset : reset.AddDays(1);
 
         const auto add = [this](MissionGroupType group, TypePair types) {
-            SetDailyMissionTypeList(MissionInfoUtility::GetMissionInfoListByGroupType(group), types.first, types.second);
+            SetDailyMissionTypeList(MissionInfoUtility::GetMissionInfoListByGroupType(group), types.first,
+                                    types.second);
         };
         add(MissionGroupType::GamePlay, Select2Distinct(std::array{GetStar, ShortNote, Play3Music}));
         if (!DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(kMissionTutorialPhase)) {

@@ -56,7 +56,8 @@ int GoalScore(const MusicInfoCSVData& song, float ratio) {
     return TruncateToInt(ratio * float(song.TotalScore)) / kGoalStep * kGoalStep;
 }
 
-std::optional<ChallengeMissionInfo> DrawChallenge(const ChallengeMissionInfoCSVData& level, std::span<const int> avoid) {
+std::optional<ChallengeMissionInfo> DrawChallenge(const ChallengeMissionInfoCSVData& level,
+                                                  std::span<const int> avoid) {
     const MusicInfoCSVData* song = DrawSong(level.MinBpm, level.MaxBpm, avoid);
     if (!song) return {};
     return ChallengeMissionInfo{

@@ -4,11 +4,15 @@
 #include "engine/platform/settings.h"
 #include "services/config/config_records.h"
 
-#define CONFIG_RECORDS(X)                                                                                    \
-    X(AdConfig)                                                                                              \
-    X(BonusBoxConfig) X(CrossPromoConfig) X(CSVConfig) X(CSVOverrideConfig) X(FloatingButtonConfig)          \
-        X(FreeADRubyConfig) X(RatingConfig) X(RouletteConfig) X(ShopPackPopupsConfig) X(StarterBundleConfig) \
-            X(SurveyConfig)
+#define CONFIG_RECORDS(X)                                                                                \
+    X(AdConfig)                                                                                          \
+    X(BonusBoxConfig)                                                                                    \
+    X(CrossPromoConfig)                                                                                  \
+    X(CSVConfig)                                                                                         \
+    X(CSVOverrideConfig)                                                                                 \
+    X(FloatingButtonConfig)                                                                              \
+    X(FreeADRubyConfig) X(RatingConfig) X(RouletteConfig) X(ShopPackPopupsConfig) X(StarterBundleConfig) \
+        X(SurveyConfig)
 
 namespace CorvinaFramework::Afar {
 

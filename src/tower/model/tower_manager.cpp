@@ -26,7 +26,8 @@ bool IsBuilding(const Slot& slot) {
 }
 
 bool IsAwaited(const Slot& slot) {
-    return IsCounted(slot) && (slot.State == TowerInteriorState::Wait || slot.State == TowerInteriorState::WaitComplete);
+    return IsCounted(slot) &&
+           (slot.State == TowerInteriorState::Wait || slot.State == TowerInteriorState::WaitComplete);
 }
 
 bool IsBuilt(const Slot& slot) {
@@ -210,9 +211,9 @@ int TowerManager::GetMinBatchTime(std::string& objectName) const {
 bool TowerManager::IsCompleteTower(int towerIndex) const {
     const Ref<TowerItemController> view = TowerItemController::Instance();
     return view && std::ranges::any_of(player.TowerInfo.TowerInfoList(), [&](const TowerInfo& floor) {
-        return floor.Index == towerIndex && floor.FloorIndex <= player.FloorLevel &&
-               view->IsBatchCompleteTower(towerIndex, floor.FloorIndex);
-    });
+               return floor.Index == towerIndex && floor.FloorIndex <= player.FloorLevel &&
+                      view->IsBatchCompleteTower(towerIndex, floor.FloorIndex);
+           });
 }
 
 void TowerManager::SetCurFloorIndex(int towerIndex, int floorIndex) {

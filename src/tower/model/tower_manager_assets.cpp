@@ -1,7 +1,7 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/tower_queries.h"
-#include "engine/base/log.h"
 #include "engine/assets/atlas.h"
+#include "engine/base/log.h"
 #include "engine/scene/template.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
@@ -11,7 +11,7 @@ namespace {
 
 void LoadIconAtlas(const std::string& name, TowerManager::AtlasCallback loaded) {
     AddressableLoader::LoadAsync<Atlas>("IconAtlas/" + name, AssetFolder::Atlas, AssetGroup::LobbyScene,
-                                              std::move(loaded));
+                                        std::move(loaded));
 }
 
 } // namespace
@@ -64,9 +64,9 @@ std::shared_ptr<SkeletonData> TowerManager::GetInteriorSpine(int towerIndex, int
 void TowerManager::LoadAsyncTowerIcon(AtlasCallback loadedComplete) {
     if (_towerIconAtlas) return loadedComplete(_towerIconAtlas);
     LoadIconAtlas(TowerIconName, Bind(this, [loadedComplete](TowerManager& self, std::shared_ptr<Atlas> atlas) {
-        self._towerIconAtlas = atlas;
-        loadedComplete(atlas);
-    }));
+                      self._towerIconAtlas = atlas;
+                      loadedComplete(atlas);
+                  }));
 }
 
 void TowerManager::GetFloorAtlas(int towerIndex, AtlasCallback loadedComplete) {

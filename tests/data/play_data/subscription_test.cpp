@@ -76,7 +76,10 @@ TEST(PlayDataSubscription, WalksTheLiveList) {
 struct ValueScreen : Object, IPlayDataCallbackBase {
     PlayDataCallbacks DeclaredCallbacks() const override {
         constexpr LOBBY code = LOBBY::CHANGE_OFFLINE_DATA;
-        return {code, {code, &ValueScreen::OnBool}, {code, &ValueScreen::OnInt}, {code, &ValueScreen::OnTwo},
+        return {code,
+                {code, &ValueScreen::OnBool},
+                {code, &ValueScreen::OnInt},
+                {code, &ValueScreen::OnTwo},
                 {code, &ValueScreen::OnAny}};
     }
     void PlayDataResultCallback(PlayDataCode, PlayDataResult) override { heard += "result"; }

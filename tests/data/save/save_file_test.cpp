@@ -1,4 +1,5 @@
 #include <csignal>
+
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,12 +30,15 @@ protected:
     }
     bool Loads(const std::string& bytes) { return Files::Write(file, bytes) && !saves.LoadGameData(); }
     Json Written() const { return Json::parse(OffLineDataUtility::LoadText(OffLineDataManager::kSavePath).value()); }
-    std::optional<std::string> Kept(int number) const { return Files::Read(fmt::format("{}.damaged-{}", file, number)); }
+    std::optional<std::string> Kept(int number) const {
+        return Files::Read(fmt::format("{}.damaged-{}", file, number));
+    }
 
     static int OpenSsl(const char* direction, const std::string& in, const std::string& out) {
         const std::string_view key = "Qw7Rt2Yu9Io4Pa6Sd3Fg8Hj1Kl5Zx0Cv";
         return std::system(fmt::format("openssl enc {} -aes-256-ecb -K {:02x} -in '{}' -out '{}'", direction,
-                                       fmt::join(key, ""), in, out).c_str());
+                                       fmt::join(key, ""), in, out)
+                               .c_str());
     }
 
     const std::string file = Files::DataFolder() + "/Data/GameData.data";

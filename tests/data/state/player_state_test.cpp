@@ -1,7 +1,7 @@
+#include "core/assets/addressable_loader.h"
 #include "data/player_fixture.h"
 #include "data/queries/notification_queries.h"
 #include "engine/assets/assets.h"
-#include "core/assets/addressable_loader.h"
 #include "gamemode/chart/guitar_json_data.h"
 
 namespace KVRT {
@@ -13,10 +13,8 @@ TEST_F(PlayerState, ANewDayIsAnyOtherLocalDate) {
     Tune("DAILY_TICKET_BOOST_AD_COUNT", 3);
     Tune("DAILY_ANGEL_AD_COUNT", 4);
     Clock::SetUtcOffset(TimeSpan::FromHours(9));
-    const std::pair<DateTime, bool> returns[] = {{{2026, 3, 1, 23, 59, 59}, false},
-                                                 {{2026, 3, 2}, true},
-                                                 {{2026, 4, 1, 12}, true},
-                                                 {{2027, 3, 1, 12}, true}};
+    const std::pair<DateTime, bool> returns[] = {
+        {{2026, 3, 1, 23, 59, 59}, false}, {{2026, 3, 2}, true}, {{2026, 4, 1, 12}, true}, {{2027, 3, 1, 12}, true}};
     for (const auto& [when, isNewDay] : returns) {
         SCOPED_TRACE(when.ToString());
         Clock::Set({2026, 3, 1, 0, 30});
@@ -127,7 +125,8 @@ TEST_F(PlayerState, TheTutorialIsRepairedFromProgress) {
     EXPECT_EQ(completeAfter(14, 1), (std::set{14, 18}));
     EXPECT_EQ(completeAfter(1, 2), (std::set{1, 14, 15, 16, 17, 18}));
 
-    for (const char* older : {"1.6.9", "x.6", "0"}) EXPECT_TRUE(TutorialInfoData::IsVersionOlder(older, "1.7.0")) << older;
+    for (const char* older : {"1.6.9", "x.6", "0"})
+        EXPECT_TRUE(TutorialInfoData::IsVersionOlder(older, "1.7.0")) << older;
     for (const char* other : {"1.10.0", "1.7", "1.7.0", "2.0", ""}) {
         EXPECT_FALSE(TutorialInfoData::IsVersionOlder(other, "1.7.0")) << other;
     }

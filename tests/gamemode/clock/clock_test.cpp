@@ -53,7 +53,8 @@ TEST(LaneShift, RotatesOrMirrorsAndLeavesABadLineBad) {
         int line, mirror;
         bool reverse;
         int lane;
-    } cases[] = {{3, 0, true, 0}, {1, 1, true, 3}, {1, 1, false, 0}, {2, 2, true, 1}, {0, 0, true, -1}, {5, 1, true, 4}};
+    } cases[] = {{3, 0, true, 0}, {1, 1, true, 3},  {1, 1, false, 0},
+                 {2, 2, true, 1}, {0, 0, true, -1}, {5, 1, true, 4}};
     for (const auto& [line, mirror, reverse, lane] : cases) {
         EXPECT_EQ(GuitarGameModeUtililty::GetShiftNoteLine(NoteLine(line), 4, mirror, reverse, 6), lane) << line;
     }

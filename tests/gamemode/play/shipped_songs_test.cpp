@@ -17,7 +17,8 @@ std::map<std::string, std::multiset<int>> Schedule(const GuitarJsonData& chart, 
     std::map<std::string, std::multiset<int>> schedule;
     for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
         for (const GuitarSoundInfo& sound : note.SoundInfoList) {
-            const auto address = AddressableLoader::GetAssetPath(*FXSoundPath(sound.Sound, instrument), AssetFolder::Sound);
+            const auto address =
+                AddressableLoader::GetAssetPath(*FXSoundPath(sound.Sound, instrument), AssetFolder::Sound);
             if (note.IsPlayable()) schedule[address].insert(note.StartTick + sound.StartTick);
         }
     }

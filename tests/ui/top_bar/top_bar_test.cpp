@@ -14,10 +14,10 @@ using TopBarTest = TopBarFixture;
 
 TEST_F(TopBarTest, WritesAmountsInEachCountersFormat) {
     const std::tuple<GoodsType, int, const char*> cases[]{
-        {Gold, 999'999, "999,999"}, {Gold, 1'000'000, "1M"},   {Gold, 2'500'000, "2.5M"}, {Gold, 12'340'000, "12.3M"},
-        {Gold, INT_MAX, "2147.5M"}, {Gold, -1'200, "-1,200"},  {Ruby, 999, "999"},        {Ruby, 1'000, "1K"},
-        {Ruby, 1'500, "1.5K"},      {Ruby, 1'950, "2K"},       {Material_2, 1'250, "1.3K"},
-        {Ticket, 1'234'567, "1,234,567"}};
+        {Gold, 999'999, "999,999"},  {Gold, 1'000'000, "1M"},     {Gold, 2'500'000, "2.5M"},
+        {Gold, 12'340'000, "12.3M"}, {Gold, INT_MAX, "2147.5M"},  {Gold, -1'200, "-1,200"},
+        {Ruby, 999, "999"},          {Ruby, 1'000, "1K"},         {Ruby, 1'500, "1.5K"},
+        {Ruby, 1'950, "2K"},         {Material_2, 1'250, "1.3K"}, {Ticket, 1'234'567, "1,234,567"}};
     for (const auto& [type, value, text] : cases) {
         Bar().CounterOf(type)->SetUI(value);
         EXPECT_EQ(Shown(type), text);
