@@ -1,3 +1,4 @@
+#include "app/play_commands.h"
 #include "app/start_game.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     try {
         Desktop desktop(options);
         Random::Seed(DateTime::UtcNow().Ticks());
+        KVRT::RegisterPlayCommands();
         KVRT::StartGame();
         desktop.Run();
     } catch (const std::exception& error) {

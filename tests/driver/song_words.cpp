@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "driver/words.h"
+#include "engine/base/time.h"
 #include "gamemode/play/song_player.h"
 #include "support/frames.h"
 
@@ -30,6 +31,17 @@ void Play(Arguments& in) {
     });
 }
 
+void PlayFor(Arguments& in) {
+    const double end = engine::Time::Unscaled() + in.Number();
+    DemandStartedSong();
+    test::SongPlayer player;
+    WaitUntil([&] {
+        if (HasSongStopped() || engine::Time::Unscaled() >= end) return true;
+        player.Step();
+        return false;
+    });
+}
+
 void Miss(Arguments&) {
     DemandStartedSong();
     WaitUntil([] { return test::FindEmptyLane().has_value(); });
@@ -37,15 +49,24 @@ void Miss(Arguments&) {
 }
 
 bool IsSongRunning() {
-    return !HasSongStopped() && RunningSong()->CurrState() == KVRT::GameState::State_Play &&
-           test::FindEmptyLane().has_value();
+    return !HasSongStopped() && RunningSong()->CurrState() == KVRT::GameState::State_Play;
+}
+
+bool CanMiss() {
+    return IsSongRunning() && test::FindEmptyLane().has_value();
 }
 
 const Word kWords[] = {
     {"play", "all | N (notes; either ends early when the song stops)", Play, Word::PlayerAction},
+    {"play for", "SECONDS (and let go, even in a hold or in bonus time)", PlayFor, Word::PlayerAction},
     {"miss", "", Miss, Word::PlayerAction},
 };
-const MonkeyMove kPlaySome{"play 40", 500, IsSongRunning};
+// Random touches end a song at once, so it takes mostly good play to see what lies further on.
+const MonkeyMove kMoves[] = {
+    {"play for 2", 300, IsSongRunning},
+    {"play for 7", 400, IsSongRunning},
+    {"miss", 20, CanMiss},
+};
 
 } // namespace
 } // namespace driver

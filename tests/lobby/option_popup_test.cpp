@@ -5,6 +5,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "engine/audio/audio_device.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "lobby/lobby_support.h"
 
@@ -57,6 +58,18 @@ TEST_F(OptionsPopup, VolumesChangeWhatIsHeard) {
     TapAndSettle("Close");
     RunSeconds(1);
     EXPECT_GT(Peak(2), 0.02f);
+}
+
+TEST_F(OptionsPopup, ASliderLetGoAfterItsPageClosedPlaysNothing) {
+    TapAndSettle("Sound");
+    Input::Press(1, ScreenPoint(*FindShown("NoteVolume")));
+    RunFrames();
+    PressBack();
+    AudioDevice::As().played.clear();
+    Input::Release(1);
+    RunSeconds(1);
+    for (const auto& sound : AudioDevice::As().played)
+        EXPECT_EQ(sound.address.find("InstrumentSound"), std::string::npos);
 }
 
 TEST_F(OptionsPopup, ASwitchTakesNoTapWhileItMoves) {

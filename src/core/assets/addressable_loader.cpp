@@ -28,6 +28,14 @@ std::map<AssetGroup, std::vector<AssetLoad>>& LoadedHandlers() {
     return handlers;
 }
 
+// Some groups are never released, and every song loads the same assets into them again.
+void KeepOneHandler(AssetGroup group, const std::shared_ptr<Asset>& asset) {
+    bool seen = false;
+    std::erase_if(LoadedHandlers()[group], [&](const AssetLoad& handle) {
+        return handle.IsDone() && handle.Result() == asset && std::exchange(seen, true);
+    });
+}
+
 std::string WithoutExtension(std::string_view relativePath) {
     std::string path(relativePath);
     const std::string extension = std::filesystem::path(path).extension();
@@ -60,6 +68,7 @@ AssetLoad AddressableLoader::AddHandler(AssetGroup group, AssetLoad handle) {
     auto& handlers = LoadedHandlers()[group];
     handlers.reserve(kHandlersPerGroup);
     handlers.push_back(handle);
+    handle.OnDone([group](const AssetLoad& done) { KeepOneHandler(group, done.Result()); });
     return handle;
 }
 

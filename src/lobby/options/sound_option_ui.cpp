@@ -30,6 +30,7 @@ Routine UnloadPhrase(std::vector<FXSound> phrase) {
 } // namespace
 
 void SoundOptionUI::Open() {
+    _isOpen = true;
     _cleanUp.Stop();
     const auto& options = OptionDataManager::Instance();
     _effectVolume->SetValueWithoutNotify(options.EffectVloume());
@@ -49,6 +50,7 @@ void SoundOptionUI::Open() {
 
 void SoundOptionUI::Close() {
     // A phrase that went on would load its samples again, and the next song would find the wrong instrument's.
+    _isOpen = false;
     StopAllTasks();
     FadeMusic(true, kMusicReturnSeconds);
     // Not this page's own task: the popup may be about to hide.
@@ -62,6 +64,11 @@ void SoundOptionUI::OnNoteVolumeChange(float value) {
 
 void SoundOptionUI::OnEffectVolumeChange(float value) {
     OptionDataManager::Instance().SetEffectVloume(value);
+}
+
+// A finger may still be on the slider when the page closes.
+void SoundOptionUI::NoteVolumeChange() {
+    if (_isOpen) StartTask(PlayPhrase());
 }
 
 void SoundOptionUI::EffectVolumeChange() {

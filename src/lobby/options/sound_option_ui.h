@@ -18,7 +18,7 @@ public:
     void Close();
 
     // Each lets the player hear its slider's volume.
-    void NoteVolumeChange() { StartTask(PlayPhrase()); }
+    void NoteVolumeChange();
     void EffectVolumeChange();
 
     Ref<Slider> _noteVolume, _effectVolume;
@@ -32,6 +32,7 @@ private:
     void OnEffectVolumeChange(float value);
     Routine PlayPhrase();
 
+    bool _isOpen = false;
     Task _cleanUp;
 };
 

@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kBackgroundWaitMilliseconds = 250;
 constexpr int kLargeBlock = 256 * 1024;
+constexpr int kSteppingWaitMilliseconds = 5;
 
 void ChooseDataFolder(const Desktop::Options& options) {
     std::string folder = options.dataFolder;
@@ -56,6 +57,14 @@ void OpenSound() {
     }
 }
 
+// Frames run only when the console asks for one.
+bool stepping = false;
+
+void Step(int milliseconds) {
+    stepping = milliseconds > 0;
+    if (stepping) Application::RunFrame(milliseconds / 1000.0);
+}
+
 void ReadDebugConsole() {
     static std::string line;
     pollfd terminal{STDIN_FILENO, POLLIN};
@@ -63,6 +72,7 @@ void ReadDebugConsole() {
         line += c;
         if (c == '\n') fmt::print("{}", DebugConsole::Execute(std::exchange(line, {})));
     }
+    std::fflush(stdout);
 }
 
 // Answers when the frame after the one due at `due` is due. A late frame is not made up for with a burst.
@@ -95,13 +105,14 @@ Desktop::Desktop(const Options& options) {
 
 void Desktop::Run() {
     const bool console = Settings::Get("debugConsole", false);
+    DebugConsole::Register("step", "Run one frame of N milliseconds and wait; 0 lets the game run again", &Step);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
         _window->PumpEvents();
         Notifications::Instance().Poll();
         if (console) ReadDebugConsole();
-        if (Application::IsPaused()) {
-            _window->PumpEvents(kBackgroundWaitMilliseconds);
+        if (Application::IsPaused() || stepping) {
+            _window->PumpEvents(stepping ? kSteppingWaitMilliseconds : kBackgroundWaitMilliseconds);
             due = Clock::Seconds();
             lastFrame = due - Application::kStep;
             continue;
