@@ -4,15 +4,21 @@
 #include "engine/platform/settings.h"
 #include "services/config/config_records.h"
 
-#define CONFIG_RECORDS(X)                                                                                \
-    X(AdConfig)                                                                                          \
-    X(BonusBoxConfig)                                                                                    \
-    X(CrossPromoConfig)                                                                                  \
-    X(CSVConfig)                                                                                         \
-    X(CSVOverrideConfig)                                                                                 \
-    X(FloatingButtonConfig)                                                                              \
-    X(FreeADRubyConfig) X(RatingConfig) X(RouletteConfig) X(ShopPackPopupsConfig) X(StarterBundleConfig) \
-        X(SurveyConfig)
+// clang-format off
+#define CONFIG_RECORDS(X) \
+    X(AdConfig) \
+    X(BonusBoxConfig) \
+    X(CrossPromoConfig) \
+    X(CSVConfig) \
+    X(CSVOverrideConfig) \
+    X(FloatingButtonConfig) \
+    X(FreeADRubyConfig) \
+    X(RatingConfig) \
+    X(RouletteConfig) \
+    X(ShopPackPopupsConfig) \
+    X(StarterBundleConfig) \
+    X(SurveyConfig)
+// clang-format on
 
 namespace CorvinaFramework::Afar {
 
