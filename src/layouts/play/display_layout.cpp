@@ -53,11 +53,13 @@ void AddScores(Node& root, InGamePlayUIManager& ui) {
     ui._goalScoreText = Value(goal, "GoalScore", BottomBand(10, 82, 20), kLight.Sized(64).Colored(kSun));
 
     ui._rankSpine = Hidden(Figure(root, "Rank", "Play/Rank", At(Align::Top, {0, -58})));
-    ui._angelWingIcon = Hidden(Picture(root, "WingIcon", "Icons/wing", At(Align::Top, {-146, -58}, {60, 60}))).GetNode();
+    ui._angelWingIcon =
+        Hidden(Picture(root, "WingIcon", "Icons/wing", At(Align::Top, {-146, -58}, {60, 60}))).GetNode();
 }
 
 InGamePlayUIManager::BonusGroup AddBonusCounter(Node& root, std::string name, std::string_view icon) {
-    Image& plate = Hidden(Pill(root, std::move(name), At(Align::TopRight, {-92, -62}, {152, 60}), kInk.WithAlpha(0.8f)));
+    Image& plate =
+        Hidden(Pill(root, std::move(name), At(Align::TopRight, {-92, -62}, {152, 60}), kInk.WithAlpha(0.8f)));
     const Place iconPlace = At(Align::Left, {22, 0}, {72, 72});
     auto& sparkles = AddParticles(Group(plate, "Sparkles", iconPlace), {.sprites = {LoadSprite("Sparks/sparkle")},
                                                                         .colors = {kSun, kWhite},

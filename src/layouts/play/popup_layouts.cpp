@@ -16,7 +16,8 @@ constexpr Color kNight = Color::Hex(0x1B1638);
 
 void BuildContinuePopup(Node& root) {
     auto& popup = root.Add<InGameContinuePopup>();
-    const PopupParts frame = PopupFrame(root, {580, 740}, "CONTINUE_TITLE", Bind(popup, &InGameContinuePopup::OnClickClose));
+    const PopupParts frame =
+        PopupFrame(root, {580, 740}, "CONTINUE_TITLE", Bind(popup, &InGameContinuePopup::OnClickClose));
     popup._group = frame.group;
     popup._bg = frame.backdrop;
     popup._closeButton = frame.close->GetNode().Add<CanvasGroup>(0);
@@ -56,8 +57,10 @@ void BuildQuitPopup(Node& root) {
     popup._costText = Value(cost, "Amount", At(Align::Right, {-46, 0}, {60, 48}), kBody.Sized(32).Left());
 
     Node& footer = Footer(frame);
-    kit::Button(footer, "Quit", "QUIT_SONG_LEAVE", Tone::Coral, kFooterButton, Bind(popup, &InGameQuitPopup::OnClickQuit));
-    kit::Button(footer, "Stay", "QUIT_SONG_STAY", Tone::Mint, kFooterButton, Bind(popup, &InGameQuitPopup::OnClickCancel));
+    kit::Button(footer, "Quit", "QUIT_SONG_LEAVE", Tone::Coral, kFooterButton,
+                Bind(popup, &InGameQuitPopup::OnClickQuit));
+    kit::Button(footer, "Stay", "QUIT_SONG_STAY", Tone::Mint, kFooterButton,
+                Bind(popup, &InGameQuitPopup::OnClickCancel));
 }
 
 // It takes no touches: the game mode listens for the next one anywhere.
