@@ -16,10 +16,11 @@ class ShippedSong : public SongTest, public testing::WithParamInterface<int> {};
 std::map<std::string, std::multiset<int>> Schedule(const GuitarJsonData& chart, InstrumentType instrument) {
     std::map<std::string, std::multiset<int>> schedule;
     for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
+        if (!note.IsPlayable()) continue; // the start and event notes carry no sample of the instrument
         for (const GuitarSoundInfo& sound : note.SoundInfoList) {
             const auto address =
-                AddressableLoader::GetAssetPath(*FXSoundPath(sound.Sound, instrument), AssetFolder::Sound);
-            if (note.IsPlayable()) schedule[address].insert(note.StartTick + sound.StartTick);
+                AddressableLoader::GetAssetPath(FXSoundPath(sound.Sound, instrument).value(), AssetFolder::Sound);
+            schedule[address].insert(note.StartTick + sound.StartTick);
         }
     }
     return schedule;
