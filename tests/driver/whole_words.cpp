@@ -1,0 +1,82 @@
+// Whether the screen is whole: every text inside its box and on the screen, big enough to read, and every button big
+// enough for a thumb. It judges what is drawn now, so it is asked for when a screen has come to rest.
+
+#include "driver/words.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/stage.h"
+#include "engine/canvas/survey.h"
+#include "engine/canvas/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+constexpr float kSlack = 2;         // canvas pixels: antialiasing and rounding
+constexpr float kSmallestText = 22; // canvas pixels, as drawn
+constexpr float kSmallestTarget = 80;
+
+Rect ToScreen(const Rect& world) {
+    const Viewpoint view = Viewpoint::Current();
+    return Rect::Between(view.WorldToScreen(world.Min()), view.WorldToScreen(world.Max()));
+}
+
+bool Holds(const Rect& outer, const Rect& inner, Vec2 slack) {
+    return inner.Min().x >= outer.Min().x - slack.x && inner.Min().y >= outer.Min().y - slack.y &&
+           inner.Max().x <= outer.Max().x + slack.x && inner.Max().y <= outer.Max().y + slack.y;
+}
+
+// How many canvas pixels one of the node's own units covers on the screen.
+float DrawnScale(const Node& node) {
+    const Rect room = node.LocalRect(), shown = ToScreen(node.WorldRect());
+    if (room.Size().y <= 0) return 1;
+    return shown.Size().y / room.Size().y / Screen::CanvasScale();
+}
+
+void CheckText(const StageItem& item, const Text& text, std::vector<std::string>& faults) {
+    const Node& node = text.GetNode();
+    const std::string label = fmt::format("{} \"{}\"", node.Path(), StripTags(text.GetText()));
+    const Rect drawn = text.DrawnRect(), room = node.LocalRect();
+    // Lines have room above and below their letters, so a block may reach a little past its box.
+    const Vec2 slack{kSlack, kSlack + 0.3f * text.FittedFontSize()};
+    if (room.Size().x > 0 && !Holds(room, drawn, slack)) faults.push_back(label + " runs out of its box");
+    // A mask, as in a scrolling list, may cut a row in half; the edge of the screen may not.
+    const Rect screen = Viewpoint::Current().WorldRect();
+    const bool masked = !Holds(item.clip, screen, {0.01f, 0.01f});
+    const Rect world = node.WorldTransform().Bounds(drawn);
+    if (!world.Overlaps(screen)) return; // slid away
+    if (!masked && !Holds(screen, world, {0.01f, 0.01f})) {
+        faults.push_back(label + " is cut off by the edge of the screen");
+    }
+    const float size = text.FittedFontSize() * DrawnScale(node);
+    if (size < kSmallestText - 0.5f) faults.push_back(fmt::format("{} is drawn at {:.0f} px", label, size));
+}
+
+void ExpectWhole(Arguments&) {
+    std::vector<std::string> faults;
+    for (const StageItem& item : Stage::Items()) {
+        const auto* text = dynamic_cast<const Text*>(item.drawable);
+        if (!text || StripTags(text->GetText()).find_first_not_of(" \n") == std::string::npos) continue;
+        if (item.alpha * text->Alpha() <= 0.01f) continue;
+        CheckText(item, *text, faults);
+    }
+    const float scale = Screen::CanvasScale();
+    for (const Pressable& pressable : PressableNodes()) {
+        const Node& node = *pressable.node;
+        const auto graphic = node.Get<Graphic>();
+        const Rect area = graphic ? node.WorldTransform().Bounds(graphic->TouchRect()) : node.WorldRect();
+        const Vec2 size = ToScreen(area).Size() / scale;
+        if (std::min(size.x, size.y) < kSmallestTarget - 0.5f) {
+            faults.push_back(fmt::format("{} is {:.0f} x {:.0f} px to touch", pressable.node->Path(), size.x, size.y));
+        }
+    }
+    if (!faults.empty()) Fail("the screen is not whole:\n  {}", fmt::join(faults, "\n  "));
+}
+
+const Word kWhole{"expect whole", "(texts in their boxes and on the screen, 22 px or more; targets of 80 px)",
+                  ExpectWhole};
+
+} // namespace
+} // namespace driver
