@@ -1,6 +1,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
+#include "lobby/lobby_support.h"
 #include "services/billing/billing_manager.h"
 #include "services/billing/iap_product_catalog.h"
 #include "services/screen_helpers.h"
@@ -28,11 +29,11 @@ protected:
 };
 
 TEST_F(Billing, AfterALanguageChangeAPurchaseIsGrantedOnce) {
-    StartInLobby();
-    OptionDataManager::Instance().SetLanguageType(LanguageType::Korean);
-    Scenes::Load("Title");
-    RunFrames(2);
-    ASSERT_TRUE(RunUntilScene("Lobby"));
+    StartInOpenLobby();
+    // The change runs the start-up once more.
+    for (const char* button : {"Options", "Language", "Korean", "LanguagePage/Confirm"}) TapAndSettle(button);
+    ASSERT_TRUE(RunUntilScene("Title") && RunUntilLobbyIsOpen());
+    ASSERT_EQ(OptionDataManager::Instance().LanguageType(), LanguageType::Korean);
 
     const int product = ShopInfoUtility::GetShopInfoData("SHOP_ITEM_10_RUBY")->ProductInfos.at(0);
     const int packSize = ShopProductInfoUtility::GetShopProductInfoData(product)->Value;

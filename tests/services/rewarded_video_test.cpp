@@ -18,7 +18,9 @@ namespace {
 using namespace test;
 using NibSDK::ChannelStandIn;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr auto kType = ADManager::RewardAdType::Continue;
 
@@ -47,6 +49,35 @@ TEST_F(RewardedVideo, WatchedFreezesTheGameForThreeSecondsAndRewards) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_THAT(outcomes, IsEmpty());
     ExpectOnly(true);
+}
+
+// As every screen that shows ads takes its results: one a frame, from its own queue.
+struct QueueingScreen : Component {
+    void OnFrame() override {
+        if (const auto result = queue.Take()) applied.emplace_back(result->_rewardResult, Time::FrameCount());
+    }
+    AdResultQueue queue;
+    std::vector<std::pair<bool, std::int64_t>> applied;
+};
+
+TEST_F(RewardedVideo, AScreenAppliesEachEndingOnceOnALaterFrame) {
+    auto& screen = Node::Create("Screen").Add<QueueingScreen>();
+    const std::pair<ChannelStandIn::Video, bool> endings[] = {
+        {ChannelStandIn::Video::Ready, true},
+        {ChannelStandIn::Video::Skipped, false},
+        {ChannelStandIn::Video::Unavailable, false},
+    };
+    for (const auto& [video, rewarded] : endings) {
+        ChannelStandIn::Instance().SetNextVideo(video);
+        const std::int64_t asked = Time::FrameCount();
+        ADManager::Instance().ShowAd(ADManager::AdFormat::REWARDED_VIDEO, kType, {}, screen.queue.Receiver());
+        EXPECT_TRUE(screen.applied.empty());
+        RunSeconds(4);
+        EXPECT_THAT(screen.applied, ElementsAre(Pair(rewarded, Gt(asked))));
+        EXPECT_EQ(Time::Scale(), 1);
+        screen.applied.clear();
+    }
+    EXPECT_EQ(ToastMgr::Instance().toastText->GetText(), "暂时没有广告！");
 }
 
 TEST_F(RewardedVideo, TheGameStaysFrozenAfterAVisitToTheBackground) {
