@@ -125,6 +125,12 @@ TEST_F(ShippedTables, TheEconomyIsFair) {
             << key << " is multiplied by 20 and a new player can pay once";
     }
 
+    const auto firstFloor = TowerInteriorInfoUtility::GetTowerInteriorsData(1);
+    const auto lastFloor = TowerInteriorInfoUtility::GetTowerInteriorsData(tables.TOWERINFO.Count());
+    ASSERT_FALSE(firstFloor.empty() || lastFloor.empty());
+    EXPECT_LT(firstFloor.front()->BatchTime, 60) << "the first object builds in seconds";
+    EXPECT_GE(lastFloor.back()->BatchTime, 60) << "later ones in minutes";
+
     int tickets = -Tunable("FIRST_TICKET");
     for (const auto* slot : TowerInteriorInfoUtility::GetTowerInteriorsData(1)) tickets += slot->Cost;
     EXPECT_THAT(tickets, Between(20, 30)) << "the first floor takes about ten songs of two or three stars";
