@@ -120,6 +120,16 @@ TEST_F(ShippedTables, TheEconomyIsFair) {
     EXPECT_GE(Tunable("RESULT_STAR_GOLD_BONUS"), Tunable("PLAY_USE_GOLD")) << "one star pays for the song";
     EXPECT_GE(Tunable("FLOOR_OPEN_BONUS_GOLD"), 5 * Tunable("PLAY_USE_GOLD")) << "a new floor leaves gold to play with";
     EXPECT_GE(Tunable("FIRST_GOLD"), 10 * Tunable("PLAY_USE_GOLD"));
+    for (const char* key : {"INGAME_CONTINUE_RUBY", "CHANGE_OBJECT_COST"}) {
+        EXPECT_LE(20 * Tunable(key), Tunable("FIRST_RUBY"))
+            << key << " is multiplied by 20 and a new player can pay once";
+    }
+
+    const auto firstFloor = TowerInteriorInfoUtility::GetTowerInteriorsData(1);
+    const auto lastFloor = TowerInteriorInfoUtility::GetTowerInteriorsData(tables.TOWERINFO.Count());
+    ASSERT_FALSE(firstFloor.empty() || lastFloor.empty());
+    EXPECT_LT(firstFloor.front()->BatchTime, 60) << "the first object builds in seconds";
+    EXPECT_GE(lastFloor.back()->BatchTime, 60) << "later ones in minutes";
 
     int tickets = -Tunable("FIRST_TICKET");
     for (const auto* slot : TowerInteriorInfoUtility::GetTowerInteriorsData(1)) tickets += slot->Cost;

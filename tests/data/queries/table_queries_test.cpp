@@ -57,8 +57,9 @@ TEST(Roulette, WinsInProportionToTheWeights) {
     EXPECT_NEAR(wins[2], 3000, 200);
     EXPECT_EQ(wins[4], 0);
 
-    Fill(tables.ROULETTEINFO, "Index,RouletRate", "1,0 2,0");
-    EXPECT_TRUE(RouletteInfoUtility::GetWinningRouletteInfo());
+    Fill(tables.ROULETTEINFO, "Index,RouletRate", "3,0 2,0");
+    const auto* winner = RouletteInfoUtility::GetWinningRouletteInfo();
+    EXPECT_EQ(winner, tables.ROULETTEINFO.ByNumber(1)) << "with no weight, the first row of the shuffled table";
 }
 
 TEST(BonusBoxes, FillEachGiftAndRepeatTheLast) {

@@ -156,6 +156,39 @@ TEST_F(SaveFile, EachDamagedFileIsKeptAndANewPlayerStarts) {
     for (int number = 1; const std::string& bytes : damaged) EXPECT_EQ(Kept(number++), bytes);
 }
 
+// Every member in turn takes a value of another kind, the kinds taking turns. A file either loads into a state that
+// loads again once it is saved, or is kept as it was.
+TEST_F(SaveFile, AnyMemberOfAnotherKindLoadsSoundlyOrIsKept) {
+    std::vector<std::string> pointers;
+    const auto walk = [&](auto& self, const Json& value, const std::string& pointer) -> void {
+        if (!pointer.empty()) pointers.push_back(pointer);
+        if (value.is_object()) {
+            for (const auto& [key, member] : value.items()) self(self, member, pointer + "/" + key);
+        } else if (value.is_array() && !value.empty()) {
+            self(self, value[0], pointer + "/0");
+        }
+    };
+    walk(walk, sample, "");
+    const Json kinds[] = {"x", -1, std::int64_t(1) << 40, Json::array(), 1.5, true};
+
+    int kept = 0, loaded = 0;
+    for (size_t turn = 0; const std::string& pointer : pointers) {
+        const Json::value_t own = sample[Json::json_pointer(pointer)].type();
+        while (kinds[turn % std::size(kinds)].type() == own) ++turn;
+        const Json& kind = kinds[turn++ % std::size(kinds)];
+        const std::string bytes = SampleWith(pointer.c_str(), kind);
+        if (Loads(bytes)) {
+            ++loaded;
+            saves.SaveGameData();
+            EXPECT_TRUE(Loads(Files::Read(file).value())) << pointer << " = " << kind.dump();
+        } else {
+            EXPECT_EQ(Kept(++kept), bytes) << pointer << " = " << kind.dump();
+        }
+    }
+    EXPECT_GT(kept, 150);
+    EXPECT_GT(loaded, 10);
+}
+
 TEST_F(SaveFile, NoFlippedBitGoesUnnoticed) {
     const std::string sound = Encrypted(sample.dump(4));
     for (int number = 1; number <= 100; ++number) {
