@@ -108,7 +108,8 @@ TEST(CSVMapper, ReadsNumbersAlikeInEveryLocale) {
         std::string do_grouping() const override { return "\3"; }
     };
     std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
-    std::setlocale(LC_ALL, "de_DE.UTF-8"); // where it is installed
+    // The C library's own number reading, too, takes a decimal comma here.
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test needs the German locale";
 
     EXPECT_EQ(ReadCell("Rate", "1.250").rate, 1.25f);
     EXPECT_EQ(ReadCell("Rate", "1,5").rate, 0);
