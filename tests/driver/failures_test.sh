@@ -21,4 +21,15 @@ fails 'background\nback' '-:2: back: the game is in the background'
 fails 'background\nuntil scene Nowhere' 'not so after 300 s'
 fails 'expect quit\nrestart' '-:1: expect quit: the game is still running'
 fails 'restart\nexpect quit' '-:2: expect quit'
+
+# Away from its content it says so once, before it tries anything.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/bin"
+cp "$drive" "$scratch/bin/drive"
+output=$(echo 'wait 1' | "$scratch/bin/drive" - 2>&1)
+if (($? == 0)) || [[ $output != "the content is missing from $scratch/assets" ]]; then
+    printf 'expected one line about the missing content, but got: %s\n' "$output"
+    status=1
+fi
 exit $status

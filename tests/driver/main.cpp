@@ -160,6 +160,9 @@ std::string ReadScript(const std::string& name) {
 }
 
 void Run(const std::string& commandLine) {
+    if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
+        Fail("the content is missing from {}", Files::ContentFolder().string());
+    }
     Options given;
     given.Read(Arguments(commandLine), {});
     if (given.script.empty()) Fail("no script; see drive --help");
