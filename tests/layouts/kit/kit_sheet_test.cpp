@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/csv/csv_data_manager.h"
+#include "data/options/option_data_manager.h"
 #include "engine/canvas/survey.h"
 #include "layouts/kit/kit.h"
 #include "support/frames.h"
+#include "ui/util/font_utility.h"
 #include "ui/util/reward_icons.h"
 
 namespace KVRT {
@@ -68,11 +70,17 @@ Node& BuildSheet() {
     return root;
 }
 
-TEST(KitSheet, EveryPieceIsLargeEnoughToReadAndToPress) {
+class KitSheet : public testing::TestWithParam<LanguageType> {};
+INSTANTIATE_TEST_SUITE_P(English, KitSheet, testing::Values(LanguageType::English));
+INSTANTIATE_TEST_SUITE_P(Chinese, KitSheet, testing::Values(LanguageType::ChineseSimplified));
+
+TEST_P(KitSheet, EveryPieceIsLargeEnoughToReadAndToPress) {
+    OptionDataManager::Instance().SetLanguageType(GetParam());
+    FontUtility::Instance().GetFontResource(GetParam());
     CSVDataManager::Instance().LoadLanguage();
     BuildSheet();
     test::RunFrames(2);
-    test::Shot(SHOTS_DIR "/kit.png");
+    test::Shot(fmt::format(SHOTS_DIR "/kit_{}.png", GetParam() == LanguageType::English ? "en" : "zh-Hans"));
 
     std::vector<std::string> faults;
     for (const auto& pressed : engine::PressableNodes()) {
