@@ -9,6 +9,7 @@
 #include "data/csv/csv_data_manager.h"
 #include "data/csv/parse_utility.h"
 #include "engine/assets/atlas.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/platform/files.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -173,6 +174,11 @@ TEST_F(Content, EverySoundAndChartExists) {
             EXPECT_TRUE(!path || Exists(*path, AssetFolder::Sound)) << "no sound " << *path;
         }
     }
+    EXPECT_TRUE(Exists("Analyze_MuteSound", AssetFolder::Sound));
+    const auto mixer =
+        AddressableLoader::Load<AudioMixer>("Ingame_Audio_Mixer", AssetFolder::AudioMixer, AssetGroup::Lifetime);
+    ASSERT_TRUE(mixer);
+    EXPECT_FALSE(mixer->FindMatchingGroups("Master").empty());
     for (const auto* song : tables.MUSICINFO) {
         EXPECT_TRUE(Exists(song->MusicFileName, AssetFolder::NoteSkillData)) << "no chart " << song->MusicFileName;
         const std::string preview = fmt::format("PrevMusic/{}_prev", song->MusicFileName);

@@ -1,6 +1,7 @@
 // Measures the sounds that the build produced.
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -44,6 +45,37 @@ double CentsOff(Wave wave, int key) {
     return 1200 * std::log2(lag / (best.second + (before - after) / (2 * (before - 2 * best.first + after))));
 }
 
+// The energy at the key's odd harmonics, and between its harmonics, each as a share of the others. The search above
+// cannot tell a whole octave: a sample an octave high has nothing at the odd ones, one an octave low has partials
+// between.
+std::pair<double, double> OctaveShares(const Wave& wave, int key) {
+    const double f0 = 440 * std::exp2((key - 69) / 12.0);
+    std::vector<double> windowed(Frames(0.23));
+    for (std::size_t i = 0; i < windowed.size(); ++i) {
+        const double hann = 1 - std::cos(2 * std::numbers::pi * double(i) / double(windowed.size()));
+        windowed[i] = hann * wave.samples[Frames(0.02) + i];
+    }
+    const auto power = [&](double harmonic) { // the strongest near it, for a piano's partials run a little sharp
+        double best = 0;
+        for (int step = -2; step <= 2; ++step) {
+            const double coefficient =
+                2 * std::cos(2 * std::numbers::pi * harmonic * f0 * (1 + 0.007 * step) / kSampleRate);
+            double last = 0, beforeLast = 0;
+            for (const double sample : windowed)
+                beforeLast = std::exchange(last, sample + coefficient * last - beforeLast);
+            best = std::max(best, last * last + beforeLast * beforeLast - coefficient * last * beforeLast);
+        }
+        return best;
+    };
+    double odd = 0, even = 0, low = 0, between = 0;
+    for (int harmonic = 1; harmonic <= 6; ++harmonic) {
+        const double at = power(harmonic);
+        (harmonic % 2 ? odd : even) += at;
+        if (harmonic <= 4) low += at, between += power(harmonic - 0.5);
+    }
+    return {odd / even, between / low};
+}
+
 float Loudest(const Wave& wave, std::size_t first, std::size_t count) {
     return Wave{1, {wave.samples.begin() + first, wave.samples.begin() + first + count}}.Peak();
 }
@@ -61,7 +93,11 @@ TEST_P(Samples, AreInTuneStartAtOnceDieAwayAndLeaveRoomForSix) {
         EXPECT_LT(peak * 6, 1);
         EXPECT_GT(Loudest(wave, 0, Frames(0.002)), peak * 0.04f);
         EXPECT_LT(Loudest(wave, wave.samples.size() - 100, 100), peak * 0.01f);
-        EXPECT_NEAR(CentsOff(wave, GetSampleInfo(static_cast<FXSound>(id))->key), 0, 10);
+        const int key = GetSampleInfo(static_cast<FXSound>(id))->key;
+        EXPECT_NEAR(CentsOff(wave, key), 0, 10);
+        const auto [odd, between] = OctaveShares(wave, key);
+        EXPECT_GT(odd, 0.02);
+        EXPECT_LT(between, 0.02);
     }
 }
 
