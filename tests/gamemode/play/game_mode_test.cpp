@@ -30,8 +30,13 @@ GuitarNoteInfo Note(int tile, int line, int tiles = 1) {
     return note;
 }
 
+// As the converter writes it: a marker that carries one silent sound.
 GuitarNoteInfo Step(int tile) {
-    return {.NoteType = NoteType::Event, .StartTick = kFirstTick + tile * kTile};
+    return {.Channel = 15,
+            .NoteType = NoteType::Event,
+            .StartTick = kFirstTick + tile * kTile,
+            .EndTick = kFirstTick + tile * kTile + kTile / 2,
+            .SoundInfoList = {{.Channel = 15, .Sound = FXSound::None, .EndTick = kTile / 2, .Volume = 1}}};
 }
 
 // Taps on the two left lanes, with a step after each third.

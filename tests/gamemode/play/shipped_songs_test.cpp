@@ -16,7 +16,7 @@ class ShippedSong : public SongTest, public testing::WithParamInterface<int> {};
 std::map<std::string, std::multiset<int>> Schedule(const GuitarJsonData& chart, InstrumentType instrument) {
     std::map<std::string, std::multiset<int>> schedule;
     for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
-        if (!note.IsPlayable()) continue; // the start and event notes carry no sample of the instrument
+        if (!note.IsPlayable()) continue; // the play never sounds the start note, and an event carries no sample
         for (const GuitarSoundInfo& sound : note.SoundInfoList) {
             const auto address =
                 AddressableLoader::GetAssetPath(FXSoundPath(sound.Sound, instrument).value(), AssetFolder::Sound);
