@@ -20,7 +20,7 @@ bool ReadFlag(const char* key, bool firstValue) {
 
 bool FloatingButtonVisiblitiyUtility::IsRouletteVisibleLastTime() {
     const auto* config = ConfigUtility::Get<RouletteConfig>();
-    return config && ReadFlag(KEY_ROULETTE, config->isEnabled);
+    return config && ReadFlag(KEY_ROULETTE, config->IsFeatureEnabled());
 }
 
 void FloatingButtonVisiblitiyUtility::SetRouletteIntroShown() {
