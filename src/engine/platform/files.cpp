@@ -42,6 +42,14 @@ bool WriteThrough(const fs::path& path, std::string_view bytes) {
     return close(file) == 0 && stored;
 }
 
+// A rename is written to its folder, which has to reach the disk as well, or a power cut can bring the old file back.
+void SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
 } // namespace
 
 const std::string& Files::DataFolder() {
@@ -91,7 +99,10 @@ std::optional<std::string> Files::Read(const fs::path& path) {
 bool Files::Write(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) CreateFolder(path.parent_path());
     const auto draft = fs::path(path) += ".new";
-    if (WriteThrough(draft, bytes) && Move(draft, path)) return true;
+    if (WriteThrough(draft, bytes) && Move(draft, path)) {
+        SyncFolder(path.parent_path());
+        return true;
+    }
     unlink(draft.c_str());
     return false;
 }
