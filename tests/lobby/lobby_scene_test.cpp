@@ -1,6 +1,7 @@
 #include "core/app/game_manager.h"
 #include "core/assets/addressable_loader.h"
 #include "core/scene/scene_controll_manager.h"
+#include "data/options/option_data_manager.h"
 #include "data/queries/music_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/scene/template.h"
@@ -35,6 +36,21 @@ TEST_P(LobbyReservations, TheStartGoesOnPastABookThatIsAbsentOrNeverReports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HasBook, LobbyReservations, testing::Bool());
+
+// The start waits on popups, which must take touches while the rest of the lobby is held back.
+TEST(Lobby, ItsPopupsAnswerWhileTheStartHoldsTheRestBack) {
+    StartInLobby();
+    const auto lobby = LobbyScene::Current();
+    ASSERT_TRUE(lobby->_inputBlocker->IsActiveSelf());
+    lobby->OnOpenOptionPop();
+    RunSeconds(0.4);
+    const bool vibrates = OptionDataManager::Instance().Vibrate();
+    TapAndSettle("Vibrate");
+    EXPECT_NE(OptionDataManager::Instance().Vibrate(), vibrates);
+    TapAndSettle("OptionPopup/Close");
+    EXPECT_FALSE(FindShown("OptionPopup"));
+    ASSERT_TRUE(lobby->_inputBlocker->IsActiveSelf());
+}
 
 TEST(Lobby, EveryShopOfferIsAnswered) {
     StartInOpenLobby();
