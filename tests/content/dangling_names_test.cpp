@@ -6,6 +6,7 @@
 
 #include "content/source_names.h"
 #include "core/assets/addressable_loader.h"
+#include "core/sound/fx_sound.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/csv/parse_utility.h"
 #include "engine/assets/atlas.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/text/font.h"
-#include "gamemode/sound/fx_sound.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {

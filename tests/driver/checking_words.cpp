@@ -1,11 +1,11 @@
 // Looking at the game without touching it.
 
+#include "core/sound/fx_sound.h"
 #include "driver/words.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/survey.h"
 #include "engine/scene/scenes.h"
-#include "gamemode/sound/fx_sound.h"
 #include "support/frames.h"
 
 namespace driver {

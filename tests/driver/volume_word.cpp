@@ -3,9 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "core/sound/fx_sound.h"
 #include "driver/words.h"
 #include "engine/audio/audio_device.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace driver {
 namespace {

@@ -1,7 +1,7 @@
 // Renders the effects and the music of one recipe file.
 #include <fstream>
 
-#include "gamemode/sound/fx_sound.h"
+#include "core/sound/fx_sound.h"
 #include "sound/builder_main.h"
 #include "sound/layers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamemode/sound/fx_sound.h"
+#include "core/sound/fx_sound.h"
 
 namespace sound {
 

@@ -3,7 +3,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/namespaces.h"
-#include "gamemode/sound/fx_sound.h"
+#include "core/sound/fx_sound.h"
 
 namespace KVRTUtility {
 

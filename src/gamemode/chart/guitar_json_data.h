@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sound/fx_sound.h"
 #include "gamemode/chart/note_type.h"
 #include "gamemode/chart/tick_units.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace KVRT {
 

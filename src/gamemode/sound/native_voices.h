@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/namespaces.h"
+#include "core/sound/fx_sound.h"
 #include "engine/audio/native_audio.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace KVRT {
 

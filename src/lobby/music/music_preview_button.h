@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/app/common_behaviour.h"
+#include "core/sound/fx_sound.h"
 #include "engine/canvas/image.h"
 #include "engine/tween/tween.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace KVRT {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/app/common_behaviour.h"
-#include "gamemode/sound/fx_sound.h"
+#include "core/sound/fx_sound.h"
 
 namespace engine {
 class Slider;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/app/common_behaviour.h"
+#include "core/sound/fx_sound.h"
 #include "data/play_data/play_data_callback.h"
 #include "engine/tween/tween.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace engine {
 class SkeletonGraphic;

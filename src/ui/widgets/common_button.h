@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/sound/fx_sound.h"
 #include "core/view/event_delegate_list.h"
 #include "engine/canvas/button.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace KVRT::UI {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/sound/fx_sound.h"
 #include "core/view/event_delegate_list.h"
 #include "engine/canvas/toggle.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace KVRT::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/namespaces.h"
+#include "core/sound/fx_sound.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/scene/component.h"
-#include "gamemode/sound/fx_sound.h"
 
 namespace KVRT::UI {
 

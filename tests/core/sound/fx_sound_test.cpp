@@ -1,4 +1,4 @@
-#include "gamemode/sound/fx_sound.h"
+#include "core/sound/fx_sound.h"
 
 #include <gtest/gtest.h>
 
