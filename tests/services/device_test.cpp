@@ -4,6 +4,7 @@
 #include "data/csv/csv_data_manager.h"
 #include "services/device/game_service_manager.h"
 #include "services/device/network_reachability_state.h"
+#include "services/device/social_manager.h"
 #include "support/frames.h"
 #include "support/log_capture.h"
 
@@ -28,6 +29,13 @@ TEST(GameServiceManager, DropsNeighbouringRowsOfUnknownTypes) {
     const test::ExpectedError error("GameServiceInfo RemoveAt : 0");
     GameServiceManager::Instance().CheckEnumList();
     EXPECT_EQ(table.Count(), 1);
+}
+
+TEST(SocialManager, AHiddenGameStandsStill) {
+    SocialManager::Instance().OnHideGame(false);
+    EXPECT_EQ(Time::Scale(), 0);
+    SocialManager::Instance().OnHideGame(true);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 } // namespace

@@ -42,13 +42,8 @@ void Remove(std::vector<Ref<T>>& list, Ref<T> entry) {
     std::erase(list, entry);
 }
 
-bool IsTutorialPlaying() {
-    const auto tutorial = TutorialManager::Instance();
-    return tutorial && tutorial->IsTutorialPlay();
-}
-
 bool IsBackKeyIgnored() {
-    if (LoadingBlockUtility::IsLoading() || IsSceneInTransition() || IsTutorialPlaying()) return true;
+    if (LoadingBlockUtility::IsLoading() || IsSceneInTransition() || TutorialManager::AnyTutorialPlaying()) return true;
     const auto& tower = TowerManager::Instance();
     if (tower.IsSwapMode || tower.IsImmediateMode) return true;
     // On its shop page the lobby's pager answers the key itself.
@@ -81,7 +76,7 @@ void SceneBase::OnFrame() {
 void SceneBase::OnAppPause(bool paused) {
     if (paused) {
         // Outside a tutorial every change has been saved as it happened.
-        if (IsTutorialPlaying()) OffLineDataManager::Instance().SaveGameData(false);
+        if (TutorialManager::AnyTutorialPlaying()) OffLineDataManager::Instance().SaveGameData(false);
         UpdatePush();
     } else {
         NotificationManager::Instance().CancelAllScheduledNotifications();

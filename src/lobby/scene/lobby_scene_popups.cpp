@@ -36,11 +36,6 @@ void CreateHidden(Ref<T>& popup, const std::shared_ptr<Template>& prefab, Ref<No
     popup = node.GetInChildren<T>(Search::All);
 }
 
-bool IsTutorialPlaying() {
-    const auto tutorial = TutorialManager::Instance();
-    return tutorial && tutorial->IsTutorialPlay();
-}
-
 const ShopCSVData* ChooseShopOffer(ShopPopUpType type, bool isRandom, int forceIdx) {
     if (isRandom && Random::Range(0, 2) == 0) return nullptr;
     if (forceIdx != 0) {
@@ -122,7 +117,7 @@ void LobbyScene::OnOpenRubyShop() {
 void LobbyScene::OpenCollectionPopup(CollectionOpenType openType, int musicIndex, int recipeIndex,
                                      Action<> loadedComplte) {
     if (!_collectionPopup) return;
-    if (IsTutorialPlaying()) {
+    if (TutorialManager::AnyTutorialPlaying()) {
         GlobalValueUtility::gSelectedCollectTabMenu = CollectionType::NoteSkin;
         GlobalValueUtility::LobbyCollectSortType = CollectSortType::OrderNumberAsc;
     } else {
@@ -157,7 +152,7 @@ void LobbyScene::OpenShopInducePopup(ShopPopUpType popUpType, bool isRandom, int
 Routine LobbyScene::CheckDailyReward() {
     auto& player = DataManager::PlayerInfo;
     const auto* phase = player.TutorialInfo.GetTutorialInfo(kDailyRewardPhase);
-    if ((phase && !phase->IsComplete) || IsTutorialPlaying()) co_return;
+    if ((phase && !phase->IsComplete) || TutorialManager::AnyTutorialPlaying()) co_return;
     if (!player.IsVaildDailyRewardUse() || !_dailyRewardPopup) co_return;
 
     const auto closed = std::make_shared<bool>(false);

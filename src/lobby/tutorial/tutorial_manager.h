@@ -16,6 +16,11 @@ public:
 
     // Screens ask this rather than the player's records, which only a tutorial writes.
     static bool IsPhaseComplete(int phase);
+    // Before the lobby there is no tutorial, which is the same as none playing.
+    static bool AnyTutorialPlaying() {
+        const auto tutorial = Instance();
+        return tutorial && tutorial->IsTutorialPlay();
+    }
 
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
 };

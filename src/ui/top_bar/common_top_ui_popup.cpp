@@ -128,7 +128,7 @@ void CommonTopUIPopup::CheckButtonEvent() {
 
 void CommonTopUIPopup::OnOpenShopPopup(ShopLocationType shopType) {
     if (!CanReachShop() || TowerManager::Instance().IsBuildTower) return;
-    if (const auto tutorial = TutorialManager::Instance(); tutorial && tutorial->IsTutorialPlay()) return;
+    if (TutorialManager::AnyTutorialPlaying()) return;
     if (!TutorialManager::IsPhaseComplete(kShopTutorialPhase)) return;
 
     const auto pager = LobbyScrollController::Instance();

@@ -1,4 +1,5 @@
 #include "core/review/review_control_utility.h"
+#include "core/review/share_manager.h"
 #include "core/tasks/common_utility.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -31,6 +32,14 @@ TEST(ReviewControl, OnlyASoundDownloadReplacesTheTable) {
     EXPECT_NE(Download({.status = 404, .body = shipped}), "");
     EXPECT_EQ(Download({.status = 200}), "data is null or empty");
     EXPECT_TRUE(ReviewControlUtility::IsTestEnverment());
+}
+
+// This edition has no share sheet, so nothing is ever reported as shared.
+TEST(ShareManager, NeverReportsAShare) {
+    bool shared = false;
+    ShareManager::Instance().ShareScreenShotUsingShareSheet([&shared] { shared = true; });
+    test::RunFrames(3);
+    EXPECT_FALSE(shared);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/assets/addressable_loader.h"
 #include "core/tasks/common_utility.h"
+#include "core/util/color_extension.h"
 #include "core/util/date_time_extension.h"
+#include "core/util/delegate_extension.h"
 #include "core/util/encoding_utility.h"
 #include "core/util/json_helper.h"
 #include "core/util/list_extension.h"
@@ -8,6 +10,7 @@
 #include "core/util/parsing_extensions.h"
 #include "core/util/texture_extension.h"
 #include "core/util/vector_extensions.h"
+#include "core/view/button_attribute.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/options/option_data_manager.h"
 
@@ -77,6 +80,30 @@ TEST(Extensions, ResizeByEachFilter) {
     EXPECT_THAT(reds(FilterMode::Point), testing::ElementsAre(0, 0, 200, 200));
     EXPECT_THAT(reds(FilterMode::Bilinear), testing::ElementsAre(0, 100, 200, 200));
     EXPECT_THAT(reds(FilterMode::Trilinear), testing::ElementsAre(0, 0, 100, 200));
+}
+
+TEST(Extensions, ColoursDelegatesAndButtonAttributes) {
+    const Color sky = Color::Hex(0x4DB8FF);
+    EXPECT_EQ(ColorExtension::SetAlpha(sky, 0.5f), sky.WithAlpha(0.5f));
+    EXPECT_EQ(ColorExtension::SetG(sky, 0), (Color{sky.r, 0, sky.b, 1}));
+    EXPECT_EQ(ColorExtension::SetRGBWithAlpha1(sky.WithAlpha(0), 1, 0, 0), (Color{1, 0, 0, 1}));
+
+    Event<int> heard;
+    EXPECT_FALSE(DelegateExtension::IsValid(heard));
+    int total = 0;
+    heard.Add([&total](int amount) { total += amount; });
+    EXPECT_TRUE(DelegateExtension::IsValid(heard));
+    DelegateExtension::ValidInvoke(heard, 3);
+    EXPECT_EQ(total, 3);
+    EXPECT_FALSE(DelegateExtension::IsValid(Action<>()));
+
+    const ButtonAttribute plain("Refill", [] {}), playing(
+                                                      "Skip", [] {}, "Skip a song", true);
+    EXPECT_EQ(plain.labelName, "Refill");
+    EXPECT_EQ(playing.labelName, "Skip a song");
+    EXPECT_TRUE(plain.shouldDraw(false));
+    EXPECT_FALSE(playing.shouldDraw(false));
+    EXPECT_TRUE(playing.shouldDraw(true));
 }
 
 } // namespace
