@@ -121,9 +121,4 @@ void MaterialInfoUI::PlayDataResultCallback(PlayDataCode, PlayDataResult result)
     if (result == PlayDataResult::Success) RefreshUI(true);
 }
 
-void MaterialBarUI::Init() {
-    for (const auto& material : _materialList) material->RefreshUI();
-    _goldenTicket->RefreshUI();
-}
-
 } // namespace KVRT
