@@ -4,7 +4,7 @@
 #include "core/message/instance_message.h"
 #include "core/message/loading_block_ui.h"
 #include "core/view/camera_manager.h"
-#include "core/view/small_components.h"
+#include "core/view/drag_threshold.h"
 #include "engine/base/time.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"

@@ -7,6 +7,7 @@
 #include "layouts/kit/kit.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/material_bar_ui.h"
 
 namespace KVRT {
 namespace {

@@ -18,6 +18,7 @@
 #include "rewards/missions/mission_list_popup.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/view/tower_dash_board_item.h"
+#include "ui/popup/create_hidden.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/ui_manager.h"
 
@@ -27,14 +28,6 @@ namespace {
 constexpr int kRewardFlyerPhase = 14, kDailyRewardPhase = 18;
 // Input is blocked while the book loads, so one that never reports must not be waited on for ever.
 constexpr double kCollectionTimeout = 5;
-
-template <class T>
-void CreateHidden(Ref<T>& popup, const std::shared_ptr<Template>& prefab, Ref<Node> parent) {
-    if (!prefab) return;
-    Node& node = prefab->Instantiate(parent);
-    node.SetActive(false);
-    popup = node.GetInChildren<T>(Search::All);
-}
 
 const ShopCSVData* ChooseShopOffer(ShopPopUpType type, bool isRandom, int forceIdx) {
     if (isRandom && Random::Range(0, 2) == 0) return nullptr;

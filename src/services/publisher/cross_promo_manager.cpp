@@ -1,7 +1,6 @@
 #include "services/publisher/cross_promo_manager.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/template.h"
@@ -126,21 +125,6 @@ void CrossPromoManager::OnNegativeButtonClicked() {
 
 void CrossPromoManager::Disable() {
     view->SetEnable(false);
-}
-
-void TestCrossPromo::OnStart() {
-    CrossPromoManager::Ensure().ForceShow = false;
-}
-
-void TestCrossPromo::OnFrame() {
-    if (Input::TypedText().find_first_of("aA") != std::string::npos) Show();
-}
-
-void TestCrossPromo::Show() {
-    const bool shown =
-        CrossPromoManager::Ensure().ShowRequest([](const std::string& id) { Log::Info("popup clicked:{}", id); },
-                                                [](const std::string& id) { Log::Info("popup closed:{}", id); });
-    Log::Info("result of request: {}", shown);
 }
 
 } // namespace CorvinaGames::GifCrossPromo

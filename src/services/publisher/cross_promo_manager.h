@@ -54,14 +54,6 @@ private:
     ButtonCallback onPositiveButtonClicked, onNegativeButtonClicked;
 };
 
-// For trying the popup out: the key A asks for it.
-class TestCrossPromo : public Component {
-public:
-    void OnStart() override;
-    void OnFrame() override;
-    void Show();
-};
-
 } // namespace CorvinaGames::GifCrossPromo
 
 namespace KVRT {

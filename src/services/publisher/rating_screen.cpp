@@ -5,6 +5,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/skeleton/animator.h"
+#include "services/publisher/in_app_rating.h"
 #include "services/publisher/localization_manager.h"
 
 namespace CorvinaGames::RatingScreen {
@@ -72,20 +73,6 @@ void RatingScreenText::OnStart() {
     didYouEnjoy->SetText(LocalizationManager::GetMessage("RATING_FEEDBACK"));
     maybeLater->SetText(LocalizationManager::GetMessage("RATING_LATER"));
     noThanks->SetText(LocalizationManager::GetMessage("RATING_NO"));
-}
-
-void InAppRating::AskReview(Action<> onSuccess, Action<> onFail) {
-    OnSuccess.Clear();
-    OnSuccess.Add(onSuccess);
-    OnFail.Clear();
-    OnFail.Add(onFail);
-    onSuccess();
-}
-
-Routine InAppRating::RequestAndroidReviewDialog() {
-    Log::Info("[InAppRating]: Flow Started!");
-    OnSuccess();
-    co_return;
 }
 
 } // namespace CorvinaGames::RatingScreen

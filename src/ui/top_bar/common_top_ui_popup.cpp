@@ -16,6 +16,7 @@
 #include "rewards/shop/shop_item_popup.h"
 #include "tower/model/tower_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
+#include "ui/popup/create_hidden.h"
 #include "ui/top_bar/ui_manager.h"
 #include "ui/widgets/common_button.h"
 
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int kShopTutorialPhase = 10;
 constexpr float kShopJumpSeconds = 0.2f;
-
-template <class Popup>
-void CreateHidden(Ref<Popup>& instance, const std::shared_ptr<Template>& prefab) {
-    if (instance || !prefab) return;
-    Node& node = prefab->Instantiate(UIManager::Instance().UIParentTransform());
-    node.SetActive(false);
-    instance = node.GetInChildren<Popup>(Search::All);
-}
 
 } // namespace
 
@@ -46,13 +39,14 @@ void CommonTopUIPopup::Init() {
 }
 
 void CommonTopUIPopup::CreateSharedPopups() {
-    CreateHidden(_shopItemPopInstance, _shopItemPopupPrefab);
-    CreateHidden(_bonusBoxMsgPopInstance, _bonusBoxMsgPopPrefab);
-    CreateHidden(_bonusBoxPopInstance, _bonusBoxPopPrefab);
-    CreateHidden(_giftBoxInstance, _giftBoxPrefab);
-    CreateHidden(_missionRewardPopInstance, _missionRewardPopupPrefab);
-    CreateHidden(_screenShotShareInstance, _screenShotSharePopupPrefab);
-    CreateHidden(_secretMusicPopInstance, _secretMusicPopupPrefab);
+    const Ref<Node> parent = UIManager::Instance().UIParentTransform();
+    CreateHidden(_shopItemPopInstance, _shopItemPopupPrefab, parent);
+    CreateHidden(_bonusBoxMsgPopInstance, _bonusBoxMsgPopPrefab, parent);
+    CreateHidden(_bonusBoxPopInstance, _bonusBoxPopPrefab, parent);
+    CreateHidden(_giftBoxInstance, _giftBoxPrefab, parent);
+    CreateHidden(_missionRewardPopInstance, _missionRewardPopupPrefab, parent);
+    CreateHidden(_screenShotShareInstance, _screenShotSharePopupPrefab, parent);
+    CreateHidden(_secretMusicPopInstance, _secretMusicPopupPrefab, parent);
 }
 
 void CommonTopUIPopup::AppearTopUI(bool IsUpdate) {

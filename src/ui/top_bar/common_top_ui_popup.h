@@ -26,6 +26,7 @@ class AppearDisappearMoveObject;
 class BonusBoxMessagePopupUI;
 class BonusBoxOpenPopupUI;
 class GiftBoxPopupUI;
+class MaterialBarUI;
 class MissionRewardListPopup;
 class ScreenShotSharePopup;
 class SecretMusicPopup;

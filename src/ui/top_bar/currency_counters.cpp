@@ -4,6 +4,7 @@
 
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_loader.h"
+#include "core/util/group_digits.h"
 #include "data/state/data_manager.h"
 
 namespace KVRT {
@@ -13,14 +14,9 @@ using enum LOBBY;
 
 constexpr int kThousand = 1'000, kMillion = 1'000'000;
 
-// "1,240"
-std::string Grouped(int value) {
-    return fmt::format("{}{}", value < 0 ? "-" : "", fmt::group_digits(std::uint64_t(std::abs(std::int64_t(value)))));
-}
-
 // From `unit` on, in that unit with at most one decimal: "1M", "2.5M".
 std::string Abbreviated(int value, int unit, char suffix) {
-    if (value < unit) return Grouped(value);
+    if (value < unit) return GroupDigits(value);
     const std::int64_t tenths = (std::int64_t(value) * 10 + unit / 2) / unit;
     if (tenths % 10 == 0) return fmt::format("{}{}", tenths / 10, suffix);
     return fmt::format("{}.{}{}", tenths / 10, tenths % 10, suffix);
@@ -92,7 +88,7 @@ int MyTicket::StoredAmount() const {
 }
 
 std::string MyTicket::GetCurrencyString(int value) const {
-    return Grouped(value);
+    return GroupDigits(value);
 }
 
 PlayDataCallbacks MyTicket::DeclaredCallbacks() const {
@@ -119,11 +115,6 @@ PlayDataCallbacks MaterialInfoUI::DeclaredCallbacks() const {
 
 void MaterialInfoUI::PlayDataResultCallback(PlayDataCode, PlayDataResult result) {
     if (result == PlayDataResult::Success) RefreshUI(true);
-}
-
-void MaterialBarUI::Init() {
-    for (const auto& material : _materialList) material->RefreshUI();
-    _goldenTicket->RefreshUI();
 }
 
 } // namespace KVRT

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "ui/top_bar/goods_counter.h"
 
 namespace KVRT {
@@ -62,16 +60,6 @@ public:
 
 private:
     int StoredAmount() const override;
-};
-
-// The row of materials under the top bar. Whoever needs it shows and hides it.
-class MaterialBarUI : public CommonBehaviour {
-public:
-    // Shows the player's amounts at once.
-    void Init();
-
-    std::vector<Ref<MaterialInfoUI>> _materialList; // materials 1 to 4
-    Ref<MaterialInfoUI> _goldenTicket;
 };
 
 } // namespace KVRT

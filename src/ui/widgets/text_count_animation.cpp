@@ -1,5 +1,7 @@
 #include "ui/widgets/text_count_animation.h"
 
+#include "core/util/group_digits.h"
+
 namespace KVRT::UI {
 
 void TextCountAnimation::Initialize() {
@@ -47,10 +49,8 @@ void TextCountAnimation::OnFrame() {
 void TextCountAnimation::SetCountText(int count) {
     if (!_animationText) return;
     if (count == 0 && !viewZero) return _animationText->SetText("");
-    const std::string_view sign = count < 0 ? "-" : count > 0 && _usePlusMark ? "+" : "";
-    const auto size = std::uint64_t(std::abs(std::int64_t(count)));
-    _animationText->SetText(_useComma ? fmt::format("{}{}", sign, fmt::group_digits(size))
-                                      : fmt::format("{}{}", sign, size));
+    const std::string_view plus = count > 0 && _usePlusMark ? "+" : "";
+    _animationText->SetText(fmt::format("{}{}", plus, _useComma ? GroupDigits(count) : std::to_string(count)));
 }
 
 bool TextCountAnimation::HasChangeToAnimate(bool isAnimation) const {

@@ -6,6 +6,7 @@
 #include "support/log_capture.h"
 #include "ui/effects/fx_effect_manager.h"
 #include "ui/goods/reward_panel.h"
+#include "ui/top_bar/material_bar_ui.h"
 #include "ui/top_bar/top_bar_fixture.h"
 
 namespace KVRT {
