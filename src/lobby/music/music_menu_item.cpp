@@ -58,8 +58,13 @@ float MusicMenuItem::FittedHeight(const Node& node, float margin) const {
     return _canvasRect->Size().y + node.AnchoredPosition().y - margin;
 }
 
+void MusicMenuItem::OnLateFrame() {
+    if (_canvasRect && _fittedToHeight != _canvasRect->Size().y) InitTransformFromResolution();
+}
+
 void MusicMenuItem::InitTransformFromResolution() {
     if (!_canvasRect) return;
+    _fittedToHeight = _canvasRect->Size().y;
     const auto fit = [this](const std::vector<Ref<Node>>& nodes, float margin) {
         for (const auto& node : nodes) {
             if (node) node->SetSize({node->Size().x, FittedHeight(*node, margin)});

@@ -33,6 +33,8 @@ public:
 
     PlayDataCallbacks DeclaredCallbacks() const override;
     void PlayDataResultCallback(PlayDataCode code, PlayDataResult result) override;
+    // A window resized while the popup is open: the lists take the new height.
+    void OnLateFrame() override;
 
     Ref<Node> objMainUIGroup;
     Ref<Image> _bgImage;
@@ -64,6 +66,7 @@ private:
 
     TabMenuType _currentTabMenu = TabMenuType::None;
     bool _isOpen = false;
+    float _fittedToHeight = 0; // the canvas's height when the lists were last fitted
 };
 
 } // namespace KVRT

@@ -3,7 +3,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/stage.h"
+#include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/music/music_list_scroll_controller.h"
 #include "lobby/music/music_list_scroll_item.h"
 #include "lobby/music/secret_music_popup.h"
 #include "support/game.h"
@@ -171,6 +173,26 @@ TEST_F(SongPopup, ScrollsWithinItsDrawCallBudget) {
     }
     EXPECT_LE(mostCalls, kMostDrawCalls);
     RecordProperty("draw_calls", int(mostCalls));
+}
+
+TEST_F(SongPopup, ATallerWindowGivesTheListMoreRowsWithNoGap) {
+    Press("Songs");
+    const auto list = FindShown("StagePage/List");
+    const auto lowestRow = [&] {
+        float lowest = 0;
+        for (const auto& row : list->Get<MusicListScrollController>()->Cells()) {
+            if (row->IsActiveSelf()) lowest = std::max(lowest, -row->Bottom().y);
+        }
+        return lowest;
+    };
+    const float height = list->Size().y;
+    Screen::SetSize(720, 1600);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(list->Size().y, height + 320);
+    EXPECT_GE(lowestRow(), list->Size().y) << "the list ends before its view does";
+    Screen::SetSize(720, 1280);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(list->Size().y, height);
 }
 
 TEST_F(SongPopup, ASecretSongWithoutAClipStillAnswersItsButtons) {
