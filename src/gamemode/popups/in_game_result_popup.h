@@ -92,11 +92,7 @@ public:
     std::vector<Ref<Text>> _playCostTexts;
 
     float _bgAlpha = 1;
-    // These two by `GameModeType`.
-    std::array<std::array<Color, 4>, 2> _gradientColors{{
-        {{{0.98f, 0.9f, 0.51f, 1}, {0.98f, 0.81f, 0.35f, 1}, {0.99f, 0.69f, 0.138f, 1}, {1, 0.62f, 0, 1}}},
-        {{Color::Hex(0xFFF6BE), Color::Hex(0xF0E893), Color::Hex(0xF8C457), Color::Hex(0xF89373)}},
-    }};
+    std::array<std::array<Color, 4>, 2> _gradientColors{}; // by `GameModeType`
     std::array<Color, 2> _loadingBarColors;
     Color _boxFullColor, _bonusTicketColor;
 

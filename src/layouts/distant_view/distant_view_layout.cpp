@@ -27,6 +27,8 @@ void AddBackground(DistantView& view) {
     gradient.GradientType = Gradient::Type::Vertical;
     gradient.EffectGradient.colorKeys = {{kWhite, 0.15f}, {kWhite, 0.4f}, {kWhite, 0.66f}, {kWhite, 1}};
     view._gradient = gradient;
+    view._duskColors = {Color::Hex(0x5D6654), Color::Hex(0x57644B), Color::Hex(0x2B5D59), Color::Hex(0x355466)};
+    view._dayColors = {Color::Hex(0xE9E1D2), Color::Hex(0xDAF9BE), Color::Hex(0x6CE8DF), Color::Hex(0x84D2FF)};
 
     // Each comes up with the daylight, once.
     AddFigure(scenery, "Sky", At(Align::Top, {0, 0})).State().SetAnimation(1, "Dawn", false);

@@ -98,6 +98,10 @@ void AddCard(Node& group, Popup& popup) {
                          AddReward(card, BonusGold, "BonusReward", "RESULT_ROW_BONUS", "Icons/gold", 0),
                          AddReward(card, Ticket, "TicketReward", "RESULT_ROW_TICKETS", "Icons/ticket", 200),
                          AddGiftRow(group, popup)};
+    popup._gradientColors = {{
+        {{{0.98f, 0.9f, 0.51f, 1}, {0.98f, 0.81f, 0.35f, 1}, {0.99f, 0.69f, 0.138f, 1}, {1, 0.62f, 0, 1}}},
+        {{Color::Hex(0xFFF6BE), Color::Hex(0xF0E893), Color::Hex(0xF8C457), Color::Hex(0xF89373)}},
+    }};
     popup._boxFullColor = Color::Hex(0xD6474F);
     popup._bonusTicketColor = Color::Hex(0x1B6DB3);
     AddTicketBoost(card, popup);

@@ -12,10 +12,6 @@
 namespace KVRT {
 namespace {
 
-using SkyColors = std::array<Color, 4>;
-constexpr SkyColors kDusk{Color::Hex(0x5D6654), Color::Hex(0x57644B), Color::Hex(0x2B5D59), Color::Hex(0x355466)};
-constexpr SkyColors kDay{Color::Hex(0xE9E1D2), Color::Hex(0xDAF9BE), Color::Hex(0x6CE8DF), Color::Hex(0x84D2FF)};
-
 constexpr int kPooledClouds = 40, kPoolGrowth = 5, kCloudsPerWave = 3;
 constexpr float kCloudCeiling = 1300;
 constexpr float kMinWaveGap = 0.1f, kMaxWaveGap = 0.25f;
@@ -23,7 +19,8 @@ constexpr float kLogoFadeDelay = 0.2f, kLogoFadeSeconds = 1;
 constexpr float kWellUnderWay = 0.8f; // of the stream's time
 constexpr float kLingerSeconds = 2;
 
-std::vector<ColorGradient::ColorKey> Recolored(std::vector<ColorGradient::ColorKey> keys, const SkyColors& colors) {
+std::vector<ColorGradient::ColorKey> Recolored(std::vector<ColorGradient::ColorKey> keys,
+                                               const std::array<Color, 4>& colors) {
     for (std::size_t i = 0; i < colors.size(); ++i) keys.at(i).color = colors[i];
     return keys;
 }
@@ -39,7 +36,7 @@ void Park(Ref<Node> cloud) {
 void DistantView::OnCreate() {
     DontDestroyOnLoadObject::OnCreate();
     if (!IsAlive()) return;
-    const ColorKeys dusk = Recolored(_gradient->EffectGradient.colorKeys, kDusk);
+    const ColorKeys dusk = Recolored(_gradient->EffectGradient.colorKeys, _duskColors);
     BlendSky(dusk, dusk, 0);
     SetDefaultView();
     StartTask(CreateCloudPool());
@@ -83,7 +80,7 @@ void DistantView::TitleFade() {
 }
 
 Routine DistantView::TurnToDay() {
-    const ColorKeys from = _gradient->EffectGradient.colorKeys, to = Recolored(from, kDay);
+    const ColorKeys from = _gradient->EffectGradient.colorKeys, to = Recolored(from, _dayColors);
     _chageColorTween = Tween::Value(0, 1, _changeTime, Bind(this, &DistantView::BlendSky, from, to));
     co_await _chageColorTween.Ease(Ease::InOutQuad);
     // Also when a quick start-up has left the title, and so killed the tween, half way.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,7 +45,8 @@ public:
 
     Ref<Canvas> _bgCanvas, _logoCanvas;
     Ref<Node> _uiMain, _uiBgObject, _uiLogoObject, _uiPremiumObject;
-    Ref<GradientImage> _gradient; // with four colour keys
+    Ref<GradientImage> _gradient;                     // with four colour keys
+    std::array<Color, 4> _duskColors{}, _dayColors{}; // the sky before and after the title's daybreak
     float _changeTime = 0.5f;
     Ref<Image> _logoImg;
     Ref<SkeletonGraphic> _premiumSpine;
