@@ -61,6 +61,7 @@ TEST(ConsentScreen, NeedsThePolicyAcceptedAndAsksOnlyOnce) {
     Ref screen = Build<ConsentScreen>();
     screen->StartTask(screen->Show());
     RunSeconds(0.5);
+    Shot(SHOTS_DIR "/consent.png");
     for (const char* name : {"AcceptPolicy", "PersonalizedAds", "Accept"}) Press(name);
     EXPECT_FALSE(ConsentScreen::AskedForConsent());
     for (const char* name : {"AcceptPolicy", "Accept"}) Press(name);
@@ -82,6 +83,7 @@ TEST(RatingScreen, StaysOnOfferUntilARatingIsGiven) {
         EXPECT_TRUE(RatingScreen::Enabled());
         screen.Show(true, true);
         RunSeconds(0.5);
+        Shot(SHOTS_DIR "/rating.png");
         Press(answer);
         EXPECT_FALSE(screen.IsShowing());
     }
@@ -109,6 +111,7 @@ TEST(SurveyPopup, IsOfferedOnceAndAFailedPageUnblocksTheGame) {
     popup->Open();
     EXPECT_FALSE(ConfigUtility::Get<SurveyConfig>()->ShouldShow());
     RunSeconds(0.5);
+    Shot(SHOTS_DIR "/survey.png");
     Press("TakeSurvey");
     EXPECT_EQ(WebView::As().url, "https://example.org/s");
     EXPECT_TRUE(LoadingBlockUtility::IsLoading());
@@ -135,6 +138,7 @@ TEST(PolicyPopup, StaysUntilThePrivacySummaryIsAccepted) {
     const auto popup = BuildInLobby<PublisherPolicyUI>();
     popup->Open([&results] { ++results; });
     RunSeconds(0.5);
+    Shot(SHOTS_DIR "/policy.png");
     for (const char* name : {"Terms", "PublisherPolicyPopup/Confirm"}) Press(name);
     PressBack();
     RunSeconds(0.5);
