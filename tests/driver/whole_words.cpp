@@ -18,11 +18,6 @@ constexpr float kSlack = 2;         // canvas pixels: antialiasing and rounding
 constexpr float kSmallestText = 22; // canvas pixels, as drawn
 constexpr float kSmallestTarget = 80;
 
-Rect ToScreen(const Rect& world) {
-    const Viewpoint view = Viewpoint::Current();
-    return Rect::Between(view.WorldToScreen(world.Min()), view.WorldToScreen(world.Max()));
-}
-
 bool Holds(const Rect& outer, const Rect& inner, Vec2 slack) {
     return inner.Min().x >= outer.Min().x - slack.x && inner.Min().y >= outer.Min().y - slack.y &&
            inner.Max().x <= outer.Max().x + slack.x && inner.Max().y <= outer.Max().y + slack.y;
@@ -30,7 +25,7 @@ bool Holds(const Rect& outer, const Rect& inner, Vec2 slack) {
 
 // How many canvas pixels one of the node's own units covers on the screen.
 float DrawnScale(const Node& node) {
-    const Rect room = node.LocalRect(), shown = ToScreen(node.WorldRect());
+    const Rect room = node.LocalRect(), shown = Viewpoint::Current().WorldRectToScreen(node.WorldRect());
     if (room.Size().y <= 0) return 1;
     return shown.Size().y / room.Size().y / Screen::CanvasScale();
 }
@@ -67,7 +62,7 @@ void ExpectWhole(Arguments&) {
         const Node& node = *pressable.node;
         const auto graphic = node.Get<Graphic>();
         const Rect area = graphic ? node.WorldTransform().Bounds(graphic->TouchRect()) : node.WorldRect();
-        const Vec2 size = ToScreen(area).Size() / scale;
+        const Vec2 size = Viewpoint::Current().WorldRectToScreen(area).Size() / scale;
         if (std::min(size.x, size.y) < kSmallestTarget - 0.5f) {
             faults.push_back(fmt::format("{} is {:.0f} x {:.0f} px to touch", pressable.node->Path(), size.x, size.y));
         }

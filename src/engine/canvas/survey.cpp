@@ -13,14 +13,10 @@ namespace {
 // Where a rectangle is probed for a free spot, the middle first.
 constexpr float kProbes[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
 
-Rect ToScreen(const Rect& world) {
-    const Viewpoint view = Viewpoint::Current();
-    return Rect::Between(view.WorldToScreen(world.Min()), view.WorldToScreen(world.Max()));
-}
-
 // The part of a rectangle in the item's own space that is left on the screen.
 Rect OnScreen(const StageItem& item, const Rect& local) {
-    return ToScreen(item.drawable->GetNode().WorldTransform().Bounds(local).Intersection(item.clip));
+    return Viewpoint::Current().WorldRectToScreen(
+        item.drawable->GetNode().WorldTransform().Bounds(local).Intersection(item.clip));
 }
 
 bool IsOpaqueEnough(const StageItem& item) {
@@ -104,7 +100,7 @@ bool IsShown(const Node& node) {
 }
 
 Rect ScreenRectOf(const Node& node) {
-    return ToScreen(node.WorldRect());
+    return Viewpoint::Current().WorldRectToScreen(node.WorldRect());
 }
 
 } // namespace engine

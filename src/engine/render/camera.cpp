@@ -30,6 +30,10 @@ Vec2 Viewpoint::WorldToScreen(Vec2 world) const {
     return (world - center) * PixelsPerUnit() + Screen::Size() / 2.f;
 }
 
+Rect Viewpoint::WorldRectToScreen(const Rect& world) const {
+    return Rect::Between(WorldToScreen(world.Min()), WorldToScreen(world.Max()));
+}
+
 Rect Viewpoint::WorldRect() const {
     return Rect::Between(ScreenToWorld({0, 0}), ScreenToWorld(Screen::Size()));
 }

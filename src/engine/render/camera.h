@@ -16,6 +16,7 @@ struct Viewpoint {
     float PixelsPerUnit() const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
+    Rect WorldRectToScreen(const Rect& world) const;
     Rect WorldRect() const;
 };
 
