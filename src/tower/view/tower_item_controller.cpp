@@ -116,17 +116,6 @@ Ref<TowerInteriorItem> TowerItemController::GetCreateItem(int) const {
 Ref<Node> TowerItemController::GetFloorSiteObject() const {
     return _floorSiteTr;
 }
-Routine TowerItemController::SetPreLoadTower(Action<> complete) {
-    complete();
-    co_return;
-}
-void TowerItemController::PreviewTower(int, FloorBgType) {}
-Routine TowerItemController::SetNextPreViewTower(int, FloorBgType) {
-    co_return;
-}
-Routine TowerItemController::SetNextTower(int) {
-    co_return;
-}
 void TowerItemController::CreateFloorCompletePop() {}
 void TowerItemController::OpenFloorCompletePop(int, int) {}
 void TowerItemController::GetRecipe(CollectionType, Action<>) {}
