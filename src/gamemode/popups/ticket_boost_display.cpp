@@ -1,5 +1,7 @@
 #include "gamemode/popups/ticket_boost_display.h"
 
+#include "core/util/date_time_extension.h"
+
 #include <fmt/format.h>
 
 #include "data/state/data_manager.h"
@@ -37,9 +39,7 @@ Routine TicketBoostDisplay::CountDown() {
 }
 
 std::string TicketBoostDisplay::FormatTime(int seconds) {
-    const int hours = seconds / 3600, minutes = seconds / 60 % 60;
-    return hours > 0 ? fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds % 60)
-                     : fmt::format("{:02}:{:02}", minutes, seconds % 60);
+    return DateTimeExtension::ClockText(seconds);
 }
 
 } // namespace KVRT
