@@ -1,9 +1,8 @@
 #include "gamemode/popups/ticket_boost_display.h"
 
-#include "core/util/date_time_extension.h"
-
 #include <fmt/format.h>
 
+#include "core/util/date_time_extension.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/text.h"
 #include "ui/util/spine_utility.h"
