@@ -86,8 +86,9 @@ void CSVDataManager::LoadSyncCSVData() {
 
     LoadLanguage();
     LoadIAPData();
-    KEYVALUEINFO = Checked(CSVType::KeyValueInfo, CSVUtility::LoadDictionary<std::string, KeyValueInfoCSVData>(
-                                                      GetCSVFileName(CSVType::KeyValueInfo)));
+    KEYVALUEINFO =
+        Checked(CSVType::KeyValueInfo,
+                CSVUtility::LoadDictionary<std::string, KeyValueInfoCSVData>(GetCSVFileName(CSVType::KeyValueInfo)));
     Load(CSVType::MusicInfo, MUSICINFO);
     Load(CSVType::PlayerLevel, PLAYERLEVELINFO);
     Load(CSVType::MusicGroup, MUSICGROUPINFO);

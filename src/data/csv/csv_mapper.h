@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <boost/describe/members.hpp>
-#include <fmt/format.h>
 #include <boost/mp11/algorithm.hpp>
+#include <fmt/format.h>
 
 #include "data/csv/csv_cell_reader.h"
 #include "data/csv/csv_loader.h"
@@ -29,7 +29,8 @@ protected:
         try {
             bound.reader.Read(cells[bound.position], value);
         } catch (const CSVError& error) {
-            throw CSVError(fmt::format("line {}, column {}: {}", _lineCount, HeaderName(bound.declaration), error.what()));
+            throw CSVError(
+                fmt::format("line {}, column {}: {}", _lineCount, HeaderName(bound.declaration), error.what()));
         }
     }
 

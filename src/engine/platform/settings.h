@@ -21,7 +21,8 @@ public:
     // A value of another type than T falls back to the shipped one, then to `fallback`, with one warning.
     template <class T>
     static T Get(const std::string& key, T fallback = {}) {
-        return Read<T>(key, fallback, [](const T&) { return true; }, Expected<T>());
+        return Read<T>(
+            key, fallback, [](const T&) { return true; }, Expected<T>());
     }
     // The same for a number, which must also lie in [low, high].
     template <class T>
@@ -65,11 +66,16 @@ private:
 
     template <class T>
     static std::string Expected() {
-        if constexpr (std::same_as<T, bool>) return "true or false";
-        else if constexpr (std::integral<T>) return "a whole number";
-        else if constexpr (std::floating_point<T>) return "a number";
-        else if constexpr (std::same_as<T, std::string>) return "a text";
-        else return "another kind of value";
+        if constexpr (std::same_as<T, bool>)
+            return "true or false";
+        else if constexpr (std::integral<T>)
+            return "a whole number";
+        else if constexpr (std::floating_point<T>)
+            return "a number";
+        else if constexpr (std::same_as<T, std::string>)
+            return "a text";
+        else
+            return "another kind of value";
     }
 
     template <class T, class Check>
