@@ -2,6 +2,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
+#include "layouts/tower/tower_parts.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/view/tower_item_controller.h"
@@ -51,19 +52,16 @@ AppearDisappearMoveObject& AddBottomPanel(Node& page, LobbyScene& lobby) {
     return slide;
 }
 
-TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby) {
+TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby, Node& root) {
     auto& tower = page.UIGroup->Add<TowerItemController>();
-    tower._mainRt = Group(page.ScrollRect->viewport, "Tower");
-    // TODO(tower view): the floors take the place of this scenery.
-    Group(tower._mainRt, "House", At(Align::Bottom, {0, kPanelHeight + 22}))
-        .Add<SkeletonGraphic>("Lobby/House", "Idle");
+    BuildTowerView(tower, page.ScrollRect->GetNode(), root);
     // TODO(side buttons): the boosts, offers and notices go here, down both sides.
     Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
     tower._bottomSideUIappear = AddBottomPanel(*page.UIGroup, lobby);
     return tower;
 }
 
-void AddPager(Node& canvas, LobbyScene& lobby) {
+void AddPager(Node& canvas, LobbyScene& lobby, Node& root) {
     // It has no graphic to be touched through: it follows the drags of the pages' own scroll views.
     Node& node = Group(canvas, "Pager");
     Node& strip = Group(node, "Pages", {{-1, 0}, {2, 1}});
@@ -75,14 +73,14 @@ void AddPager(Node& canvas, LobbyScene& lobby) {
     pager._scrollItemList = {AddPage(strip, "MainPage", LobbyScrollType::Main, 0),
                              AddPage(strip, "ShopPage", LobbyScrollType::Shop, -1),
                              AddPage(strip, "MarblePage", LobbyScrollType::Marble, 1)};
-    lobby._towerItemController = pager._towerItemController = AddTower(pager._scrollItemList.front(), lobby);
+    lobby._towerItemController = pager._towerItemController = AddTower(pager._scrollItemList.front(), lobby, root);
     lobby._scrollController = pager;
 }
 
 void BuildLobby(Node& root) {
     auto& lobby = root.Add<LobbyScene>();
     lobby._lobbyRoot = Layer(root, "Canvas", SortingLayer::Default, kPagesOrder);
-    AddPager(*lobby._lobbyRoot, lobby);
+    AddPager(*lobby._lobbyRoot, lobby, root);
     lobby._inputBlocker =
         Blocker(Layer(root, "BlockerLayer", SortingLayer::Default, kBlockerOrder), "InputBlocker").GetNode();
     lobby._popupParent = Layer(root, "Popups", SortingLayer::Default, kPopupsOrder);

@@ -1,24 +1,141 @@
-// TODO(tower view): each floor's scenery and slots. Until then a floor is an empty room.
-#include "layouts/kit/basics.h"
+// Each tower's floor: its room, its fixed decorations and the places of its six objects. A tower is a row of
+// `kTowers`; its pictures and skeletons are named after its `TypeSprite`s (see docs/content.md).
+#include <string>
+#include <vector>
+
+#include "engine/canvas/image.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "layouts/kit/kit.h"
+#include "layouts/tower/tower_parts.h"
+#include "tower/view/tower_interior_item.h"
 #include "tower/view/tower_item.h"
+#include "ui/widgets/common_button.h"
+#include "ui/widgets/common_text.h"
 
 namespace KVRT {
 namespace {
 
 using namespace kit;
+using Type = TowerInteriorType;
 
-constexpr Vec2 kRoomSize{640, 420};
+constexpr float kCeiling = 596;       // above the floor's foot
+constexpr float kObjectScale = 0.85f; // of the drawings, which are made a little larger than they stand in the room
 
-void BuildEmptyRoom(Node& root, Color wall) {
-    root.Add<TowerItem>();
-    root.SetSize(kRoomSize);
-    Plate(root, "Frame", Fill(), kInk, 24);
-    Plate(root, "Wall", Fill(12), wall, 14);
-    Plate(root, "Boards", BottomBand(12, 72, 12), kSand, 14);
+struct Look {
+    Type type;
+    std::string skeleton; // below "Tower/Objects/"
+    bool hangs = false;   // from the ceiling, above the slot
+};
+
+struct SlotDesign {
+    int order;
+    Vec2 foot; // from the middle of the floor's foot
+    std::vector<Look> looks;
+};
+
+struct Decoration {
+    std::string skeleton; // below "Tower/"
+    Vec2 foot;
+    float scale = kObjectScale;
+};
+
+struct FloorDesign {
+    std::string prefab, room;
+    std::vector<Decoration> decorations;
+    std::vector<SlotDesign> slots; // back to front
+};
+
+const std::vector<FloorDesign> kTowers = {
+    {"Floor_Cafe",
+     "Tower/Floor_Cafe",
+     {{"Cafe_Window", {-190, 300}}, {"Cafe_Menu", {268, 20}, 0.55f}},
+     {{4, {-190, 70}, {{Type::TypeA, "Cafe_Sofa_A"}, {Type::TypeB, "Cafe_Sofa_B"}}},
+      {6,
+       {15, 70},
+       {{Type::TypeA, "Cafe_Piano_A"}, {Type::TypeB, "Cafe_Piano_B"}, {Type::SpecialTypeA, "Cafe_Piano_Special"}}},
+      {3, {195, 70}, {{Type::TypeA, "Cafe_Counter_A"}, {Type::TypeB, "Cafe_Counter_B"}}},
+      {2, {-80, 70}, {{Type::TypeA, "Cafe_Lamp_A", true}, {Type::TypeB, "Cafe_Lamp_B"}}},
+      {1, {-80, 20}, {{Type::TypeA, "Cafe_Table_A"}, {Type::TypeB, "Cafe_Table_B"}}},
+      {5, {120, 20}, {{Type::TypeA, "Cafe_Player_A"}, {Type::TypeB, "Cafe_Player_B"}}}}},
+    {"Floor_Garden",
+     "Tower/Floor_Garden",
+     {{"Garden_Moon", {200, 330}}, {"Garden_Topiary", {-258, 20}, 0.75f}},
+     {{2, {-10, 330}, {{Type::TypeA, "Garden_Lights_A"}, {Type::TypeB, "Garden_Lights_B", true}}},
+      {4, {-190, 70}, {{Type::TypeA, "Garden_Seat_A"}, {Type::TypeB, "Garden_Seat_B"}}},
+      {3,
+       {10, 70},
+       {{Type::TypeA, "Garden_Fountain_A"},
+        {Type::TypeB, "Garden_Fountain_B"},
+        {Type::SpecialTypeA, "Garden_Fountain_Special"}}},
+      {5, {200, 70}, {{Type::TypeA, "Garden_Telescope_A"}, {Type::TypeB, "Garden_Telescope_B"}}},
+      {1, {-80, 20}, {{Type::TypeA, "Garden_Flowers_A"}, {Type::TypeB, "Garden_Flowers_B"}}},
+      {6, {130, 20}, {{Type::TypeA, "Garden_Harp_A"}, {Type::TypeB, "Garden_Harp_B"}}}}},
+};
+
+Place FromFoot(Vec2 foot, Vec2 size) {
+    Place place = At(Align::Bottom, foot, size);
+    place.pivot = {0.5f, 0};
+    return place;
 }
 
-const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildEmptyRoom(root, kSun); }};
-const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildEmptyRoom(root, kMint); }};
+TowerInteriorSpineInfo AddLook(Node& slot, const std::string& path, Type type, Vec2 at) {
+    Node& look = Group(slot, "Look_" + path.substr(path.rfind('/') + 1), At(Align::Bottom, at));
+    look.SetScale(kObjectScale);
+    auto& spine = look.Add<SkeletonGraphic>(path);
+    look.SetActive(false);
+    return {look, spine, type};
+}
+
+TowerInteriorItem& AddSlot(Node& floor, const SlotDesign& design) {
+    constexpr Vec2 kTouch{180, 180};
+    Node& node = Group(floor, "Slot" + std::to_string(design.order), FromFoot(design.foot, kTouch));
+    node.Add<Image>(Color::Clear());
+    auto& slot = node.Add<TowerInteriorItem>();
+    auto& button = node.Add<UI::CommonButton>();
+    button.onClick.Add(Bind(slot, &TowerInteriorItem::OnCliclEvent));
+    button.onLongClick.Add(Bind(slot, &TowerInteriorItem::OnLongClickEvent));
+    slot._eventButton = button;
+    for (const Look& look : design.looks) {
+        const Vec2 at = look.hangs ? Vec2{0, kCeiling - design.foot.y} : Vec2{0, 0};
+        auto info = AddLook(node, "Tower/Objects/" + look.skeleton, look.type, at);
+        if (look.hangs) info.InteriorObj->SetPivot({0.5f, 1});
+        slot._spineInfoList.push_back(info);
+    }
+    slot._swapParent = Group(node, "SwapTr", At({0, 10}));
+    TowerSlotBadges(node, slot);
+    return slot;
+}
+
+TowerInteriorItem& AddDecoration(Node& floor, const Decoration& design, int index) {
+    Node& node = Group(floor, "Decoration" + std::to_string(index), FromFoot(design.foot, {10, 10}));
+    auto& slot = node.Add<TowerInteriorItem>();
+    Node& look = Group(node, "Look", At(Align::Bottom, {0, 0}));
+    look.SetScale(design.scale);
+    auto& spine = look.Add<SkeletonGraphic>("Tower/" + design.skeleton);
+    look.SetActive(false);
+    slot._defaultInfo = {look, spine, Type::Default};
+    return slot;
+}
+
+void BuildFloor(Node& root, const FloorDesign& design) {
+    auto& floor = root.Add<TowerItem>();
+    root.SetSize(kTowerFloorSize);
+    root.SetPivot({0.5f, 0});
+    Node& room = Group(root, "Background", At(Align::Bottom, {0, 0}));
+    floor._bgSpine = room.Add<SkeletonGraphic>(design.room, "Idle");
+    int index = 0;
+    for (const Decoration& decoration : design.decorations) {
+        floor._defaultItemList.push_back(AddDecoration(root, decoration, index++));
+    }
+    floor._interiorItemList.resize(design.slots.size());
+    for (const SlotDesign& slot : design.slots) floor._interiorItemList.at(slot.order - 1) = AddSlot(root, slot);
+    Node& sign = Group(root, "CompleteSign", At(Align::Top, {0, -30}));
+    floor._completeSpine = sign.Add<SkeletonGraphic>("Tower/CompleteSign");
+    sign.SetActive(false);
+}
+
+const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildFloor(root, kTowers[0]); }};
+const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFloor(root, kTowers[1]); }};
 
 } // namespace
 } // namespace KVRT

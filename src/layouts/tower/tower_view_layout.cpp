@@ -1,0 +1,141 @@
+#include "core/assets/addressable_loader.h"
+#include "engine/assets/atlas.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "layouts/kit/kit.h"
+#include "layouts/tower/tower_parts.h"
+#include "tower/view/floor_complete_popup.h"
+#include "tower/view/object_copy.h"
+#include "tower/view/tower_interior_item.h"
+#include "tower/view/tower_item_controller.h"
+#include "tower/view/tower_mode_setting.h"
+#include "tower/view/tower_support_ui.h"
+#include "ui/widgets/common_scroll_rect.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+using namespace kit;
+
+// The floors stand this far above the bottom of the scroll content, so that the ground shows below the first.
+constexpr float kGround = 450;
+constexpr int kPreviewOrder = 60, kRecipeOrder = 95, kCelebrationOrder = 120;
+
+std::shared_ptr<Template> Prefab(std::string_view path) {
+    return Template::Find(AddressableLoader::GetAssetPath(path, AssetFolder::Prefabs));
+}
+
+std::shared_ptr<Sprite> Sprite(std::string_view name) {
+    return LoadSprite(name);
+}
+
+void BuildBubble(Node& root) {
+    auto& bubble = root.Add<TowerSupportItem>();
+    root.SetSize({216, 170});
+    root.SetPivot({0.5f, 0});
+    Image& box = Picture(root, "Bubble", "Tower/bubble", At(Align::Bottom, {0, 30}, {80, 114}));
+    box.GetNode().SetPivot({0.5f, 0});
+    Image& tail = Picture(root, "Tail", "Tower/bubble_tail", At(Align::Bottom, {0, 18.97f}, {36, 24}));
+    bubble._msgBoxImg = box;
+    bubble._fadeImgs = {box, tail};
+    bubble._supportTxt = Value(box, "Line", Fill(18, 12, 18, 12), kBody.Sized(23).Unfitted());
+    Node& icon = Group(root, "Gift", At(Align::Bottom, {86, 140}, {64, 64}));
+    bubble._iconTr = icon;
+    bubble._boxIconImg = Picture(icon, "Box", "Icons/bonus_box", Fill());
+    bubble._bonuxBoxSprite = Sprite("Icons/bonus_box");
+    bubble._materialBoxSprite = Sprite("Icons/material_box");
+}
+
+void BuildMark(Node& root, const char* skeleton) {
+    root.SetSize({64, 64});
+    root.Add<SkeletonGraphic>(skeleton);
+}
+
+void BuildCelebration(Node& root) {
+    root.Add<Canvas>(SortingLayer::Default, kCelebrationOrder);
+    auto& popup = root.Add<FloorCompletePopup>();
+    popup._bgImage = Blocker(root, "Bg", kInk.WithAlpha(0));
+    popup._bgAlphaMaxValue = 0.7f;
+    popup.objMainUIGroup = Group(root, "Main");
+    Node& spine = Group(popup.objMainUIGroup, "Celebration", At({0, 60}));
+    popup._completeSpine = spine.Add<SkeletonGraphic>("Tower/Celebration");
+    spine.SetActive(false);
+}
+
+const PrefabLayout kBubble{"Tower/SupportBubble", BuildBubble};
+const PrefabLayout kRecipeMark{"Tower/RecipeMark", [](Node& root) { BuildMark(root, "Tower/RecipeMark"); }};
+const PrefabLayout kBonusMark{"Tower/BonusMark", [](Node& root) { BuildMark(root, "Tower/BonusMark"); }};
+const PrefabLayout kCelebration{"Tower/FloorCompletePopup", BuildCelebration};
+
+void AddObjectCopy(Node& lobbyRoot) {
+    Node& layer = Layer(lobbyRoot, "ObjectCopy", SortingLayer::Default, kPreviewOrder);
+    auto& copy = layer.Add<ObjectCopy>();
+    copy._uiBg = Blocker(layer, "Dim", kInk.WithAlpha(0.55f)).GetNode();
+    copy._blocker = Blocker(layer, "Blocker").GetNode();
+    copy._uiObject = Group(layer, "Copies");
+    copy._parent = copy._uiObject;
+    copy._towerContent = Group(layer, "TowerContent");
+    copy._floorParent = Group(copy._towerContent, "Floor", At(Align::Bottom, {0, kGround}));
+    copy._swapSpineParent = Group(layer, "SwapHome");
+    Node& mark = Group(copy._swapSpineParent, "SwapMark");
+    copy._swapSpine = mark.Add<SkeletonGraphic>("Tower/SwapMark");
+    mark.SetActive(false);
+}
+
+} // namespace
+
+void TowerSlotBadges(Node& slot, TowerInteriorItem& item) {
+    Node& badges = Group(slot, "Badges", At(Align::Top, {0, 60}, {220, 110}));
+    item._stateImg = Picture(badges, "State", "Tower/wait_badge", At({-78, 16}, {60, 60}));
+    item._stateImg->SetEnabled(false);
+    item._remaindTime = Value(badges, "Time", At({30, 16}, {160, 44}), kLight.Sized(26).Outlined());
+    item._remaindTime->SetEnabled(false);
+    Node& timer = Group(badges, "Timer", At({0, -30}, {200, 36}));
+    item._timerObj = timer;
+    Picture(timer, "Clock", "Tower/clock_face", At(Align::Left, {18, 0}, {36, 36}));
+    Node& hand = Picture(timer, "Hand", "Tower/clock_hand", At(Align::Left, {18, 0}, {6, 14})).GetNode();
+    hand.SetPivot({0.5f, 0});
+    item._clockRt = hand;
+    item._gauageImg = Gauge(timer, "Gauge", At(Align::Left, {120, 0}, {150, 16}), kSun);
+    timer.SetActive(false);
+}
+
+void BuildTowerView(TowerItemController& tower, Node& scroll, Node& lobbyRoot) {
+    tower._scrollRect = scroll.Get<UI::CommonScrollRect>();
+    tower._mainRt = scroll;
+    Node& content = *tower._scrollRect->content;
+    Place place = BottomBand(0, 1280 + kGround);
+    place.pivot = {0.5f, 0};
+    place.ApplyTo(content);
+    tower._contentsRect = content;
+    Node& floors = Group(content, "Floors", At(Align::Bottom, {0, kGround}));
+    floors.SetPivot({0.5f, 0});
+    tower._floorParent = floors;
+    Node& site = Group(floors, "FloorSite");
+    tower._floorSiteTr = site;
+    tower._floorSiteSpine = site.Add<SkeletonGraphic>("Tower/FloorSite");
+    site.SetActive(false);
+    tower._recipeParent = Group(floors, "RecipeMarks");
+    tower._rewardParent = Group(floors, "BonusMarks");
+    Node& visitors = Group(floors, "Visitors");
+    tower._towerSupportUI = visitors.Add<TowerSupportUI>();
+    tower._towerSupportUI->_parent = visitors;
+    tower._towerSupportPrefab = Prefab("Tower/SupportBubble");
+    tower._recipeUIPrefab = Prefab("Tower/RecipeMark");
+    tower._rewardUIPrefab = Prefab("Tower/BonusMark");
+    tower._floorCompletePopupPrefab = Prefab("Tower/FloorCompletePopup");
+    tower._waitSprite = Sprite("Tower/wait_badge");
+    tower._completeSprite = Sprite("Tower/done_badge");
+    Node& getRecipe =
+        Group(Layer(lobbyRoot, "RecipeGetLayer", SortingLayer::Default, kRecipeOrder), "RecipeGet", At({0, 120}));
+    tower._recipeGetObj = getRecipe;
+    tower._recipeGetSpine = getRecipe.Add<SkeletonGraphic>();
+    getRecipe.SetActive(false);
+    lobbyRoot.Add<TowerModeSetting>();
+    AddObjectCopy(lobbyRoot);
+}
+
+} // namespace KVRT

@@ -1,0 +1,80 @@
+// Both towers' floors with every object placed, in each background and style, on one screen per tower.
+#include <boost/describe/enum_to_string.hpp>
+
+#include "core/assets/addressable_loader.h"
+#include "data/player_fixture.h"
+#include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "layouts/kit/kit.h"
+#include "tower/view/tower_item.h"
+
+namespace KVRT {
+namespace {
+
+using namespace kit;
+using Type = TowerInteriorType;
+
+struct Sheet {
+    std::string prefab;
+    int tower;
+};
+
+class TowerSheet : public PlayerFixture, public testing::WithParamInterface<Sheet> {};
+
+INSTANTIATE_TEST_SUITE_P(Towers, TowerSheet, testing::Values(Sheet{"Floor_Cafe", 1}, Sheet{"Floor_Garden", 2}),
+                         [](const auto& info) { return info.param.prefab; });
+
+// Every style of every object shows its own drawing, in the skin of its floor's wallpaper.
+TEST_P(TowerSheet, EveryObjectShowsInEveryStyleAndBackground) {
+    Node::Create("Camera").Add<Camera>();
+    Node& canvas = Layer(Node::Create("Sheet"), "Canvas", SortingLayer::Default, 0);
+    Picture(canvas, "Sky", "Kit/circle", Fill(), kSky);
+    const auto design =
+        Template::Find(AddressableLoader::GetAssetPath("FloorPrefabs/" + GetParam().prefab, AssetFolder::Prefabs));
+    ASSERT_TRUE(design);
+    const std::vector<std::pair<FloorBgType, Type>> floors = {{FloorBgType::A, Type::TypeA},
+                                                              {FloorBgType::B, Type::TypeB},
+                                                              {FloorBgType::C, Type::SpecialTypeA},
+                                                              {FloorBgType::A, Type::Default}};
+    std::vector<std::string> faults;
+    for (int k = 0; k < std::ssize(floors); ++k) {
+        const auto [background, style] = floors[k];
+        const int floorIndex = k + 1;
+        player.TowerInfo.GetOrAddTowerInfo(GetParam().tower, floorIndex).BgType = int(background);
+        Node& floor = design->Instantiate(canvas);
+        floor.SetScale(0.55f);
+        floor.SetAnchoredPosition({float(k % 2) * 350 - 175, float(k / 2) * -380 + 20});
+        const auto view = floor.Get<TowerItem>();
+        for (int order = 1; order <= std::ssize(view->GetTowerInteriorItems()); ++order) {
+            const auto slot = view->GetOrderItem(order);
+            // A special style only where the object has one, and the plain style elsewhere.
+            Type shown = style == Type::Default ? Type::None : style;
+            if (shown == Type::SpecialTypeA && !slot->GetSkeletonData(shown)) shown = Type::TypeA;
+            player.TowerInteriorInfo.SetTowerInteriorInfo(GetParam().tower, floorIndex, order, shown != Type::None,
+                                                          shown, TowerInteriorState::BatchComplete, "", false, true,
+                                                          true);
+        }
+        view->SetTowerInfo(GetParam().tower, floorIndex);
+        view->Initialized();
+        test::RunFrames(1);
+        for (const auto& slot : view->GetTowerInteriorItems()) {
+            const auto shownLooks = slot->GetNode().GetAllInChildren<SkeletonGraphic>();
+            if (style == Type::Default) {
+                if (!shownLooks.empty()) faults.push_back(slot->GetNode().Path() + " shows an unbought object");
+                continue;
+            }
+            if (shownLooks.size() != 1) {
+                faults.push_back(fmt::format("{} shows {} looks", slot->GetNode().Path(), shownLooks.size()));
+                continue;
+            }
+            const std::string skin = boost::describe::enum_to_string(background, "");
+            if (shownLooks[0]->Skin() != skin) faults.push_back(slot->GetNode().Path() + " does not wear " + skin);
+        }
+    }
+    test::RunSeconds(1.5);
+    test::Shot(fmt::format(SHOTS_DIR "/tower_{}.png", GetParam().prefab));
+    EXPECT_TRUE(faults.empty()) << fmt::to_string(fmt::join(faults, "\n"));
+}
+
+} // namespace
+} // namespace KVRT
