@@ -110,7 +110,7 @@ void GameModeManager::PlaceLanes() {
     _noteEndPosGroup->SetPosition(Vec3(kLaneShift, bottom, 0));
 }
 
-// Those that a song's end or a miss may need in mid-frame are built now; the quit popup waits for the back button.
+// Built at the start, so that a song's end or a miss never pays for a popup in mid-frame.
 void GameModeManager::CreatePopups() {
     _resultPopupPrefab = Popups::TemplateOf<InGameResultPopup>();
     _continuePopupPrefab = Popups::TemplateOf<InGameContinuePopup>();
@@ -119,6 +119,7 @@ void GameModeManager::CreatePopups() {
     _resultPopup = Popups::Get<InGameResultPopup>(_popupParent);
     _continuePopup = Popups::Get<InGameContinuePopup>(_popupParent);
     _ftueTryAgainPopup = Popups::Get<FtueTryAgainPopup>(_popupParent);
+    _quitPopup = Popups::Get<InGameQuitPopup>(_popupParent);
 }
 
 void GameModeManager::BuildSkillList() {
