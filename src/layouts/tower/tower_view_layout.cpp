@@ -22,7 +22,6 @@ using namespace kit;
 
 // The floors stand this far above the bottom of the scroll content, so that the ground shows below the first.
 constexpr float kGround = 450;
-constexpr int kPreviewOrder = 60, kRecipeOrder = 95, kCelebrationOrder = 120;
 
 std::shared_ptr<Template> Prefab(std::string_view path) {
     return Template::Find(AddressableLoader::GetAssetPath(path, AssetFolder::Prefabs));
@@ -55,7 +54,7 @@ void BuildMark(Node& root, const char* skeleton) {
 }
 
 void BuildCelebration(Node& root) {
-    root.Add<Canvas>(SortingLayer::Default, kCelebrationOrder);
+    Fill().ApplyTo(root);
     auto& popup = root.Add<FloorCompletePopup>();
     popup._bgImage = Blocker(root, "Bg", kInk.WithAlpha(0));
     popup._bgAlphaMaxValue = 0.7f;
@@ -68,10 +67,10 @@ void BuildCelebration(Node& root) {
 const PrefabLayout kBubble{"Tower/SupportBubble", BuildBubble};
 const PrefabLayout kRecipeMark{"Tower/RecipeMark", [](Node& root) { BuildMark(root, "Tower/RecipeMark"); }};
 const PrefabLayout kBonusMark{"Tower/BonusMark", [](Node& root) { BuildMark(root, "Tower/BonusMark"); }};
-const PrefabLayout kCelebration{"Tower/FloorCompletePopup", BuildCelebration};
+const TemplateRegistration kCelebration{FloorCompletePopup::kAddress, BuildCelebration};
 
 void AddObjectCopy(Node& lobbyRoot) {
-    Node& layer = Layer(lobbyRoot, "ObjectCopy", SortingLayer::Default, kPreviewOrder);
+    Node& layer = Layer(lobbyRoot, "ObjectCopy", draw_order::kTowerPreview);
     auto& copy = layer.Add<ObjectCopy>();
     copy._uiBg = Blocker(layer, "Dim", kInk.WithAlpha(0.55f)).GetNode();
     copy._blocker = Blocker(layer, "Blocker").GetNode();
@@ -126,11 +125,9 @@ void BuildTowerView(TowerItemController& tower, Node& scroll, Node& lobbyRoot) {
     tower._towerSupportPrefab = Prefab("Tower/SupportBubble");
     tower._recipeUIPrefab = Prefab("Tower/RecipeMark");
     tower._rewardUIPrefab = Prefab("Tower/BonusMark");
-    tower._floorCompletePopupPrefab = Prefab("Tower/FloorCompletePopup");
     tower._waitSprite = Sprite("Tower/wait_badge");
     tower._completeSprite = Sprite("Tower/done_badge");
-    Node& getRecipe =
-        Group(Layer(lobbyRoot, "RecipeGetLayer", SortingLayer::Default, kRecipeOrder), "RecipeGet", At({0, 120}));
+    Node& getRecipe = Group(Layer(lobbyRoot, "RecipeGetLayer", draw_order::kRecipeGet), "RecipeGet", At({0, 120}));
     tower._recipeGetObj = getRecipe;
     tower._recipeGetSpine = getRecipe.Add<SkeletonGraphic>();
     getRecipe.SetActive(false);

@@ -15,6 +15,8 @@ enum class FloorPopType { Open, Complete };
 // The short celebration when a floor is complete or a new one opens. It closes by itself; the back key does nothing.
 class FloorCompletePopup : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Tower/FloorCompletePopup.prefab";
+
     void Open(int nextTowerIdx, FloorPopType type, Action<> complete);
     void Init(int nextTowerIdx, FloorPopType type);
     void Close();

@@ -126,7 +126,7 @@ public:
     Ref<Node> _swapParent;
     std::vector<Ref<TowerInteriorItem>> _linkItemlist;
     Ref<UI::CommonButton> _eventButton;
-    Vec2 _recipeOffset{2.5f, 38.5f};
+    Vec2 _recipeOffset{0.025f, 0.385f}; // in world units, from the state badge
 
 private:
     friend class TowerInteriorItemTimer;

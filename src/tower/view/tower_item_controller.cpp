@@ -2,6 +2,7 @@
 
 #include "core/app/game_manager.h"
 #include "core/assets/addressable_loader.h"
+#include "core/scene/popups.h"
 #include "core/scene/scene_controll_manager.h"
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -464,12 +465,11 @@ Ref<Node> TowerItemController::GetFloorSiteObject() const {
     return _floorSiteTr;
 }
 
+// Under the lobby's popup layer; a game without its layout has no floor popup.
 void TowerItemController::CreateFloorCompletePop() {
-    if (!_floorCompletePopupPrefab || _floorCompletePopObj) return;
-    Node& popup = _floorCompletePopupPrefab->Instantiate();
-    popup.SetActive(false);
-    _floorCompletePopObj = popup;
-    _floorCompleteInstance = popup.Get<FloorCompletePopup>();
+    if (_floorCompleteInstance) return;
+    _floorCompleteInstance = Popups::Get<FloorCompletePopup>();
+    if (_floorCompleteInstance) _floorCompletePopObj = _floorCompleteInstance->GetNode();
 }
 
 void TowerItemController::OpenFloorCompletePop(int toweridx, int floorIdx) {

@@ -131,7 +131,7 @@ public:
     Ref<TowerUI> _towerUI;
     Ref<AppearDisappearMoveObject> _topUIappear, _sideUIappear, _bottomSideUIappear;
     Ref<TowerSupportUI> _towerSupportUI;
-    std::shared_ptr<Template> _towerSupportPrefab, _recipeUIPrefab, _rewardUIPrefab, _floorCompletePopupPrefab;
+    std::shared_ptr<Template> _towerSupportPrefab, _recipeUIPrefab, _rewardUIPrefab;
     Ref<Node> _recipeParent, _rewardParent;
     Ref<Node> _recipeGetObj;
     Ref<SkeletonGraphic> _recipeGetSpine;

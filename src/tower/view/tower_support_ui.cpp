@@ -26,7 +26,7 @@ namespace {
 PlayerInfoData& player = DataManager::PlayerInfo;
 
 constexpr float kCollapsedWidth = 80;
-constexpr float kBubbleRise = 190; // above the slot's middle
+constexpr float kBubbleRise = 1.5f; // world units above the slot's foot
 constexpr Vec2 kTailRest{0, 18.97f}, kTailOpen{0, 18};
 constexpr int kVisitorsPhase = 10;
 

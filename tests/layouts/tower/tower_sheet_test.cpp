@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Towers, TowerSheet, testing::Values(Sheet{"Floor_Cafe",
 // Every style of every object shows its own drawing, in the skin of its floor's wallpaper.
 TEST_P(TowerSheet, EveryObjectShowsInEveryStyleAndBackground) {
     Node::Create("Camera").Add<Camera>();
-    Node& canvas = Layer(Node::Create("Sheet"), "Canvas", SortingLayer::Default, 0);
+    Node& canvas = Layer(Node::Create("Sheet"), "Canvas", {SortingLayer::Default, 0});
     Picture(canvas, "Sky", "Kit/circle", Fill(), kSky);
     const auto design =
         Template::Find(AddressableLoader::GetAssetPath("FloorPrefabs/" + GetParam().prefab, AssetFolder::Prefabs));
