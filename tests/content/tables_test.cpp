@@ -134,6 +134,23 @@ TEST_F(ShippedTables, TheEconomyIsFair) {
     int tickets = -Tunable("FIRST_TICKET");
     for (const auto* slot : TowerInteriorInfoUtility::GetTowerInteriorsData(1)) tickets += slot->Cost;
     EXPECT_THAT(tickets, Between(20, 30)) << "the first floor takes about ten songs of two or three stars";
+
+    // Each tower asks more tickets and longer builds than the one before, object by object, and a floor still
+    // builds within a day, so that a daily player sees a new one every few days.
+    for (int tower = 2; tower <= tables.TOWERINFO.Count(); ++tower) {
+        SCOPED_TRACE(fmt::format("tower {}", tower));
+        const auto before = TowerInteriorInfoUtility::GetTowerInteriorsData(tower - 1);
+        const auto floor = TowerInteriorInfoUtility::GetTowerInteriorsData(tower);
+        ASSERT_EQ(floor.size(), before.size());
+        int seconds = 0;
+        for (size_t k = 0; k < floor.size(); ++k) {
+            EXPECT_GE(floor[k]->Cost, before[k]->Cost) << "order " << floor[k]->Order;
+            EXPECT_GE(floor[k]->BatchTime, before[k]->BatchTime) << "order " << floor[k]->Order;
+            if (k > 0) EXPECT_GE(floor[k]->BatchTime, floor[k - 1]->BatchTime) << "order " << floor[k]->Order;
+            seconds += floor[k]->BatchTime;
+        }
+        EXPECT_LE(seconds, 24 * 3600);
+    }
 }
 
 TEST_F(ShippedTables, Songs) {

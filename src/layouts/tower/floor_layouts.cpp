@@ -70,6 +70,19 @@ const std::vector<FloorDesign> kTowers = {
       {5, {200, 70}, {{Type::TypeA, "Garden_Telescope_A"}, {Type::TypeB, "Garden_Telescope_B"}}},
       {1, {-80, 20}, {{Type::TypeA, "Garden_Flowers_A"}, {Type::TypeB, "Garden_Flowers_B"}}},
       {6, {130, 20}, {{Type::TypeA, "Garden_Harp_A"}, {Type::TypeB, "Garden_Harp_B"}}}}},
+    {"Floor_School",
+     "Tower/Floor_School",
+     {{"School_Window", {-200, 290}}, {"School_Bust", {264, 20}, 0.6f}},
+     {{2, {40, 330}, {{Type::TypeA, "School_Board_A"}, {Type::TypeB, "School_Board_B"}}},
+      {4, {-195, 70}, {{Type::TypeA, "School_Shelf_A"}, {Type::TypeB, "School_Shelf_B"}}},
+      {6,
+       {20, 70},
+       {{Type::TypeA, "School_Organ_A"},
+        {Type::TypeB, "School_Organ_B"},
+        {Type::SpecialTypeA, "School_Organ_Special"}}},
+      {3, {200, 70}, {{Type::TypeA, "School_Cello_A"}, {Type::TypeB, "School_Cello_B"}}},
+      {1, {-90, 20}, {{Type::TypeA, "School_Desk_A"}, {Type::TypeB, "School_Desk_B"}}},
+      {5, {125, 20}, {{Type::TypeA, "School_Stand_A"}, {Type::TypeB, "School_Stand_B"}}}}},
 };
 
 Place FromFoot(Vec2 foot, Vec2 size) {
@@ -136,6 +149,7 @@ void BuildFloor(Node& root, const FloorDesign& design) {
 
 const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildFloor(root, kTowers[0]); }};
 const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFloor(root, kTowers[1]); }};
+const PrefabLayout kSchool{"FloorPrefabs/Floor_School", [](Node& root) { BuildFloor(root, kTowers[2]); }};
 
 } // namespace
 } // namespace KVRT
