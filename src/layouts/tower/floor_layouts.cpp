@@ -83,6 +83,17 @@ const std::vector<FloorDesign> kTowers = {
       {3, {200, 70}, {{Type::TypeA, "School_Cello_A"}, {Type::TypeB, "School_Cello_B"}}},
       {1, {-90, 20}, {{Type::TypeA, "School_Desk_A"}, {Type::TypeB, "School_Desk_B"}}},
       {5, {125, 20}, {{Type::TypeA, "School_Stand_A"}, {Type::TypeB, "School_Stand_B"}}}}},
+    {"Floor_Jazz",
+     "Tower/Floor_Jazz",
+     {{"Jazz_Poster", {-200, 300}}, {"Jazz_Palm", {262, 20}, 0.6f}},
+     {{2, {40, 340}, {{Type::TypeA, "Jazz_Sign_A"}, {Type::TypeB, "Jazz_Sign_B"}}},
+      {4, {-170, 70}, {{Type::TypeA, "Jazz_Seat_A"}, {Type::TypeB, "Jazz_Seat_B"}}},
+      {6,
+       {50, 70},
+       {{Type::TypeA, "Jazz_Band_A"}, {Type::TypeB, "Jazz_Band_B"}, {Type::SpecialTypeA, "Jazz_Band_Special"}}},
+      {3, {205, 70}, {{Type::TypeA, "Jazz_Bar_A"}, {Type::TypeB, "Jazz_Bar_B"}}},
+      {1, {-90, 20}, {{Type::TypeA, "Jazz_Table_A"}, {Type::TypeB, "Jazz_Table_B"}}},
+      {5, {130, 20}, {{Type::TypeA, "Jazz_Mic_A"}, {Type::TypeB, "Jazz_Mic_B"}}}}},
 };
 
 Place FromFoot(Vec2 foot, Vec2 size) {
@@ -150,6 +161,7 @@ void BuildFloor(Node& root, const FloorDesign& design) {
 const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildFloor(root, kTowers[0]); }};
 const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFloor(root, kTowers[1]); }};
 const PrefabLayout kSchool{"FloorPrefabs/Floor_School", [](Node& root) { BuildFloor(root, kTowers[2]); }};
+const PrefabLayout kJazz{"FloorPrefabs/Floor_Jazz", [](Node& root) { BuildFloor(root, kTowers[3]); }};
 
 } // namespace
 } // namespace KVRT
