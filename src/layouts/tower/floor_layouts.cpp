@@ -94,6 +94,19 @@ const std::vector<FloorDesign> kTowers = {
       {3, {205, 70}, {{Type::TypeA, "Jazz_Bar_A"}, {Type::TypeB, "Jazz_Bar_B"}}},
       {1, {-90, 20}, {{Type::TypeA, "Jazz_Table_A"}, {Type::TypeB, "Jazz_Table_B"}}},
       {5, {130, 20}, {{Type::TypeA, "Jazz_Mic_A"}, {Type::TypeB, "Jazz_Mic_B"}}}}},
+    {"Floor_Pier",
+     "Tower/Floor_Pier",
+     {{"Pier_Lifebuoy", {-228, 300}, 0.6f}, {"Pier_Gull", {262, 20}, 0.6f}},
+     {{2, {0, 400}, {{Type::TypeA, "Pier_Flags_A", true}, {Type::TypeB, "Pier_Flags_B", true}}},
+      {4, {-200, 70}, {{Type::TypeA, "Pier_Ride_A"}, {Type::TypeB, "Pier_Ride_B"}}},
+      {6,
+       {20, 70},
+       {{Type::TypeA, "Pier_Bandstand_A"},
+        {Type::TypeB, "Pier_Bandstand_B"},
+        {Type::SpecialTypeA, "Pier_Bandstand_Special"}}},
+      {3, {205, 70}, {{Type::TypeA, "Pier_Stall_A"}, {Type::TypeB, "Pier_Stall_B"}}},
+      {1, {-100, 20}, {{Type::TypeA, "Pier_Seat_A"}, {Type::TypeB, "Pier_Seat_B"}}},
+      {5, {130, 20}, {{Type::TypeA, "Pier_Organ_A"}, {Type::TypeB, "Pier_Organ_B"}}}}},
 };
 
 Place FromFoot(Vec2 foot, Vec2 size) {
@@ -162,6 +175,7 @@ const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildFloor(
 const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFloor(root, kTowers[1]); }};
 const PrefabLayout kSchool{"FloorPrefabs/Floor_School", [](Node& root) { BuildFloor(root, kTowers[2]); }};
 const PrefabLayout kJazz{"FloorPrefabs/Floor_Jazz", [](Node& root) { BuildFloor(root, kTowers[3]); }};
+const PrefabLayout kPier{"FloorPrefabs/Floor_Pier", [](Node& root) { BuildFloor(root, kTowers[4]); }};
 
 } // namespace
 } // namespace KVRT
