@@ -107,6 +107,19 @@ const std::vector<FloorDesign> kTowers = {
       {3, {205, 70}, {{Type::TypeA, "Pier_Stall_A"}, {Type::TypeB, "Pier_Stall_B"}}},
       {1, {-100, 20}, {{Type::TypeA, "Pier_Seat_A"}, {Type::TypeB, "Pier_Seat_B"}}},
       {5, {130, 20}, {{Type::TypeA, "Pier_Organ_A"}, {Type::TypeB, "Pier_Organ_B"}}}}},
+    {"Floor_Chalet",
+     "Tower/Floor_Chalet",
+     {{"Chalet_Window", {-200, 290}}, {"Chalet_Clock", {250, 330}, 0.6f}},
+     {{2, {20, 400}, {{Type::TypeA, "Chalet_Light_A", true}, {Type::TypeB, "Chalet_Light_B", true}}},
+      {4, {-195, 70}, {{Type::TypeA, "Chalet_Tree_A"}, {Type::TypeB, "Chalet_Tree_B"}}},
+      {3, {20, 70}, {{Type::TypeA, "Chalet_Fire_A"}, {Type::TypeB, "Chalet_Fire_B"}}},
+      {1, {205, 70}, {{Type::TypeA, "Chalet_Seat_A"}, {Type::TypeB, "Chalet_Seat_B"}}},
+      {6,
+       {-80, 20},
+       {{Type::TypeA, "Chalet_Sleigh_A"},
+        {Type::TypeB, "Chalet_Sleigh_B"},
+        {Type::SpecialTypeA, "Chalet_Sleigh_Special"}}},
+      {5, {140, 20}, {{Type::TypeA, "Chalet_Horn_A"}, {Type::TypeB, "Chalet_Horn_B"}}}}},
 };
 
 Place FromFoot(Vec2 foot, Vec2 size) {
@@ -176,6 +189,7 @@ const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFl
 const PrefabLayout kSchool{"FloorPrefabs/Floor_School", [](Node& root) { BuildFloor(root, kTowers[2]); }};
 const PrefabLayout kJazz{"FloorPrefabs/Floor_Jazz", [](Node& root) { BuildFloor(root, kTowers[3]); }};
 const PrefabLayout kPier{"FloorPrefabs/Floor_Pier", [](Node& root) { BuildFloor(root, kTowers[4]); }};
+const PrefabLayout kChalet{"FloorPrefabs/Floor_Chalet", [](Node& root) { BuildFloor(root, kTowers[5]); }};
 
 } // namespace
 } // namespace KVRT

@@ -23,7 +23,7 @@ class TowerSheet : public PlayerFixture, public testing::WithParamInterface<Shee
 
 INSTANTIATE_TEST_SUITE_P(Towers, TowerSheet,
                          testing::Values(Sheet{"Floor_Cafe", 1}, Sheet{"Floor_Garden", 2}, Sheet{"Floor_School", 3},
-                                         Sheet{"Floor_Jazz", 4}, Sheet{"Floor_Pier", 5}),
+                                         Sheet{"Floor_Jazz", 4}, Sheet{"Floor_Pier", 5}, Sheet{"Floor_Chalet", 6}),
                          [](const auto& info) { return info.param.prefab; });
 
 // Every style of every object shows its own drawing, in the skin of its floor's wallpaper.
