@@ -11,6 +11,7 @@ struct TutorialDataGroupCSVData;
 class TutorialManager : public DontDestroyOnLoadObject<TutorialManager> {
 public:
     bool IsTutorialPlay() const { return false; }
+    int GetCurPhase() const { return 0; } // the running or last phase
     void SetTouchEnabled(bool enabled, float touchDelay) {}
     bool CheckTutorial(CheckType type) { return false; }
 

@@ -13,7 +13,7 @@
 #include "engine/canvas/image.h"
 #include "lobby/scene/lobby_scene.h"
 #include "tower/view/tower_item_controller.h"
-#include "tower/view/tower_ui.h"
+#include "tower/panel/tower_ui.h"
 #include "ui/goods/goods_get_base.h"
 #include "ui/goods/goods_run.h"
 #include "ui/top_bar/common_top_ui_popup.h"

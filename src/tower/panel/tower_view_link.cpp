@@ -1,0 +1,94 @@
+#include "tower/panel/tower_view_link.h"
+
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/state/data_manager.h"
+#include "engine/canvas/canvas.h"
+#include "tower/model/tower_manager.h"
+#include "tower/panel/tower_ui.h"
+#include "tower/view/object_copy.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/goods/goods_get_manager.h"
+
+namespace KVRT {
+namespace {
+
+using State = TowerInteriorState;
+
+// TODO(tower view): the floors, their slots and the previews. Until the view answers these, a slot's record is changed
+// here as the slot itself would change it, so that the panel's roads end as they will with the view.
+void WriteSlot(int tower, int floor, int order, TowerInteriorType type, State state, bool restart) {
+    auto& slots = DataManager::PlayerInfo.TowerInteriorInfo;
+    auto& slot = slots.GetOrAddTowerinteriorInfo(tower, floor, order);
+    slot.IsUnLock = true;
+    slot.SelectType = type;
+    slot.State = state;
+    if (restart) slot.StartTime = DateTime::Now().ToString();
+}
+
+} // namespace
+
+void TowerViewLink::AppearTopUI() {
+    if (const auto view = TowerItemController::Instance()) view->AppearTopUI();
+}
+
+void TowerViewLink::ReleaseForSong() {
+    DestroyPreview();
+}
+
+void TowerViewLink::DestroyPreview() {
+    if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
+}
+
+void TowerViewLink::CreateTowerInteriorItem(int order, TowerInteriorType type, Action<> complete) {
+    const auto& tower = TowerManager::Instance();
+    WriteSlot(tower.CurTowerIndex, tower.CurFloorIndex, order, type, State::Wait, true);
+    complete();
+}
+
+void TowerViewLink::ImmdiateTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type,
+                                              Action<> complete) {
+    WriteSlot(tower, floor, order, type, State::BatchComplete, false);
+    complete();
+}
+
+void TowerViewLink::SwapTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type, Action<> complete) {
+    DataManager::PlayerInfo.TowerInteriorInfo.SetSelectType(tower, floor, order, type);
+    complete();
+}
+
+void TowerViewLink::PreviewTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type,
+                                             TowerUIType uiType) {}
+
+void TowerViewLink::SwapStartTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type) {}
+
+void TowerViewLink::SwapEndTowerInteriorItem(int tower, int floor) {
+    TowerManager::Instance().IsSwapMode = false;
+    DestroyPreview();
+}
+
+void TowerViewLink::BatchCompleteTowerInteriorItem(int order, int tower, int floor) {
+    DataManager::PlayerInfo.TowerInteriorInfo.SetState(tower, floor, order, State::BatchComplete);
+    if (const auto panel = TowerUI::Instance()) panel->Refresh(true);
+}
+
+Vec2 TowerViewLink::PreviewTarget(TowerInteriorType type) {
+    return {0, 0};
+}
+
+void TowerViewLink::SetPreLoadTower(Action<> complete) {
+    complete();
+}
+
+void TowerViewLink::PreviewTower(int towerIndex, FloorBgType bgType) {}
+
+Routine TowerViewLink::SetNextTower(int towerIndex) {
+    const auto goods = GoodsGetManager::Instance();
+    const auto isLanded = std::make_shared<bool>(!goods);
+    if (goods) goods->StartGoodsUseAnimation(0, [isLanded] { *isLanded = true; });
+    co_await Wait::Until([isLanded] { return *isLanded; });
+    if (const auto panel = TowerUI::Instance()) panel->Init(false);
+    PlayDataManager::LobbyProc().CreateTowerGetGold(KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD"));
+}
+
+} // namespace KVRT
