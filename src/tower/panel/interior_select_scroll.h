@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/tables/tower_records.h"
-#include "tower/panel/tower_ui_type.h"
+#include "tower/view/tower_ui_type.h"
 #include "ui/list/table_view_controller.h"
 
 namespace engine {

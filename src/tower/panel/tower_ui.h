@@ -12,7 +12,7 @@
 #include "data/tables/tower_records.h"
 #include "engine/base/date_time.h"
 #include "services/ads/ad_result_queue.h"
-#include "tower/panel/tower_ui_type.h"
+#include "tower/view/tower_ui_type.h"
 
 namespace engine {
 class Atlas;

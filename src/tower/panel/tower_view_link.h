@@ -5,7 +5,7 @@
 #include "core/app/common_behaviour.h"
 #include "data/state/tower_info_data.h"
 #include "data/tables/tower_types.h"
-#include "tower/panel/tower_ui_type.h"
+#include "tower/view/tower_ui_type.h"
 
 namespace KVRT {
 
