@@ -69,6 +69,7 @@ void BuildLobby(Node& root) {
     lobby._popupParent = Layer(root, "Popups", SortingLayer::Default, kPopupsOrder);
     lobby._optionPrefab = Prefab("Lobby/OptionPopup");
     lobby._musicMenuPrefab = Prefab("Lobby/MusicMenuItem");
+    lobby._dashBoardPrefab = Prefab("Tower/DashBoard");
     AddSceneChange(root);
 }
 

@@ -50,8 +50,8 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     panel._progressUI = Slide(group, kPanelHeight);
 
     const float top = kBelowScreen + kPanelHeight - 52;
-    const auto mode =
-        Pressable(group, "Mode", At(Align::Bottom, {-254, top}, {172, 80}), Bind(panel, &TowerUI::OnGameModeChange));
+    const auto mode = Pressable(group, "PanelMode", At(Align::Bottom, {-254, top}, {172, 80}),
+                                Bind(panel, &TowerUI::OnGameModeChange));
     Pill(mode.face, "Plate", At({0, 0}, {172, 60}), kSand);
     panel._gameModeToggleBtn = mode.button;
     panel._gameModeToggleSpine =
@@ -159,9 +159,9 @@ void AddFloorPicker(NodeArg parent, TowerUI& panel) {
     Card(cell.face, "Inner", Fill(8));
     item._iconImg = Picture(cell.face, "Icon", "", Fill(16));
     item._iconImg->SetPreserveAspect(true);
-    const auto badge = Badge(cell.face, "New", At(Align::TopRight, {-22, -22}));
-    badge.text.SetLanguage("TOWER_PANEL_NEW");
-    item._newBadge = badge.node;
+    Image& badge = Pill(cell.face, "New", At(Align::TopRight, {-46, -22}, {88, 38}), kCoral);
+    Label(badge, "Label", "TOWER_PANEL_NEW", Fill(8, 0, 8, 0), kLight.Sized(22));
+    item._newBadge = badge.GetNode();
     cell.button.onClick.Add(Bind(item, &FloorSelectScrollItem::OnClickFloorIcon));
     picker._cellBase = Hidden(cell.node);
 }
@@ -287,27 +287,29 @@ void AddSheet(Node& page, TowerUI& panel) {
                                            TopBand(296, 36, 40), kCaption.Colored(kViolet)))
                                   .GetNode()};
 
-    panel._selectTowerGroup = Group(content, "Summary", Fill(0, 0, 0, 120));
-    Card(panel._selectTowerGroup, "Card", At(Align::Left, {120, 0}, {200, 200}));
+    // Above the gold's bar, which drains as the coins fly.
+    panel._selectTowerGroup = Group(content, "Summary", TopBand(0, 190));
+    Card(panel._selectTowerGroup, "Card", At(Align::Left, {110, 0}, {184, 184}));
     const char* const kBackgroundSprites[] = {"TowerPanel/floor_a", "TowerPanel/floor_b", "TowerPanel/floor_c"};
     for (const char* sprite : kBackgroundSprites) {
         panel._selectTowerTypes.push_back(
-            Hidden(Picture(panel._selectTowerGroup, "Background", sprite, At(Align::Left, {120, 0}, {184, 184})))
+            Hidden(Picture(panel._selectTowerGroup, "Background", sprite, At(Align::Left, {110, 0}, {168, 168})))
                 .GetNode());
     }
-    panel._selectTowerImg = Picture(panel._selectTowerGroup, "Icon", "", At(Align::Left, {120, 0}, {150, 150}));
+    panel._selectTowerImg = Picture(panel._selectTowerGroup, "Icon", "", At(Align::Left, {110, 0}, {136, 136}));
     panel._selectTowerImg->SetPreserveAspect(true);
-    panel._newThemeSpine = Hidden(Group(panel._selectTowerGroup, "NewBadge", At(Align::Left, {200, 80})))
+    panel._newThemeSpine = Hidden(Group(panel._selectTowerGroup, "NewBadge", At(Align::Left, {186, 76})))
                                .Add<SkeletonGraphic>("Tower/NewBadge");
-    panel._selectTowerName = Value(panel._selectTowerGroup, "Name", At(Align::Right, {-170, 60}, {320, 50}), kHeading);
-    Node& price = Group(panel._selectTowerGroup, "Price", At(Align::Right, {-170, 0}, {320, 50}));
-    Label(price, "Caption", "TOWER_SHEET_PRICE", Fill(0, 0, 160, 0), kCaption.Left());
-    Picture(price, "Coin", "Icons/gold", At(Align::Right, {-130, 0}, {40, 40}));
-    panel._needCreateTowerCount = Value(price, "Amount", Fill(200, 0, 0, 0), kBody.Left());
-    Node& bonus = Group(panel._selectTowerGroup, "Bonus", At(Align::Right, {-170, -56}, {320, 50}));
-    Label(bonus, "Caption", "TOWER_SHEET_BONUS", Fill(0, 0, 160, 0), kCaption.Left());
-    Picture(bonus, "Coin", "Icons/gold", At(Align::Right, {-130, 0}, {40, 40}));
-    panel._createTowerBonus = Value(bonus, "Amount", Fill(200, 0, 0, 0), kBody.Colored(Color::Hex(0x1E9E7E)).Left());
+    panel._selectTowerName =
+        Value(panel._selectTowerGroup, "Name", At(Align::Right, {-180, 56}, {340, 50}), kHeading.Sized(32).Left());
+    Node& price = Group(panel._selectTowerGroup, "Price", At(Align::Right, {-180, 0}, {340, 46}));
+    Label(price, "Caption", "TOWER_SHEET_PRICE", Fill(0, 0, 170, 0), kCaption.Left());
+    Picture(price, "Coin", "Icons/gold", At(Align::Left, {194, 0}, {40, 40}));
+    panel._needCreateTowerCount = Value(price, "Amount", Fill(220, 0, 0, 0), kBody.Left());
+    Node& bonus = Group(panel._selectTowerGroup, "Bonus", At(Align::Right, {-180, -52}, {340, 46}));
+    Label(bonus, "Caption", "TOWER_SHEET_BONUS", Fill(0, 0, 170, 0), kCaption.Left());
+    Picture(bonus, "Coin", "Icons/gold", At(Align::Left, {194, 0}, {40, 40}));
+    panel._createTowerBonus = Value(bonus, "Amount", Fill(220, 0, 0, 0), kBody.Colored(Color::Hex(0x1E9E7E)).Left());
 
     panel._towerGroup = Group(buttons, "Build");
     Button(panel._towerGroup, "RetryTheme", "TOWER_SHEET_BACK", Tone::Quiet, At(Align::Left, {120, 0}, {220, 104}),
@@ -339,6 +341,8 @@ TowerUI& AddTowerPanel(Node& page, LobbyScene& lobby) {
     panel._makingStateSprite = LoadSprite("TowerPanel/hammer");
     panel._swapStateSprite = LoadSprite("TowerPanel/swap");
     panel._immediateSprite = LoadSprite("Icons/clock");
+    panel._ticketSprite = LoadSprite("Icons/ticket");
+    panel._goldSprite = LoadSprite("Icons/gold");
     return panel;
 }
 

@@ -343,9 +343,10 @@ void TowerUI::PlayMusic(int musicidx) {
 }
 
 void TowerUI::PayForSong(int price) {
-    if (IsSceneInTransition()) return;
+    // The top bar outlives the lobby: its block must go whatever happens here.
+    ReleaseInput();
+    if (IsSceneInTransition()) return ClearGuard();
     const PlayDataResult result = PlayDataManager::LobbyProc().PlayGameUseGold(price);
-    if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(false);
     if (result != PlayDataResult::Success) {
         ClearGuard();
         if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();

@@ -135,7 +135,7 @@ public:
     Ref<CommonText> _description, _batchTitle_largy, _batchTitle_normal;
     Ref<Image> _batchStateImg_largy, _batchStateImg_normal;
     std::shared_ptr<Sprite> _lockStateSprite, _makingStateSprite, _swapStateSprite, _immediateSprite, _themaSprite,
-        _noteSkinSprite;
+        _noteSkinSprite, _ticketSprite, _goldSprite;
     Ref<Node> _selectItemGroup, _batchProgressObj, _batchGroup, _batchAdGroup;
     Ref<Image> _batchProgressImg, _batchCurrecyImg, _batchRecipeImg;
     Ref<CommonText> _batchCreateProgressTxt, _needBatchCount, _batchRecipeTitle;

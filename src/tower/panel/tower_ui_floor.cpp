@@ -136,6 +136,7 @@ void TowerUI::ShowFloorSummary(const std::shared_ptr<Atlas>& atlas) {
     Show(_selectTowerGroup, true);
     Show(_towerGroup, true);
     if (_batchStateImg_normal) _batchStateImg_normal->SetSprite(_lockStateSprite);
+    if (_batchCurrecyImg) _batchCurrecyImg->SetSprite(_goldSprite);
     Show(_batchProgressObj, true);
     const int price = TowerManager::Instance().GetNextFloorCost();
     SetText(_needCreateTowerCount, std::to_string(price));

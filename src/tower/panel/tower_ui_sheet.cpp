@@ -137,6 +137,7 @@ void TowerUI::ShowSheetFor(const std::shared_ptr<Atlas>& atlas) {
             }
             SelectUI(_selectType, false, true);
             Show(_selectItemGroup, true);
+            if (_batchCurrecyImg) _batchCurrecyImg->SetSprite(_ticketSprite);
             Show(_batchProgressObj, true);
             Show(_tooltipGroup, true);
             SetRecipeInfo(_data->Index, false);

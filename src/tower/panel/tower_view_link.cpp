@@ -72,6 +72,13 @@ void TowerViewLink::BatchCompleteTowerInteriorItem(int order, int tower, int flo
     if (const auto panel = TowerUI::Instance()) panel->Refresh(true);
 }
 
+void TowerViewLink::SetTowerUI(int order, int tower, int floor, TowerInteriorType itemType, TowerUIType uiType) {
+    const auto panel = TowerUI::Instance();
+    if (!panel || uiType == TowerUIType::None) return;
+    panel->SetSelectGroup(&TowerManager::Instance().GetInteriorData(order, tower), floor, itemType, uiType, false,
+                          TowerInteriorType::TypeA);
+}
+
 Vec2 TowerViewLink::PreviewTarget(TowerInteriorType type) {
     return {0, 0};
 }

@@ -25,6 +25,8 @@ public:
     static void SwapStartTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type);
     static void SwapEndTowerInteriorItem(int tower, int floor);
     static void BatchCompleteTowerInteriorItem(int order, int tower, int floor);
+    // Opens the panel's sheet on a slot; for an install or a finish the style offered first is `TypeA`.
+    static void SetTowerUI(int order, int tower, int floor, TowerInteriorType itemType, TowerUIType uiType);
     // Where the paid icons fly: the previewed object, or the middle of the screen.
     static Vec2 PreviewTarget(TowerInteriorType type);
 
