@@ -40,7 +40,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
     tower._towerUI = panel;
-    tower._uiGroups = {panel._progressUI};
+    tower._bottomSideUIappear = panel._progressUI;
     return tower;
 }
 

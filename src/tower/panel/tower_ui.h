@@ -69,7 +69,7 @@ public:
     void OnClickSongs();
 
     // The install and swap sheet.
-    void SetSelectGroup(const TowerInteriorInfoCSVData* data, int flooridx, TowerInteriorType itemType,
+    void SetSelectGroup(const TowerInteriorInfoCSVData& data, int flooridx, TowerInteriorType itemType,
                         TowerUIType uiType, bool isFree, TowerInteriorType selectType);
     void SelectUI(TowerInteriorType type, bool isAdType, bool isComplete);
     void OnSelectType(int select);

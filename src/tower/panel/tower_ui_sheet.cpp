@@ -66,21 +66,22 @@ void SaveGame() {
 
 } // namespace
 
-void TowerUI::SetSelectGroup(const TowerInteriorInfoCSVData* data, int flooridx, TowerInteriorType itemType,
+void TowerUI::SetSelectGroup(const TowerInteriorInfoCSVData& data, int flooridx, TowerInteriorType itemType,
                              TowerUIType uiType, bool isFree, TowerInteriorType selectType) {
-    if (_isRoadRunning) return;
+    if (_isRoadRunning || IsSheetOpen()) return;
     Show(_largyBgGroup, false);
     Show(_normalBgGroup, false);
-    _data = data;
-    if (!data) return;
+    // A blank row stands for a slot that has none.
+    if (data.Index == 0) return;
+    _data = &data;
     _curSelectFloor = flooridx;
-    _curSelectTowerIndex = data->TowerIndex;
-    _curSelectOrder = data->Order;
+    _curSelectTowerIndex = data.TowerIndex;
+    _curSelectOrder = data.Order;
     _oriType = _selectType = itemType;
     _curUiType = uiType;
     _isFreeSwap = isFree;
     if (uiType == TowerUIType::Swap && isFree) _selectType = selectType;
-    TowerManager::Instance().GetFloorAtlas(data->TowerIndex, Bind(this, &TowerUI::ShowSheetFor));
+    TowerManager::Instance().GetFloorAtlas(data.TowerIndex, Bind(this, &TowerUI::ShowSheetFor));
 }
 
 void TowerUI::ShowSheetFor(const std::shared_ptr<Atlas>& atlas) {
@@ -253,7 +254,8 @@ void TowerUI::OnClickInstallBtn() {
     if (tower.TochItem || tower.IsSwapMode || IsSheetOpen() || _isRoadRunning) return;
     _eventType = EventType::CreateInterior;
     _data = tower.GetInteriorData();
-    SetSelectGroup(_data, tower.CurFloorIndex, TowerInteriorType::TypeA, TowerUIType::Making, false,
+    if (!_data) return;
+    SetSelectGroup(*_data, tower.CurFloorIndex, TowerInteriorType::TypeA, TowerUIType::Making, false,
                    TowerInteriorType::TypeA);
 }
 
@@ -265,7 +267,7 @@ void TowerUI::OnCreateItem() {
         if (tower.IsBatchCompleteTower() && !TowerInfoUtility::IsEndTower()) SetSelectFloorGroup();
         return;
     }
-    SetSelectGroup(tower.GetInteriorData(), tower.CurFloorIndex, TowerInteriorType::TypeA, TowerUIType::Making, false,
+    SetSelectGroup(*tower.GetInteriorData(), tower.CurFloorIndex, TowerInteriorType::TypeA, TowerUIType::Making, false,
                    TowerInteriorType::TypeA);
 }
 

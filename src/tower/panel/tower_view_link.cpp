@@ -1,5 +1,6 @@
 #include "tower/panel/tower_view_link.h"
 
+#include "core/app/game_manager.h"
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/state/data_manager.h"
@@ -7,6 +8,7 @@
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/object_copy.h"
+#include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/goods/goods_get_manager.h"
 
@@ -40,34 +42,62 @@ void TowerViewLink::DestroyPreview() {
     if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
 }
 
+namespace {
+
+Ref<TowerItemController> View() {
+    return TowerItemController::Instance();
+}
+
+// A floor the view shows; the records are changed here for one it does not.
+bool HasFloor(int tower, int floor) {
+    const auto view = View();
+    return view && view->GetTowerItem(tower, floor);
+}
+
+} // namespace
+
 void TowerViewLink::CreateTowerInteriorItem(int order, TowerInteriorType type, Action<> complete) {
     const auto& tower = TowerManager::Instance();
+    if (HasFloor(tower.CurTowerIndex, tower.CurFloorIndex))
+        return View()->CreateTowerInteriorItem(order, type, complete);
     WriteSlot(tower.CurTowerIndex, tower.CurFloorIndex, order, type, State::Wait, true);
     complete();
 }
 
 void TowerViewLink::ImmdiateTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type,
                                               Action<> complete) {
+    if (HasFloor(tower, floor)) return View()->ImmdiateTowerInteriorItem(order, tower, floor, type, complete);
     WriteSlot(tower, floor, order, type, State::BatchComplete, false);
     complete();
 }
 
 void TowerViewLink::SwapTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type, Action<> complete) {
+    if (HasFloor(tower, floor)) return View()->SwapTowerInteriorItem(order, tower, floor, type, complete);
     DataManager::PlayerInfo.TowerInteriorInfo.SetSelectType(tower, floor, order, type);
     complete();
 }
 
 void TowerViewLink::PreviewTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type,
-                                             TowerUIType uiType) {}
+                                             TowerUIType uiType) {
+    if (const auto view = View()) view->PreviewTowerInteriorItem(order, tower, floor, type, uiType);
+}
 
-void TowerViewLink::SwapStartTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type) {}
+void TowerViewLink::SwapStartTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type) {
+    if (const auto view = View()) view->SwapStartTowerInteriorItem(order, tower, floor, type);
+}
 
 void TowerViewLink::SwapEndTowerInteriorItem(int tower, int floor) {
+    if (const auto view = View()) view->SwapEndTowerInteriorItem(tower, floor);
     TowerManager::Instance().IsSwapMode = false;
     DestroyPreview();
 }
 
 void TowerViewLink::BatchCompleteTowerInteriorItem(int order, int tower, int floor) {
+    if (HasFloor(tower, floor)) {
+        return View()->SetAutoScroll(tower, floor, [order, tower, floor] {
+            if (const auto view = View()) view->BatchCompleteTowerInteriorItem(order, tower, floor);
+        });
+    }
     DataManager::PlayerInfo.TowerInteriorInfo.SetState(tower, floor, order, State::BatchComplete);
     if (const auto panel = TowerUI::Instance()) panel->Refresh(true);
 }
@@ -75,7 +105,7 @@ void TowerViewLink::BatchCompleteTowerInteriorItem(int order, int tower, int flo
 void TowerViewLink::SetTowerUI(int order, int tower, int floor, TowerInteriorType itemType, TowerUIType uiType) {
     const auto panel = TowerUI::Instance();
     if (!panel || uiType == TowerUIType::None) return;
-    panel->SetSelectGroup(&TowerManager::Instance().GetInteriorData(order, tower), floor, itemType, uiType, false,
+    panel->SetSelectGroup(TowerManager::Instance().GetInteriorData(order, tower), floor, itemType, uiType, false,
                           TowerInteriorType::TypeA);
 }
 
@@ -84,18 +114,17 @@ Vec2 TowerViewLink::PreviewTarget(TowerInteriorType type) {
 }
 
 void TowerViewLink::SetPreLoadTower(Action<> complete) {
-    complete();
+    const auto view = View();
+    if (!view) return complete();
+    GameManager::Instance().StartTask(view->SetPreLoadTower(std::move(complete)));
 }
 
-void TowerViewLink::PreviewTower(int towerIndex, FloorBgType bgType) {}
+void TowerViewLink::PreviewTower(int towerIndex, FloorBgType bgType) {
+    if (const auto view = View()) view->PreviewTower(towerIndex, bgType);
+}
 
 Routine TowerViewLink::SetNextTower(int towerIndex) {
-    const auto goods = GoodsGetManager::Instance();
-    const auto isLanded = std::make_shared<bool>(!goods);
-    if (goods) goods->StartGoodsUseAnimation(0, [isLanded] { *isLanded = true; });
-    co_await Wait::Until([isLanded] { return *isLanded; });
-    if (const auto panel = TowerUI::Instance()) panel->Init(false);
-    PlayDataManager::LobbyProc().CreateTowerGetGold(KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD"));
+    if (const auto view = View()) co_await view->SetNextTower(towerIndex);
 }
 
 } // namespace KVRT

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
+#include "core/namespaces.h"
+
 namespace KVRT {
 
-// What the tower panel's sheet is open for, on one slot.
+// The kind of the tower panel's selection sheet.
 enum class TowerUIType { None, Making, Swap, Immediate };
+BOOST_DESCRIBE_ENUM(TowerUIType, None, Making, Swap, Immediate)
 
 } // namespace KVRT
