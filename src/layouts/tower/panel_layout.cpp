@@ -63,7 +63,7 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
         Hidden(Label(mode.face, "Challenge", "TOWER_PANEL_MODE_CHALLENGE", Fill(10, 0, 68, 0), kBody.Sized(23)))
             .GetNode();
     panel._gameModeLockedNoticeBtn =
-        Hidden(Picture(mode.face, "Locked", "Icons/padlock", At(Align::Left, {24, 0}, {36, 36}))).GetNode();
+        Hidden(Picture(mode.face, "Locked", "Icons/padlock", At(Align::Right, {-36, 0}, {34, 34}))).GetNode();
 
     Node& tickets = Group(group, "Tickets", At(Align::Bottom, {-4, top}, {300, 60}));
     auto& bar = tickets.Add<TicketProgressBar>();
@@ -78,6 +78,9 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     const Place action = At(Align::Bottom, {236, top}, {196, 84});
     const auto install =
         Button(group, "Install", "", Tone::Sun, action, Bind(panel, &TowerUI::OnClickInstallBtn), "TowerPanel/hammer");
+    // The object to buy next carries a recipe.
+    panel._progressRecipeImg = Hidden(Picture(install.node, "Recipe", "", At(Align::TopLeft, {4, -4}, {44, 44})));
+    panel._progressRecipeTitle = Value(Hidden(Group(install.node, "RecipeHint")), "Title", Fill());
     auto& installButton = install.node.Add<InstallButton>();
     installButton._button = install.button;
     installButton._enabledLabel = install.label->GetNode();

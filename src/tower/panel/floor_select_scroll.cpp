@@ -50,7 +50,7 @@ void FloorSelectScrollController::SelectFloor(int toweridx) {
     }
     TowerManager::Instance().SelectTowerIdx = toweridx;
     if (_towerUI) _towerUI->SelectFloorUI(toweridx, FloorBgType::A);
-    RefreshContentList();
+    UpdateContents();
 }
 
 void FloorSelectScrollController::OnScrollPosChanged(Vec2 pos) {

@@ -69,7 +69,7 @@ void InteriorSelectScrollController::SelectInteriorItem(TowerInteriorType interi
     const bool isAdType = _curSelectInfo && _curSelectInfo->IsAdType;
     const bool isComplete = _curSelectInfo && _curSelectInfo->IsComplete;
     if (_towerUI) _towerUI->SelectUI(interiorType, isAdType, isComplete);
-    RefreshContentList();
+    UpdateContents();
 }
 
 void InteriorSelectScrollController::OnScrollPosChanged(Vec2 pos) {

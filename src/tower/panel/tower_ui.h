@@ -109,8 +109,8 @@ public:
     void PlayDataResultCallback(PlayDataCode code, PlayDataResult result) override;
 
     void OnCreate() override;
-    // The tower view refreshes the panel again once it has settled.
-    void OnStart() override { Init(false); }
+    // Shows the figures without moving anything: the lobby's start slides the panel in after its intro.
+    void OnStart() override { SetCurInteriorData(false, false); }
     void OnEnable() override { AddPlayDataBaseCallback(); }
     void OnDisable() override { RemovePlayDataBaseCallback(); }
     void OnFrame() override;

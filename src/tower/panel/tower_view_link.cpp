@@ -36,6 +36,7 @@ void TowerViewLink::AppearTopUI() {
 
 void TowerViewLink::ReleaseForSong() {
     DestroyPreview();
+    // TODO(tower view): `TowerSupportUI::Release` once the visitors' bubbles land.
 }
 
 void TowerViewLink::DestroyPreview() {
@@ -109,8 +110,10 @@ void TowerViewLink::SetTowerUI(int order, int tower, int floor, TowerInteriorTyp
                           TowerInteriorType::TypeA);
 }
 
+// TODO(tower view): the object preview's copy of the slot, once it lands; until then the tower's middle.
 Vec2 TowerViewLink::PreviewTarget(TowerInteriorType type) {
-    return {0, 0};
+    const auto view = View();
+    return view && view->_mainRt ? Vec2(view->_mainRt->Position()) : Vec2{0, 0};
 }
 
 void TowerViewLink::SetPreLoadTower(Action<> complete) {
