@@ -124,10 +124,11 @@ TEST_F(TowerPanel, ASwapPaysTwentyTimesTheCostAndIsSaved) {
     EXPECT_EQ(player.Ruby(), 100 - 20 * KeyValueInfoUtility::GetValue<int>("CHANGE_OBJECT_COST"));
     EXPECT_EQ(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 1)->SelectType, Type::TypeB);
     EXPECT_FALSE(tower.IsSwapMode);
-    const auto& saved = OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath)
-                            .value()
-                            .GetPlayerInfoData()
-                            .TowerInteriorInfo._towerInteriorInfos;
+    const auto saved = OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath)
+                           .value()
+                           .GetPlayerInfoData()
+                           .TowerInteriorInfo._towerInteriorInfos;
+    ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved.front().SelectType, int(Type::TypeB));
 }
 

@@ -61,6 +61,10 @@ public:
     void UpdateContent(const TowerDashBoardScrollItemInfo& itemData) override;
     void RefreshContent() override { UpdateContent(_currentData); }
     void DisableContent() override { _timeProcess.Stop(); }
+    // A row laid out while hidden starts its countdown once shown.
+    void OnEnable() override {
+        if (_dashBoardState == DashBoardItemState::Creating && !_timeProcess) RefreshContent();
+    }
     void OnComplteEvent();
     DashBoardItemState GetState() const { return _dashBoardState; }
 
