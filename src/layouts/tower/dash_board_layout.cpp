@@ -79,7 +79,7 @@ void BuildDashBoard(Node& root) {
     list._allGetcompleteRewardBtn = all.node;
 }
 
-const PrefabLayout kDashBoard{"Tower/DashBoard", BuildDashBoard};
+const TemplateRegistration kDashBoard{TowerDashBoardItem::kAddress, BuildDashBoard};
 
 } // namespace
 } // namespace KVRT

@@ -89,6 +89,8 @@ private:
 // The checklist of one floor's objects, with a step to the floors below and above.
 class TowerDashBoardItem : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/TowerDashBoardItem.prefab";
+
     void OpenPop();
     void ClosePopUp(bool isUnconditional) override { Close(false); }
     void CloseCustomPopUp(bool isEvent) { Close(isEvent); }
