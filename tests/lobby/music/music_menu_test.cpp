@@ -5,7 +5,6 @@
 #include "engine/canvas/stage.h"
 #include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
-#include "lobby/lobby_support.h"
 #include "lobby/music/music_list_scroll_controller.h"
 #include "lobby/music/music_list_scroll_item.h"
 #include "lobby/music/secret_music_popup.h"
@@ -20,7 +19,8 @@ using namespace test;
 class SongPopup : public testing::Test {
 protected:
     void SetUp() override {
-        StartInOpenLobby();
+        StartInLobby();
+        RunSeconds(4);
         SetGold(100);
         player.TotalMusicPlayed = 1;
     }
