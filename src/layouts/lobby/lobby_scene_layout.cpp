@@ -2,6 +2,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
+#include "layouts/rewards/lobby_reward_buttons_layout.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/view/tower_item_controller.h"
@@ -58,7 +59,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     Group(tower._mainRt, "House", At(Align::Bottom, {0, kPanelHeight + 22}))
         .Add<SkeletonGraphic>("Lobby/House", "Idle");
     // TODO(side buttons): the boosts, offers and notices go here, down both sides.
-    Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
+    AddRewardButtons(Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight)), lobby);
     tower._uiGroups = {AddBottomPanel(*page.UIGroup, lobby)};
     return tower;
 }
@@ -87,6 +88,7 @@ void BuildLobby(Node& root) {
         Blocker(Layer(root, "BlockerLayer", SortingLayer::Default, kBlockerOrder), "InputBlocker").GetNode();
     lobby._popupParent = Layer(root, "Popups", SortingLayer::Default, kPopupsOrder);
     lobby._optionPrefab = Prefab("Lobby/OptionPopup");
+    lobby._dailyRewardPrefab = Prefab("Lobby/DailyRewardPopup");
     lobby._musicMenuPrefab = Prefab("Lobby/MusicMenuItem");
     AddSceneChange(root);
 }

@@ -3,7 +3,9 @@
 #include "gamemode/display/screen_fixture.h"
 #include "layouts/kit/kit.h"
 #include "lobby/tutorial/tutorial_manager.h"
-#include "rewards/boxes/box_popups.h"
+#include "rewards/boxes/bonus_box_message_popup_ui.h"
+#include "rewards/boxes/bonus_box_open_popup_ui.h"
+#include "rewards/boxes/gift_box_popup_ui.h"
 #include "rewards/shop/shop_item_popup.h"
 
 namespace test {
