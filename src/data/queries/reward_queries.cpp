@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/base/random.h"
 #include "data/queries/query_support.h"
+#include "engine/base/random.h"
 
 namespace KVRTUtility {
 

@@ -36,7 +36,7 @@ void BuildBoxOpen(Node& root) {
 
     Node& centre = Group(popup._mainUIGroup, "Centre");
     popup._centerFade = centre.Add<CanvasGroup>();
-    Picture(centre, "Glow", "Kit/glow", At({0, 40}, {640, 640}), kSun.WithAlpha(0.55f));
+    Picture(centre, "Glow", "Kit/glow", At({0, 40}, {640, 640}), kSun.WithAlpha(0.35f));
     auto& box = Group(centre, "Box", At({0, -120})).Add<SkeletonGraphic>(kBoxSkeleton);
     box.SetRaycastTarget(false);
     popup._boxSpine = box;
@@ -48,34 +48,35 @@ void BuildBoxOpen(Node& root) {
     const auto icon = [&](std::string name, std::string_view sprite) {
         Node& group = Hidden(Group(popup._mainUIGroup, std::move(name), At(Align::Top, {0, -40}, {220, 80})));
         Picture(group, "Icon", sprite, At(Align::Left, {40, 0}, {72, 72}));
-        return BonusBoxOpenPopupUI::BoxIconInfo{group, Value(group, "Count", Fill(90, 0, 0, 0), kBanner.Sized(38).Left())};
+        return BonusBoxOpenPopupUI::BoxIconInfo{group,
+                                                Value(group, "Count", Fill(90, 0, 0, 0), kBanner.Sized(38).Left())};
     };
     popup._boxIconGroup = icon("BoxIcon", "Icons/bonus_box");
     popup._materialBoxIcon = icon("MaterialBoxIcon", "Icons/material_box");
-    popup._closeBtnObject = Hidden(RoundButton(popup._mainUIGroup, "Close", "Kit/close", Tone::Coral,
-                                               At(Align::TopRight, {-60, -40}, {88, 88}),
-                                               Bind(popup, &BonusBoxOpenPopupUI::OnClickClose))
-                                       .node);
+    popup._closeBtnObject =
+        Hidden(RoundButton(popup._mainUIGroup, "Close", "Kit/close", Tone::Coral,
+                           At(Align::TopRight, {-60, -40}, {88, 88}), Bind(popup, &BonusBoxOpenPopupUI::OnClickClose))
+                   .node);
 }
 
 void BuildGiftBox(Node& root) {
     root.Add<Canvas>(SortingLayer::Top, kBoxPopupOrder);
     auto& popup = root.Add<GiftBoxPopupUI>();
-    const auto frame = PopupFrame(root, At({0, -40}, {640, 1000}), "LOBBY_GIFTBOX_TITLE",
-                                  Bind(popup, &GiftBoxPopupUI::OnClickClose));
+    const auto frame =
+        PopupFrame(root, At({0, -40}, {640, 1000}), "LOBBY_GIFTBOX_TITLE", Bind(popup, &GiftBoxPopupUI::OnClickClose));
     popup._bgImage = frame.backdrop;
     popup._mainUIGroup = frame.group;
     popup._boxSpine = BoxStage(frame.body, TopBand(4, 380));
+    popup._boxSpine->SetActive(false);
 
-    Node& active = Group(frame.body, "Details", Fill(0, 400, 0, 0));
+    Node& active = Hidden(Group(frame.body, "Details", Fill(0, 400, 0, 0)));
     popup._activeGroup = active;
     Label(active, "Hint", "GIFTBOX_DESC", TopBand(0, 64), kCaption.Sized(24));
     popup._progressBar = Gauge(active, "Progress", TopBand(72, 44, 40, 40), kSun);
     popup._progressBarText = Value(popup._progressBar->GetNode().Parent(), "Count", Fill(), kBody.Sized(26));
-    popup._bonusMaterialInfo = RewardChips(
-        active, "Contents", TopBand(132, 132),
-        {RewardType::Gold, RewardType::Ruby, RewardType::Material_1, RewardType::Material_2, RewardType::Material_3,
-         RewardType::Material_4});
+    popup._bonusMaterialInfo = RewardChips(active, "Contents", TopBand(132, 132),
+                                           {RewardType::Gold, RewardType::Ruby, RewardType::Material_1,
+                                            RewardType::Material_2, RewardType::Material_3, RewardType::Material_4});
 
     Node& buttons = Group(active, "Buttons", BottomBand(0, 104));
     const auto key = PriceButton(buttons, "OpenByKey", "GIFTBOX_OPEN_KEY", "Icons/gold_key", Tone::Sun,
@@ -90,16 +91,17 @@ void BuildGiftBox(Node& root) {
     };
     popup._collectVipButton = vip("OpenByVip", kWhite);
     popup._collectVipSubButton = vip("OpenByVipSub", kSky);
-    const auto video = Button(buttons, "OpenByVideo", "GIFTBOX_OPEN_AD", Tone::Sky,
-                              At(Align::Right, {-134, 0}, {268, 104}), Bind(popup, &GiftBoxPopupUI::OnBonusBoxAdClick),
-                              "Kit/video");
+    const auto video =
+        Button(buttons, "OpenByVideo", "GIFTBOX_OPEN_AD", Tone::Sky, At(Align::Right, {-134, 0}, {268, 104}),
+               Bind(popup, &GiftBoxPopupUI::OnBonusBoxAdClick), "Kit/video");
     popup._collectAdButton = video.button;
 }
 
 void BuildBoxMessage(Node& root) {
     root.Add<Canvas>(SortingLayer::Top, kBoxPopupOrder);
     auto& popup = root.Add<BonusBoxMessagePopupUI>();
-    const auto frame = PopupFrame(root, At({0, -40}, {640, 1000}), "", Bind(popup, &BonusBoxMessagePopupUI::OnClickClose));
+    const auto frame =
+        PopupFrame(root, At({0, -40}, {640, 1000}), "", Bind(popup, &BonusBoxMessagePopupUI::OnClickClose));
     popup._bgImage = frame.backdrop;
     popup._mainUIGroup = frame.group;
     popup._titleTxt = frame.title;
@@ -111,10 +113,10 @@ void BuildBoxMessage(Node& root) {
     popup._messageRewardTxt = Value(active, "RewardMessage", TopBand(0, 76), kBody.Sized(26));
 
     popup._rewardBoxGroup = Group(active, "Rewards", TopBand(88, 132));
-    popup._rewardInfo = RewardChips(popup._rewardBoxGroup, "Chips", Fill(),
-                                    {RewardType::Gold, RewardType::Ruby, RewardType::Ticket, RewardType::GoldKey,
-                                     RewardType::Material_1, RewardType::Material_2, RewardType::Material_3,
-                                     RewardType::Material_4, RewardType::TicketBoost});
+    popup._rewardInfo = RewardChips(
+        popup._rewardBoxGroup, "Chips", Fill(),
+        {RewardType::Gold, RewardType::Ruby, RewardType::Ticket, RewardType::GoldKey, RewardType::Material_1,
+         RewardType::Material_2, RewardType::Material_3, RewardType::Material_4, RewardType::TicketBoost});
     popup._bonusMaterialGroup = Group(active, "Materials", TopBand(88, 132));
     popup._bonusMaterialInfo =
         RewardChips(popup._bonusMaterialGroup, "Chips", Fill(),

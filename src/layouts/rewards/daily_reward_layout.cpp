@@ -37,7 +37,8 @@ Ref<DailyRewardItem> AddCell(Node& row, int day) {
 
 void BuildDailyReward(Node& root) {
     auto& popup = root.Add<DailyRewardPopup>();
-    const auto frame = PopupFrame(root, At({0, -30}, {660, 760}), "DAILY_REWARD_TITLE", Bind(popup, &DailyRewardPopup::OnClose));
+    const auto frame =
+        PopupFrame(root, At({0, -30}, {660, 760}), "DAILY_REWARD_TITLE", Bind(popup, &DailyRewardPopup::OnClose));
     popup._bgImage = frame.backdrop;
     popup.objMainUIGroup = frame.group;
     popup._closeBtn = frame.close->GetNode();
@@ -55,11 +56,14 @@ void BuildDailyReward(Node& root) {
     for (RewardType kind = RewardType::Gold; kind <= RewardType::TicketBoost; kind = RewardType(int(kind) + 1)) {
         popup._rewardSprites.push_back(RewardIcon(kind));
     }
-    popup._rewardBgSprite = {LoadSprite("Daily/cell_coins"), LoadSprite("Daily/cell_gems"), LoadSprite("Daily/cell_items")};
+    popup._rewardBgSprite = {LoadSprite("Daily/cell_coins"), LoadSprite("Daily/cell_gems"),
+                             LoadSprite("Daily/cell_items")};
     popup._takenTxt = Label(frame.body, "SeeYou", "DAILY_REWARD_TAKEN", TopBand(440, 44), kBody.Colored(kSoftInk));
 
     Node& buttons = Group(frame.body, "Buttons", BottomBand(10, 110));
-    popup._spotLightBtnObj = Picture(buttons, "Spotlight", "Kit/glow", At(Align::Left, {140, 0}, {360, 200}), kSun.WithAlpha(0.7f)).GetNode();
+    popup._spotLightBtnObj =
+        Picture(buttons, "Spotlight", "Kit/glow", At(Align::Left, {140, 0}, {360, 200}), kSun.WithAlpha(0.7f))
+            .GetNode();
     const auto take = Button(buttons, "TakeReward", "BUTTON_GET", Tone::Mint, At(Align::Left, {140, 0}, {270, 104}),
                              Bind(popup, &DailyRewardPopup::OnGetReward));
     popup._normalRewardButton = take.button;
@@ -69,8 +73,8 @@ void BuildDailyReward(Node& root) {
     popup._btnTxtGreenColor = Color::Hex(0x1E8A70);
     popup._btnTxtGrayColor = Color::Hex(0x6A6291);
 
-    const auto twice = Button(buttons, "DoubleReward", "BUTTON_DOUBLE_REWARD", Tone::Sky,
-                              At(Align::Right, {-140, 0}, {270, 104}));
+    const auto twice =
+        Button(buttons, "DoubleReward", "BUTTON_DOUBLE_REWARD", Tone::Sky, At(Align::Right, {-140, 0}, {270, 104}));
     Fill(70, 2, 14, 8).ApplyTo(twice.label->GetNode());
     auto& doubled = twice.node.Add<DoubleDailyRewardButton>();
     doubled.button = twice.button;

@@ -13,7 +13,9 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     constexpr Vec2 kTile{132, 124};
     Node& column = Group(sideButtons, "RewardButtons", Fill(0, 30, 16, 0));
     auto& buttons = column.Add<LobbyRewardButtons>();
-    const auto place = [&](int row) { return At(Align::TopRight, {-kTile.x / 2, -kTile.y / 2 - row * (kTile.y + 14)}, kTile); };
+    const auto place = [&](int row) {
+        return At(Align::TopRight, {-kTile.x / 2, -kTile.y / 2 - row * (kTile.y + 14)}, kTile);
+    };
 
     const auto gift = TileButton(column, "GiftBox", "LOBBY_GIFT_BUTTON", "Icons/bonus_box", Tone::Violet, place(0),
                                  Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));

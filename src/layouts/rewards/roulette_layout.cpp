@@ -9,7 +9,7 @@ namespace {
 using namespace kit;
 using Type = RoulettePopup::RouletteButtonType;
 
-constexpr float kWheelSize = 560, kLabelRadius = 178;
+constexpr float kWheelSize = 560, kLabelRadius = 165;
 
 SkeletonGraphic& Skeleton(Node& parent, std::string name, std::string_view path, Place place) {
     auto& skeleton = Group(parent, std::move(name), place).Add<SkeletonGraphic>(path);
@@ -32,7 +32,8 @@ void AddWheel(Node& group, RoulettePopup& popup) {
         popup._sectorLabels.push_back({spoke, icon, value});
     }
     Picture(body, "Hub", "Roulette/hub", At({0, 0}));
-    popup.headSpinTransform = Picture(wheel, "Pointer", "Roulette/pointer", At(Align::Top, {0, 10}).Pivoted(Align::Top)).GetNode();
+    popup.headSpinTransform =
+        Picture(wheel, "Pointer", "Roulette/pointer", At(Align::Top, {0, 34}).Pivoted(Align::Top)).GetNode();
     popup._rewardFlash = Plate(wheel, "Flash", Fill(14), kWhite, kWheelSize / 2);
     popup._rewardFlash->SetAlpha(0);
     popup._rewardFlash->SetRaycastTarget(false);
@@ -41,7 +42,8 @@ void AddWheel(Node& group, RoulettePopup& popup) {
 void AddStartButtons(Node& group, RoulettePopup& popup) {
     Node& place = Group(group, "Start", At(Align::Bottom, {0, 190}, {360, 120}));
     popup._startButtonSpine = Skeleton(place, "Glow", "Roulette/Button", At({0, 0}));
-    const auto free = Button(place, "FreeSpin", "ROULETTE_FREE", Tone::Sun, Fill(), Bind(popup, &RoulettePopup::OnClickRouletteStart));
+    const auto free = Button(place, "FreeSpin", "ROULETTE_FREE", Tone::Sun, Fill(),
+                             Bind(popup, &RoulettePopup::OnClickRouletteStart));
     const auto video = Button(place, "VideoSpin", "ROULETTE_AD", Tone::Sky, Fill(),
                               Bind(popup, &RoulettePopup::OnClickRouletteStart), "Kit/video");
     const auto wait = Button(place, "WaitSpin", "", Tone::Off, Fill());
@@ -59,8 +61,9 @@ void AddPrize(Node& root, RoulettePopup& popup) {
     Node& prize = Group(root, "Prize");
     popup._rewardGroupObj = prize;
     popup._rewardBG = Blocker(prize, "PrizeBlocker");
-    Node& card = Group(prize, "Card", At({0, 120}, {300, 260}));
-    Picture(card, "Rays", "Sparks/rays", At({0, 20}, {420, 420}), kSun.WithAlpha(0.7f)).SetRaycastTarget(false);
+    Node& card = Group(prize, "Card", At({0, 120}, {320, 280}));
+    Picture(card, "Rays", "Sparks/rays", At({0, 20}, {480, 480}), kSun.WithAlpha(0.7f)).SetRaycastTarget(false);
+    Plate(card, "Plate", Fill(), kInk.WithAlpha(0.88f), 40);
     Label(card, "Won", "ROULETTE_WON", TopBand(0, 56), kBanner.Sized(44));
     popup._goodsIconImg = Picture(card, "Icon", "", At({0, 0}, {120, 120}));
     CommonText& count = Value(card, "Count", BottomBand(0, 60), kBanner.Sized(52));

@@ -94,7 +94,8 @@ void BonusBoxMessagePopupUI::UpdateFont() {
     _openTxt->SetText(Text("CONFIRM"));
     _cancelTxt->SetText(Text("CANCEL"));
     _tooltipTxt->SetText(Text("LOBBY_BOXKEY_TIP"));
-    _remainCountTxt->SetText(LanguageUtility::GetDescriptionFormat("LOBBY_KEYCOUNT_TXT", DataManager::PlayerInfo.GoldKey));
+    _remainCountTxt->SetText(
+        LanguageUtility::GetDescriptionFormat("LOBBY_KEYCOUNT_TXT", DataManager::PlayerInfo.GoldKey));
     _rewardOpenTxt->SetText(Text("BUTTON_GET"));
     _rewardDoubleOpenTxt->SetText(Text("BUTTON_DOUBLE_REWARD"));
 }
@@ -206,9 +207,11 @@ void BonusBoxEmptyPopupUI::Open(BoxType boxType, Action<> onCloseCallback) {
     _titleTxt->SetText(Text(isMaterial ? "LOBBY_MATERIALBOX_TITLE" : "LOBBY_GIFTBOX_TITLE"));
     _emptyTxt->SetText(Text(isMaterial ? "EMPTY_MATERIALBOX_TITLE" : "EMPTY_BONUSBOX_TITLE"));
     _messageTxt->SetText(Text(isMaterial ? "EMPTY_MATERIALBOX_MESSAGE" : "EMPTY_BONUSBOX_MESSAGE"));
-    TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxEmptyPopupUI& self) {
-        if (self._isOpen) PlayIntro(self._boxSpine, self._boxType, Bind(self, &BonusBoxEmptyPopupUI::OnRevealEvent));
-    }));
+    TweenAnimationUtility::OpenPopUpTween(
+        _mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxEmptyPopupUI& self) {
+            if (self._isOpen)
+                PlayIntro(self._boxSpine, self._boxType, Bind(self, &BonusBoxEmptyPopupUI::OnRevealEvent));
+        }));
 }
 
 void BonusBoxEmptyPopupUI::OnRevealEvent(const SkeletonEvent& event) {

@@ -29,9 +29,8 @@ public:
     static constexpr auto KEY_SHORCUT = "SHOP_ITEM_10_KEY";
 
     // Confirming tells whether a gold key was chosen.
-    virtual void Open(int boxCount, BoxType boxType, Action<bool> onConfrimCallback = {},
-                      Action<> onCloseCallback = {}, Action<> onDoubleCallback = {},
-                      const std::string& interiorName = {});
+    virtual void Open(int boxCount, BoxType boxType, Action<bool> onConfrimCallback = {}, Action<> onCloseCallback = {},
+                      Action<> onDoubleCallback = {}, const std::string& interiorName = {});
     virtual void Close();
     void ClosePopUp(bool isUnconditional) override { Close(); }
 

@@ -1,6 +1,5 @@
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
 
-#include "engine/routine/routine.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/bonus_box_utility.h"
@@ -8,6 +7,7 @@
 #include "data/queries/shop_queries.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/routine/routine.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "tower/model/tower_manager.h"
 #include "ui/goods/goods_get_manager.h"
@@ -32,7 +32,8 @@ bool IsCurrency(GoodsType type) {
 
 // The totals in the order in which their icons fly.
 template <class Tally, class Kind>
-std::vector<std::pair<GoodsType, int>> Collect(const Tally& tally, std::initializer_list<std::pair<GoodsType, Kind>> map) {
+std::vector<std::pair<GoodsType, int>> Collect(const Tally& tally,
+                                               std::initializer_list<std::pair<GoodsType, Kind>> map) {
     std::vector<std::pair<GoodsType, int>> totals;
     for (const auto& [goods, kind] : map) totals.emplace_back(goods, tally.GetTotalReward(kind));
     return totals;
@@ -83,8 +84,8 @@ std::vector<std::pair<GoodsType, int>> TotalsOf(const LuckyBoxInfo& box) {
 
 } // namespace
 
-void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int luckyBoxIndex,
-                               bool isNotificationReward, bool isDouble) {
+void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int luckyBoxIndex, bool isNotificationReward,
+                               bool isDouble) {
     AddPopUpIInterface();
     _onCloseCallback = std::move(onCloseCallback);
     Init();
@@ -95,9 +96,9 @@ void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int lu
 
     _isOpen = true;
     SetActive(true);
-    TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxOpenPopupUI& self) {
-        self._sequence = self.StartTask(self.OpenSequence());
-    }));
+    TweenAnimationUtility::OpenPopUpTween(
+        _mainUIGroup, _bgImage, _bgAlphaMaxValue,
+        Bind(this, [](BonusBoxOpenPopupUI& self) { self._sequence = self.StartTask(self.OpenSequence()); }));
 }
 
 void BonusBoxOpenPopupUI::Init() {
@@ -225,10 +226,10 @@ void BonusBoxOpenPopupUI::OnGoodsLanded() {
         return Close();
     }
     FadeCentre(1, 0, Bind(this, [](BonusBoxOpenPopupUI& self) {
-        self._centerFade->SetAlpha(0);
-        self.HideMaterialBar();
-        self.Close();
-    }));
+                   self._centerFade->SetAlpha(0);
+                   self.HideMaterialBar();
+                   self.Close();
+               }));
 }
 
 void BonusBoxOpenPopupUI::OnClickBonusBox() {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/namespaces.h"
+#include "data/tables/reward_type.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
-#include "data/tables/reward_type.h"
 
 namespace engine {
 class Text;

@@ -73,7 +73,8 @@ void DailyRewardItem::SetGetAnimation() {
     _todayRewardObj->SetActive(false);
     _checkObj->SetActive(true);
     _checkSpine->Reset();
-    SpineUtility::SetAnimation(_checkSpine, 0, "Intro", false, {.spineEvent = Bind(this, &DailyRewardItem::OnCheckEvent)});
+    SpineUtility::SetAnimation(_checkSpine, 0, "Intro", false,
+                               {.spineEvent = Bind(this, &DailyRewardItem::OnCheckEvent)});
 }
 
 void DailyRewardItem::OnCheckEvent(const SkeletonEvent& event) {
@@ -146,8 +147,8 @@ void DailyRewardPopup::Init() {
         const DailyRewardCSVData& row = *found;
         const int kind = _isVip ? row.VipRewardType : row.RewardType;
         const int count = _isVip ? row.VipCount : row.Count;
-        const auto state = row.Index < _curDailyOrder ? DailyRewardItem::RewardState::Get
-                                                      : DailyRewardItem::RewardState::Wait;
+        const auto state =
+            row.Index < _curDailyOrder ? DailyRewardItem::RewardState::Get : DailyRewardItem::RewardState::Wait;
         cell->SetItem(row.Index, state, At(_rewardSprites, kind - 1), At(_rewardBgSprite, BackgroundOf(kind)), count);
     }
 }
@@ -203,14 +204,15 @@ void DailyRewardPopup::Claim() {
         if (code != LOBBY(0)) PlayDataManager::LobbyProc().GetDailyReward(amount, code);
         OffLineDataManager::Instance().SaveGameData();
     });
-    Invoke(Bind(this, [day](DailyRewardPopup& self) {
-               const auto landed = [grant = self._pendingGrant, popup = Ref(self)] {
-                   std::exchange(*grant, {})();
-                   if (popup) popup->Close();
-               };
-               GoodsGetManager::Instance()->StartGoodsGetAnimation(kIconsCloseDelay, landed);
-               AnalyticsManager::Instance().LogEvent(fmt::format("Attendance_Count_{}", day));
-           }),
+    Invoke(Bind(this,
+                [day](DailyRewardPopup& self) {
+                    const auto landed = [grant = self._pendingGrant, popup = Ref(self)] {
+                        std::exchange(*grant, {})();
+                        if (popup) popup->Close();
+                    };
+                    GoodsGetManager::Instance()->StartGoodsGetAnimation(kIconsCloseDelay, landed);
+                    AnalyticsManager::Instance().LogEvent(fmt::format("Attendance_Count_{}", day));
+                }),
            delay);
 }
 

@@ -82,7 +82,7 @@ public:
     Ref<Outline> _titleTxtOutLine, _btnTxtOutLine;
     Color _titleTxtNormalColor, _titleTxtVipColor, _btnTxtGreenColor, _btnTxtGrayColor;
     std::vector<Ref<DailyRewardItem>> _rewardItems;
-    std::vector<std::shared_ptr<Sprite>> _rewardSprites; // by kind - 1
+    std::vector<std::shared_ptr<Sprite>> _rewardSprites;  // by kind - 1
     std::vector<std::shared_ptr<Sprite>> _rewardBgSprite; // three backgrounds
     std::vector<std::shared_ptr<Sprite>> _btnSprite;      // active, taken
     Ref<UI::CommonButton> _normalRewardButton;

@@ -26,11 +26,6 @@ constexpr int kGiftTutorialPhase = 17, kCraftTutorialPhase = 14;
 
 } // namespace
 
-void GiftBoxPopupUI::OnCreate() {
-    _activeGroup->SetActive(false);
-    _boxSpine->SetActive(false);
-}
-
 void GiftBoxPopupUI::Open(Action<CollectMode> onCollectCallback, Action<> onCloseCallback) {
     OnCollect.Clear();
     OnClose.Clear();
@@ -40,7 +35,8 @@ void GiftBoxPopupUI::Open(Action<CollectMode> onCollectCallback, Action<> onClos
     AddPopUpIInterface();
     _isOpen = true;
     SetActive(true);
-    TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &GiftBoxPopupUI::Reveal));
+    TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
+                                          Bind(this, &GiftBoxPopupUI::Reveal));
 }
 
 void GiftBoxPopupUI::Init() {
@@ -65,15 +61,15 @@ void GiftBoxPopupUI::Init() {
     _goldKeyLabel->SetText(std::to_string(_curGoldKey));
 
     _progressBar->SetFillAmount(required > 0 ? std::clamp(float(collected) / float(required), 0.f, 1.f) : 0);
-    _progressBarText->SetText(_canUnlockBonusBox ? LanguageUtility::GetDescription("BONUSBOX_FULL")
-                                                 : LanguageUtility::GetDescriptionFormat("BONUSBOX_PROGRESS", collected,
-                                                                                         required));
+    _progressBarText->SetText(_canUnlockBonusBox
+                                  ? LanguageUtility::GetDescription("BONUSBOX_FULL")
+                                  : LanguageUtility::GetDescriptionFormat("BONUSBOX_PROGRESS", collected, required));
 
     HideRows(_bonusMaterialInfo);
     const std::pair<RewardType, int> contents[] = {
-        {RewardType::Gold, step.rewardCoin},         {RewardType::Ruby, step.rewardGems},
-        {RewardType::Material_1, step.rewardPaper},  {RewardType::Material_2, step.rewardScissor},
-        {RewardType::Material_3, step.rewardPen},    {RewardType::Material_4, step.rewardInk}};
+        {RewardType::Gold, step.rewardCoin},        {RewardType::Ruby, step.rewardGems},
+        {RewardType::Material_1, step.rewardPaper}, {RewardType::Material_2, step.rewardScissor},
+        {RewardType::Material_3, step.rewardPen},   {RewardType::Material_4, step.rewardInk}};
     for (const auto& [type, amount] : contents) {
         if (amount > 0) ShowRow(_bonusMaterialInfo, type, amount);
     }
@@ -84,7 +80,8 @@ void GiftBoxPopupUI::Reveal() {
     SpineUtility::SetAnimationSkin(_boxSpine, "BonusBox");
     _boxSpine->SetToSetupPose();
     _boxSpine->SetActive(true);
-    SpineUtility::SetAnimation(_boxSpine, 0, "Intro", false, {.spineEvent = Bind(this, &GiftBoxPopupUI::OnRevealEvent)});
+    SpineUtility::SetAnimation(_boxSpine, 0, "Intro", false,
+                               {.spineEvent = Bind(this, &GiftBoxPopupUI::OnRevealEvent)});
     SpineUtility::AddAnimation(_boxSpine, 0, "idle", true);
 }
 
@@ -128,7 +125,8 @@ void GiftBoxPopupUI::OnClosed() {
     _activeGroup->SetActive(false);
     _boxSpine->SetActive(false);
     _boxSpine->Reset();
-    if (!TutorialManager::IsPhaseComplete(kGiftTutorialPhase) || TutorialManager::IsPhaseComplete(kCraftTutorialPhase)) {
+    if (!TutorialManager::IsPhaseComplete(kGiftTutorialPhase) ||
+        TutorialManager::IsPhaseComplete(kCraftTutorialPhase)) {
         return;
     }
     if (const auto tutorial = TutorialManager::Instance()) tutorial->CheckTutorial(CheckType::Lobby);

@@ -34,8 +34,6 @@ public:
     void OnBonusBoxAdClick();
     void OnClickClose();
 
-    void OnCreate() override;
-
     Event<CollectMode> OnCollect;
     Event<> OnClose;
 

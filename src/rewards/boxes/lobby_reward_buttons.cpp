@@ -26,10 +26,8 @@ void LobbyRewardButtons::OnClickGiftBox() {
     const auto topBar = CommonTopUIPopup::Instance();
     if (!topBar) return;
     const auto refresh = Bind(this, &LobbyRewardButtons::Refresh);
-    topBar->OnOpenBonusBoxPop(ADManager::RewardAdType::NormalGiftBox, Bind(this, [](LobbyRewardButtons& self, bool) {
-        self.Refresh();
-    }),
-                              refresh);
+    topBar->OnOpenBonusBoxPop(ADManager::RewardAdType::NormalGiftBox,
+                              Bind(this, [](LobbyRewardButtons& self, bool) { self.Refresh(); }), refresh);
 }
 
 void LobbyRewardButtons::OnClickDaily() {
@@ -50,8 +48,8 @@ void LobbyRewardButtons::Refresh() {
     const PlayerInfoData& player = DataManager::PlayerInfo;
     const auto* gift = BonusBoxUtility::GetCurrentGiftConfig();
     const int required = gift ? gift->requiredBoxes : 0;
-    _giftCount->SetText(LanguageUtility::GetDescriptionFormat("BONUSBOX_PROGRESS", DataManager::BonusBoxInfo.BoxesCollected,
-                                                              required));
+    _giftCount->SetText(
+        LanguageUtility::GetDescriptionFormat("BONUSBOX_PROGRESS", DataManager::BonusBoxInfo.BoxesCollected, required));
     _giftFull->SetActive(BonusBoxUtility::IsBoxFull());
     _dailyBadge->SetActive(player.IsVaildDailyRewardUse());
 

@@ -88,7 +88,8 @@ void RoulettePopup::OpenPop(OpenType openType) {
     SetActive(true);
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->DisappearTopUI();
     SetStartButton();
-    TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &RoulettePopup::OnOpened));
+    TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
+                                          Bind(this, &RoulettePopup::OnOpened));
     AnalyticsManager::Instance().LogEvent("Roulet_Spin", "Location",
                                           openType == OpenType::IngameResult ? "IngameResult" : "LobbyHome");
 }
@@ -122,8 +123,9 @@ void RoulettePopup::OnOpened() {
     SetCloseButton();
     if (!_lightSpines.empty()) SpineUtility::SetAnimation(_lightSpines[0], 0, "Idle", true);
     if (_lightSpines.size() > 1) {
-        Invoke(Bind(this, [](RoulettePopup& self) { SpineUtility::SetAnimation(self._lightSpines[1], 0, "Idle", true); }),
-               kSecondLightDelay);
+        Invoke(
+            Bind(this, [](RoulettePopup& self) { SpineUtility::SetAnimation(self._lightSpines[1], 0, "Idle", true); }),
+            kSecondLightDelay);
     }
 }
 
@@ -146,7 +148,8 @@ Routine RoulettePopup::Countdown() {
     while (!MayUse()) {
         const TimeSpan left = DataManager::PlayerInfo.NextRouletUseRemaindTime();
         // Only minutes and seconds, as the wheel's rest is short.
-        if (wait != _buttonInfos.end()) wait->_buttonText->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
+        if (wait != _buttonInfos.end())
+            wait->_buttonText->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
         co_await Wait::Seconds(1);
     }
     SetStartButton();
@@ -170,9 +173,9 @@ void RoulettePopup::OnClickRouletteStart() {
     if (!DataManager::PlayerInfo.IsUseFreeRoulette) return StartSpin();
     ADManager& ads = ADManager::Instance();
     if (!ads.IsValidAd(kVideo)) return ads.ShowErrorMsg(kVideo);
-    ads.ShowAd(kVideo, kRouletteAd, {}, _adResultQueue.Receiver(), [](const std::string&) {
-        ADManager::Instance().ShowErrorMsg(kVideo);
-    }, true);
+    ads.ShowAd(
+        kVideo, kRouletteAd, {}, _adResultQueue.Receiver(),
+        [](const std::string&) { ADManager::Instance().ShowErrorMsg(kVideo); }, true);
 }
 
 void RoulettePopup::OnFrame() {
@@ -215,9 +218,8 @@ Routine RoulettePopup::Spin() {
     });
     const float speed = _rotatePersec;
     _rotateTween = Tween::Sequence(GetNode());
-    _rotateTween.Append(Tween::Value(speed, 0, _rouletteRoateDelay, Bind(this, [](RoulettePopup& self, float value) {
-                                         self._rotatePersec = value;
-                                     }))
+    _rotateTween.Append(Tween::Value(speed, 0, _rouletteRoateDelay,
+                                     Bind(this, [](RoulettePopup& self, float value) { self._rotatePersec = value; }))
                             .Ease(_rouletteRotateTweenType)
                             .OnComplete(snap));
     _rotateTween.Join(Tween::PunchRotation(headSpinTransform, _headSpinForce, _rouletteRoateDelay, _headSpinVibration));
@@ -324,7 +326,8 @@ void RoulettePopup::Close() {
     _countdown.Stop();
     RemovePopUpIInterface();
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
-    TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &RoulettePopup::OnClosed));
+    TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
+                                           Bind(this, &RoulettePopup::OnClosed));
 }
 
 void RoulettePopup::OnClosed() {

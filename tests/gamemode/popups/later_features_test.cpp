@@ -17,6 +17,9 @@ protected:
         if (GetParam()) {
             kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node& root) { root.Add<BonusBoxOpenPopupUI>(); });
             kit::PrefabLayout("UI/ShopItemPopup", [](Node& root) { root.Add<ShopItemPopup>(); });
+        } else {
+            // A build whose box popup is broken.
+            kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node&) {});
         }
         PlayScreenTest::SetUp();
     }
