@@ -21,8 +21,8 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
                                  Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));
     buttons._giftFull = Hidden(Group(gift.face, "Full", Fill()));
     Picture(buttons._giftFull, "Glow", "Kit/glow", Fill(-24), kSun.WithAlpha(0.8f)).GetNode().SetAsFirstSibling();
-    const auto count = Badge(gift.node, "Count", At(Align::TopLeft, {14, -10}, {92, 40}));
-    buttons._giftCount = count.text;
+    Image& count = Pill(gift.node, "Count", At(Align::Top, {0, 8}, {120, 40}), kInk.WithAlpha(0.85f));
+    buttons._giftCount = Value(count, "Count", Fill(8, 0, 8, 0), kLight.Sized(24));
 
     const auto daily = TileButton(column, "DailyGift", "LOBBY_DAILY_BUTTON", "Icons/gift", Tone::Mint, place(1),
                                   Bind(buttons, &LobbyRewardButtons::OnClickDaily));
