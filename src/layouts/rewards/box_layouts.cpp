@@ -41,7 +41,7 @@ void BuildBoxOpen(Node& root) {
     box.SetRaycastTarget(false);
     popup._boxSpine = box;
     popup._centerBonusBoxCountText = Value(centre, "BoxCount", At({150, 190}, {90, 60}), kBanner.Sized(44));
-    Label(centre, "Hint", "BOX_TAP_TO_OPEN", BottomBand(60, 50), kBanner.Sized(32));
+    popup._tapHint = Label(centre, "Hint", "BOX_TAP_TO_OPEN", BottomBand(60, 50), kBanner.Sized(32)).GetNode();
     // The whole box is the target, far larger than its picture's lid.
     Pressable(centre, "OpenBox", At({0, 20}, {460, 460}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox));
 
@@ -63,7 +63,7 @@ void BuildGiftBox(Node& root) {
     root.Add<Canvas>(SortingLayer::Top, kBoxPopupOrder);
     auto& popup = root.Add<GiftBoxPopupUI>();
     const auto frame =
-        PopupFrame(root, At({0, -40}, {640, 1000}), "LOBBY_GIFTBOX_TITLE", Bind(popup, &GiftBoxPopupUI::OnClickClose));
+        PopupFrame(root, At({0, -40}, {640, 940}), "LOBBY_GIFTBOX_TITLE", Bind(popup, &GiftBoxPopupUI::OnClickClose));
     popup._bgImage = frame.backdrop;
     popup._mainUIGroup = frame.group;
     popup._boxSpine = BoxStage(frame.body, TopBand(4, 380));

@@ -42,6 +42,7 @@ public:
     BoxIconInfo _boxIconGroup, _materialBoxIcon;
     Ref<SkeletonGraphic> _boxSpine;
     Ref<Text> _centerBonusBoxCountText;
+    Ref<Node> _tapHint; // while the box may still be tapped open
     // Faded out together with the box once its goods have landed.
     Ref<CanvasGroup> _centerFade;
     float _bgAlphaMaxValue = 0.8f;
