@@ -1,7 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/rewards/box_parts.h"
-#include "layouts/ui/top_bar_layout.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
 #include "rewards/boxes/gift_box_popup_ui.h"
@@ -13,8 +12,6 @@ namespace {
 using namespace kit;
 using namespace rewards_layout;
 
-// Below the bar, so that its counters stay bright while goods fly to them; the opening lies over the others.
-constexpr int kBoxPopupOrder = kTopBarOrder - 20, kBoxOpenOrder = kTopBarOrder - 10;
 constexpr auto kBoxSkeleton = "Boxes/Box";
 
 // A dark stage with the box on it.
@@ -28,7 +25,7 @@ Ref<SkeletonGraphic> BoxStage(Node& body, Place place) {
 }
 
 void BuildBoxOpen(Node& root) {
-    root.Add<Canvas>(SortingLayer::Top, kBoxOpenOrder);
+    root.Add<Canvas>(draw_order::kBoxOpening);
     auto& popup = root.Add<BonusBoxOpenPopupUI>();
     Fill().ApplyTo(root);
     popup._bgImage = Blocker(root, "Backdrop", Color::Hex(0x1B1638, 0.8f));
@@ -60,7 +57,7 @@ void BuildBoxOpen(Node& root) {
 }
 
 void BuildGiftBox(Node& root) {
-    root.Add<Canvas>(SortingLayer::Top, kBoxPopupOrder);
+    root.Add<Canvas>(draw_order::kBoxPopups);
     auto& popup = root.Add<GiftBoxPopupUI>();
     const auto frame =
         PopupFrame(root, At({0, -40}, {640, 940}), "LOBBY_GIFTBOX_TITLE", Bind(popup, &GiftBoxPopupUI::OnClickClose));
@@ -98,7 +95,7 @@ void BuildGiftBox(Node& root) {
 }
 
 void BuildBoxMessage(Node& root) {
-    root.Add<Canvas>(SortingLayer::Top, kBoxPopupOrder);
+    root.Add<Canvas>(draw_order::kBoxPopups);
     auto& popup = root.Add<BonusBoxMessagePopupUI>();
     const auto frame =
         PopupFrame(root, At({0, -40}, {640, 1000}), "", Bind(popup, &BonusBoxMessagePopupUI::OnClickClose));
@@ -157,9 +154,9 @@ void BuildBoxMessage(Node& root) {
     popup._cancelTxt = Value(unused, "Cancel", Fill());
 }
 
-const PrefabLayout kBoxOpen{"UI/BonusBoxOpenPopupUI", BuildBoxOpen};
-const PrefabLayout kGiftBox{"UI/GiftBoxPopupUI", BuildGiftBox};
-const PrefabLayout kBoxMessage{"UI/BonusBoxMessagePopupUI", BuildBoxMessage};
+const TemplateRegistration kBoxOpen{BonusBoxOpenPopupUI::kAddress, BuildBoxOpen};
+const TemplateRegistration kGiftBox{GiftBoxPopupUI::kAddress, BuildGiftBox};
+const TemplateRegistration kBoxMessage{BonusBoxMessagePopupUI::kAddress, BuildBoxMessage};
 
 } // namespace
 } // namespace KVRT

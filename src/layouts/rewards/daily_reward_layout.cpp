@@ -86,7 +86,7 @@ void BuildDailyReward(Node& root) {
     popup._doubleRewardButton = doubled;
 }
 
-const PrefabLayout kDailyReward{"Lobby/DailyRewardPopup", BuildDailyReward};
+const TemplateRegistration kDailyReward{DailyRewardPopup::kAddress, BuildDailyReward};
 
 } // namespace
 } // namespace KVRT

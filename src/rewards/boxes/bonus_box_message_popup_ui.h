@@ -26,6 +26,7 @@ struct ShopCSVData;
 // caller's to act on.
 class BonusBoxMessagePopupUI : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/BonusBoxMessagePopupUI.prefab";
     static constexpr auto KEY_SHORCUT = "SHOP_ITEM_10_KEY";
 
     // Confirming tells whether a gold key was chosen.

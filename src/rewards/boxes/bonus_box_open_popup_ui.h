@@ -22,6 +22,8 @@ namespace KVRT {
 // granted. One lives under the top bar and serves every box.
 class BonusBoxOpenPopupUI : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/BonusBoxOpenPopupUI.prefab";
+
     struct BoxIconInfo {
         Ref<Node> _groupObject;
         Ref<Text> _valueText;

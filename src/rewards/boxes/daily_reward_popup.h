@@ -62,6 +62,8 @@ public:
 // The attendance calendar: a reward a day, in the table's order, and the day's reward doubled for a video.
 class DailyRewardPopup : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/DailyRewardPopup.prefab";
+
     // `onClosed` replaces an earlier one.
     void Open(Action<> onClosed = {});
     void Close(bool isDelay = false);

@@ -23,6 +23,7 @@ class CommonButton;
 // nothing itself; the top bar's box road does, on `OnCollect`.
 class GiftBoxPopupUI : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/GiftBoxPopupUI.prefab";
     enum class CollectMode { GoldKey, RewardedAd };
 
     // Replaces both events.
