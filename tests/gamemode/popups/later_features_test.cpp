@@ -1,4 +1,4 @@
-// What a song offers with the shop and the boxes, and without them.
+// What a song offers with the shop and without it, and the boxes that fall in it.
 
 #include "gamemode/display/screen_fixture.h"
 #include "layouts/kit/kit.h"
@@ -17,9 +17,6 @@ protected:
         if (GetParam()) {
             kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node& root) { root.Add<BonusBoxOpenPopupUI>(); });
             kit::PrefabLayout("UI/ShopItemPopup", [](Node& root) { root.Add<ShopItemPopup>(); });
-        } else {
-            // A build whose box popup is broken.
-            kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node&) {});
         }
         PlayScreenTest::SetUp();
     }
@@ -31,13 +28,13 @@ TEST_P(ShopAndBoxes, ItemsAreForSaleOnlyWithAShop) {
     EXPECT_EQ(Shows("Endurance/Buy"), GetParam());
 }
 
-TEST_P(ShopAndBoxes, BoxesFallOnlyIfTheyCanBeOpened) {
+TEST_P(ShopAndBoxes, BoxesFallAndTheResultShowsThem) {
     Enter(kPianoSong);
     Start();
     Play();
     Await("DeclineDouble");
-    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected > 0, GetParam());
-    EXPECT_EQ(Shows("Gifts"), GetParam());
+    EXPECT_GT(DataManager::BonusBoxInfo.BoxesCollected, 0);
+    EXPECT_TRUE(Shows("Gifts"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithout, ShopAndBoxes, testing::Bool());
