@@ -26,7 +26,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/config/config_records.h"
 #include "services/config/config_utility.h"
-#include "tower/view/tower_ui.h"
+#include "tower/panel/tower_ui.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/popup/tween_animation_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
