@@ -27,11 +27,14 @@ AppearDisappearMoveObject& AddBottomPanel(Node& page, LobbyScene& lobby) {
     Node& panel = Panel(page, "BottomPanel",
                         At(Align::Bottom, {0, (kPanelHeight - kBelowScreen) / 2}, {684, kPanelHeight + kBelowScreen}))
                       .GetNode();
-    TileButton(panel, "Options", "OPTION_TITLE", "Kit/gear", Tone::Violet,
-               At(Align::Bottom, {-238, kButtonY}, {152, kButtonHeight}), Bind(lobby, &LobbyScene::OnOpenOptionPop));
+    ForTutorial(TileButton(panel, "Options", "OPTION_TITLE", "Kit/gear", Tone::Violet,
+                           At(Align::Bottom, {-238, kButtonY}, {152, kButtonHeight}),
+                           Bind(lobby, &LobbyScene::OnOpenOptionPop))
+                    .node);
 
     const auto songs = Button(panel, "Songs", "", Tone::Mint, At(Align::Bottom, {86, kButtonY}, {456, kButtonHeight}),
                               Bind(lobby, &LobbyScene::OnOpenMusicList));
+    ForTutorial(songs.node);
     songs.label->SetLanguage("LOBBY_PLAY_SONG");
     Fill(132, 2, 24, 10).ApplyTo(songs.label->GetNode());
     Group(songs.face, "Record", At(Align::Left, {78, 5})).Add<SkeletonGraphic>("Lobby/Record", "Idle");
