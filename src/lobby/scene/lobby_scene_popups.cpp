@@ -15,6 +15,7 @@
 #include "rewards/boxes/daily_reward_popup.h"
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/channel/yaro_derazi_share_panel.h"
+#include "rewards/shop/shop_scroll_controller.h"
 #include "rewards/missions/mission_list_popup.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/view/tower_dash_board_item.h"
@@ -133,6 +134,18 @@ void LobbyScene::OpenCollectionPurchasePop(int recipeIndex, const ShopCSVData* s
     } else {
         onClosed(false);
     }
+}
+
+void LobbyScene::ForceCheckNoAdsExpired() {
+    if (!DataManager::PlayerInfo.IsAdFree()) ShopScrollController::OpenNoAdsExpired();
+}
+
+void LobbyScene::ClickedVipSubscription() {
+    ShopScrollController::OpenVipOffer();
+}
+
+void LobbyScene::ClickLimitedNoAds() {
+    ShopScrollController::OpenNoAdsInfo();
 }
 
 void LobbyScene::OpenShopInducePopup(ShopPopUpType popUpType, bool isRandom, int forceIdx, const std::string& desc,
