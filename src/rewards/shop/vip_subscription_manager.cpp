@@ -13,6 +13,17 @@
 namespace KVRT {
 namespace {
 
+// Read once from the store, so that the watch does nothing but compare during a song.
+std::optional<DateTime>& StoredEnd() {
+    static std::optional<DateTime> end = [] {
+        const Preferences& store = Preferences::Instance();
+        return store.HasKey(VipSubscriptionManager::kEndKey)
+                   ? DateTime::Parse(store.GetString(VipSubscriptionManager::kEndKey))
+                   : std::nullopt;
+    }();
+    return end;
+}
+
 Routine WatchSubscription() {
     while (true) {
         VipSubscriptionManager::CheckVIP();
@@ -41,9 +52,7 @@ void VipSubscriptionManager::Init() {
 }
 
 std::optional<DateTime> VipSubscriptionManager::SubscriptionEnd() {
-    const Preferences& store = Preferences::Instance();
-    if (!store.HasKey(kEndKey)) return {};
-    return DateTime::Parse(store.GetString(kEndKey));
+    return StoredEnd();
 }
 
 void VipSubscriptionManager::CheckVIP() {
@@ -62,8 +71,9 @@ void VipSubscriptionManager::OnPurchaseCompleted(const PurchaseSuccessResponse& 
         // A plan bought before the last one ends follows it.
         const DateTime now = DateTime::UtcNow();
         const DateTime from = std::max(now, SubscriptionEnd().value_or(now));
+        StoredEnd() = from.AddDays(plan->Value);
         Preferences& store = Preferences::Instance();
-        store.SetString(kEndKey, from.AddDays(plan->Value).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+        store.SetString(kEndKey, StoredEnd()->ToString("yyyy-MM-ddTHH:mm:ssZ"));
         store.Save();
     }
     CheckVIP();

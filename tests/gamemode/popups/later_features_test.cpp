@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         if (GetParam()) {
             kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node& root) { root.Add<BonusBoxOpenPopupUI>(); });
-            kit::PrefabLayout("UI/ShopItemPopup", [](Node& root) { root.Add<ShopItemPopup>(); });
+        } else {
+            kit::PrefabLayout("UI/ShopItemPopup", [](Node&) {}); // a game that sells nothing
         }
         PlayScreenTest::SetUp();
     }
