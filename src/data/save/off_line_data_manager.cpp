@@ -10,6 +10,7 @@
 #include "data/save/off_line_data_utility.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
+#include "engine/scene/frame.h"
 #include "ui/popup/message_box_utility.h"
 
 namespace KVRT {
@@ -52,6 +53,7 @@ OffLineDataManager::OffLineDataManager() : _playGameData(std::make_unique<LocalG
 OffLineDataManager::~OffLineDataManager() = default;
 
 bool OffLineDataManager::LoadGameData() {
+    Frame::Settle(this);
     auto record = OffLineDataUtility::LoadData<LocalGameData>(kSavePath);
     _mayReplaceFile = record && record->IsSound();
     if (_mayReplaceFile) {
@@ -72,14 +74,18 @@ bool OffLineDataManager::LoadGameData() {
 }
 
 void OffLineDataManager::SaveGameData(bool /*forceDisableCloudSave*/) {
-    _playGameData->Save();
-    WriteFile();
+    // The whole file is written, and synced, once for all the changes of a frame.
+    Frame::AtEnd(this, [] {
+        Instance()._playGameData->Save();
+        Instance().WriteFile();
+    });
     _isChangeData = true;
     PlayDataManager::LobbyProc().ChangeOffLineData(_isChangeData);
 }
 
 bool OffLineDataManager::SetPlayGameData(const LocalGameData* record) {
     if (!record || !record->IsSound()) return false;
+    Frame::Drop(this);
     *_playGameData = *record;
     _playGameData->Load();
     WriteFile();
@@ -87,6 +93,7 @@ bool OffLineDataManager::SetPlayGameData(const LocalGameData* record) {
 }
 
 void OffLineDataManager::DeleteGameData() {
+    Frame::Drop(this);
     RemoveGameDataFile();
     StartNewPlayer();
 }

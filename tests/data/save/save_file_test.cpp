@@ -274,6 +274,45 @@ TEST_F(SaveFile, KilledWhileSavingItHoldsTheOldStateOrTheNew) {
     }
 }
 
+// Saves from within a frame, as every screen does.
+class Spender : public Component {
+public:
+    std::vector<int> onDisk;
+
+    void OnFrame() override {
+        for (int round = 0; round < 3; ++round) {
+            PlayDataManager::LobbyProc().YaroChargeGold(10);
+            onDisk.push_back(OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath)
+                                 ->GetPlayerInfoData()
+                                 .RealGold);
+        }
+        SetEnabled(false);
+    }
+};
+
+TEST_F(SaveFile, TheSavesOfAFrameAreWrittenOnceAtItsEndAndADeletionIsNotUndone) {
+    player.RealGold = 5;
+    saves.SaveGameData();
+    ASSERT_EQ(OnDisk().RealGold, 5);
+
+    auto& spender = Node::Create("Spender").Add<Spender>();
+    test::RunFrames();
+    EXPECT_THAT(spender.onDisk, testing::ElementsAre(5, 5, 5));
+    EXPECT_EQ(OnDisk().RealGold, 35);
+
+    spender.onDisk.clear();
+    spender.SetEnabled(true);
+    struct Deleter : Component {
+        void OnLateFrame() override {
+            OffLineDataManager::Instance().DeleteGameData();
+            SetEnabled(false);
+        }
+    };
+    Node::Create("Deleter").Add<Deleter>();
+    test::RunFrames();
+    EXPECT_FALSE(Files::Exists(file));
+}
+
 TEST(ProtocolVersions, AreOrderedByGroupThenNumberButEqualByNumberAlone) {
     const ProtocolVersion old(0, 1), current(0, 4), grouped(DateTime(2020, 1, 1), 0, 1);
     EXPECT_TRUE(std::optional<ProtocolVersion>() < old && old < current && current < grouped);
