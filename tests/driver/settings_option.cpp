@@ -13,7 +13,8 @@ namespace {
 void ApplySettings(const std::filesystem::path& file) {
     const auto text = engine::Files::Read(file);
     if (!text || !nlohmann::json::accept(*text)) Fail("cannot read the settings {}", file.string());
-    for (const auto& [group, members] : nlohmann::json::parse(*text).items()) {
+    const auto settings = nlohmann::json::parse(*text);
+    for (const auto& [group, members] : settings.items()) {
         if (!members.is_object()) {
             engine::Settings::Set(group, members);
             continue;

@@ -38,7 +38,7 @@ YaroGachaCard& AddCard(Node& parent, std::string name, Place place) {
 
 Node& PanelRoot(Node& page, std::string name) {
     Node& layer = Hidden(Layer(page, std::move(name), SortingLayer::Default, kPanelOrder));
-    Blocker(layer, "Dim", kInk.WithAlpha(0.8f));
+    Blocker(layer, "Dim", kInk.WithAlpha(0.9f));
     return layer;
 }
 
@@ -92,7 +92,8 @@ PanelType& SmallPanel(Node& page, std::string name, std::string titleKey, float 
     auto& panel = root.Add<PanelType>();
     Image& frame = Panel(root, "Frame", At({0, 0}, {600, height}));
     Ribbon(frame, "Ribbon", std::move(titleKey), At(Align::Top, {0, -2}, {380, 0}));
-    RoundButton(frame, "Close", "Kit/close", Tone::Coral, At(Align::TopRight, {-20, -20}), Bind(panel, &YaroPanel::Close));
+    RoundButton(frame, "Close", "Kit/close", Tone::Coral, At(Align::TopRight, {-20, -20}),
+                Bind(panel, &YaroPanel::Close));
     return panel;
 }
 
@@ -101,9 +102,10 @@ void AddGiftPanel(Node& page, Ref<YaroPanel>& opened) {
     Node& frame = *panel.GetNode().Find("Frame");
     Label(frame, "Hint", "YARO_GIFT_HINT", TopBand(110, 44, 40), kBody);
     Image& well = Plate(frame, "Code", TopBand(176, 90, 60), kSand, 22);
+    well.SetRaycastTarget(true);
     panel._inputField = well.GetNode().Add<TextField>();
     Node& placeholder = Label(well, "Placeholder", "YARO_GIFT_PLACEHOLDER", Fill(20, 0, 20, 0), kCaption).GetNode();
-    panel._inputField->SetParts(Value(well, "Text", Fill(20, 0, 20, 0), kHeading), placeholder);
+    panel._inputField->SetParts(Value(well, "Text", Fill(20, 0, 20, 0), kHeading.Unfitted()), placeholder);
     panel._inputField->characterLimit = 24;
     Button(frame, "Redeem", "YARO_GIFT_REDEEM", Tone::Mint, At(Align::Bottom, {0, 80}, {300, 100}),
            Bind(panel, &YaroGiftPanel::GetGift));
@@ -172,9 +174,9 @@ Node& AddCardDrawRow(NodeArg row) {
     store.tenGachaBtn = Button(card, "TenDraw", "YARO_TEN_DRAW", Tone::Sky, At(Align::TopLeft, {502, -62}, {196, 92}),
                                Bind(store, &YaroGachaStoreManager::AdsTenGacha), "Kit/video")
                             .button;
-    const auto removeAds = Button(card, "RemoveAds", "YARO_REMOVE_ADS", Tone::Violet,
-                                  At(Align::BottomLeft, {420, 56}, {330, 84}),
-                                  Bind(store, &YaroGachaStoreManager::RemoveAds));
+    const auto removeAds =
+        Button(card, "RemoveAds", "YARO_REMOVE_ADS", Tone::Violet, At(Align::BottomLeft, {420, 56}, {330, 84}),
+               Bind(store, &YaroGachaStoreManager::RemoveAds));
     store.removeAdsBtn = removeAds.button;
     Image& count = Pill(card, "Fragments", At(Align::BottomLeft, {140, 56}, {210, 50}), kSand);
     Picture(count, "Icon", "Shop/card_5", At(Align::Left, {26, 0}, {30, 42}));
@@ -203,8 +205,8 @@ Node& AddVoucherStoreRow(NodeArg row) {
                  {"AngelWing", "Icons/wing", "YARO_STORE_WING", 68}};
     constexpr float kWidth = 143;
     for (int i = 0; i < 4; ++i) {
-        Image& card = Card(group, items[i].name, At(Align::BottomLeft, {kWidth / 2 + (kWidth + 12) * float(i), 128},
-                                                     {kWidth, 252}));
+        Image& card = Card(group, items[i].name,
+                           At(Align::BottomLeft, {kWidth / 2 + (kWidth + 12) * float(i), 128}, {kWidth, 252}));
         Plate(card, "Shelf", TopBand(12, 98, 10), Color::Hex(0xF4ECFF), 20);
         Picture(card, "Picture", items[i].picture, TopBand(18, 86, 20));
         Label(card, "Name", items[i].key, TopBand(112, 40, 6), kBody.Sized(22));

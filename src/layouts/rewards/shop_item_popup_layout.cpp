@@ -38,7 +38,7 @@ Node& AddProductCell(Node& content) {
 void BuildShopItemPopup(Node& root) {
     root.Add<Canvas>(SortingLayer::Top, kTopBarOrder + 90);
     auto& popup = root.Add<ShopItemPopup>();
-    const auto frame = PopupFrame(root, {640, 1000}, "", Bind(popup, &ShopItemPopup::Close));
+    const auto frame = PopupFrame(root, {640, 800}, "", Bind(popup, &ShopItemPopup::Close));
     popup.objMainUIGroup = frame.group;
     popup._bgImage = frame.backdrop;
     popup._bgAlphaMaxValue = frame.backdrop.Alpha();

@@ -5,8 +5,8 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/rewards/shop_parts.h"
 #include "lobby/scene/lobby_scroll_controller.h"
-#include "rewards/shop/shop_item_ui.h"
 #include "rewards/channel/yaro_gacha_panel.h"
+#include "rewards/shop/shop_item_ui.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/widgets/common_scroll_rect.h"
@@ -43,7 +43,7 @@ void AddKeeper(Node& page, ShopScrollController& list, Ref<SkeletonGraphic>& kee
     list._npcTxt = Value(list._msgBoxImg, "Text", Fill(22, 14, 22, 14), kBody.Sized(26).Left().Unfitted());
     list._npcTxt->SetWrap(true);
     Hidden(bubble);
-    list._shopTipTxt = Value(header, "Tip", BottomBand(6, 40, 220, 16), kCaption.Colored(kWhite).Sized(23));
+    list._shopTipTxt = Value(header, "Tip", BottomBand(2, 64, 216, 12), kCaption.Colored(kWhite).Sized(22));
 }
 
 void AddTabs(Node& page, ShopScrollController& list) {

@@ -56,7 +56,8 @@ void AddButtons(ShopItemUI& slot, NodeArg card, const Place& place) {
     slot._freeButton = free.button;
     slot._freeBtnImg = free.plate;
     slot._freeEnableImg = PlateOf(Tone::Mint);
-    slot._freeEnableGroup = Label(free.face, "Open", "SHOP_FREE", Fill(12, 2, 12, 10), CaptionOn(Tone::Mint, 32)).GetNode();
+    slot._freeEnableGroup =
+        Label(free.face, "Open", "SHOP_FREE", Fill(12, 2, 12, 10), CaptionOn(Tone::Mint, 32)).GetNode();
     free.label->SetActive(false);
     slot._freeDisableGroup = AddCountDown(free.face, "Wait", slot._freeRemainTimeTxt);
 

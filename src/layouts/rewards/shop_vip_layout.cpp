@@ -27,8 +27,8 @@ VIPSubscriptionUI& AddChooser(NodeArg parent, Place place) {
         Plate(option.face, "Inner", Fill(6), kWhite, 20);
         Label(option.face, "Name", plans[i].key, TopBand(14, 40, 8), kBody.Sized(24));
         auto& days = Label(option.face, "Days", plans[i].days, MiddleBand(-8, 40, 8), kHeading.Sized(30));
-        auto& note = Label(option.face, "Best", i == 1 ? "VIP_PLAN_POPULAR" : "VIP_PLAN_FLEXIBLE", BottomBand(10, 30, 8),
-                           kCaption.Sized(22));
+        auto& note = Label(option.face, "Best", i == 1 ? "VIP_PLAN_POPULAR" : "VIP_PLAN_FLEXIBLE",
+                           BottomBand(10, 30, 8), kCaption.Sized(22));
         chooser._subChoices.push_back({option.node, option.button, days, note, plans[i].type});
     }
     chooser._buyButton =
@@ -38,8 +38,8 @@ VIPSubscriptionUI& AddChooser(NodeArg parent, Place place) {
 
 void AddBenefits(NodeArg parent, Place place) {
     Node& list = Group(parent, "Benefits", place);
-    const char* lines[][2] = {{"Icons/clock", "VIP_BENEFIT_BUILD"}, {"Kit/video", "VIP_BENEFIT_VIDEO"},
-                              {"Icons/gift", "VIP_BENEFIT_REWARD"}};
+    const char* lines[][2] = {
+        {"Icons/clock", "VIP_BENEFIT_BUILD"}, {"Kit/video", "VIP_BENEFIT_VIDEO"}, {"Icons/gift", "VIP_BENEFIT_REWARD"}};
     for (int i = 0; i < 3; ++i) {
         Node& line = Group(list, fmt::format("Benefit{}", i + 1), TopBand(float(i) * 44, 42));
         Picture(line, "Icon", lines[i][0], At(Align::Left, {22, 0}, {38, 38}), i == 1 ? kSky : kWhite);

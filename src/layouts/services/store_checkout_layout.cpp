@@ -19,7 +19,8 @@ void BuildCheckout(Node& root) {
     Label(card, "Price", "STORE_CHECKOUT_PRICE", TopBand(292, 40, 24), kBody);
     Label(card, "Note", "STORE_CHECKOUT_NOTE", TopBand(344, 110, 40), kCaption.Sized(24));
     Node& footer = Row(card, "Footer", BottomBand(40, 96), 24);
-    Button(footer, "Cancel", "CANCEL", Tone::Quiet, At({0, 0}, {230, 96}), Bind(checkout, &StoreCheckout::OnClickCancel));
+    Button(footer, "Cancel", "CANCEL", Tone::Quiet, At({0, 0}, {230, 96}),
+           Bind(checkout, &StoreCheckout::OnClickCancel));
     Button(footer, "Confirm", "STORE_CHECKOUT_BUY", Tone::Mint, At({0, 0}, {230, 96}),
            Bind(checkout, &StoreCheckout::OnClickConfirm));
 }

@@ -63,8 +63,8 @@ void ShopDetailScrollController::LoadData(int shopIndex, int musicIndex, int col
             if (!product) continue;
             _tableData.push_back({product->Index, LanguageUtility::GetDescription(product->ItemName),
                                   LanguageUtility::GetDescription(product->ItemNameDesc), product->Value,
-                                  ShopInfoUtility::Instance().LoadShopItemSprite(product->ItemFileName),
-                                  _descriptionUI, Product(product->ProductInfoType)});
+                                  ShopInfoUtility::Instance().LoadShopItemSprite(product->ItemFileName), _descriptionUI,
+                                  Product(product->ProductInfoType)});
         }
         _tableData.push_back({.Object = _descriptionUI});
     }
@@ -178,8 +178,7 @@ bool ShopItemPopup::Grant(const ShopCSVData& row) {
             return true;
         }
         case ShopLocationType::PackageShop: return lobby.BuyPackageItem(unpriced) == PlayDataResult::Success;
-        default:
-            return row.ProductInfos.size() >= 2 && lobby.BuyPackageItem(unpriced) == PlayDataResult::Success;
+        default: return row.ProductInfos.size() >= 2 && lobby.BuyPackageItem(unpriced) == PlayDataResult::Success;
     }
 }
 

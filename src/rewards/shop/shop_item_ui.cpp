@@ -54,8 +54,8 @@ std::string Clock3(TimeSpan left) {
 } // namespace
 
 PlayDataCallbacks ShopItemUI::DeclaredCallbacks() const {
-    return {LOBBY::AD_FREE_RUBY, LOBBY::LUCKYBOX_OPEN, LOBBY::CHARGE_RUBY, LOBBY::CHARGE_GOLD,
-            LOBBY::CHANGE_NETWORK_STATE, LOBBY::BUY_PACKAGE, LOBBY::UPDATE_STORE};
+    return {LOBBY::AD_FREE_RUBY,         LOBBY::LUCKYBOX_OPEN, LOBBY::CHARGE_RUBY, LOBBY::CHARGE_GOLD,
+            LOBBY::CHANGE_NETWORK_STATE, LOBBY::BUY_PACKAGE,   LOBBY::UPDATE_STORE};
 }
 
 bool ShopItemUI::ValidPlayDataRecvState() const {
@@ -101,9 +101,9 @@ void ShopItemUI::SetShopItemUI(int itemIndex) {
     _isLimit = false;
     Show(_remainCountGroup, false);
     SetText(_multiplierLabel, "");
-    for (const auto& part : {_adEnableGroup, _adDisableGroup, _freeEnableGroup, _freeDisableGroup, _purchaseObj,
-                             _offLineBlockGroup, _freeBtnObj, _adBtnObj, _rubyBtnObj, _cashBtnObj,
-                             _purchaseCountGroup}) {
+    for (const auto& part :
+         {_adEnableGroup, _adDisableGroup, _freeEnableGroup, _freeDisableGroup, _purchaseObj, _offLineBlockGroup,
+          _freeBtnObj, _adBtnObj, _rubyBtnObj, _cashBtnObj, _purchaseCountGroup}) {
         Show(part, false);
     }
     StopTimers();
@@ -113,7 +113,8 @@ void ShopItemUI::SetShopItemUI(int itemIndex) {
     ClearGuard();
 
     for (const int index : row->ProductInfos) {
-        if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index)) _productList.push_back(product);
+        if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index))
+            _productList.push_back(product);
     }
     const bool isOnline = IsOnline();
     _currentItemIndex = itemIndex;
@@ -361,8 +362,7 @@ void ShopItemUI::ApplyAdResult(const ADManager::AdResutInfo& result) {
     PlayDataManager::LobbyProc().AdFreeRuby();
     const auto goods = GoodsGetManager::Instance();
     if (_productList.empty() || !goods) return;
-    goods->SetGoodsGetAnimation(GoodsType::Ruby, GetNode().Position(), _productList.front()->Value, true, true,
-                                true);
+    goods->SetGoodsGetAnimation(GoodsType::Ruby, GetNode().Position(), _productList.front()->Value, true, true, true);
     goods->StartGoodsGetAnimation();
 }
 

@@ -362,8 +362,8 @@ void ShopListItemUI::ShowTitle(Location type) {
 void ShopListItemUI::Release() {
     _topGroup->SetActive(false);
     _titleTxt->SetText("");
-    for (const auto* slots : {&_shopItemUI, &_shopItemMediumUI, &_shopItemLargyUI, &_shopItemSpecialUI,
-                              &_shopItemSuperUI}) {
+    for (const auto* slots :
+         {&_shopItemUI, &_shopItemMediumUI, &_shopItemLargyUI, &_shopItemSpecialUI, &_shopItemSuperUI}) {
         for (const auto& slot : *slots) {
             slot->Release();
             slot->SetEnable(false);

@@ -64,8 +64,7 @@ public:
     Ref<Image> _labelImg;
     std::array<TitleLook, kTitles> _titleLooks;
     Ref<Node> _defaultGroup, _mediumGroup, _largyGroup, _specialGroup, _superGroup;
-    std::vector<Ref<ShopItemUI>> _shopItemUI, _shopItemMediumUI, _shopItemLargyUI, _shopItemSpecialUI,
-        _shopItemSuperUI;
+    std::vector<Ref<ShopItemUI>> _shopItemUI, _shopItemMediumUI, _shopItemLargyUI, _shopItemSpecialUI, _shopItemSuperUI;
     Ref<Node> _vipShopButton, _yaroGachaGroup, _yaroStoreGroup;
 
 private:

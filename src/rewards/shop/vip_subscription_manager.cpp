@@ -45,7 +45,8 @@ void VipSubscriptionManager::Init() {
     } else {
         billing.OnInitialized.Add(Action<>(&VipSubscriptionManager::OnStoreReady));
     }
-    billing.OnPurchaseCompleted.Add(Action<const PurchaseSuccessResponse&>(&VipSubscriptionManager::OnPurchaseCompleted));
+    billing.OnPurchaseCompleted.Add(
+        Action<const PurchaseSuccessResponse&>(&VipSubscriptionManager::OnPurchaseCompleted));
     // Start-up runs again after a change of language; one watch is enough.
     static Task watch;
     if (!watch) watch = GameManager::Instance().StartTask(WatchSubscription());

@@ -1,9 +1,9 @@
 #include "data/save/off_line_data_manager.h"
 #include "engine/base/time.h"
-#include "rewards/shop/shop_item_popup.h"
 #include "gamemode/display/screen_fixture.h"
 #include "gamemode/popups/in_game_continue_popup.h"
 #include "gamemode/popups/ticket_boost_display.h"
+#include "rewards/shop/shop_item_popup.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
