@@ -46,7 +46,7 @@ void AddKeeper(Node& page, ShopScrollController& list, Ref<SkeletonGraphic>& kee
     list._shopTipTxt = Value(header, "Tip", BottomBand(2, 64, 216, 12), kCaption.Colored(kWhite).Sized(22));
 }
 
-void AddTabs(Node& page, ShopScrollController& list) {
+void AddTabs(Node& page, Node& overlays, ShopScrollController& list) {
     Node& column = Group(page, "Tabs", Fill(kSide, kListTop, 720 - kSide - kTabsWidth + 6, 0));
     const char* icons[] = {"Shop/tab_recommended", "Shop/tab_special", "Shop/tab_ruby", "Shop/tab_gold",
                            "Shop/tab_package",     "Shop/tab_gacha",   "Shop/tab_store"};
@@ -64,7 +64,7 @@ void AddTabs(Node& page, ShopScrollController& list) {
         tab.button.onClick.Add(Bind(ui, &ShopTabButtonUI::OnClickTab));
         list._tabButtons.push_back(ui);
     }
-    AddChannelEntries(page, column, -kTabStep / 2 - kTabStep * kTabCount, kTabStep);
+    AddChannelEntries(overlays, column, -kTabStep / 2 - kTabStep * kTabCount, kTabStep);
 }
 
 ShopListItemUI& AddRowVisual(Node& cell) {
@@ -124,10 +124,13 @@ ShopPageParts AddShopPage(const LobbyScrollItemInfo& page) {
     cell.Add<ShopScrollItem>()._currentInfoUI = AddRowVisual(cell);
     list._cellBase = cell;
 
-    AddTabs(root, list);
+    // The panels over the page move to the lobby's popups when it starts, to cover the screen whatever the page.
+    Node& overlays = Group(root, "ShopOverlays");
+    list._overlays = overlays;
+    AddTabs(root, overlays, list);
     Ref<SkeletonGraphic> keeper;
     AddKeeper(root, list, keeper);
-    list.yaroGachaResultPanel = AddCardDrawPanel(root);
+    list.yaroGachaResultPanel = AddCardDrawPanel(overlays);
     list._vipPopupPrefab = Prefab("Shop/VipSubscriptionPopup");
     list._noAdsInfoPrefab = Prefab("Shop/LimitedNoAdsInfoPop");
     list._noAdsExpiredPrefab = Prefab("Shop/NoAdsExpiredPopup");

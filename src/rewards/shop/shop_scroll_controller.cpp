@@ -84,6 +84,7 @@ void ShopScrollController::OnStart() {
     // In the lobby's popup layer, which shows whatever page is turned to.
     const auto lobby = LobbyScene::Current();
     const Ref<Node> parent = lobby ? lobby->_popupParent : Ref<Node>();
+    if (_overlays && parent) _overlays->SetParent(parent, Keep::Local);
     CreateHidden(_vipPopup, _vipPopupPrefab, parent);
     CreateHidden(_noAdsInfo, _noAdsInfoPrefab, parent);
     CreateHidden(_noAdsExpired, _noAdsExpiredPrefab, parent);

@@ -142,6 +142,7 @@ public:
     float _defaultTextHeight = 34; // a line of the keeper's speech
     float _strDuration = 0.5f;
     Ref<YaroGachaPanel> yaroGachaResultPanel;
+    Ref<Node> _overlays; // the page's panels, which belong over the whole screen
     std::shared_ptr<Template> _vipPopupPrefab, _noAdsInfoPrefab, _noAdsExpiredPrefab;
 
 private:
