@@ -134,6 +134,7 @@ ShopPageParts AddShopPage(const LobbyScrollItemInfo& page) {
     list._vipPopupPrefab = Prefab("Shop/VipSubscriptionPopup");
     list._noAdsInfoPrefab = Prefab("Shop/LimitedNoAdsInfoPop");
     list._noAdsExpiredPrefab = Prefab("Shop/NoAdsExpiredPopup");
+    list._offerPrefab = Prefab("Shop/ShopInducePopup");
     return {list, *keeper};
 }
 

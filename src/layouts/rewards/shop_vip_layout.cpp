@@ -1,6 +1,7 @@
 // The VIP plans, in the shop's row and in their popup, and the popups about days without ads.
 #include "layouts/rewards/shop_parts.h"
 #include "rewards/shop/no_ads_popups.h"
+#include "rewards/shop/shop_induce_popup.h"
 #include "rewards/shop/vip_subscription_ui.h"
 
 namespace KVRT {
@@ -89,6 +90,24 @@ void BuildNoAdsExpired(Node& root) {
     BuildNoAdsPopup<NoAdsExpiredPopup>(root, "NO_ADS_TITLE", "NO_ADS_EXPIRED", false);
 }
 
+void BuildOffer(Node& root) {
+    root.Add<Canvas>(SortingLayer::Default, 120);
+    auto& popup = root.Add<ShopInducePopup>();
+    const auto frame =
+        PopupFrame(root, {620, 900}, "SHOP_OFFER_TITLE", Bind(popup, &ShopInducePopup::ClosePopUp, false));
+    popup.objMainUIGroup = frame.group;
+    popup._bgImage = frame.backdrop;
+    popup._mainImg = Picture(frame.body, "Picture", "", TopBand(10, 480, 20));
+    popup._itemDesc = Value(frame.body, "Description", TopBand(500, 100, 30), kBody);
+    // The store gives no price to show.
+    popup._priceTxt = Value(Hidden(Group(frame.body, "Price")), "Text", Fill());
+    popup._offlineBlockObj =
+        Hidden(Label(frame.body, "Offline", "SHOP_OFFLINE", TopBand(610, 40, 30), kCaption)).GetNode();
+    Button(frame.body, "Buy", "VIP_SEE_OFFER", Tone::Sun, At(Align::Bottom, {0, 60}, {320, 96}),
+           Bind(popup, &ShopInducePopup::OnClickBuy));
+}
+
+const PrefabLayout kOffer{"Shop/ShopInducePopup", BuildOffer};
 const PrefabLayout kVipPopup{"Shop/VipSubscriptionPopup", BuildVipPopup};
 const PrefabLayout kLimitedNoAds{"Shop/LimitedNoAdsInfoPop", BuildLimitedNoAds};
 const PrefabLayout kNoAdsExpired{"Shop/NoAdsExpiredPopup", BuildNoAdsExpired};

@@ -150,9 +150,9 @@ void LobbyScene::ClickLimitedNoAds() {
 
 void LobbyScene::OpenShopInducePopup(ShopPopUpType popUpType, bool isRandom, int forceIdx, const std::string& desc,
                                      Action<bool> onClosed) {
-    // This edition's lobby has no popup to show the chosen offer in.
-    ChooseShopOffer(popUpType, isRandom, forceIdx);
-    onClosed(false);
+    const ShopCSVData* offer = ChooseShopOffer(popUpType, isRandom, forceIdx);
+    const bool isChosen = offer && forceIdx != 0 && offer->Index == forceIdx;
+    if (!offer || !ShopScrollController::OpenOffer(*offer, !isChosen, desc, onClosed)) onClosed(false);
 }
 
 Routine LobbyScene::CheckDailyReward() {

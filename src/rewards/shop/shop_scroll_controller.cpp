@@ -14,6 +14,7 @@
 #include "lobby/scene/lobby_scene.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "rewards/shop/no_ads_popups.h"
+#include "rewards/shop/shop_induce_popup.h"
 #include "rewards/shop/shop_item_ui.h"
 #include "rewards/shop/vip_subscription_ui.h"
 #include "ui/popup/create_hidden.h"
@@ -88,6 +89,14 @@ void ShopScrollController::OnStart() {
     CreateHidden(_vipPopup, _vipPopupPrefab, parent);
     CreateHidden(_noAdsInfo, _noAdsInfoPrefab, parent);
     CreateHidden(_noAdsExpired, _noAdsExpiredPrefab, parent);
+    CreateHidden(_offer, _offerPrefab, parent);
+}
+
+bool ShopScrollController::OpenOffer(const ShopCSVData& row, bool isType, const std::string& desc,
+                                     Action<bool> onClosed) {
+    if (!_instance || !_instance->_offer || _instance->_offer->IsShowing()) return false;
+    _instance->_offer->Open(row, isType, desc, std::move(onClosed));
+    return true;
 }
 
 void ShopScrollController::OpenVipOffer() {

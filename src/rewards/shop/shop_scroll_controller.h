@@ -22,6 +22,7 @@ struct ShopCSVData;
 class ShopItemUI;
 class LimitedNoAdsInfoPop;
 class NoAdsExpiredPopup;
+class ShopInducePopup;
 class VipSubscriptionPopup;
 class YaroGachaPanel;
 
@@ -120,6 +121,8 @@ public:
     static void OpenVipOffer();
     static void OpenNoAdsInfo();
     static void OpenNoAdsExpired();
+    // False when there is no popup to show the offer in.
+    static bool OpenOffer(const ShopCSVData& row, bool isType, const std::string& desc, Action<bool> onClosed);
     void ScrollLimit(PointerEvent& event);
 
     float CellHeightAtIndex(int index) const override;
@@ -143,7 +146,7 @@ public:
     float _strDuration = 0.5f;
     Ref<YaroGachaPanel> yaroGachaResultPanel;
     Ref<Node> _overlays; // the page's panels, which belong over the whole screen
-    std::shared_ptr<Template> _vipPopupPrefab, _noAdsInfoPrefab, _noAdsExpiredPrefab;
+    std::shared_ptr<Template> _vipPopupPrefab, _noAdsInfoPrefab, _noAdsExpiredPrefab, _offerPrefab;
 
 private:
     void AddGroup(int position, const ShopCSVData* offer);
@@ -155,6 +158,7 @@ private:
     Ref<VipSubscriptionPopup> _vipPopup;
     Ref<LimitedNoAdsInfoPop> _noAdsInfo;
     Ref<NoAdsExpiredPopup> _noAdsExpired;
+    Ref<ShopInducePopup> _offer;
     std::u32string _speech;
     Tween _tabTween, _scrollTween, _typeTween, _bubbleTween;
 };

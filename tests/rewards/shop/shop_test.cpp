@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/queries/fill_table.h"
+#include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/base/clock.h"
 #include "lobby/lobby_support.h"
@@ -88,6 +89,16 @@ TEST_F(Shop, TheDetailPopupCostsFiftyRubiesOnlyForWhatItGrants) {
     EXPECT_EQ(player.Ruby(), 60);
     EXPECT_EQ(player.GoldKey, keys + 10);
     EXPECT_THAT(reports, testing::ElementsAre(true, false));
+}
+
+TEST_F(Shop, AnOfferWithoutAPictureClosesAsDeclined) {
+    std::vector<bool> reports;
+    const ShopCSVData* row = ShopInfoUtility::GetShopInfoData("SHOP_PACKAGE_20");
+    ASSERT_EQ(row->PopUpFileName, "0");
+    ASSERT_TRUE(ShopScrollController::OpenOffer(*row, false, {}, [&](bool buy) { reports.push_back(buy); }));
+    RunSeconds(0.3);
+    EXPECT_THAT(reports, testing::ElementsAre(false));
+    EXPECT_TRUE(ShopScrollController::OpenOffer(*row, false, {}, {})) << "it is not left showing";
 }
 
 TEST_F(Shop, ASlotCanBuyForRubiesAgainAfterAConfirm) {
