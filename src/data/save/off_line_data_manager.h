@@ -46,6 +46,7 @@ private:
     std::unique_ptr<LocalGameData> _playGameData;
     bool _isChangeData = false;
     bool _mayReplaceFile = false; // the file on disk is one that this run has loaded or written
+    bool _writeFailing = false;   // the player has been told that progress cannot be saved
 };
 
 } // namespace KVRT

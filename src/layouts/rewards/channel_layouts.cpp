@@ -14,7 +14,6 @@ namespace {
 
 using namespace kit;
 
-constexpr int kPanelOrder = 95; // above the lobby's pages, below its popups
 constexpr Vec2 kCardSize{108, 152};
 
 std::vector<std::shared_ptr<Sprite>> CardFronts() {
@@ -37,7 +36,7 @@ YaroGachaCard& AddCard(Node& parent, std::string name, Place place) {
 }
 
 Node& PanelRoot(Node& page, std::string name) {
-    Node& layer = Hidden(Layer(page, std::move(name), SortingLayer::Default, kPanelOrder));
+    Node& layer = Hidden(Group(page, std::move(name)));
     Blocker(layer, "Dim", kInk.WithAlpha(0.9f));
     return layer;
 }

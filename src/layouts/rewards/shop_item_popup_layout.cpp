@@ -1,6 +1,5 @@
 // The popup that shows what a shop row contains, shared by every screen through the top bar.
 #include "layouts/kit/kit.h"
-#include "layouts/ui/top_bar_layout.h"
 #include "rewards/shop/shop_item_popup.h"
 
 namespace KVRT {
@@ -36,7 +35,7 @@ Node& AddProductCell(Node& content) {
 }
 
 void BuildShopItemPopup(Node& root) {
-    root.Add<Canvas>(SortingLayer::Top, kTopBarOrder + 90);
+    root.Add<Canvas>(draw_order::kTopBarPopups);
     auto& popup = root.Add<ShopItemPopup>();
     const auto frame = PopupFrame(root, {640, 800}, "", Bind(popup, &ShopItemPopup::Close));
     popup.objMainUIGroup = frame.group;
@@ -62,7 +61,7 @@ void BuildShopItemPopup(Node& root) {
     list._rubyPriceTxt = buy.amount;
 }
 
-const PrefabLayout kShopItemPopup{"UI/ShopItemPopup", BuildShopItemPopup};
+const TemplateRegistration kShopItemPopup{ShopItemPopup::kAddress, BuildShopItemPopup};
 
 } // namespace
 } // namespace KVRT

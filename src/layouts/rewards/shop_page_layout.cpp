@@ -18,10 +18,6 @@ using namespace kit;
 
 constexpr float kHeaderTop = CommonTopUIPopup::kHeight + 8, kHeaderHeight = 214;
 constexpr float kListTop = kHeaderTop + kHeaderHeight + 8, kTabsWidth = 96, kSide = 8;
-std::shared_ptr<Template> Prefab(std::string_view path) {
-    return Template::Find(AddressableLoader::GetAssetPath(path, AssetFolder::Prefabs));
-}
-
 constexpr float kListWidth = 720 - kTabsWidth - 2 * kSide, kGap = 10;
 constexpr int kTabCount = 7;
 constexpr float kTabStep = 90;
@@ -131,10 +127,6 @@ ShopPageParts AddShopPage(const LobbyScrollItemInfo& page) {
     Ref<SkeletonGraphic> keeper;
     AddKeeper(root, list, keeper);
     list.yaroGachaResultPanel = AddCardDrawPanel(overlays);
-    list._vipPopupPrefab = Prefab("Shop/VipSubscriptionPopup");
-    list._noAdsInfoPrefab = Prefab("Shop/LimitedNoAdsInfoPop");
-    list._noAdsExpiredPrefab = Prefab("Shop/NoAdsExpiredPopup");
-    list._offerPrefab = Prefab("Shop/ShopInducePopup");
     return {list, *keeper};
 }
 

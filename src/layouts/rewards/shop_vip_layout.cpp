@@ -49,7 +49,6 @@ void AddBenefits(NodeArg parent, Place place) {
 }
 
 void BuildVipPopup(Node& root) {
-    root.Add<Canvas>(SortingLayer::Default, 120);
     auto& popup = root.Add<VipSubscriptionPopup>();
     const auto frame = PopupFrame(root, {640, 860}, "VIP_TITLE", {});
     popup.objMainUIGroup = frame.group;
@@ -64,7 +63,6 @@ void BuildVipPopup(Node& root) {
 
 template <class Popup>
 void BuildNoAdsPopup(Node& root, std::string title, std::string text, bool withTimer) {
-    root.Add<Canvas>(SortingLayer::Default, 120);
     auto& popup = root.Add<Popup>();
     const auto frame = PopupFrame(root, {600, 620}, std::move(title), Bind(popup, &Popup::ClosePopUp, false));
     popup.objMainUIGroup = frame.group;
@@ -91,7 +89,6 @@ void BuildNoAdsExpired(Node& root) {
 }
 
 void BuildOffer(Node& root) {
-    root.Add<Canvas>(SortingLayer::Default, 120);
     auto& popup = root.Add<ShopInducePopup>();
     const auto frame =
         PopupFrame(root, {620, 900}, "SHOP_OFFER_TITLE", Bind(popup, &ShopInducePopup::ClosePopUp, false));
@@ -107,10 +104,10 @@ void BuildOffer(Node& root) {
            Bind(popup, &ShopInducePopup::OnClickBuy));
 }
 
-const PrefabLayout kOffer{"Shop/ShopInducePopup", BuildOffer};
-const PrefabLayout kVipPopup{"Shop/VipSubscriptionPopup", BuildVipPopup};
-const PrefabLayout kLimitedNoAds{"Shop/LimitedNoAdsInfoPop", BuildLimitedNoAds};
-const PrefabLayout kNoAdsExpired{"Shop/NoAdsExpiredPopup", BuildNoAdsExpired};
+const TemplateRegistration kOffer{ShopInducePopup::kAddress, BuildOffer};
+const TemplateRegistration kVipPopup{VipSubscriptionPopup::kAddress, BuildVipPopup};
+const TemplateRegistration kLimitedNoAds{LimitedNoAdsInfoPop::kAddress, BuildLimitedNoAds};
+const TemplateRegistration kNoAdsExpired{NoAdsExpiredPopup::kAddress, BuildNoAdsExpired};
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace {
 using namespace kit;
 
 void BuildCheckout(Node& root) {
-    MakeOverlay(root, kVideoOrder);
+    MakeOverlay(root, draw_order::kVideo);
     auto& checkout = root.Add<StoreCheckout>();
     Blocker(root, "Dim", kInk.WithAlpha(0.7f));
     const Place panel = At({0, 0}, {600, 640});

@@ -21,6 +21,7 @@ public:
 // Shares the game through the channel, and gives two looks for it without waiting for the outcome.
 class YaroDeraziSharePanel : public YaroPanel {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/YaroDeraziSharePanel.prefab";
     void DeraziShare();
 };
 

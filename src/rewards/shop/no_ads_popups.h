@@ -40,8 +40,14 @@ private:
     bool _isShowing = false;
 };
 
-class LimitedNoAdsInfoPop : public NoAdsPopupBase {};
-class NoAdsExpiredPopup : public NoAdsPopupBase {};
+class LimitedNoAdsInfoPop : public NoAdsPopupBase {
+public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/LimitedNoAdsInfoPop.prefab";
+};
+class NoAdsExpiredPopup : public NoAdsPopupBase {
+public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/NoAdsExpiredPopup.prefab";
+};
 
 // Counts down the starter bundle's window: its days without ads, or its minutes of offer.
 class StarterBundleTimerLabel : public CommonBehaviour {

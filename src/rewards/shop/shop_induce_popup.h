@@ -18,6 +18,8 @@ namespace KVRT {
 // The lobby's timed offer: the picture of one shop row, and a button that leads to its detail.
 class ShopInducePopup : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/ShopInducePopup.prefab";
+
     // `onClosed` hears whether buy was pressed; a row without a picture closes at once, reporting false.
     void Open(const ShopCSVData& row, bool isType, const std::string& desc, Action<bool> onClosed,
               Action<bool> onBuyClosed = {});

@@ -79,6 +79,7 @@ public:
 // What a shop row contains, and a button that buys it. In this edition every purchase here costs 50 rubies.
 class ShopItemPopup : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/ShopItemPopup.prefab";
     static constexpr int kRubyPrice = 50;
 
     // `onComplete` hears true once the row was granted and paid for.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/scene/popups.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
@@ -17,7 +18,6 @@
 #include "rewards/shop/shop_induce_popup.h"
 #include "rewards/shop/shop_item_ui.h"
 #include "rewards/shop/vip_subscription_ui.h"
-#include "ui/popup/create_hidden.h"
 #include "ui/widgets/common_scroll_rect.h"
 
 namespace KVRT {
@@ -82,33 +82,29 @@ void ShopScrollController::OnCreate() {
 
 void ShopScrollController::OnStart() {
     TableViewController::OnStart();
-    // In the lobby's popup layer, which shows whatever page is turned to.
+    // Over the lobby's popups, which show whatever page is turned to.
     const auto lobby = LobbyScene::Current();
-    const Ref<Node> parent = lobby ? lobby->_popupParent : Ref<Node>();
-    if (_overlays && parent) _overlays->SetParent(parent, Keep::Local);
-    CreateHidden(_vipPopup, _vipPopupPrefab, parent);
-    CreateHidden(_noAdsInfo, _noAdsInfoPrefab, parent);
-    CreateHidden(_noAdsExpired, _noAdsExpiredPrefab, parent);
-    CreateHidden(_offer, _offerPrefab, parent);
+    if (_overlays && lobby && lobby->_popupParent) _overlays->SetParent(lobby->_popupParent, Keep::Local);
+}
+
+void ShopScrollController::OpenVipOffer() {
+    Popups::Open<VipSubscriptionPopup>();
+}
+
+void ShopScrollController::OpenNoAdsInfo() {
+    Popups::Open<LimitedNoAdsInfoPop>(LobbyScene::Current());
+}
+
+void ShopScrollController::OpenNoAdsExpired() {
+    Popups::Open<NoAdsExpiredPopup>(LobbyScene::Current());
 }
 
 bool ShopScrollController::OpenOffer(const ShopCSVData& row, bool isType, const std::string& desc,
                                      Action<bool> onClosed) {
-    if (!_instance || !_instance->_offer || _instance->_offer->IsShowing()) return false;
-    _instance->_offer->Open(row, isType, desc, std::move(onClosed));
+    const auto offer = Popups::Get<ShopInducePopup>();
+    if (!offer || offer->IsShowing()) return false;
+    offer->Open(row, isType, desc, std::move(onClosed));
     return true;
-}
-
-void ShopScrollController::OpenVipOffer() {
-    if (_instance && _instance->_vipPopup) _instance->_vipPopup->Open();
-}
-
-void ShopScrollController::OpenNoAdsInfo() {
-    if (_instance && _instance->_noAdsInfo) _instance->_noAdsInfo->Open(LobbyScene::Current());
-}
-
-void ShopScrollController::OpenNoAdsExpired() {
-    if (_instance && _instance->_noAdsExpired) _instance->_noAdsExpired->Open(LobbyScene::Current());
 }
 
 void ShopScrollController::OnDestroy() {

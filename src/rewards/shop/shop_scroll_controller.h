@@ -20,10 +20,6 @@ namespace KVRT {
 
 struct ShopCSVData;
 class ShopItemUI;
-class LimitedNoAdsInfoPop;
-class NoAdsExpiredPopup;
-class ShopInducePopup;
-class VipSubscriptionPopup;
 class YaroGachaPanel;
 
 // Where an entry stands in its group.
@@ -146,7 +142,6 @@ public:
     float _strDuration = 0.5f;
     Ref<YaroGachaPanel> yaroGachaResultPanel;
     Ref<Node> _overlays; // the page's panels, which belong over the whole screen
-    std::shared_ptr<Template> _vipPopupPrefab, _noAdsInfoPrefab, _noAdsExpiredPrefab, _offerPrefab;
 
 private:
     void AddGroup(int position, const ShopCSVData* offer);
@@ -155,10 +150,6 @@ private:
 
     static inline Ref<ShopScrollController> _instance;
     bool _loadedData = false;
-    Ref<VipSubscriptionPopup> _vipPopup;
-    Ref<LimitedNoAdsInfoPop> _noAdsInfo;
-    Ref<NoAdsExpiredPopup> _noAdsExpired;
-    Ref<ShopInducePopup> _offer;
     std::u32string _speech;
     Tween _tabTween, _scrollTween, _typeTween, _bubbleTween;
 };

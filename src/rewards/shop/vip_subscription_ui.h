@@ -65,6 +65,8 @@ public:
 // The offer of the VIP plans in a popup of its own.
 class VipSubscriptionPopup : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/VipSubscriptionPopup.prefab";
+
     void Open();
     void Close(bool isDestory = false);
     void ClosePopUp(bool isUnconditional) override { Close(false); }
