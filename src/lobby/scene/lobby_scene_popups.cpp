@@ -18,7 +18,7 @@
 #include "rewards/missions/mission_list_popup.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "tower/collection/collection_list_popup.h"
-#include "tower/view/tower_dash_board_item.h"
+#include "tower/panel/tower_dash_board_item.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/ui_manager.h"
 
