@@ -21,6 +21,9 @@ TEST(RemoteConfig, EveryShippedRecordIsRead) {
     EXPECT_TRUE(roulette->IsFeatureEnabled()) << "the wheel is offered from the first session";
     EXPECT_EQ(roulette->RefreshTime(), shipped["RouletteConfig"]["refreshTime"].get<float>());
     EXPECT_FALSE(ConfigUtility::Get<BonusBoxConfig>()) << "the gift box keeps to the built-in gifts";
+    EXPECT_TRUE(ConfigUtility::Get<ShopPackPopupsConfig>());
+    EXPECT_EQ(ConfigUtility::Get<StarterBundleConfig>()->NoAdsDays(), 7);
+    EXPECT_FALSE(ConfigUtility::Get<AdConfig>());
 }
 
 TEST(RemoteConfig, RecordsOfTheSettingsAreAppliedAndInitialisedOnce) {
