@@ -16,6 +16,7 @@
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/channel/yaro_derazi_share_panel.h"
 #include "rewards/missions/mission_list_popup.h"
+#include "rewards/shop/shop_scroll_controller.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -125,18 +126,28 @@ void LobbyScene::OpenCollectionPurchasePop(int recipeIndex, const ShopCSVData* s
     }
 }
 
+void LobbyScene::ForceCheckNoAdsExpired() {
+    if (!DataManager::PlayerInfo.IsAdFree()) ShopScrollController::OpenNoAdsExpired();
+}
+
+void LobbyScene::ClickedVipSubscription() {
+    ShopScrollController::OpenVipOffer();
+}
+
+void LobbyScene::ClickLimitedNoAds() {
+    ShopScrollController::OpenNoAdsInfo();
+}
+
 void LobbyScene::OpenShopInducePopup(ShopPopUpType popUpType, bool isRandom, int forceIdx, const std::string& desc,
                                      Action<bool> onClosed) {
-    // This edition's lobby has no popup to show the chosen offer in.
-    ChooseShopOffer(popUpType, isRandom, forceIdx);
-    onClosed(false);
+    const ShopCSVData* offer = ChooseShopOffer(popUpType, isRandom, forceIdx);
+    const bool isChosen = offer && forceIdx != 0 && offer->Index == forceIdx;
+    if (!offer || !ShopScrollController::OpenOffer(*offer, !isChosen, desc, onClosed)) onClosed(false);
 }
 
 Routine LobbyScene::CheckDailyReward() {
-    auto& player = DataManager::PlayerInfo;
-    const auto* phase = player.TutorialInfo.GetTutorialInfo(kDailyRewardPhase);
-    if ((phase && !phase->IsComplete) || TutorialManager::AnyTutorialPlaying()) co_return;
-    if (!player.IsVaildDailyRewardUse() || !Popup(_dailyRewardPopup)) co_return;
+    if (!TutorialManager::IsPhaseComplete(kDailyRewardPhase) || TutorialManager::AnyTutorialPlaying()) co_return;
+    if (!DataManager::PlayerInfo.IsVaildDailyRewardUse() || !Popup(_dailyRewardPopup)) co_return;
 
     const auto closed = std::make_shared<bool>(false);
     _dailyRewardPopup->Open([closed] { *closed = true; });

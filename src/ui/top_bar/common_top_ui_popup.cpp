@@ -11,7 +11,9 @@
 #include "lobby/options/screen_shot_share_popup.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
-#include "rewards/boxes/box_popups.h"
+#include "rewards/boxes/bonus_box_message_popup_ui.h"
+#include "rewards/boxes/bonus_box_open_popup_ui.h"
+#include "rewards/boxes/gift_box_popup_ui.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "rewards/missions/mission_reward_list_popup.h"
 #include "rewards/shop/shop_item_popup.h"
@@ -115,8 +117,8 @@ bool CommonTopUIPopup::CanReachShop() const {
 }
 
 void CommonTopUIPopup::CheckButtonEvent() {
-    // A game without the shop's popup has nothing for these buttons to lead to.
-    const bool shown = HasShop() && CanReachShop();
+    // A game without the shop's popup, or a player not yet shown the shop, has nothing for these buttons to lead to.
+    const bool shown = HasShop() && CanReachShop() && TutorialManager::IsPhaseComplete(kShopTutorialPhase);
     _goldButton->SetActive(shown);
     _rubyButton->SetActive(shown);
 }

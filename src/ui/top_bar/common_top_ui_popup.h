@@ -36,6 +36,8 @@ enum class SecretMusicPopType;
 // The top bar: the currency counters, a full-screen touch blocker, and the popups that many screens share.
 class CommonTopUIPopup : public DontDestroyOnLoadObject<CommonTopUIPopup> {
 public:
+    WIRED(_canvas, _appearObject, _touchGroup, _bgImage, _myGlod, _myTicket, _myRuby, _goldButton, _rubyButton,
+          MaterialBarUI, _myMaterial_1, _myMaterial_2, _myMaterial_3, _myMaterial_4, _goldenTicket)
     // In canvas pixels from the top of the screen; screens keep their own controls below.
     static constexpr float kHeight = 96;
 
@@ -77,6 +79,8 @@ public:
                            int freeBoxidx = 0, bool isNotificationReward = false, const std::string& interiorName = {},
                            Action<> onConfirm = {});
     void CheckBonusBox();
+    // Lets the next box road start.
+    void EndBoxFlow();
     int BonusBoxCount() const { return _bonusBoxCount; }
     bool IsVaildBonusBox() const { return _bonusBoxCount > 0; }
     Ref<BonusBoxOpenPopupUI> BonusBoxPopInstance() const { return _bonusBoxPopInstance; }
@@ -111,7 +115,6 @@ private:
     void PlayRewardAdVideo(ADManager::RewardAdType type, Action<bool> complete);
     std::optional<ADManager::AdResutInfo> PopAdResult() { return _adResultQueue.Take(); }
     void PlayAdResultProc(ADManager::AdResutInfo result);
-    void EndBoxFlow();
 
     Ref<ShopItemPopup> _shopItemPopInstance;
     Ref<BonusBoxMessagePopupUI> _bonusBoxMsgPopInstance;
@@ -125,6 +128,7 @@ private:
     bool _isBlocked = false, _isBackdropShown = false;
     int _bonusBoxCount = 0;
     Action<bool> _complete; // of the box flow that waits for a video
+    Action<> _onConfirm;    // the reward box's, run only once it opens
     bool _oneTimeCheck = false;
     bool _openBonusBoxMessagePop = false;
     AdResultQueue _adResultQueue;

@@ -1,4 +1,4 @@
-// What a song offers with the shop and the boxes, and without them.
+// What a song offers with the shop and without it, and the boxes that fall in it.
 
 #include "gamemode/display/screen_fixture.h"
 #include "layouts/kit/kit.h"
@@ -14,25 +14,24 @@ protected:
     void SetUp() override {
         if (GetParam()) {
             kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node& root) { root.Add<BonusBoxOpenPopupUI>(); });
-            kit::PrefabLayout("UI/ShopItemPopup", [](Node& root) { root.Add<ShopItemPopup>(); });
         }
         PlayScreenTest::SetUp();
     }
 };
 
-TEST_P(ShopAndBoxes, ItemsAreForSaleOnlyWithAShop) {
+TEST_P(ShopAndBoxes, ItemsThatAreNotOwnedAreForSale) {
     EnterChallenge();
-    EXPECT_EQ(Shows("Items"), GetParam());
-    EXPECT_EQ(Shows("Endurance/Buy"), GetParam());
+    EXPECT_TRUE(Shows("Items"));
+    EXPECT_TRUE(Shows("Endurance/Buy"));
 }
 
-TEST_P(ShopAndBoxes, BoxesFallOnlyIfTheyCanBeOpened) {
+TEST_P(ShopAndBoxes, BoxesFallAndTheResultShowsThem) {
     Enter(kPianoSong);
     Start();
     Play();
     Await("DeclineDouble");
-    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected > 0, GetParam());
-    EXPECT_EQ(Shows("Gifts"), GetParam());
+    EXPECT_GT(DataManager::BonusBoxInfo.BoxesCollected, 0);
+    EXPECT_TRUE(Shows("Gifts"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithout, ShopAndBoxes, testing::Bool());
