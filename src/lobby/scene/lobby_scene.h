@@ -39,6 +39,7 @@ struct ShopCSVData;
 // The hub between songs. It runs the start sequence, owns the lobby's popups and keeps its notices current.
 class LobbyScene : public SceneBase, public IPlayDataCallbackBase {
 public:
+    WIRED(_scrollController, _towerItemController, _inputBlocker, _lobbyRoot, _popupParent)
     enum class GameServicePlatForm { PlayService, GameCenter };
 
     LobbyScene() : SceneBase("Lobby", SceneType::Lobby) {}
@@ -84,8 +85,10 @@ public:
     void OnOpenShopInducePop() {}
     void OnClickEditButton() {}
     void ForceCheckStarterBundle() {}
-    void ForceCheckNoAdsExpired() {}
-    void ClickedVipSubscription() {}
+    // The shop's offers of VIP plans and of days without ads.
+    void ForceCheckNoAdsExpired();
+    void ClickedVipSubscription();
+    void ClickLimitedNoAds();
 
     // TODO(lobby notices): the badges, countdowns and small displays. The lobby has none yet, so none is refreshed.
     void CheckBonusBox() {}
