@@ -31,7 +31,7 @@ protected:
             auto& slot = place.Add<TowerInteriorItem>();
             for (const Type type : {Type::TypeA, Type::TypeB}) {
                 Node& look = place.AddChild("Look");
-                auto& spine = look.Add<SkeletonGraphic>("Tower/Cafe_Piano_A");
+                auto& spine = look.Add<SkeletonGraphic>("Tower/Objects/Cafe_Piano_A");
                 slot._spineInfoList.push_back({look, spine, type});
             }
             floor->_interiorItemList.push_back(slot);
