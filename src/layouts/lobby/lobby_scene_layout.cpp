@@ -59,7 +59,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
         .Add<SkeletonGraphic>("Lobby/House", "Idle");
     // TODO(side buttons): the boosts, offers and notices go here, down both sides.
     Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
-    tower._uiGroups = {AddBottomPanel(*page.UIGroup, lobby)};
+    tower._bottomSideUIappear = AddBottomPanel(*page.UIGroup, lobby);
     return tower;
 }
 

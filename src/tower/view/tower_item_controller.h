@@ -1,34 +1,175 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/app/common_behaviour.h"
+#include "core/pool/object_pool.h"
+#include "data/state/tower_info_data.h"
+#include "data/state/tower_interior_info_data.h"
+#include "data/tables/tower_types.h"
+#include "engine/canvas/pointer_event.h"
+#include "engine/routine/routine.h"
+#include "tower/view/tower_ui_type.h"
+
+namespace engine {
+class SkeletonGraphic;
+class Sprite;
+class Template;
+} // namespace engine
 
 namespace KVRT {
 
 class AppearDisappearMoveObject;
+class FloorCompletePopup;
+class TowerInteriorItem;
+class TowerItem;
+class TowerSupportItem;
+class TowerSupportUI;
 class TowerUI;
+namespace UI {
+class CommonScrollRect;
+}
 
-// TODO(tower view): the lobby's picture of the tower. So far it only brings in the scenery that stands in the floors'
-// place: there is no instance to ask, and no floor is complete.
+// The lobby's picture of the tower: one floor view per saved floor, stacked from the bottom at a fixed pitch, with the
+// building site on top, the visitors' bubbles and the clouds. Everything else names a floor by tower and floor index
+// and a slot by its order, and the view passes the command on; a floor that is not in the view ignores it.
 class TowerItemController : public CommonBehaviour {
 public:
-    static Ref<TowerItemController> Instance() { return {}; }
-    bool IsBatchCompleteTower(int towerIndex, int floorIndex) const { return false; }
-    void RefreshTowers() {}
+    // Empty outside the lobby.
+    static Ref<TowerItemController> Instance() { return _instance; }
 
-    // Ends once the intro has; after a song there is none.
+    Ref<TowerUI> Tower() const { return _towerUI; }
+    Ref<TowerItem> CurTower() const { return _curTower; }
+    Ref<TowerSupportUI> TowerSuportUI() const { return _towerSupportUI; }
+    using SupportPool = ObjectPool<Ref<TowerSupportItem>>;
+    using IconPool = ObjectPool<Ref<SkeletonGraphic>>;
+    using CloudPool = ObjectPool<Ref<Node>>;
+
+    // Null while the view is hidden.
+    SupportPool* TowerSupportItemPool() const { return _towerSupportItemPool.get(); }
+    IconPool* RecipeIconItemPool() const { return _recipeIconItemPool.get(); }
+    IconPool* RewardIconItemPool() const { return _rewardIconItemPool.get(); }
+    Ref<Node> ContentRect() const { return _contentsRect; }
+    float DestoryDuration() const { return _objectDestoryDuration; }
+
+    // Builds the floors from the saved ones and plays the intro; ends once it has. Neither callback runs without the
+    // tower table.
     Routine LoadSAsyncTowerData(Action<> InitializedComplete, Action<> scrollComplete);
+    void RefreshTowers();
+    void ViewFloor(Vec2 scrollPosition = {});
+    void ScrollLimit(PointerEvent& event);
+    void SetContentSize(int idx, bool isNew, Action<> complete = {});
+    void StartScrollAction(int idx, Action<> complete);
+    void SetAutoScroll(int idx, int flooridx, Action<> complete);
+    void SetScreenShotScroll(bool isShot);
+    void ScrollRectEnable(bool isEnable);
+    // Slide the lobby's top, side and bottom groups in or out around a preview.
     void AppearTopUI();
+    void DisAppearTopUI();
+    void TowerProgressUIAppear(bool isAppear);
+    void StartLobbyCloudStream();
+    void StopLobbyCloudStream();
+    void Release();
 
+    // Queries; a floor that is not in the view answers none, 0 or false.
+    Ref<TowerItem> GetTowerItem(int toweridx, int flooridx, int& idxNum) const;
+    Ref<TowerItem> GetTowerItem(int toweridx, int flooridx) const;
+    int GetTowerIndex(int toweridx, int floorIdx) const;
+    bool IsWaitTower() const;
+    bool IsBatchCompleteTower(int toweridx, int flooridx) const;
+    bool IsLastCreateInteriorItem() const;
+    std::shared_ptr<Sprite> GetSprite(TowerInteriorState state) const;
+    Vec2 GetTowerPosition(int idx) const;
+    Ref<TowerInteriorItem> GetCreateItem(int idx) const;
+    Ref<Node> GetFloorSiteObject() const;
+    const std::vector<Ref<TowerItem>>& GetTowerList() const { return _towerList; }
+
+    // New floors, previews and celebrations.
+    Routine SetPreLoadTower(Action<> complete);
+    void PreviewTower(int idx, FloorBgType bgType);
+    Routine SetNextPreViewTower(int idx, FloorBgType bgType);
+    Routine SetNextTower(int nextTowerIdx);
+    void CreateFloorCompletePop();
+    void OpenFloorCompletePop(int toweridx, int floorIdx);
+    void GetRecipe(CollectionType type, Action<> complete);
+
+    // Commands for interior slots. Orders are 1-based.
+    // Starts building the slot of the current floor; after the tickets are paid.
+    void CreateTowerInteriorItem(int order, TowerInteriorType type, Action<> complete);
+    // Finishes a building slot at once; after the rubies or the ad.
+    void ImmdiateTowerInteriorItem(int order, int toweridx, int flooridx, TowerInteriorType type, Action<> complete);
+    // Places a built slot.
+    void BatchCompleteTowerInteriorItem(int order, int toweridx, int flooridx);
+    // Changes the style of a placed slot.
+    void SwapTowerInteriorItem(int order, int toweridx, int floorIdx, TowerInteriorType type, Action<> complete);
+    // Scroll to the floor, then show a copy of the slot's object in the style `type` above the lobby.
+    void PreviewTowerInteriorItem(int order, int toweridx, int floorIdx, TowerInteriorType type, TowerUIType uiType);
+    void SwapStartTowerInteriorItem(int order, int toweridx, int floorIdx, TowerInteriorType type);
+    // The press feedback, without moving.
+    void SwapReadyTowerInteriorItem(int order, int toweridx, int floorIdx, TowerInteriorType type, TowerUIType uiType);
+    void SwapEndTowerInteriorItem(int toweridx, int floorIdx);
+    // Opens the panel's selection group for a slot.
+    void SetTowerUI(int order, int towerIdx, int floor, TowerInteriorType itemType, TowerUIType uiType, bool isFree,
+                    TowerInteriorType selectType);
+    // Opens the swap selection on the lowest slot that the special object `interiorindex` belongs to.
+    void SetSwapSpecialObject(int towerindex, int interiorindex, TowerInteriorType interiorType, bool isFree);
+
+    // Visitors.
+    void SetTowerSupport(int towerIdx, int floorIdx);
+    std::vector<Ref<TowerInteriorItem>> GetSupportList() const;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    // Set by the layout.
     Ref<TowerUI> _towerUI;
+    Ref<AppearDisappearMoveObject> _topUIappear, _sideUIappear, _bottomSideUIappear;
+    Ref<TowerSupportUI> _towerSupportUI;
+    std::shared_ptr<Template> _towerSupportPrefab, _recipeUIPrefab, _rewardUIPrefab, _floorCompletePopupPrefab;
+    Ref<Node> _recipeParent, _rewardParent;
+    Ref<Node> _recipeGetObj;
+    Ref<SkeletonGraphic> _recipeGetSpine;
+    std::shared_ptr<Sprite> _waitSprite, _completeSprite;
+    Ref<UI::CommonScrollRect> _scrollRect;
+    Ref<Node> _contentsRect, _floorParent;
+    Ref<Node> _floorSiteTr;
+    Ref<SkeletonGraphic> _floorSiteSpine;
+    Ref<Node> _cloudRect;
+    std::vector<std::shared_ptr<Template>> _cloudPrefabs;
+    std::vector<Ref<Node>> _lobbyStartTrs, _lobbyCloudEndTrs;
+    int _maxCount = 6;
+    Ref<Node> _topGoldInfoGroup;
     Ref<Node> _mainRt;
-    std::vector<Ref<AppearDisappearMoveObject>> _uiGroups;
+
+    float _baseOffset = 620;
+    float _maskOffset = 250;
+    float _objectDestoryDuration = 2;
+    int _supportUICreateCount = 20;
+    int _recipeUICreateCount = 5;
+    int _rewardUICreateCount = 10;
+    int _extendCreateCount = 5;
+    float _lobbyCloudDuration = 2;
 
 private:
-    Routine PlayIntro();
+    static inline Ref<TowerItemController> _instance;
 
-    bool _isFlightOver = false;
+    std::vector<Ref<Node>> _towerObjectList;
+    std::vector<Ref<TowerItem>> _towerList;
+    Ref<TowerItem> _curTower;
+    Vec2 _oriPos{}, _oriSize{};
+    int _preSelectIndex = 0;
+    Ref<Node> _preTower;
+    std::vector<Ref<Node>> _preTowerList;
+    std::unique_ptr<SupportPool> _towerSupportItemPool;
+    std::unique_ptr<IconPool> _recipeIconItemPool, _rewardIconItemPool;
+    std::unique_ptr<CloudPool> _cloudPool;
+    std::vector<CloudPool::Wrapper> _useCloudList;
+    Task _lobbyCloudProcess;
+    Ref<Node> _floorCompletePopObj;
+    Ref<FloorCompletePopup> _floorCompleteInstance;
+    bool _isIntroDone = false;
 };
 
 } // namespace KVRT
