@@ -3,11 +3,10 @@
 #include <iostream>
 #include <span>
 
+#include <boost/describe/enum_from_string.hpp>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <boost/describe/enum_from_string.hpp>
 
 #include "app/start_game.h"
 #include "data/tables/language_type.h"
