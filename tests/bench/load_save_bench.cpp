@@ -23,8 +23,8 @@ void MeasureLoading() {
            "ms", AtMost(1000));
 }
 
-void GrowPlayer() {
-    constexpr int kFloors = 100, kSlotsPerFloor = 6, kSongs = 200;
+void GrowPlayer(int kFloors = 100) {
+    constexpr int kSlotsPerFloor = 6, kSongs = 200;
     PlayerInfoData& player = DataManager::PlayerInfo;
     const std::string now = ToTextDate(DateTime::Now());
     for (int floor = 1; floor <= kFloors; ++floor) {
@@ -59,7 +59,23 @@ void MeasureSaving() {
     Report(fmt::format("then writing its {} kB through to the disk", bytes.size() / 1000), writing.Median(), "ms");
 }
 
+// Start-up reads every floor and slot of the file into the player's lists.
+void MeasureLargeSave() {
+    constexpr int kFloors = 10'000;
+    GoToLobby();
+    LocalGameData before, record;
+    before.Save();
+    GrowPlayer(kFloors);
+    record.Save();
+    const std::string text = record.ToJson();
+    const double reading = Milliseconds([&] { LocalGameData::FromJson(text).value().Load(); });
+    before.Load();
+    Report(fmt::format("reading a save of {} floors and {} slots into the player", kFloors, kFloors * 6), reading, "ms",
+           AtMost(500));
+}
+
 const Measurement kLoading{"Loading", MeasureLoading};
+const Measurement kLargeSave{"LargeSave", MeasureLargeSave};
 const Measurement kSaving{"Saving", MeasureSaving};
 
 } // namespace

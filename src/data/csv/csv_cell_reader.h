@@ -20,7 +20,7 @@ public:
     // Takes the column's cell of the type line, which only a bit enumeration needs.
     void SetColumnType(std::string_view columnType);
 
-    // A number that does not parse reads as 0; an array part or enumerator that does not throws `CSVError`.
+    // An empty number cell reads as 0; a number, array part or enumerator that does not parse throws `CSVError`.
     template <class T>
     void Read(std::string_view cell, T& value) const {
         if (_declaration._bitEnum) {
@@ -32,9 +32,16 @@ public:
 
 private:
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_same_v<T, std::string>
+        requires std::is_same_v<T, bool> || std::is_same_v<T, std::string>
     void ReadPlain(std::string_view cell, T& value) const {
         value = ParseUtility::TryGetValue<T>(cell).value_or(T{});
+    }
+
+    // Text in a number column is a fault of the table, not a zero.
+    template <class T>
+        requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+    void ReadPlain(std::string_view cell, T& value) const {
+        value = ParseUtility::Trim(cell, " ").empty() ? T{} : ParseUtility::GetValue<T>(cell);
     }
 
     template <class T>

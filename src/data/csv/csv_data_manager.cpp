@@ -10,14 +10,45 @@
 namespace KVRT {
 namespace {
 
-template <class T>
-void Load(CSVDataManager::CSVType type, Table<T>& table) {
-    table.Replace(CSVUtility::LoadList<T>(CSVDataManager::GetCSVFileName(type)));
+using CSVType = CSVDataManager::CSVType;
+
+// The game cannot be played without rows in these; the others may be empty.
+bool IsNeeded(CSVType type) {
+    switch (type) {
+        case CSVType::KeyValueInfo:
+        case CSVType::MusicInfo:
+        case CSVType::PlayerLevel:
+        case CSVType::MusicGroup:
+        case CSVType::TowerInfo:
+        case CSVType::TowerInteriorInfo:
+        case CSVType::TowerCostInfo:
+        case CSVType::MusicThemaInfo:
+        case CSVType::MusicNoteSkinInfo:
+        case CSVType::ChallengeItemData:
+        case CSVType::Shop:
+        case CSVType::ShopProductInfo:
+        case CSVType::ShopGroup:
+        case CSVType::Default_TitleBIInfo: return true;
+        default: return false;
+    }
+}
+
+template <class Records>
+Records Checked(CSVType type, Records records) {
+    if (records.empty() && IsNeeded(type)) {
+        throw CSVError(fmt::format("{}: the table has no rows", CSVDataManager::GetCSVFileName(type)));
+    }
+    return records;
 }
 
 template <class T>
-void Update(Table<T>& table, std::string_view data) {
-    table.Replace(CSVUtility::DeserializeList<T>(data));
+void Load(CSVType type, Table<T>& table) {
+    table.Replace(Checked(type, CSVUtility::LoadList<T>(CSVDataManager::GetCSVFileName(type))));
+}
+
+template <class T>
+void Update(CSVType type, Table<T>& table, std::string_view data) {
+    table.Replace(Checked(type, CSVUtility::DeserializeList<T>(data)));
 }
 
 } // namespace
@@ -55,7 +86,9 @@ void CSVDataManager::LoadSyncCSVData() {
 
     LoadLanguage();
     LoadIAPData();
-    KEYVALUEINFO = CSVUtility::LoadDictionary<std::string, KeyValueInfoCSVData>(GetCSVFileName(CSVType::KeyValueInfo));
+    KEYVALUEINFO =
+        Checked(CSVType::KeyValueInfo,
+                CSVUtility::LoadDictionary<std::string, KeyValueInfoCSVData>(GetCSVFileName(CSVType::KeyValueInfo)));
     Load(CSVType::MusicInfo, MUSICINFO);
     Load(CSVType::PlayerLevel, PLAYERLEVELINFO);
     Load(CSVType::MusicGroup, MUSICGROUPINFO);
@@ -94,14 +127,14 @@ void CSVDataManager::LoadAllCSVData(const Action<>& loadedComplete) {
 
 void CSVDataManager::UpdateCSVData(CSVType type, std::string_view data) {
     switch (type) {
-        case CSVType::MusicInfo: return Update(MUSICINFO, data);
-        case CSVType::PlayerLevel: return Update(PLAYERLEVELINFO, data);
-        case CSVType::MusicGroup: return Update(MUSICGROUPINFO, data);
-        case CSVType::TowerCostInfo: return Update(TOWERCOSTINFO, data);
-        case CSVType::DailyReward: return Update(DAILYREWARD, data);
-        case CSVType::RouletteInfo: return Update(ROULETTEINFO, data);
-        case CSVType::NotificationInfo: return Update(NOTIFICATIONINFO, data);
-        case CSVType::SpecialMusicGroup: return Update(SPECIAL_MUSICGROUP, data);
+        case CSVType::MusicInfo: return Update(type, MUSICINFO, data);
+        case CSVType::PlayerLevel: return Update(type, PLAYERLEVELINFO, data);
+        case CSVType::MusicGroup: return Update(type, MUSICGROUPINFO, data);
+        case CSVType::TowerCostInfo: return Update(type, TOWERCOSTINFO, data);
+        case CSVType::DailyReward: return Update(type, DAILYREWARD, data);
+        case CSVType::RouletteInfo: return Update(type, ROULETTEINFO, data);
+        case CSVType::NotificationInfo: return Update(type, NOTIFICATIONINFO, data);
+        case CSVType::SpecialMusicGroup: return Update(type, SPECIAL_MUSICGROUP, data);
         default: Log::Error("[CSV]: Updating {} is not setup", boost::describe::enum_to_string(type, "?"));
     }
 }

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 namespace KVRT {
-namespace {
-
-std::string HeaderName(const CSVColumnAttribute& declaration) {
+std::string CSVColumnBinder::HeaderName(const CSVColumnAttribute& declaration) {
     if (!declaration._name.empty()) return std::string(declaration._name);
     std::string name(declaration._member.substr(declaration._member.starts_with('_')));
     if (name[0] >= 'a' && name[0] <= 'z') name[0] += 'A' - 'a';
     return name;
 }
-
-} // namespace
 
 CSVColumnBinder::CSVColumnBinder() {
     callback = [this](const CSVCells& cells, int) { return Update(cells); };

@@ -6,6 +6,7 @@
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <fmt/format.h>
 
 #include "data/csv/csv_cell_reader.h"
 #include "data/csv/csv_loader.h"
@@ -24,8 +25,16 @@ protected:
     template <class Value>
     void ReadMember(size_t member, const CSVCells& cells, Value& value) const {
         const Member& bound = _members[member];
-        if (bound.position < cells.size()) bound.reader.Read(cells[bound.position], value);
+        if (bound.position >= cells.size()) return;
+        try {
+            bound.reader.Read(cells[bound.position], value);
+        } catch (const CSVError& error) {
+            throw CSVError(
+                fmt::format("line {}, column {}: {}", _lineCount, HeaderName(bound.declaration), error.what()));
+        }
     }
+
+    static std::string HeaderName(const CSVColumnAttribute& declaration);
 
     virtual void Parsing(const CSVCells& cells) = 0;
 

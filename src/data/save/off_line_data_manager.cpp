@@ -10,6 +10,7 @@
 #include "data/save/off_line_data_utility.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
+#include "engine/scene/frame.h"
 #include "ui/popup/message_box_utility.h"
 
 namespace KVRT {
@@ -38,6 +39,19 @@ Routine ReportDamagedFile() {
     MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_DAMAGED_MSG"));
 }
 
+// The player's words for why a save failed.
+std::string_view TroubleKey(std::error_code error) {
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+        error == std::error_code(EDQUOT, std::generic_category())) {
+        return "SAVE_FAILED_NO_ROOM";
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        return "SAVE_FAILED_NO_PERMISSION";
+    }
+    return "SAVE_FAILED_MSG";
+}
+
 } // namespace
 
 OffLineDataManager& OffLineDataManager::Instance() {
@@ -52,6 +66,7 @@ OffLineDataManager::OffLineDataManager() : _playGameData(std::make_unique<LocalG
 OffLineDataManager::~OffLineDataManager() = default;
 
 bool OffLineDataManager::LoadGameData() {
+    Frame::Settle(this);
     auto record = OffLineDataUtility::LoadData<LocalGameData>(kSavePath);
     _mayReplaceFile = record && record->IsSound();
     if (_mayReplaceFile) {
@@ -72,14 +87,18 @@ bool OffLineDataManager::LoadGameData() {
 }
 
 void OffLineDataManager::SaveGameData(bool /*forceDisableCloudSave*/) {
-    _playGameData->Save();
-    WriteFile();
+    // The whole file is written, and synced, once for all the changes of a frame.
+    Frame::AtEnd(this, [] {
+        Instance()._playGameData->Save();
+        Instance().WriteFile();
+    });
     _isChangeData = true;
     PlayDataManager::LobbyProc().ChangeOffLineData(_isChangeData);
 }
 
 bool OffLineDataManager::SetPlayGameData(const LocalGameData* record) {
     if (!record || !record->IsSound()) return false;
+    Frame::Drop(this);
     *_playGameData = *record;
     _playGameData->Load();
     WriteFile();
@@ -87,6 +106,7 @@ bool OffLineDataManager::SetPlayGameData(const LocalGameData* record) {
 }
 
 void OffLineDataManager::DeleteGameData() {
+    Frame::Drop(this);
     RemoveGameDataFile();
     StartNewPlayer();
 }
@@ -115,8 +135,17 @@ void OffLineDataManager::WriteFile() {
         Log::Error("Not saved: a player without a floor or tower could not be loaded again");
     } else if (OffLineDataUtility::SaveData(kSavePath, *_playGameData)) {
         _mayReplaceFile = true;
+        if (std::exchange(_writeFailing, false)) {
+            Log::Warning("Saved again in {}", SaveFile());
+            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_RESUMED_MSG"));
+        }
     } else {
-        Log::Error("Not saved: {} cannot be written", SaveFile());
+        const std::error_code error = Files::LastWriteError();
+        Log::Error("Not saved: {} cannot be written ({})", SaveFile(), error.message());
+        // Once per spell of failures; every later change tries again.
+        if (!std::exchange(_writeFailing, true)) {
+            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(TroubleKey(error)));
+        }
     }
 }
 

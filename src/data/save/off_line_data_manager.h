@@ -25,7 +25,8 @@ public:
     // Fills the runtime state from the file. Answers true when it started a new player instead: there was no file, or
     // a damaged one, which is then kept under another name and reported to the player.
     bool LoadGameData();
-    // Writes the runtime state and broadcasts CHANGE_OFFLINE_DATA. A failed write is logged and keeps the old file.
+    // Broadcasts CHANGE_OFFLINE_DATA and writes the runtime state at the frame's end (at once outside a frame), once
+    // for all the saves of that frame. A failed write is logged and keeps the old file.
     void SaveGameData(bool forceDisableCloudSave = false);
     // Replaces the runtime state and the file. A missing or damaged record is refused, and nothing changes.
     bool SetPlayGameData(const LocalGameData* record);
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<LocalGameData> _playGameData;
     bool _isChangeData = false;
     bool _mayReplaceFile = false; // the file on disk is one that this run has loaded or written
+    bool _writeFailing = false;   // the player has been told that progress cannot be saved
 };
 
 } // namespace KVRT

@@ -3,7 +3,7 @@
 namespace KVRT::GameData {
 
 void TowerInfoData::Clear() {
-    _records.clear();
+    RecordList::Clear();
     Append(1, 1).IsUnLock = true;
 }
 
@@ -59,6 +59,7 @@ void TowerInfoData::MigrationTowerInfoData() {
         if (first.FloorIndex == 0) first.FloorIndex = position;
         ++position;
     }
+    Reindex();
 }
 
 int TowerInfoData::FloorCount(int index) const {

@@ -85,6 +85,7 @@ void TowerInteriorInfoData::MigrationTowerInteriorInfoData() {
         const TowerInfo* floor = DataManager::PlayerInfo.TowerInfo.GetPreTowerInfo(slot.ParentIndex);
         if (slot.FloorIndex == 0 && floor) slot.FloorIndex = floor->FloorIndex;
     }
+    Reindex();
 }
 
 bool TowerInteriorInfoData::AnyOnFloor(int tower, int floor, bool (*matches)(const Slot&)) const {

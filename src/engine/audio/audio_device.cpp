@@ -119,7 +119,7 @@ void AudioDevice::SetSuspended(bool suspended) {
 
 void AudioDevice::SetOutputGain(float gain) {
     const std::lock_guard lock(_mutex);
-    _outputGain = gain;
+    _outputGain = std::isfinite(gain) ? std::clamp(gain, 0.f, kMaxOutputGain) : 1.f;
 }
 
 void AudioDevice::Mix(std::span<float> stereo) {
@@ -129,7 +129,8 @@ void AudioDevice::Mix(std::span<float> stereo) {
     for (Voice& voice : _voices) {
         if (!voice.ended && !voice.paused) voice.AddTo(stereo);
     }
-    for (float& sample : stereo) sample *= _outputGain;
+    // One sample that is not a finite number would leave the limiter's gain undefined for good.
+    for (float& sample : stereo) sample = std::isfinite(sample * _outputGain) ? sample * _outputGain : 0.f;
     for (size_t i = 0; i < stereo.size(); i += 2) {
         const float peak = std::max({std::abs(stereo[i]), std::abs(stereo[i + 1]), kLimiterCeiling});
         _limiterGain = std::min(_limiterGain + (1 - _limiterGain) * kLimiterRecovery, kLimiterCeiling / peak);

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// More would only drive the limiter into distortion.
+constexpr float kMaxOutputGain = 8;
+
 // Names one playing of a clip; 0 names none. Using it after the sound's end is harmless.
 using VoiceId = std::uint64_t;
 
@@ -50,7 +53,7 @@ public:
     float PlaybackTime(VoiceId id) const;
     // Holds every voice where it is, while the game is in the background.
     void SetSuspended(bool suspended);
-    // Scales the whole mix, ahead of the limiter.
+    // Scales the whole mix, ahead of the limiter; kept to [0, kMaxOutputGain].
     void SetOutputGain(float gain);
 
 protected:

@@ -30,16 +30,23 @@ struct TemporaryFolder {
     pid_t owner = getpid();
 };
 
+thread_local std::error_code lastWriteError;
+
+bool Failed() {
+    lastWriteError = std::error_code(errno, std::generic_category());
+    return false;
+}
+
 bool WriteThrough(const fs::path& path, std::string_view bytes) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return false;
+    if (file < 0) return Failed();
     while (!bytes.empty()) {
         const auto written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) break;
         if (written > 0) bytes.remove_prefix(written);
     }
-    const bool stored = bytes.empty() && fdatasync(file) == 0;
-    return close(file) == 0 && stored;
+    const bool stored = (bytes.empty() || Failed()) && (fdatasync(file) == 0 || Failed());
+    return (close(file) == 0 || Failed()) && stored;
 }
 
 // A rename is written to its folder, which has to reach the disk as well, or a power cut can bring the old file back.
@@ -99,12 +106,19 @@ std::optional<std::string> Files::Read(const fs::path& path) {
 bool Files::Write(const fs::path& path, std::string_view bytes) {
     if (path.has_parent_path()) CreateFolder(path.parent_path());
     const auto draft = fs::path(path) += ".new";
-    if (WriteThrough(draft, bytes) && Move(draft, path)) {
+    lastWriteError.clear();
+    std::error_code moved;
+    if (WriteThrough(draft, bytes) && (fs::rename(draft, path, moved), !moved)) {
         SyncFolder(path.parent_path());
         return true;
     }
+    if (moved) lastWriteError = moved;
     unlink(draft.c_str());
     return false;
+}
+
+std::error_code Files::LastWriteError() {
+    return lastWriteError;
 }
 
 bool Files::Move(const fs::path& from, const fs::path& to) {

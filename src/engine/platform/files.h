@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -22,6 +23,8 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Makes the folders on the way. Whatever happens, the file is afterwards either the old one or the whole new one.
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    // Why the last `Write` on this thread failed; empty after one that succeeded.
+    static std::error_code LastWriteError();
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
     static bool Delete(const std::filesystem::path& path);
     static bool CreateFolder(const std::filesystem::path& path);

@@ -1,5 +1,7 @@
 #include "engine/scene/frame.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +15,8 @@ struct Lists {
     std::vector<Ref<Object>> doomed;
     std::vector<std::unique_ptr<Object>> remains;
     float physicsTime = 0;
+    std::vector<std::pair<const void*, std::function<void()>>> endWork;
+    bool running = false;
 };
 
 Lists& TheLists() {
@@ -23,6 +27,7 @@ Lists& TheLists() {
 } // namespace
 
 void Frame::Begin(double elapsed) {
+    TheLists().running = true;
     Time::Advance(elapsed);
     Scenes::ActivatePending();
 }
@@ -47,21 +52,58 @@ void Frame::End() {
     Lists& lists = TheLists();
     RunHook(lists.endOfFrame, &Component::OnEndOfFrame);
     Scheduler::Resume(Scheduler::Moment::EndOfFrame);
+    lists.running = false;
+    RunEndWork();
     RunDestructions();
     // A destructor may bury more.
     while (!lists.remains.empty()) std::exchange(lists.remains, {});
+}
+
+void Frame::AtEnd(const void* key, std::function<void()> work) {
+    Lists& lists = TheLists();
+    if (!lists.running) return work();
+    const auto waiting = std::ranges::find(lists.endWork, key, &decltype(lists.endWork)::value_type::first);
+    if (waiting == lists.endWork.end()) {
+        lists.endWork.emplace_back(key, std::move(work));
+    } else {
+        waiting->second = std::move(work);
+    }
+}
+
+void Frame::Settle(const void* key) {
+    auto& work = TheLists().endWork;
+    const auto waiting = std::ranges::find(work, key, &std::pair<const void*, std::function<void()>>::first);
+    if (waiting == work.end()) return;
+    auto run = std::move(waiting->second);
+    work.erase(waiting);
+    run();
+}
+
+void Frame::Drop(const void* key) {
+    std::erase_if(TheLists().endWork, [key](const auto& waiting) { return waiting.first == key; });
+}
+
+bool Frame::IsRunning() {
+    return TheLists().running;
+}
+
+void Frame::RunEndWork() {
+    // Work may ask for more, which then runs at once.
+    for (auto& [key, work] : std::exchange(TheLists().endWork, {})) work();
 }
 
 void Frame::NotifyPause(bool paused) {
     for (const auto& component : Scenes::FindAllByType<Component>()) {
         if (component) component->Call([paused](Component& self) { self.OnAppPause(paused); });
     }
+    RunEndWork();
 }
 
 void Frame::Quit() {
     for (const auto& component : Scenes::FindAllByType<Component>()) {
         if (component) component->Call(&Component::OnAppQuit);
     }
+    RunEndWork();
     Tween::KillAll();
     Scenes::DestroyEverything();
     Tween::UpdateAll();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,14 @@ public:
     // End-of-frame hooks and routines; then frees whatever was destroyed.
     static void End();
 
+    // Runs `work` once at this frame's end, after its end-of-frame hooks; at once when no frame is running. Work asked
+    // for again under the same key before then runs once. Going to the background and quitting run it too.
+    static void AtEnd(const void* key, std::function<void()> work);
+    // Runs the work waiting under `key` now, or drops it.
+    static void Settle(const void* key);
+    static void Drop(const void* key);
+    static bool IsRunning();
+
     static void NotifyPause(bool paused);
     // Runs the quit hooks, then destroys every node.
     static void Quit();
@@ -35,6 +44,7 @@ private:
     static void RunStarts();
     static void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)());
     static void RunDestructions();
+    static void RunEndWork();
 };
 
 } // namespace engine

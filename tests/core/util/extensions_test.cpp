@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/assets/addressable_loader.h"
 #include "core/tasks/common_utility.h"
 #include "core/util/color_extension.h"
@@ -13,6 +15,7 @@
 #include "core/view/button_attribute.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/options/option_data_manager.h"
+#include "support/log_capture.h"
 
 namespace KVRT {
 namespace {
@@ -80,6 +83,38 @@ TEST(Extensions, ResizeByEachFilter) {
     EXPECT_THAT(reds(FilterMode::Point), testing::ElementsAre(0, 0, 200, 200));
     EXPECT_THAT(reds(FilterMode::Bilinear), testing::ElementsAre(0, 100, 200, 200));
     EXPECT_THAT(reds(FilterMode::Trilinear), testing::ElementsAre(0, 0, 100, 200));
+}
+
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Circle : Shape {};
+
+TEST(Extensions, ValidInvokeCallsOnlyWithArgumentsOfExactlyTheParametersTypes) {
+    std::vector<std::string> heard;
+    Event<int> count;
+    count.Add([&heard](int value) { heard.push_back(fmt::format("int {}", value)); });
+    Event<const Shape&> shape;
+    shape.Add([&heard](const Shape& given) { heard.push_back(typeid(given) == typeid(Circle) ? "circle" : "shape"); });
+    Action<Shape*> pointer([&heard](Shape* given) { heard.push_back(given ? "pointer" : "null"); });
+
+    const Shape plain;
+    const Circle round;
+    Circle roundToo;
+    DelegateExtension::ValidInvoke(count, 3);
+    DelegateExtension::ValidInvoke(count, "3");
+    DelegateExtension::ValidInvoke(count, 3.f);
+    DelegateExtension::ValidInvoke(shape, plain);
+    DelegateExtension::ValidInvoke(shape, round);
+    DelegateExtension::ValidInvoke(shape, static_cast<const Shape&>(round));
+    DelegateExtension::ValidInvoke(pointer, static_cast<Shape*>(&roundToo));
+    DelegateExtension::ValidInvoke(pointer, &roundToo);
+    DelegateExtension::ValidInvoke(pointer, nullptr);
+    EXPECT_THAT(heard, testing::ElementsAre("int 3", "shape", "null"));
+
+    const test::ExpectedError error("Parameters Error");
+    DelegateExtension::ValidInvoke(count);
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST(Extensions, ColoursDelegatesAndButtonAttributes) {

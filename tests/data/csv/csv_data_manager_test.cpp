@@ -34,6 +34,28 @@ TEST(CSVDataManager, ABrokenTableStopsTheLoadUntilItIsMended) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST(CSVDataManager, ANeededTableWithoutRowsOrWithTextForNumbersIsBroken) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"CSVData/MusicInfo", ""},
+        {"CSVData/MusicInfo", "Index,Use\nint,bool\n"},
+        {"CSVData/PlayerLevel", "Level,NextLevelUpExp\nint,int\n1,lots"},
+    };
+    for (const auto& [table, text] : cases) {
+        const auto shipped = Resources::Text(table);
+        Resources::Override(table, text);
+        EXPECT_THAT([] { CSVDataManager::Instance().LoadAllCSVData(); },
+                    testing::ThrowsMessage<CSVError>(testing::HasSubstr(table)))
+            << text;
+        EXPECT_FALSE(CSVDataManager::Instance().LoadedDone());
+        Resources::Override(table, shipped);
+    }
+    // A table that may be empty still loads so.
+    Resources::Override("CSVData/TutorialData", "Index\nint");
+    CSVDataManager::Instance().LoadAllCSVData();
+    EXPECT_EQ(CSVDataManager::Instance().TUTORIALDATA.Count(), 0);
+    EXPECT_THROW(CSVDataManager::Instance().UpdateCSVData(CSVType::PlayerLevel, "Level\nint"), CSVError);
+}
+
 TEST(CSVDataManager, ReplacesOnlyTheTablesMeantForItAndKeepsOldRowsAlive) {
     auto& tables = CSVDataManager::Instance();
     tables.UpdateCSVData(CSVType::RouletteInfo, "Index\nint\n1\n2");

@@ -66,13 +66,11 @@ TEST(CSVMapper, BindsColumnsByExactNameWhateverTheLineEnds) {
 }
 
 TEST(CSVMapper, ReadsCellsByTheirMembersType) {
-    for (const auto& [cell, value] : std::map<std::string, int>{
-             {" 12 ", 12}, {"+3", 3}, {"-3", -3}, {"+-3", 0}, {"12.5", 0}, {"abc", 0}, {"", 0}, {"2147483648", 0}}) {
+    for (const auto& [cell, value] :
+         std::map<std::string, int>{{" 12 ", 12}, {"+3", 3}, {"-3", -3}, {"", 0}, {"  ", 0}}) {
         EXPECT_EQ(ReadCell("Index", cell).Index, value) << cell;
     }
-    EXPECT_EQ(ReadCell("Small", "256").Small, 0);
     EXPECT_EQ(ReadCell("Rate", "-.5e1").rate, -5);
-    EXPECT_EQ(ReadCell("Rate", "nan").rate, 0);
     EXPECT_TRUE(ReadCell("Use", "True")._use);
     EXPECT_FALSE(ReadCell("Use", "1")._use);
     EXPECT_THAT(ReadCell("Names", "a,,b").Names, ElementsAre("a", "", "b"));
@@ -93,6 +91,13 @@ TEST(CSVMapper, StopsAtABrokenTable) {
         {"Flags\n'Enum(A,A)'", "bitEnum 중복 키"},
         {"Flags\nEnum(A)\nB", "key : B"},
         {"Index\nint\n4\n4", "Duplicate key 4"},
+        // Text in a number column, named by its line and column.
+        {"Index\nint\n1\nabc", "line 4, column Index: Cannot parse \"abc\""},
+        {"Index\nint\n+-3", "Cannot parse"},
+        {"Index\nint\n12.5", "Cannot parse"},
+        {"Index\nint\n2147483648", "Cannot parse"},
+        {"Index,Small\nint,int\n1,256", "column Small"},
+        {"Index,Rate\nint,float\n1,nan", "column Rate"},
     };
     for (const auto& [text, reason] : cases) {
         const auto load = [text = text] { CSVUtility::DeserializeDictionary<int, Sample>(text); };
@@ -112,8 +117,8 @@ TEST(CSVMapper, ReadsNumbersAlikeInEveryLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test needs the German locale";
 
     EXPECT_EQ(ReadCell("Rate", "1.250").rate, 1.25f);
-    EXPECT_EQ(ReadCell("Rate", "1,5").rate, 0);
-    EXPECT_EQ(ReadCell("Index", "1.000").Index, 0);
+    EXPECT_THROW(ReadCell("Rate", "1,5"), CSVError);
+    EXPECT_THROW(ReadCell("Index", "1.000"), CSVError);
 }
 
 TEST(CSVMapper, GivesRecordsOrAnErrorForAnyBytes) {

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -272,6 +273,77 @@ TEST_F(SaveFile, KilledWhileSavingItHoldsTheOldStateOrTheNew) {
         EXPECT_THAT(player.Gold() - lastSaved, testing::AnyOf(0, 1));
         EXPECT_EQ(player.Gold(), player.Ruby());
     }
+}
+
+TEST_F(SaveFile, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndAgainWhenItCan) {
+    OpenBareLobby();
+    player.RealGold = 5;
+    saves.SaveGameData();
+    const auto sound = Files::Read(file);
+
+    // A disk that is as good as full.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    rlimit full = roomy;
+    full.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &full);
+    {
+        const test::ExpectedError expected("cannot be written (File too large)");
+        for (const int gold : {6, 7}) {
+            player.RealGold = gold;
+            saves.SaveGameData();
+        }
+    }
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_EQ(Files::Read(file), sound);
+    EXPECT_THAT(AnswerBox(&MessageBox::ClickConfirmBtn), testing::StartsWith("Your progress can't be saved: the disk"));
+    EXPECT_EQ(AnswerBox(&MessageBox::ClickConfirmBtn), "");
+
+    saves.SaveGameData();
+    EXPECT_EQ(OnDisk().RealGold, 7);
+    EXPECT_EQ(AnswerBox(&MessageBox::ClickConfirmBtn), "Saving works again.\nYour progress is safe.");
+    saves.SaveGameData();
+    EXPECT_EQ(AnswerBox(&MessageBox::ClickConfirmBtn), "");
+}
+
+// Saves from within a frame, as every screen does.
+class Spender : public Component {
+public:
+    std::vector<int> onDisk;
+
+    void OnFrame() override {
+        for (int round = 0; round < 3; ++round) {
+            PlayDataManager::LobbyProc().YaroChargeGold(10);
+            onDisk.push_back(OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath)
+                                 ->GetPlayerInfoData()
+                                 .RealGold);
+        }
+        SetEnabled(false);
+    }
+};
+
+TEST_F(SaveFile, TheSavesOfAFrameAreWrittenOnceAtItsEndAndADeletionIsNotUndone) {
+    player.RealGold = 5;
+    saves.SaveGameData();
+    ASSERT_EQ(OnDisk().RealGold, 5);
+
+    auto& spender = Node::Create("Spender").Add<Spender>();
+    test::RunFrames();
+    EXPECT_THAT(spender.onDisk, testing::ElementsAre(5, 5, 5));
+    EXPECT_EQ(OnDisk().RealGold, 35);
+
+    spender.onDisk.clear();
+    spender.SetEnabled(true);
+    struct Deleter : Component {
+        void OnLateFrame() override {
+            OffLineDataManager::Instance().DeleteGameData();
+            SetEnabled(false);
+        }
+    };
+    Node::Create("Deleter").Add<Deleter>();
+    test::RunFrames();
+    EXPECT_FALSE(Files::Exists(file));
 }
 
 TEST(ProtocolVersions, AreOrderedByGroupThenNumberButEqualByNumberAlone) {

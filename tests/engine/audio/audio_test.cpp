@@ -65,6 +65,19 @@ TEST_F(Sound, ALoudChordIsLimitedAndAStopDoesNotClick) {
     for (size_t i = 2; i < device.captured.size(); ++i) ASSERT_NEAR(device.captured[i], device.captured[i - 2], 0.02f);
 }
 
+TEST_F(Sound, AnOutputGainBeyondReasonNeverSendsAnythingButFiniteSamples) {
+    for (const float gain : {1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        device.SetOutputGain(gain);
+        source.PlayOneShot(Steady(0.5f, 0.1f));
+        test::RunSeconds(0.2);
+    }
+    device.SetOutputGain(1);
+    test::RunSeconds(2);
+    source.PlayOneShot(Steady(0.25f, 0.5f));
+    EXPECT_EQ(LevelAfter(0.3), 0.25f); // the limiter has recovered
+    EXPECT_TRUE(std::ranges::all_of(device.captured, [](float sample) { return std::abs(sample) <= 1; }));
+}
+
 TEST(NativeAudio, VoicesKeepTimeWithoutAnyHardware) {
     AudioDevice::Install<AudioDevice>();
     NativeAudio::Initialize({.voiceCount = 2});

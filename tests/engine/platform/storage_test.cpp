@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
@@ -5,6 +6,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -56,6 +58,27 @@ TEST(Settings, TheDataFolderOverridesSingleKeys) {
     EXPECT_EQ(Settings::Get("extra/depth", 0), 2);
     EXPECT_EQ(Settings::Get("extra/missing", 9), 9);
     EXPECT_GE(Application::Version(), "1.7.0");
+}
+
+TEST(Settings, AValueOfTheWrongTypeOrOutOfRangeFallsBackToTheShippedOneWithOneWarning) {
+    Files::Write(InData("settings.json"),
+                 R"({"version": 17, "debugConsole": "yes", "outputGain": 1e308, "identifier": "mine"})");
+    EXPECT_EQ(Settings::Text("version"), "1.7.0");
+    EXPECT_EQ(Settings::Text("version"), "1.7.0");
+    EXPECT_FALSE(Settings::Get("debugConsole", true));
+    EXPECT_EQ(Settings::Get("outputGain", 1.f, 0.f, 8.f), 2.6f);
+    EXPECT_EQ(Settings::Get("outputGain", 1.f), 2.6f);
+    EXPECT_EQ(Settings::Get("identifier", 3), 3);
+    EXPECT_EQ(Settings::Text("identifier"), "mine");
+
+    std::vector<std::string> warnings;
+    for (const auto& line : test::LoggedLines()) {
+        if (line.find("The setting") != std::string::npos) warnings.push_back(line);
+    }
+    ASSERT_EQ(warnings.size(), 4u) << fmt::format("{}", fmt::join(warnings, "\n"));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("\"version\" is 17, but should be a text"));
+    EXPECT_THAT(warnings[1], testing::HasSubstr("\"debugConsole\" is \"yes\", but should be true or false"));
+    EXPECT_THAT(warnings[2], testing::HasSubstr("\"outputGain\" is 1e+308, but should be a number from 0 to 8"));
 }
 
 std::string FromHex(std::string_view digits) {

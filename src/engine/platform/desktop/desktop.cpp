@@ -50,7 +50,7 @@ void ChooseDataFolder(const Desktop::Options& options) {
 
 void OpenSound() {
     try {
-        AudioDevice::Install<SdlAudioDevice>().SetOutputGain(Settings::Get("outputGain", 1.f));
+        AudioDevice::Install<SdlAudioDevice>().SetOutputGain(Settings::Get("outputGain", 1.f, 0.f, kMaxOutputGain));
     } catch (const std::exception& error) {
         Log::Warning("No sound device, so the game runs silently ({})", error.what());
         AudioDevice::Install<AudioDevice>();
