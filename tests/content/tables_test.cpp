@@ -158,7 +158,8 @@ TEST_F(ShippedTables, Songs) {
         }
     });
     ExpectDense(tables.MUSICGROUPINFO);
-    EXPECT_EQ(tables.MUSICGROUPINFO.Count(), tables.TOWERINFO.Count());
+    // A tower's songs may ship before its floors, and wait for them unlisted.
+    EXPECT_GE(tables.MUSICGROUPINFO.Count(), tables.TOWERINFO.Count());
     EachRow(tables.MUSICGROUPINFO, [](const auto& group) {
         for (const int index : group.MusicIndex)
             EXPECT_THAT(MusicInfoUtility::GetMusicInfoData(index),

@@ -2,6 +2,7 @@
 
 #include "data/player_fixture.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "tower/view/tower_item.h"
 
 namespace KVRT {
@@ -151,12 +152,18 @@ TEST_F(Tower, AMissingTemplateIsPassedOverAndAReloadLeavesNoOldCopy) {
 TEST_F(Tower, AnObjectsSkeletonIsItsVariantsOrElseTheFirst) {
     Node& floor = *tower.GetTowerObject(1);
     auto& slot = floor.AddChild("Slot").Add<TowerInteriorItem>();
-    slot._variants = {{Type::TypeA, std::make_shared<SkeletonData>()},
-                      {Type::SpecialTypeA, std::make_shared<SkeletonData>()}};
+    auto variant = [&](Type type) {
+        Node& look = slot.GetNode().AddChild("Look");
+        auto& spine = look.Add<SkeletonGraphic>();
+        spine.SetData(std::make_shared<SkeletonData>());
+        slot._spineInfoList.push_back({look, spine, type});
+        return spine.Data();
+    };
+    const auto typeA = variant(Type::TypeA), special = variant(Type::SpecialTypeA);
     floor.Get<TowerItem>()->_interiorItemList = {slot};
 
-    EXPECT_EQ(tower.GetInteriorSpine(1, 11, Type::SpecialTypeA), slot._variants[Type::SpecialTypeA]);
-    EXPECT_EQ(tower.GetInteriorSpine(1, 11, Type::TypeB), slot._variants[Type::TypeA]);
+    EXPECT_EQ(tower.GetInteriorSpine(1, 11, Type::SpecialTypeA), special);
+    EXPECT_EQ(tower.GetInteriorSpine(1, 11, Type::TypeB), typeA);
     EXPECT_FALSE(tower.GetInteriorSpine(1, 12, Type::TypeA));
     EXPECT_FALSE(tower.GetInteriorSpine(2, 11, Type::TypeA));
 }

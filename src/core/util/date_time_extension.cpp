@@ -1,5 +1,7 @@
 #include "core/util/date_time_extension.h"
 
+#include <fmt/format.h>
+
 #include "data/queries/language_utility.h"
 
 namespace KVRT {
@@ -37,6 +39,13 @@ std::string DateTimeExtension::RemaindTimeToString(TimeSpan remaindTime) {
     if (remaindTime.Minutes() > 0) return fmt::format("MINUTE {}", remaindTime.Minutes());
     if (remaindTime.TotalMilliseconds() >= 1) return fmt::format("SECOND {}", RoundUp(remaindTime.TotalSeconds()));
     return LanguageUtility::GetDescription("TIME_EXPIRED");
+}
+
+std::string DateTimeExtension::ClockText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int hours = seconds / 3600, minutes = seconds / 60 % 60;
+    return hours > 0 ? fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds % 60)
+                     : fmt::format("{:02}:{:02}", minutes, seconds % 60);
 }
 
 } // namespace KVRT

@@ -16,6 +16,8 @@ public:
     // In the largest unit only: localised for a moment, and in fixed words for a duration.
     static std::string RemaindTimeToString(DateTime nextTime);
     static std::string RemaindTimeToString(TimeSpan remaindTime);
+    // "01:02:05" from an hour on, else "01:30"; never below zero.
+    static std::string ClockText(int seconds);
 };
 
 } // namespace KVRT

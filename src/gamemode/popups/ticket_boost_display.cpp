@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/util/date_time_extension.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/text.h"
 #include "ui/util/spine_utility.h"
@@ -37,9 +38,7 @@ Routine TicketBoostDisplay::CountDown() {
 }
 
 std::string TicketBoostDisplay::FormatTime(int seconds) {
-    const int hours = seconds / 3600, minutes = seconds / 60 % 60;
-    return hours > 0 ? fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds % 60)
-                     : fmt::format("{:02}:{:02}", minutes, seconds % 60);
+    return DateTimeExtension::ClockText(seconds);
 }
 
 } // namespace KVRT

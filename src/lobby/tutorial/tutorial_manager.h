@@ -13,6 +13,9 @@ public:
     bool IsTutorialPlay() const { return false; }
     void SetTouchEnabled(bool enabled, float touchDelay) {}
     bool CheckTutorial(CheckType type) { return false; }
+    int GetCurPhase() const { return 0; }
+
+    Ref<Node> swapParent; // where the swap marker goes while a tutorial runs
 
     // Screens ask this rather than the player's records, which only a tutorial writes.
     static bool IsPhaseComplete(int phase);

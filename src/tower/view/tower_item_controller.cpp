@@ -1,137 +1,553 @@
 #include "tower/view/tower_item_controller.h"
 
 #include "core/app/game_manager.h"
+#include "core/assets/addressable_loader.h"
 #include "core/scene/scene_controll_manager.h"
+#include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/scene/lobby_scene.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "tower/model/tower_manager.h"
+#include "tower/view/floor_complete_popup.h"
 #include "tower/view/tower_item.h"
+#include "tower/view/tower_support_ui.h"
+#include "tower/view/tower_ui.h"
 #include "ui/distant_view/distant_view.h"
 #include "ui/effects/appear_disappear_move_object.h"
+#include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/util/spine_utility.h"
 #include "ui/widgets/common_scroll_rect.h"
 
 namespace KVRT {
 namespace {
 
-constexpr float kRiseSeconds = 1;
+using KVRTUtility::SpineUtility;
+
+PlayerInfoData& player = DataManager::PlayerInfo;
+
+constexpr float kViewOffset = 174, kPreviewOffset = 274, kIntroEnd = 450, kIntroStart = 600, kIntroRise = 200,
+                kBelowScreen = 1280;
+constexpr int kTutorialFirstPhase = 1, kTutorialUiPhase = 12;
+
+void RandomIdle(Ref<SkeletonGraphic> site) {
+    SpineUtility::RandomAnimation(site, {"Idle_1", "Idle_2"}, true);
+}
 
 } // namespace
 
 void TowerItemController::OnCreate() {
     _instance = this;
+    AddPlayDataBaseCallback();
+    if (_contentsRect) _oriPos = _contentsRect->AnchoredPosition();
+    if (!_mainRt) _mainRt = GetNode();
+    _towerObjectList.clear();
 }
 
-void TowerItemController::OnEnable() {}
+PlayDataCallbacks TowerItemController::DeclaredCallbacks() const {
+    return {LOBBY::PLAY_GAME_USE_GOLD};
+}
+
+void TowerItemController::PlayDataResultCallback(PlayDataCode code, PlayDataResult result) {
+    if (code == LOBBY::PLAY_GAME_USE_GOLD && result == PlayDataResult::Success) StopLobbyCloudStream();
+}
+
+void TowerItemController::OnEnable() {
+    const Ref<Node> bubbleParent =
+        _towerSupportUI ? (_towerSupportUI->_parent ? _towerSupportUI->_parent : _towerSupportUI->GetNode()) : nullptr;
+    if (_towerSupportPrefab && bubbleParent && !_towerSupportItemPool) {
+        _towerSupportItemPool = std::make_unique<SupportPool>();
+        _towerSupportItemPool->InitializeCreateCount = _supportUICreateCount;
+        _towerSupportItemPool->ExpandCreateCount = _extendCreateCount;
+        _towerSupportItemPool->OnTake = [](Ref<TowerSupportItem> bubble) {
+            bubble->GetNode().SetLocalPosition(Vec2{0, 0});
+            bubble->GetNode().SetActive(false);
+            bubble->Init();
+        };
+        _towerSupportItemPool->OnRelease = [](Ref<TowerSupportItem> bubble) {
+            if (bubble) bubble->GetNode().SetActive(false);
+        };
+        _towerSupportItemPool->OnObjectDestroy = [](Ref<TowerSupportItem> bubble) {
+            if (bubble) bubble->GetNode().Destroy();
+        };
+        _towerSupportItemPool->SetOnCreate([prefab = _towerSupportPrefab, bubbleParent] {
+            auto& bubble = prefab->Instantiate<TowerSupportItem>(bubbleParent);
+            bubble.GetNode().SetActive(false);
+            bubble.Init();
+            return Ref<TowerSupportItem>(bubble);
+        });
+    }
+    auto makeIcons = [this](std::unique_ptr<IconPool>& pool, const std::shared_ptr<Template>& prefab, Ref<Node> parent,
+                            int count) {
+        if (!prefab || !parent || pool) return;
+        pool = std::make_unique<IconPool>();
+        pool->InitializeCreateCount = count;
+        pool->ExpandCreateCount = _extendCreateCount;
+        pool->OnTake = [](Ref<SkeletonGraphic> icon) {
+            icon->GetNode().SetLocalPosition(Vec2{0, 0});
+            icon->GetNode().SetActive(false);
+        };
+        pool->OnRelease = [parent](Ref<SkeletonGraphic> icon) {
+            if (!icon) return;
+            icon->GetNode().SetActive(false);
+            icon->GetNode().SetParent(parent);
+        };
+        pool->OnObjectDestroy = [](Ref<SkeletonGraphic> icon) {
+            if (icon) icon->GetNode().Destroy();
+        };
+        pool->SetOnCreate([prefab, parent] {
+            Node& icon = prefab->Instantiate(parent);
+            icon.SetActive(false);
+            return icon.GetInChildren<SkeletonGraphic>(Search::All);
+        });
+    };
+    makeIcons(_recipeIconItemPool, _recipeUIPrefab, _recipeParent, _recipeUICreateCount);
+    makeIcons(_rewardIconItemPool, _rewardUIPrefab, _rewardParent, _rewardUICreateCount);
+    if (!_cloudPrefabs.empty() && _cloudRect && !_cloudPool) {
+        _cloudPool = std::make_unique<CloudPool>();
+        _cloudPool->InitializeCreateCount = 20;
+        _cloudPool->ExpandCreateCount = 5;
+        _cloudPool->OnTake = [](Ref<Node> cloud) {
+            cloud->SetLocalPosition(Vec2{0, 0});
+            cloud->SetActive(false);
+        };
+        _cloudPool->OnRelease = [](Ref<Node> cloud) {
+            if (!cloud) return;
+            cloud->SetActive(false);
+            cloud->SetLocalPosition(Vec2{0, 0});
+        };
+        _cloudPool->OnObjectDestroy = [](Ref<Node> cloud) {
+            if (cloud) cloud->Destroy();
+        };
+        _cloudPool->SetOnCreate([prefabs = _cloudPrefabs, parent = _cloudRect] {
+            Node& cloud = prefabs[Random::Range(0, int(prefabs.size()))]->Instantiate(parent);
+            cloud.SetActive(false);
+            return Ref<Node>(cloud);
+        });
+    }
+}
 
 void TowerItemController::OnDestroy() {
+    RemovePlayDataBaseCallback();
+    StopLobbyCloudStream();
+    for (auto* pool : {_recipeIconItemPool.get(), _rewardIconItemPool.get()}) {
+        if (pool) pool->Dispose();
+    }
+    if (_towerSupportItemPool) _towerSupportItemPool->Dispose();
+    if (_cloudPool) _cloudPool->Dispose();
+    if (_floorCompletePopObj) std::exchange(_floorCompletePopObj, {})->DestroyNow();
+    _floorCompleteInstance = {};
+    Release();
+    if (_scrollRect) _scrollRect->_onDragAction.Remove(Bind(this, &TowerItemController::ScrollLimit));
+    if (_scrollRect) _scrollRect->onValueChanged.Remove(Bind(this, &TowerItemController::ViewFloor));
     if (_instance.Get() == this) _instance = {};
 }
 
 Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, Action<> scrollComplete) {
-    const bool isBackFromSong = GameManager::SceneCtr->PrevGeneralScene() == SceneType::Ingame;
-    _mainRt->SetActive(isBackFromSong);
+    if (_scrollRect) _scrollRect->_onDragAction.Add(Bind(this, &TowerItemController::ScrollLimit));
+    if (!TowerInfoUtility::TowerInfoTableData().IsLoaded()) co_return;
+
+    const auto floors = player.TowerInfo.TowerInfoList();
+    const int n = int(floors.size());
+    if (_topGoldInfoGroup) _topGoldInfoGroup->SetActive(false);
+    _mainRt->SetAnchoredPosition({0, -(_baseOffset * float(n) + kBelowScreen)});
+    if (_contentsRect) _oriSize = _contentsRect->SizeDelta();
+
+    TowerManager& tower = TowerManager::Instance();
+    // A scene without a place for floors shows its own scenery.
+    for (const TowerInfo& floor : _floorParent ? floors : std::deque<TowerInfo>{}) {
+        const Ref<Node> design = tower.GetTowerObject(floor.Index);
+        // A floor whose tower is unknown would leave a hole: it is skipped, and the rest stack on.
+        if (!design) {
+            Log::Warning("Tower view: floor {} of tower {} has no template, and is left out", floor.FloorIndex,
+                         floor.Index);
+            continue;
+        }
+        const int p = int(_towerObjectList.size());
+        Node& copy = design->Clone(_floorParent);
+        _towerObjectList.push_back(copy);
+        copy.SetLocalPosition(GetTowerPosition(p));
+        copy.SetScale(1.f);
+        copy.SetSiblingIndex(p);
+        copy.SetActive(true);
+        const auto view = copy.Get<TowerItem>();
+        if (!view) continue;
+        _towerList.push_back(view);
+        view->SetTowerInfo(floor.Index, floor.FloorIndex);
+        view->Initialized(Bind(this, [view](TowerItemController& self) {
+            if (view->FloorIndex() != TowerManager::Instance().CurFloorIndex) return;
+            self._curTower = view;
+            player.SetTowerIndex(view->TowerIndex());
+            TowerManager::Instance().CurTowerIndex = view->TowerIndex();
+            if (!TutorialManager::IsPhaseComplete(kTutorialFirstPhase)) {
+                view->SetTutorialViewTower(TowerInteriorType::TypeA, TowerInteriorState::BatchComplete, false);
+            }
+        }));
+    }
+    const int built = int(_towerObjectList.size());
+    if (_scrollRect) _scrollRect->onValueChanged.Add(Bind(this, &TowerItemController::ViewFloor));
     co_await Wait::EndOfFrame();
+
     InitializedComplete();
     OffLineDataManager::Instance().SaveGameData();
-
-    if (!isBackFromSong) {
-        if (const auto view = DistantView::Instance()) {
-            StartTask(view->StartAutoScroll(Bind(this, [](TowerItemController& self) { self._isIntroDone = true; })));
-            co_await Wait::Until([this] { return _isIntroDone; });
-        }
-        _mainRt->SetActive(true);
-        co_await Tween::MoveAnchored(_mainRt, {0, -_mainRt->Size().y}, {0, 0}, kRiseSeconds).Ease(Ease::OutCubic);
-        SoundManager::Instance().Play(FXSound::BuildingSite);
-    } else if (const auto view = DistantView::Instance()) {
-        view->SetDefaultView();
+    if (_floorSiteTr) {
+        _floorSiteTr->SetLocalPosition(GetTowerPosition(std::max(built - 1, 0)));
+        _floorSiteTr->SetScale(1.f);
+        _floorSiteTr->SetAsLastSibling();
+        _floorSiteTr->SetActive(true);
     }
-    AppearTopUI();
-    if (scrollComplete) scrollComplete();
+    if (_towerSupportUI) _towerSupportUI->GetNode().SetAsLastSibling();
+    for (const auto& view : _towerList) view->InitSupport();
+
+    const bool isBackFromSong = GameManager::SceneCtr && GameManager::SceneCtr->PrevGeneralScene() == SceneType::Ingame;
+    if (!isBackFromSong) {
+        _isIntroDone = false;
+        Action<> startScroll = Bind(this, [built, scrollComplete](TowerItemController& self) {
+            self.StartScrollAction(built - 1, Bind(self, [scrollComplete](TowerItemController& again) {
+                                       if (scrollComplete) scrollComplete();
+                                       again._isIntroDone = true;
+                                   }));
+        });
+        if (const auto sky = DistantView::Instance()) {
+            StartTask(sky->StartAutoScroll(startScroll));
+        } else {
+            startScroll();
+        }
+        co_await Wait::Until([this] { return _isIntroDone; });
+    } else {
+        if (const auto sky = DistantView::Instance()) sky->SetDefaultView();
+        _mainRt->SetAnchoredPosition({0, 0});
+        if (_topGoldInfoGroup) _topGoldInfoGroup->SetActive(true);
+        SetContentSize(built - 1, true);
+        if (!_contentsRect) {
+            AppearTopUI();
+            if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
+        }
+        for (const auto& view : _towerList) view->SetAnimation(false);
+        if (scrollComplete) scrollComplete();
+    }
+    StartLobbyCloudStream();
+    CreateFloorCompletePop();
+}
+
+void TowerItemController::StartScrollAction(int idx, Action<> complete) {
+    // Without floors to scroll through, the picture only rises, so that the lobby's start goes on.
+    if (!_contentsRect) {
+        Tween::MoveAnchored(_mainRt, {0, 0}, 1)
+            .Ease(Ease::OutCubic)
+            .OnComplete(Bind(this, [complete](TowerItemController& self) {
+                SoundManager::Instance().Play(FXSound::BuildingSite);
+                self.AppearTopUI();
+                if (self._towerUI) self._towerUI->Init(false);
+                if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
+                if (complete) complete();
+            }));
+        return;
+    }
+    const float x = _oriPos.x;
+    _contentsRect->SetSizeDelta(_contentsRect->SizeDelta() + Vec2{0, _baseOffset * float(std::max(idx, 0))});
+    _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx - 1) + kIntroStart)});
+    Tween::MoveAnchored(_mainRt, {0, 0}, 1)
+        .Ease(Ease::OutCubic)
+        .OnComplete(Bind(this, [idx, x, complete](TowerItemController& self) {
+            for (const auto& view : self._towerList) view->InitTowerAnimation();
+            if (!TutorialManager::IsPhaseComplete(kTutorialFirstPhase) && self._curTower) {
+                self._curTower->SetTutorialViewTower(TowerInteriorType::TypeA, TowerInteriorState::BatchComplete,
+                                                     false);
+            }
+            SoundManager::Instance().Play(FXSound::BuildingSite);
+            if (self._floorSiteSpine) {
+                SpineUtility::SetAnimation(
+                    self._floorSiteSpine, 0, "Intro", false,
+                    {.spineEvent = Bind(self, [](TowerItemController& view, const SkeletonEvent& cue) {
+                         if (cue.name == "Gauge" && cue.value == 1 && view._topGoldInfoGroup) {
+                             view._topGoldInfoGroup->SetActive(true);
+                         }
+                     })});
+                RandomIdle(self._floorSiteSpine);
+            }
+            for (const auto& view : self._towerList) view->SetAnimation(true);
+            Tween::MoveAnchored(self._contentsRect, {x, -(self._baseOffset * float(idx) + kIntroEnd)}, 0.75f)
+                .OnComplete(Bind(self, [idx, x, complete](TowerItemController& again) {
+                    again.AppearTopUI();
+                    if (again._towerUI) again._towerUI->Init(false);
+                    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
+                    Tween::MoveAnchored(again._contentsRect,
+                                        {x, -(again._baseOffset * float(idx) + kIntroEnd - kIntroRise)}, 1)
+                        .OnComplete(complete);
+                }));
+        }));
+}
+
+void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete) {
+    if (!_contentsRect) return;
+    const float x = _oriPos.x;
+    _contentsRect->SetSizeDelta({_oriSize.x, _oriSize.y + _baseOffset * float(std::max(idx, 0))});
+    if (isNew) {
+        for (const auto& view : _towerList) view->InitTowerAnimation();
+        if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
+        _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx) + kViewOffset)});
+        AppearTopUI();
+        if (_towerUI) _towerUI->Init(false);
+        if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
+        return;
+    }
+    Tween::MoveAnchored(_contentsRect, {x, -(_baseOffset * float(idx) + kPreviewOffset)}, 0.5f).OnComplete(complete);
+}
+
+void TowerItemController::RefreshTowers() {
+    if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
+    for (const auto& view : _towerList) view->Refresh();
+}
+
+void TowerItemController::ViewFloor(Vec2) {
+    if (!_contentsRect) return;
+    const int b = int((std::abs(_contentsRect->AnchoredPosition().y) - _maskOffset) / _baseOffset);
+    for (int p = 0; p < std::ssize(_towerObjectList); ++p) {
+        const bool near = p >= b - 1 && p <= b + 2;
+        if (_towerObjectList[p]) _towerObjectList[p]->SetActive(near);
+        if (p < std::ssize(_towerList) && _towerList[p]) _towerList[p]->SetActiveIcon(near);
+    }
+}
+
+void TowerItemController::ScrollLimit(PointerEvent&) {
+    if (_contentsRect && _contentsRect->AnchoredPosition().y > 0) _contentsRect->SetAnchoredPosition({0, 0});
+}
+
+void TowerItemController::SetAutoScroll(int idx, int flooridx, Action<> complete) {
+    if (!_contentsRect) return;
+    const int p = GetTowerIndex(idx, flooridx);
+    Tween::MoveAnchored(_contentsRect, {_oriPos.x, -(_baseOffset * float(p) + kViewOffset)}, 0.1f)
+        .Delay(0.2f)
+        .OnComplete(complete);
+}
+
+void TowerItemController::SetScreenShotScroll(bool isShot) {
+    if (!_contentsRect) return;
+    if (isShot) {
+        _oriPos = _contentsRect->AnchoredPosition();
+        _contentsRect->SetAnchoredPosition({0, 0});
+    } else {
+        _contentsRect->SetAnchoredPosition(_oriPos);
+    }
+}
+
+void TowerItemController::ScrollRectEnable(bool isEnable) {
+    if (_scrollRect) _scrollRect->SetEnabled(isEnable);
 }
 
 void TowerItemController::AppearTopUI() {
     for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
         if (group) group->AppearAction();
     }
-    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
 }
 
 void TowerItemController::DisAppearTopUI() {
+    const auto tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->IsTutorialPlay() && tutorial->GetCurPhase() != kTutorialUiPhase) return;
     for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
         if (group) group->DisAppearAction();
     }
 }
 
-// TODO(tower view): the floors, their scrolling and the commands below take the place of the scenery.
-void TowerItemController::RefreshTowers() {}
-void TowerItemController::ViewFloor(Vec2) {}
-void TowerItemController::ScrollLimit(PointerEvent&) {}
-void TowerItemController::SetContentSize(int, bool, Action<>) {}
-void TowerItemController::StartScrollAction(int, Action<> complete) {
-    complete();
+void TowerItemController::TowerProgressUIAppear(bool isAppear) {
+    if (_towerUI) _towerUI->SetProgressUI(isAppear);
 }
-void TowerItemController::SetAutoScroll(int, int, Action<> complete) {
-    complete();
+
+void TowerItemController::StartLobbyCloudStream() {
+    StopLobbyCloudStream();
+    _lobbyCloudProcess = StartTask(CloudStream());
 }
-void TowerItemController::SetScreenShotScroll(bool) {}
-void TowerItemController::ScrollRectEnable(bool) {}
-void TowerItemController::TowerProgressUIAppear(bool) {}
-void TowerItemController::StartLobbyCloudStream() {}
-void TowerItemController::StopLobbyCloudStream() {}
-void TowerItemController::Release() {}
-Ref<TowerItem> TowerItemController::GetTowerItem(int, int, int& idxNum) const {
+
+void TowerItemController::StopLobbyCloudStream() {
+    for (const auto& cloud : std::exchange(_useCloudList, {})) cloud.Release();
+    _lobbyCloudProcess.Stop();
+}
+
+Routine TowerItemController::CloudStream() {
+    co_await Wait::Frame();
+    if (!_cloudPool || _lobbyStartTrs.empty() || _lobbyCloudEndTrs.size() < _lobbyStartTrs.size()) co_return;
+    for (int k = 0; k < _maxCount; ++k) {
+        const CloudPool::Wrapper handle = _cloudPool->Take();
+        _useCloudList.push_back(handle);
+        const Ref<Node> cloud = handle.Value();
+        // The last path is never drawn.
+        const int path = Random::Range(0, std::max(int(_lobbyStartTrs.size()) - 1, 1));
+        const Vec2 start = Vec2(_lobbyStartTrs[path]->LocalPosition());
+        const Vec2 end = Vec2(_lobbyCloudEndTrs[path]->LocalPosition());
+        const Vec2 control = (start + end) / 2.f;
+        cloud->SetLocalPosition(start);
+        cloud->SetActive(true);
+        const float crossing = Random::Range(5.f, 6.f);
+        Tween::Value(0, 1, crossing + _lobbyCloudDuration,
+                     Bind(cloud,
+                          [start, control, end](Node& node, float t) {
+                              const float u = 1 - t;
+                              node.SetLocalPosition(u * u * start + 2 * u * t * control + t * t * end);
+                          }))
+            .Ease(Ease::OutQuad)
+            .Loops(-1);
+        co_await Wait::Seconds(crossing);
+    }
+}
+
+void TowerItemController::Release() {
+    for (const auto& view : _towerList) {
+        if (view) view->Release();
+    }
+    _towerList.clear();
+    for (const auto& floor : std::exchange(_towerObjectList, {})) {
+        if (floor) floor->DestroyNow();
+    }
+    _curTower = {};
+    if (_recipeGetObj) _recipeGetObj->SetActive(false);
+}
+
+Ref<TowerItem> TowerItemController::GetTowerItem(int toweridx, int flooridx, int& idxNum) const {
+    for (int p = 0; p < std::ssize(_towerList); ++p) {
+        const auto& view = _towerList[p];
+        if (view && view->TowerIndex() == toweridx && view->FloorIndex() == flooridx) {
+            idxNum = p;
+            return view;
+        }
+    }
     idxNum = 0;
     return {};
 }
+
 Ref<TowerItem> TowerItemController::GetTowerItem(int toweridx, int flooridx) const {
     int position = 0;
     return GetTowerItem(toweridx, flooridx, position);
 }
-int TowerItemController::GetTowerIndex(int, int) const {
-    return 0;
+
+int TowerItemController::GetTowerIndex(int toweridx, int floorIdx) const {
+    int position = 0;
+    GetTowerItem(toweridx, floorIdx, position);
+    return position;
 }
+
 bool TowerItemController::IsWaitTower() const {
-    return false;
+    return _curTower && _curTower->IsWaitTower();
 }
-bool TowerItemController::IsBatchCompleteTower(int, int) const {
-    return false;
+
+bool TowerItemController::IsBatchCompleteTower(int toweridx, int flooridx) const {
+    const auto view = GetTowerItem(toweridx, flooridx);
+    return view && view->IsBatchCompleteTower();
 }
+
 bool TowerItemController::IsLastCreateInteriorItem() const {
-    return false;
+    return _curTower && _curTower->IsLastCreateInteriorItem();
 }
+
 std::shared_ptr<Sprite> TowerItemController::GetSprite(TowerInteriorState state) const {
     if (state == TowerInteriorState::WaitComplete) return _completeSprite;
     if (state == TowerInteriorState::Wait) return _waitSprite;
     return nullptr;
 }
+
 Vec2 TowerItemController::GetTowerPosition(int idx) const {
     return {0, _baseOffset * float(idx)};
 }
-Ref<TowerInteriorItem> TowerItemController::GetCreateItem(int) const {
-    return {};
+
+Ref<TowerInteriorItem> TowerItemController::GetCreateItem(int idx) const {
+    return _curTower ? _curTower->GetOrderItem(idx) : nullptr;
 }
+
 Ref<Node> TowerItemController::GetFloorSiteObject() const {
     return _floorSiteTr;
 }
-void TowerItemController::CreateFloorCompletePop() {}
-void TowerItemController::OpenFloorCompletePop(int, int) {}
-void TowerItemController::GetRecipe(CollectionType, Action<>) {}
-void TowerItemController::CreateTowerInteriorItem(int, TowerInteriorType, Action<>) {}
-void TowerItemController::ImmdiateTowerInteriorItem(int, int, int, TowerInteriorType, Action<>) {}
-void TowerItemController::BatchCompleteTowerInteriorItem(int, int, int) {}
-void TowerItemController::SwapTowerInteriorItem(int, int, int, TowerInteriorType, Action<>) {}
-void TowerItemController::PreviewTowerInteriorItem(int, int, int, TowerInteriorType, TowerUIType) {}
-void TowerItemController::SwapStartTowerInteriorItem(int, int, int, TowerInteriorType) {}
-void TowerItemController::SwapReadyTowerInteriorItem(int, int, int, TowerInteriorType, TowerUIType) {}
-void TowerItemController::SwapEndTowerInteriorItem(int, int) {}
-void TowerItemController::SetTowerUI(int, int, int, TowerInteriorType, TowerUIType, bool, TowerInteriorType) {}
-void TowerItemController::SetSwapSpecialObject(int, int, TowerInteriorType, bool) {}
-void TowerItemController::SetTowerSupport(int, int) {}
+
+void TowerItemController::CreateFloorCompletePop() {
+    if (!_floorCompletePopupPrefab || _floorCompletePopObj) return;
+    Node& popup = _floorCompletePopupPrefab->Instantiate();
+    popup.SetActive(false);
+    _floorCompletePopObj = popup;
+    _floorCompleteInstance = popup.Get<FloorCompletePopup>();
+}
+
+void TowerItemController::OpenFloorCompletePop(int toweridx, int floorIdx) {
+    const auto view = GetTowerItem(toweridx, floorIdx);
+    if (_floorCompleteInstance && view) {
+        _floorCompleteInstance->Open(toweridx, FloorPopType::Complete, Bind(this, [view](TowerItemController&) {
+                                         if (view) view->SetThemaSpine();
+                                         if (player.FloorLevel == 1) {
+                                             if (const auto tutorial = TutorialManager::Instance()) {
+                                                 tutorial->CheckTutorial(CheckType::Lobby);
+                                             }
+                                         } else if (const auto lobby = LobbyScene::Current()) {
+                                             lobby->OpenShopInducePopup(ShopPopUpType::TypeA, false);
+                                         }
+                                     }));
+        for (const auto& slot : view->GetTowerInteriorItems()) {
+            const auto* styles = slot->InteriorGroup();
+            if (!styles || styles->size() < 3) continue;
+            for (const int style : *styles) {
+                const auto* etc = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByIndex(style);
+                if (!etc || etc->TowerInteriarType < int(TowerInteriorType::SpecialTypeA)) continue;
+                if (!player.SpecialTowerInteriorInfo.GetOrAddSpecialTowerinteriorInfo(style).IsComplete) {
+                    player.SpecialTowerInteriorInfo.SetSpecialTowerinteriorNew(style, true);
+                }
+            }
+        }
+    }
+    player.SetShareRewardCount(0);
+    if (const auto lobby = LobbyScene::Current()) {
+        lobby->CheckShareNotice();
+        lobby->SetCollectionNotice();
+    }
+}
+
+void TowerItemController::GetRecipe(CollectionType type, Action<> complete) {
+    if (!_recipeGetObj || !_recipeGetSpine) return;
+    const char* skin = type == CollectionType::Thema ? "Theme" : type == CollectionType::NoteSkin ? "Tile" : "";
+    const GoodsType icon = type == CollectionType::Thema ? GoodsType::RecipeThema : GoodsType::RecipeNoteSkin;
+    _recipeGetObj->SetActive(true);
+    _recipeGetSpine->SetData(AddressableLoader::Load<SkeletonData>("SpineLobby/Spine_Img_RecipeGet",
+                                                                   AssetFolder::SpineThema, AssetGroup::LobbyScene));
+    _recipeGetSpine->Reset();
+    if (_recipeGetSpine->Data() && _recipeGetSpine->Data()->FindSkin(skin))
+        SpineUtility::SetAnimationSkin(_recipeGetSpine, skin);
+    SpineUtility::SetAnimation(
+        _recipeGetSpine, 0, "Intro", false,
+        {.complete = Bind(this,
+                          [icon, complete](TowerItemController& self) {
+                              const auto topBar = CommonTopUIPopup::Instance();
+                              if (!TutorialManager::IsPhaseComplete(14) && topBar) topBar->SetBlockImg(true);
+                              Action<> arrived = Bind(self, [complete](TowerItemController& again) {
+                                  if (const auto lobby = LobbyScene::Current()) lobby->SetCollectionNotice();
+                                  if (complete) complete();
+                                  again._recipeGetObj->SetActive(false);
+                                  if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(false);
+                                  again._recipeGetSpine->SetData(nullptr);
+                              });
+                              const auto goods = GoodsGetManager::Instance();
+                              if (!goods) return arrived();
+                              goods->SetGoodsGetAnimation(icon, self._recipeGetObj->Position(), 1, false, true, false);
+                              goods->StartGoodsGetAnimation(0, arrived);
+                          }),
+         .spineEvent = [](const SkeletonEvent& cue) {
+             if (cue.name == "Sound" && cue.value == 1) SoundManager::Instance().Play(FXSound::GetRecipe);
+         }});
+}
+
+void TowerItemController::SetTowerSupport(int towerIdx, int floorIdx) {
+    if (const auto view = GetTowerItem(towerIdx, floorIdx)) view->SetSupportTime();
+}
+
 std::vector<Ref<TowerInteriorItem>> TowerItemController::GetSupportList() const {
-    return {};
+    std::vector<Ref<TowerInteriorItem>> all;
+    for (const auto& view : _towerList) {
+        const auto slots = view->GetSupportItems();
+        all.insert(all.end(), slots.begin(), slots.end());
+    }
+    return all;
 }
 
 } // namespace KVRT

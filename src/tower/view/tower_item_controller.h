@@ -5,6 +5,7 @@
 
 #include "core/app/common_behaviour.h"
 #include "core/pool/object_pool.h"
+#include "data/play_data/play_data_callback.h"
 #include "data/state/tower_info_data.h"
 #include "data/state/tower_interior_info_data.h"
 #include "data/tables/tower_types.h"
@@ -34,7 +35,7 @@ class CommonScrollRect;
 // The lobby's picture of the tower: one floor view per saved floor, stacked from the bottom at a fixed pitch, with the
 // building site on top, the visitors' bubbles and the clouds. Everything else names a floor by tower and floor index
 // and a slot by its order, and the view passes the command on; a floor that is not in the view ignores it.
-class TowerItemController : public CommonBehaviour {
+class TowerItemController : public CommonBehaviour, public IPlayDataCallbackBase {
 public:
     // Empty outside the lobby.
     static Ref<TowerItemController> Instance() { return _instance; }
@@ -119,6 +120,9 @@ public:
     void SetTowerSupport(int towerIdx, int floorIdx);
     std::vector<Ref<TowerInteriorItem>> GetSupportList() const;
 
+    PlayDataCallbacks DeclaredCallbacks() const override;
+    void PlayDataResultCallback(PlayDataCode code, PlayDataResult result) override;
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -154,6 +158,9 @@ public:
 
 private:
     static inline Ref<TowerItemController> _instance;
+
+    Routine CloudStream();
+    void ToFloor(int position, Action<> arrived);
 
     std::vector<Ref<Node>> _towerObjectList;
     std::vector<Ref<TowerItem>> _towerList;

@@ -1,4 +1,5 @@
 #include <complex>
+#include <fstream>
 #include <numbers>
 
 #include "data/save/off_line_data_manager.h"
@@ -62,7 +63,18 @@ TEST_P(ShippedSong, PlayedPerfectlyItSoundsWholeAndEarnsEverything) {
     EXPECT_GT(Player().Ticket(), tickets);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ShippedSong, testing::Range(1, 16));
+// Every row of the song table, read from its source before any test has loaded the tables.
+std::vector<int> ShippedSongIndexes() {
+    std::ifstream table(TESTS_DIR "/../content/tables/MusicInfo.csv");
+    std::vector<int> indexes;
+    std::string line;
+    for (int row = 0; std::getline(table, line); ++row) {
+        if (row >= 2) indexes.push_back(std::stoi(line));
+    }
+    return indexes;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedSong, testing::ValuesIn(ShippedSongIndexes()));
 
 TEST_F(SongTest, APianoSongAfterAGuitarSongSoundsAsPiano) {
     Enter(kGuitarSong);

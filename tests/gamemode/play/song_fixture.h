@@ -24,7 +24,7 @@ class SongTest : public testing::Test {
 protected:
     using EndType = GameModeManager::GameEndType;
 
-    static constexpr int kPianoSong = 1, kGuitarSong = 3, kHardestSong = 15;
+    static constexpr int kPianoSong = 1, kGuitarSong = 3, kHardestSong = 39;
     static constexpr int kLastTutorialPhase = 18;
 
     void SetUp() override {

@@ -1,0 +1,220 @@
+#include "tower/view/tower_support_ui.h"
+
+#include <fmt/format.h>
+
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/bonus_box_utility.h"
+#include "data/queries/language_utility.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/base/random.h"
+#include "engine/canvas/image.h"
+#include "gamemode/sound/sound_manager.h"
+#include "lobby/scene/lobby_scene.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "rewards/boxes/box_popups.h"
+#include "tower/view/tower_interior_item.h"
+#include "tower/view/tower_item.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/goods/goods_get_manager.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+PlayerInfoData& player = DataManager::PlayerInfo;
+
+constexpr float kCollapsedWidth = 80;
+constexpr float kBubbleRise = 150; // above the slot's middle
+constexpr Vec2 kTailRest{0, 18.97f}, kTailOpen{0, 18};
+constexpr int kVisitorsPhase = 10;
+
+void SetImageAlpha(Image& image, float alpha) {
+    image.SetColor(image.GetColor().WithAlpha(alpha));
+}
+
+} // namespace
+
+void TowerSupportItem::Init() {
+    _boxType = BoxType::None;
+    _addDelay = 0;
+    _playBtnOneTimePushCheck = false;
+    if (_iconTr) _iconTr->SetActive(true);
+    if (_msgBoxImg) _msgBoxImg->GetNode().SetSizeDelta({kCollapsedWidth, _defaultSize.y});
+    if (_fadeImgs.size() > 1 && _fadeImgs[1]) _fadeImgs[1]->GetNode().SetAnchoredPosition(kTailRest);
+    for (const auto& image : _fadeImgs) {
+        if (image) SetImageAlpha(*image, 1);
+    }
+    if (_supportTxt) {
+        _supportTxt->SetColor(_supportTxt->GetColor().WithAlpha(1));
+        _supportTxt->SetText("");
+    }
+    if (!_lobbyScene) _lobbyScene = LobbyScene::Current();
+}
+
+void TowerSupportItem::SetItem(Ref<TowerInteriorItem> item) {
+    _item = item;
+    _boxType = BoxType::BonusBox;
+    if (_boxIconImg) _boxIconImg->SetSprite(_bonuxBoxSprite);
+    _defaultImgHeight = 114;
+    const int line = item->DescriptionMax() > 1 ? Random::Range(1, item->DescriptionMax()) : 1;
+    supportStr = LanguageUtility::GetDescription(fmt::format("{}{}", item->SupportDescrtion(), line));
+    GetNode().SetActive(true);
+}
+
+void TowerSupportItem::OnGetReward() {
+    if (_playBtnOneTimePushCheck) return;
+    _playBtnOneTimePushCheck = true;
+    if (_boxType == BoxType::BonusBox && BonusBoxUtility::IsBoxFull()) {
+        PlaySupportSpeak(true);
+        if (_iconTr) Tween::Shake(_iconTr, {5, 5}, 0.1f, 10);
+        const auto topBar = CommonTopUIPopup::Instance();
+        if (!topBar) {
+            _playBtnOneTimePushCheck = false;
+            return;
+        }
+        topBar->OnOpenBonusBoxPop(ADManager::RewardAdType::NormalGiftBox,
+                                  Bind(this,
+                                       [](TowerSupportItem& self, bool result) {
+                                           if (result) {
+                                               if (const auto lobby = LobbyScene::Current()) lobby->CheckBonusBox();
+                                           }
+                                           self._playBtnOneTimePushCheck = false;
+                                       }),
+                                  Bind(this, [](TowerSupportItem& self) { self._playBtnOneTimePushCheck = false; }));
+        return;
+    }
+    if (const auto goods = GoodsGetManager::Instance(); goods && _iconTr) {
+        goods->SetGoodsGetAnimation(GoodsType::BonusBox, _iconTr->Position(), 1, false, false, true);
+    }
+    BonusBoxUtility::AddBoxes(1);
+    OffLineDataManager::Instance().SaveGameData();
+    PlaySupportSpeak(false);
+    if (_iconTr) _iconTr->SetActive(false);
+    if (const auto goods = GoodsGetManager::Instance()) goods->StartGoodsGetAnimation(0);
+    Speak();
+}
+
+// The line is typed into a bubble that grows with it, then everything fades.
+void TowerSupportItem::Speak() {
+    if (!_supportTxt || !_msgBoxImg) return Served();
+    _supportTxt->SetRichText(true);
+    if (_fadeImgs.size() > 1 && _fadeImgs[1]) _fadeImgs[1]->GetNode().SetAnchoredPosition(kTailOpen);
+    Tween::Size(_msgBoxImg->GetNode(), _defaultSize, 0.1f);
+    Tween::TypeText(_supportTxt, supportStr, _strDuration)
+        .Ease(Ease::OutQuad)
+        .OnUpdate(Bind(this,
+                       [](TowerSupportItem& self) {
+                           const float extra = self._supportTxt->PreferredHeight() / self._defaultTextHeight - 3;
+                           if (extra <= 0.1f) return;
+                           self._addDelay = extra * self._overlineDelay;
+                           Tween::Size(self._msgBoxImg->GetNode(),
+                                       {self._defaultSize.x, self._defaultImgHeight + extra * 22}, 0.1f);
+                       }))
+        .OnComplete(Bind(this, [](TowerSupportItem& self) {
+            const float delay = self._fadeDelay + self._addDelay;
+            for (const auto& image : self._fadeImgs) {
+                if (image) Tween::Alpha(image, 0, self._fadeDuration).Delay(delay);
+            }
+            Tween::Alpha(self._supportTxt, 0, self._fadeDuration)
+                .Delay(delay)
+                .OnComplete(Bind(self, &TowerSupportItem::Served));
+        }));
+}
+
+void TowerSupportItem::Served() {
+    if (const auto item = _item) {
+        item->SetWaitSupport(false);
+        player.TowerInteriorInfo.SetWaitSupport(item->TowerIdx(), item->FloorIndx(), item->Order(), false);
+        if (!player.TowerInteriorInfo.IsWaitSupportItem(item->TowerIdx(), item->FloorIndx())) {
+            player.TowerInfo.SetSupportStart(item->TowerIdx(), item->FloorIndx(), false);
+            if (const auto view = TowerItemController::Instance()) {
+                view->SetTowerSupport(item->TowerIdx(), item->FloorIndx());
+            }
+        }
+    }
+    _playBtnOneTimePushCheck = false;
+    OffLineDataManager::Instance().SaveGameData();
+    Close();
+}
+
+void TowerSupportItem::PlaySupportSpeak(bool IsFull) {
+    if (IsFull) {
+        SoundManager::Instance().Play(FXSound(int(FXSound::SupportSpeak_1) + Random::Range(0, 6)));
+        return;
+    }
+    if (!_item) return;
+    switch (_item->SoundType()) {
+        case SupportSoundType::None: return;
+        case SupportSoundType::SE_SupportSpeakType_2:
+            return SoundManager::Instance().Play(FXSound::SE_SupportSpeakType_2);
+        case SupportSoundType::SE_SupportSpeakType_3:
+            return SoundManager::Instance().Play(FXSound::SE_SupportSpeakType_3);
+        default: return SoundManager::Instance().Play(FXSound::SE_SupportSpeakType_1);
+    }
+}
+
+void TowerSupportItem::Close() {
+    if (const auto view = TowerItemController::Instance(); view && view->TowerSuportUI()) {
+        view->TowerSuportUI()->Release(this);
+    }
+    ReleaseWrapper();
+}
+
+void TowerSupportItem::ReleaseWrapper() {
+    if (!_supportWrapper) return GetNode().Destroy();
+    std::exchange(_supportWrapper, {}).Release();
+}
+
+void TowerSupportUI::AddSupoortItem(Ref<TowerItem> toweritem) {
+    if (!toweritem || !TutorialManager::IsPhaseComplete(kVisitorsPhase)) return;
+    const TowerInfo* floor = player.TowerInfo.GetTowerInfo(toweritem->TowerIndex(), toweritem->FloorIndex());
+    if (!floor) return;
+    const auto view = TowerItemController::Instance();
+    if (!view || !view->TowerSupportItemPool()) return;
+    const auto eligible = toweritem->GetSupportItems();
+    const bool running = floor->IsSupportStart;
+    // A running cycle has its reserved slots, wherever they stand; a new one takes the first ones.
+    const int count = running ? int(eligible.size()) : std::min(floor->ActiveCount, int(eligible.size()));
+    for (int k = 0; k < count; ++k) {
+        const Ref<TowerInteriorItem> slot = eligible[k];
+        if (running && !slot->IsWaitSupport()) continue;
+        if (!running) {
+            slot->SetWaitSupport(true);
+            player.TowerInteriorInfo.SetWaitSupport(slot->TowerIdx(), slot->FloorIndx(), slot->Order(), true);
+            OffLineDataManager::Instance().SaveGameData();
+        }
+        if (GetSupportItem(slot->FloorIndx(), slot->Order())) continue;
+        const TowerSupportItem::Wrapper handle = view->TowerSupportItemPool()->Take();
+        const Ref<TowerSupportItem> bubble = handle.Value();
+        bubble->SetWrapper(handle);
+        Node& node = bubble->GetNode();
+        const Node& place = slot->GetNode();
+        node.SetAnchors(place.AnchorMin(), place.AnchorMax());
+        node.SetScale(place.Scale());
+        node.SetPosition(Vec2(place.Position()) + Vec2{0, kBubbleRise});
+        bubble->SetItem(slot);
+        _supoortList.push_back(bubble);
+    }
+}
+
+Ref<TowerSupportItem> TowerSupportUI::GetSupportItem(int flooridx, int order) const {
+    for (const auto& bubble : _supoortList) {
+        const auto item = bubble ? bubble->CurItem() : nullptr;
+        if (item && item->FloorIndx() == flooridx && item->Order() == order) return bubble;
+    }
+    return {};
+}
+
+void TowerSupportUI::Release(Ref<TowerSupportItem> item) {
+    std::erase(_supoortList, item);
+}
+
+void TowerSupportUI::Release() {
+    for (const auto& bubble : std::exchange(_supoortList, {})) {
+        if (bubble) bubble->ReleaseWrapper();
+    }
+}
+
+} // namespace KVRT

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/common_behaviour.h"
+#include "core/pool/object_pool.h"
+
+namespace engine {
+class Image;
+class Sprite;
+} // namespace engine
+
+namespace KVRT::UI {
+class CommonText;
+}
+
+namespace KVRT {
+
+enum class BoxType; // of the boxes, which lie above
+class LobbyScene;
+class TowerInteriorItem;
+class TowerItem;
+
+// A visitor's speech bubble over a placed object, with the bonus box it brings.
+class TowerSupportItem : public Component {
+public:
+    using Wrapper = ObjectPoolWrapper<Ref<TowerSupportItem>>;
+
+    Ref<TowerInteriorItem> CurItem() const { return _item; }
+    void SetWrapper(Wrapper wrapper) { _supportWrapper = std::move(wrapper); }
+
+    void Init();
+    void SetItem(Ref<TowerInteriorItem> item);
+    void OnGetReward();
+    void PlaySupportSpeak(bool IsFull);
+    void Close();
+    void ReleaseWrapper();
+
+    // Set by the template.
+    Ref<Node> _iconTr;
+    Ref<CommonText> _supportTxt;
+    Ref<Image> _msgBoxImg, _boxIconImg;
+    std::shared_ptr<Sprite> _bonuxBoxSprite, _materialBoxSprite;
+    std::vector<Ref<Image>> _fadeImgs;
+    Vec2 _defaultSize{216, 114};
+    float _defaultTextHeight = 20;
+    float _defaultImgHeight = 114;
+    std::string supportStr;
+    float _fadeDuration = 0.25f;
+    float _strDuration = 0.5f;
+    float _fadeDelay = 0.25f;
+    float _overlineDelay = 0.1f;
+
+private:
+    void Served();
+    void Speak();
+
+    float _addDelay = 0;
+    Ref<TowerInteriorItem> _item;
+    BoxType _boxType{};
+    bool _playBtnOneTimePushCheck = false;
+    Wrapper _supportWrapper;
+    Ref<LobbyScene> _lobbyScene;
+};
+
+// The layer of the visitors' bubbles now shown.
+class TowerSupportUI : public CommonBehaviour {
+public:
+    void AddSupoortItem(Ref<TowerItem> toweritem);
+    Ref<TowerSupportItem> GetSupportItem(int flooridx, int order) const;
+    void Release(Ref<TowerSupportItem> item);
+    void Release();
+    const std::vector<Ref<TowerSupportItem>>& Shown() const { return _supoortList; }
+
+    Ref<Node> _parent;
+
+private:
+    std::vector<Ref<TowerSupportItem>> _supoortList;
+};
+
+} // namespace KVRT
