@@ -42,10 +42,7 @@ void AwaitScene(const std::string& name) {
 }
 
 void AwaitPressable(const std::string& path) {
-    Await(path, [&] {
-        const auto node = test::FindShown(path);
-        return node && FindTouchPoint(*node) && !IsSceneInTransition();
-    });
+    Await(path, [&] { return IsPressable(path); });
 }
 
 double NotesPerTick(const MusicInfoCSVData* song) {
@@ -55,6 +52,11 @@ double NotesPerTick(const MusicInfoCSVData* song) {
 }
 
 } // namespace
+
+bool IsPressable(const std::string& path) {
+    const auto node = test::FindShown(path);
+    return node && FindTouchPoint(*node) && !IsSceneInTransition();
+}
 
 SoftwareScreen& TheScreen() {
     static auto& screen = Display::Install<SoftwareScreen>();

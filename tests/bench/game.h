@@ -25,6 +25,8 @@ void Await(const std::string& what, const std::function<bool()>& condition);
 
 // Starts the game if need be. The lobby is fresh and takes touches.
 void GoToLobby();
+// Shown, not covered, and no scene change under way.
+bool IsPressable(const std::string& path);
 // Waits for the node and taps it; answers where.
 Vec2 TapWhenPressable(const std::string& path);
 

@@ -7,6 +7,9 @@
 #include "data/save/local_game_data.h"
 #include "data/state/data_manager.h"
 #include "engine/platform/files.h"
+#include "engine/scene/scenes.h"
+#include "gamemode/scenes/play_exit.h"
+#include "support/frames.h"
 
 namespace bench {
 namespace {
@@ -21,6 +24,32 @@ void MeasureLoading() {
     }
     Report(fmt::format("loading chart, samples and play scene, slowest of {} songs", loading.Count()), loading.Max(),
            "ms", AtMost(1000));
+}
+
+// From leaving a song to a lobby that takes touches: building the scene and its popups, and its start sequence.
+void MeasureLobbyStart() {
+    constexpr int kTrips = 5, kFrameLimit = 60 * 60;
+    Samples total, slowest;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        GoToLobby();
+        StartLoading(1);
+        AwaitSong();
+        PlayExit::ToLobby();
+        double sum = 0, worst = 0;
+        for (int frame = 0; Scenes::ActiveName() != "Lobby" || !IsPressable("Songs"); ++frame) {
+            if (frame == kFrameLimit) throw std::runtime_error("the lobby never took touches");
+            const double start = ProcessorMilliseconds();
+            test::RunFrames(1);
+            const double spent = ProcessorMilliseconds() - start;
+            sum += spent;
+            worst = std::max(worst, spent);
+        }
+        total.Add(sum);
+        slowest.Add(worst);
+    }
+    Report(fmt::format("lobby start, from leaving a song to taking touches, median of {}", total.Count()),
+           total.Median(), "ms", AtMost(1000));
+    Report("its slowest frame, median", slowest.Median(), "ms");
 }
 
 void GrowPlayer(int kFloors = 100) {
@@ -77,6 +106,7 @@ void MeasureLargeSave() {
 const Measurement kLoading{"Loading", MeasureLoading};
 const Measurement kLargeSave{"LargeSave", MeasureLargeSave};
 const Measurement kSaving{"Saving", MeasureSaving};
+const Measurement kLobbyStart{"LobbyStart", MeasureLobbyStart};
 
 } // namespace
 } // namespace bench

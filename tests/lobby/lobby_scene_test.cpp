@@ -23,13 +23,10 @@ TEST_P(LobbyReservations, TheStartGoesOnPastABookThatIsAbsentOrNeverReports) {
     StartGame();
     ASSERT_TRUE(RunUntilScene("Title"));
     UIManager::Instance().SetReserveOpenPopUp(PopUpType::Collection_Detail, 3);
-    const auto layout = Template::Find(AddressableLoader::GetScenePath("Lobby"));
-    const TemplateRegistration withBook(layout->Address(), [layout](Node& root) {
-        auto& lobby = layout->Instantiate<LobbyScene>(root);
-        if (!GetParam()) return;
-        lobby._collectionPrefab =
-            std::make_shared<Template>("Book.prefab", [](Node& book) { book.Add<CollectionListPopup>(); });
-    });
+    if (GetParam()) {
+        static const TemplateRegistration book(CollectionListPopup::kAddress,
+                                               [](Node& root) { root.Add<CollectionListPopup>(); });
+    }
 
     EXPECT_TRUE(RunUntilLobbyIsOpen());
     EXPECT_FALSE(UIManager::Instance().IsVaildReservePop());

@@ -29,7 +29,7 @@ using testing::ElementsAre;
 template <class Popup>
 Ref<Popup> BuildInLobby() {
     if (Scenes::ActiveName() != "Lobby") StartInLobby();
-    return Build<Popup>(kit::Layer(Node::Create("Popups"), "Canvas", SortingLayer::Top, 100));
+    return Build<Popup>(kit::Layer(Node::Create("Popups"), "Canvas", {SortingLayer::Top, 100}));
 }
 
 TEST(PublisherTexts, CodesIgnoreCaseAndBlanksAndLanguagesFallBackToEnglish) {

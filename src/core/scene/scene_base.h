@@ -69,6 +69,9 @@ public:
     void SceneDone() override { _sceneDone = true; }
     bool IsSceneDone() const { return _sceneDone; }
 
+    // Where `Popups` builds the scene's popups; a scene without one opens none.
+    Ref<Node> _popupParent;
+
 protected:
     virtual void AddDeviceNetworkStateCallback();
     virtual void RemoveDeviceNetworkStateCallback();

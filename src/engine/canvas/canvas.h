@@ -15,6 +15,7 @@ public:
         SetSorting(layer, order);
         _overrideSorting = true;
     }
+    explicit Canvas(SortKey key) : Canvas(key.layer, key.order) {}
 
     // Whether an inner canvas has its own place in the drawing order, free of the masks around it.
     bool OverridesSorting() const { return _overrideSorting; }

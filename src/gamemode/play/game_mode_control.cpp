@@ -1,6 +1,7 @@
 // Starting, pausing and quitting.
 
 #include "core/app/game_manager.h"
+#include "core/scene/popups.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/mission_queries.h"
@@ -133,9 +134,10 @@ void GameModeManager::GiveRunUp() {
 
 void GameModeManager::OnClickBackButton() {
     if (!IsStarted()) return OnClickQuit();
-    if (!_quitPopup) return;
+    if (!Popups::TemplateOf<InGameQuitPopup>()) return;
     GuitarGamePause(false);
-    _quitPopup->Open(Bind(this, &GameModeManager::OnClickQuit), Bind(this, &GameModeManager::GuitarGameUnPause));
+    _quitPopup = Popups::Open<InGameQuitPopup>(Bind(this, &GameModeManager::OnClickQuit),
+                                               Bind(this, &GameModeManager::GuitarGameUnPause));
 }
 
 void GameModeManager::OnClickQuit() {

@@ -1,5 +1,6 @@
 #include "gamemode/play/game_mode_manager.h"
 
+#include "core/scene/popups.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/music_queries.h"
 #include "data/queries/tower_queries.h"
@@ -25,14 +26,6 @@ constexpr size_t kActiveNoteCapacity = 100;
 // A note crosses it in one measure: eight tiles and a hair, so that neighbours never touch.
 constexpr float kLaneLength = 25.84f;
 constexpr float kLaneShift = -0.005f;
-
-template <class Popup>
-Ref<Popup> CreatePopup(const std::shared_ptr<Template>& prefab, Ref<Node> parent) {
-    if (!prefab) return {};
-    Node& node = prefab->Instantiate(parent);
-    node.SetActive(false);
-    return node.Get<Popup>();
-}
 
 } // namespace
 
@@ -117,12 +110,16 @@ void GameModeManager::PlaceLanes() {
     _noteEndPosGroup->SetPosition(Vec3(kLaneShift, bottom, 0));
 }
 
+// Built at the start, so that a song's end or a miss never pays for a popup in mid-frame.
 void GameModeManager::CreatePopups() {
-    _resultPopup = CreatePopup<InGameResultPopup>(_resultPopupPrefab, _popupParent);
-    _continuePopup = CreatePopup<InGameContinuePopup>(_continuePopupPrefab, _popupParent);
-    CreatePopup<Component>(_bonusBoxPopupPrefab, _popupParent);
-    _ftueTryAgainPopup = CreatePopup<FtueTryAgainPopup>(_ftueTryAgainPopupPrefab, _popupParent);
-    _quitPopup = CreatePopup<InGameQuitPopup>(_quitPopupPrefab, _popupParent);
+    _resultPopupPrefab = Popups::TemplateOf<InGameResultPopup>();
+    _continuePopupPrefab = Popups::TemplateOf<InGameContinuePopup>();
+    _ftueTryAgainPopupPrefab = Popups::TemplateOf<FtueTryAgainPopup>();
+    _quitPopupPrefab = Popups::TemplateOf<InGameQuitPopup>();
+    _resultPopup = Popups::Get<InGameResultPopup>(_popupParent);
+    _continuePopup = Popups::Get<InGameContinuePopup>(_popupParent);
+    _ftueTryAgainPopup = Popups::Get<FtueTryAgainPopup>(_popupParent);
+    _quitPopup = Popups::Get<InGameQuitPopup>(_popupParent);
 }
 
 void GameModeManager::BuildSkillList() {

@@ -19,6 +19,7 @@ namespace KVRT {
 // Offers a failed song a continue, under a countdown. Exactly one of the two callbacks runs, once.
 class InGameContinuePopup : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/InGameContinuePopup.prefab";
     void Open(int stars, bool isTutorial, bool isHighLightPlay, int continueCount, int remainingScore,
               Action<> onContinue, Action<> onClose);
     void OnClickItem();

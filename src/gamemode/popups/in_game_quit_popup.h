@@ -1,35 +1,32 @@
 #pragma once
 
-#include "core/app/common_behaviour.h"
-#include "core/scene/pop_up.h"
-#include "engine/tween/tween.h"
+#include "ui/popup/popup_window.h"
 
 namespace engine {
-class Image;
 class Text;
-} // namespace engine
+}
 
 namespace KVRT {
 
 // Asks whether to leave a paused song.
-class InGameQuitPopup : public CommonBehaviour, public IPopUp {
+class InGameQuitPopup : public PopupWindow {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/InGameQuitPopup.prefab";
+
+    // The song is paused, so it opens and closes in unscaled time.
+    InGameQuitPopup() : PopupWindow(true) {}
+
     void Open(Action<> quit, Action<> cancel);
     void OnClickQuit() { Answer(_quit); }
     void OnClickCancel() { Answer(_cancel); }
     void ClosePopUp(bool isUnconditional) override { OnClickCancel(); }
 
-    Ref<Node> _group;
-    Ref<Image> _bg;
     Ref<Text> _costText;
-    float _bgAlpha = 0.8f;
 
 private:
     void Answer(Action<> action);
 
     Action<> _quit, _cancel;
-    bool _isClicked = false;
-    Tween _transition;
 };
 
 } // namespace KVRT

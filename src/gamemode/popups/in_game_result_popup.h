@@ -31,6 +31,7 @@ class TextCountAnimation;
 // The end of a song. Its rewards are saved before this opens, except the doubled gold, which it grants itself.
 class InGameResultPopup : public CommonBehaviour, public IPopUp, public IPlayDataCallbackBase {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/InGameResultPopup.prefab";
     enum class RewardType { NormalGold, BonusGold, Ticket, BonusBox, Max };
 
     struct RewardUIHolder {

@@ -35,7 +35,7 @@ void AddCamera(Node& scene) {
 }
 
 void AddToast(Node& scene) {
-    Node& layer = Layer(scene, "InstanceMessage", SortingLayer::Top, kToastOrder);
+    Node& layer = Layer(scene, "InstanceMessage", draw_order::kToast);
     auto& toast = layer.Add<InstanceMessage>();
     toast._uiGroup = Group(layer, "ToastGroup");
     const auto strip = Toast(toast._uiGroup, "Toast", At({0, 380}, {640, 112}));
@@ -44,7 +44,7 @@ void AddToast(Node& scene) {
 }
 
 void AddLoadingBlock(Node& scene) {
-    Node& layer = Layer(scene, "LoadingBlockUI", SortingLayer::Top, kLoadingBlockOrder);
+    Node& layer = Layer(scene, "LoadingBlockUI", draw_order::kLoadingBlock);
     Node& block = Hidden(Blocker(layer, "LoadingBlock", kInk.WithAlpha(0.45f))).GetNode();
     layer.Add<LoadingBlockUI>().objLock = block;
 

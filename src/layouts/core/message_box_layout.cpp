@@ -58,7 +58,7 @@ void AddButtons(Node& box, MessageBox& messageBox) {
 } // namespace
 
 void AddMessageBox(Node& scene) {
-    Node& layer = Layer(scene, "MessageBox", SortingLayer::Top, kMessageBoxOrder);
+    Node& layer = Layer(scene, "MessageBox", draw_order::kMessageBox);
     auto& box = layer.Add<MessageBox>();
     const auto frame = PopupFrame(Group(layer, "Frame"), Vec2{600, 400}, "", Bind(box, &MessageBox::ClickExitBtn));
     box._backdrop = frame.backdrop;

@@ -5,7 +5,7 @@
 namespace KVRT {
 
 SceneChangeParts AddSceneChange(Node& scene) {
-    Node& layer = kit::Layer(scene, "SceneChange", SortingLayer::Top, kFadeOrder);
+    Node& layer = kit::Layer(scene, "SceneChange", draw_order::kFade);
     auto& loader = layer.Add<SceneLoader>();
     loader._rayCastImage = kit::Blocker(layer, "TouchGuard");
 

@@ -5,12 +5,6 @@
 
 namespace KVRT {
 
-// Orders on `SortingLayer::Top`. Whatever a scene change should cover stays below the first.
-constexpr int kFadeOrder = 9000;
-constexpr int kMessageBoxOrder = 9100;
-constexpr int kToastOrder = 9200;
-constexpr int kLoadingBlockOrder = 9300;
-
 struct SceneChangeParts {
     SceneLoader& loader;
     FadeInOut& fade;

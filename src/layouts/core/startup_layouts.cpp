@@ -18,7 +18,7 @@ using namespace kit;
 using namespace Initializer;
 
 Node& AddCanvas(Node& scene) {
-    return Layer(scene, "Canvas", SortingLayer::Default, 10).Add<CanvasCamera>().GetNode();
+    return Layer(scene, "Canvas", draw_order::kPages).Add<CanvasCamera>().GetNode();
 }
 
 void BuildLogo(Node& root) {

@@ -18,7 +18,7 @@ SkeletonGraphic& AddFigure(Node& parent, const std::string& name, Place place) {
 }
 
 void AddBackground(DistantView& view) {
-    Node& layer = Layer(view, "Background", SortingLayer::BackGround, 0);
+    Node& layer = Layer(view, "Background", draw_order::kSky);
     view._bgCanvas = layer.Get<Canvas>();
     Node& scenery = Group(layer, "Scenery");
     view._uiBgObject = scenery;
@@ -78,7 +78,7 @@ void AddCloudStream(DistantView& view) {
 void AddDistantView(Node& scene) {
     auto& view = scene.AddChild("DistantView").Add<DistantView>();
     AddBackground(view);
-    Node& front = Layer(view, "LogoLayer", SortingLayer::Default, 0);
+    Node& front = Layer(view, "LogoLayer", draw_order::kSkyLogo);
     view._logoCanvas = front.Get<Canvas>();
     view._uiMain = Group(front, "Main");
     AddLogo(view);

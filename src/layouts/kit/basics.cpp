@@ -24,9 +24,9 @@ Node& Group(NodeArg parent, std::string name, Place place) {
     return node;
 }
 
-Node& Layer(NodeArg parent, std::string name, SortingLayer layer, int order) {
+Node& Layer(NodeArg parent, std::string name, SortKey place) {
     Node& node = Group(parent, std::move(name));
-    node.Add<Canvas>(layer, order);
+    node.Add<Canvas>(place);
     return node;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/template.h"
+#include "layouts/core/draw_order.h"
 #include "layouts/kit/place.h"
 #include "layouts/kit/theme.h"
 #include "ui/widgets/common_text.h"
@@ -25,7 +26,7 @@ struct PrefabLayout : TemplateRegistration {
 
 Node& Group(NodeArg parent, std::string name, Place place = Fill());
 // A canvas over the whole screen, with its own place in the drawing order.
-Node& Layer(NodeArg parent, std::string name, SortingLayer layer, int order);
+Node& Layer(NodeArg parent, std::string name, SortKey place);
 // Groups that line up their shown children, centred.
 Node& Row(NodeArg parent, std::string name, Place place, float gap = 16);
 Node& Column(NodeArg parent, std::string name, Place place, float gap = 16);

@@ -1,4 +1,3 @@
-#include "core/assets/addressable_loader.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
@@ -12,13 +11,7 @@ namespace {
 
 using namespace kit;
 
-// On the default layer, above the clouds of the intro.
-constexpr int kPagesOrder = 10, kBlockerOrder = 90, kPopupsOrder = 100;
 constexpr float kPanelHeight = 196;
-
-std::shared_ptr<Template> Prefab(std::string_view path) {
-    return Template::Find(AddressableLoader::GetAssetPath(path, AssetFolder::Prefabs));
-}
 
 // `column` counts screen widths from the middle page.
 LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type, float column) {
@@ -81,13 +74,10 @@ void AddPager(Node& canvas, LobbyScene& lobby) {
 
 void BuildLobby(Node& root) {
     auto& lobby = root.Add<LobbyScene>();
-    lobby._lobbyRoot = Layer(root, "Canvas", SortingLayer::Default, kPagesOrder);
+    lobby._lobbyRoot = Layer(root, "Canvas", draw_order::kPages);
     AddPager(*lobby._lobbyRoot, lobby);
-    lobby._inputBlocker =
-        Blocker(Layer(root, "BlockerLayer", SortingLayer::Default, kBlockerOrder), "InputBlocker").GetNode();
-    lobby._popupParent = Layer(root, "Popups", SortingLayer::Default, kPopupsOrder);
-    lobby._optionPrefab = Prefab("Lobby/OptionPopup");
-    lobby._musicMenuPrefab = Prefab("Lobby/MusicMenuItem");
+    lobby._inputBlocker = Blocker(Layer(root, "BlockerLayer", draw_order::kInputBlocker), "InputBlocker").GetNode();
+    lobby._popupParent = Layer(root, "Popups", draw_order::kPopups);
     AddSceneChange(root);
 }
 

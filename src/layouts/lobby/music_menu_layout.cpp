@@ -164,7 +164,7 @@ void BuildMusicMenu(Node& root) {
             At(Align::Left, {kShortCutSize / 2, 0}, {72, 72}));
 }
 
-const PrefabLayout kMusicMenu{"Lobby/MusicMenuItem", BuildMusicMenu};
+const TemplateRegistration kMusicMenu{MusicMenuItem::kAddress, BuildMusicMenu};
 
 } // namespace
 } // namespace KVRT

@@ -203,7 +203,7 @@ void BuildOptionPopup(Node& root) {
     popup._soundOptionUI = BuildSoundPage(AddPage(frame.body, "SoundPage", popup._soundMoveGroup, 1));
 }
 
-const PrefabLayout kOptionPopup{"Lobby/OptionPopup", BuildOptionPopup};
+const TemplateRegistration kOptionPopup{OptionPopup::kAddress, BuildOptionPopup};
 
 } // namespace
 } // namespace KVRT

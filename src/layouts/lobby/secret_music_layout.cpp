@@ -1,6 +1,5 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/lobby/song_row_layout.h"
-#include "layouts/ui/top_bar_layout.h"
 #include "lobby/music/secret_music_popup.h"
 
 namespace KVRT {
@@ -9,7 +8,7 @@ namespace {
 using namespace kit;
 
 void BuildSecretMusicPopup(Node& root) {
-    root.Add<Canvas>(SortingLayer::Top, kTopBarOrder + 100);
+    root.Add<Canvas>(draw_order::kTopBarPopups);
     auto& popup = root.Add<SecretMusicPopup>();
     const auto frame = PopupFrame(root, {620, 860}, "SECRET_MUSIC_TITLE", Bind(popup, &SecretMusicPopup::OnClickClose));
     popup.objMainUIGroup = frame.group;
@@ -37,7 +36,7 @@ void BuildSecretMusicPopup(Node& root) {
     popup._adIcons = AddAdIcons(play.face, At(Align::Left, {100, 3}, {60, 60}), "Kit/video");
 }
 
-const PrefabLayout kSecretMusicPopup{"UI/SecretMusicPopup", BuildSecretMusicPopup};
+const TemplateRegistration kSecretMusicPopup{SecretMusicPopup::kAddress, BuildSecretMusicPopup};
 
 } // namespace
 } // namespace KVRT

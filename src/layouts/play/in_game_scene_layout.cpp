@@ -101,9 +101,9 @@ SceneParts AddPlay(Node& root) {
     gameMode._settings = gameMode.GetNode().Add<GameModeSettingManager>();
     gameMode._potionStartRatio = 0.25f;
 
-    Node& background = kit::Layer(root, "Background", SortingLayer::BackGround, 0);
+    Node& background = kit::Layer(root, "Background", draw_order::kSky);
     Node& field = root.AddChild("Field");
-    Node& canvas = kit::Layer(root, "Canvas", SortingLayer::Forward, 0);
+    Node& canvas = kit::Layer(root, "Canvas", draw_order::kPlayCanvas);
     gameMode._noteGroup = field;
     gameMode._mainCanvas = canvas;
     gameMode._touchToPlay = AddTouchToPlay(canvas, gameMode);
@@ -112,7 +112,7 @@ SceneParts AddPlay(Node& root) {
     AddLanes(root, gameMode);
     AddControls(canvas, gameMode);
     Node& overlay = kit::Group(canvas, "Overlay");
-    gameMode._popupParent = kit::Layer(root, "Popups", SortingLayer::Forward, 100);
+    scene._popupParent = gameMode._popupParent = kit::Layer(root, "Popups", draw_order::kPlayPopups);
     return {scene, gameMode, root, background, field, display, overlay};
 }
 
@@ -135,7 +135,6 @@ void BuildInGame(Node& root) {
     BuildScenery(parts);
     BuildDisplay(parts);
     BuildPauseScreen(parts);
-    AssignPopups(parts);
     parts.display.Add<DigitWarmer>();
     AddSceneChange(root);
 }

@@ -18,7 +18,7 @@ void AddTip(Node& canvas, LoadingScene& scene) {
 
 void BuildLoading(Node& root) {
     auto& scene = root.Add<LoadingScene>();
-    Node& canvas = kit::Layer(root, "Canvas", SortingLayer::Default, 0);
+    Node& canvas = kit::Layer(root, "Canvas", draw_order::kLoadingScreen);
     kit::Group(canvas, "Sky").Add<Image>(LoadSprite("Loading/sky"));
     kit::Group(canvas, "Record", kit::At({0, 210})).Add<SkeletonGraphic>("Loading/Record", "Idle");
     scene._floorImg = kit::Picture(canvas, "TowerIcon", "", kit::At({0, 210}, {150, 150}));

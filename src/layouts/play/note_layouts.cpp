@@ -82,7 +82,7 @@ Note& AddNote(Node& root) {
 NoteLook& AddLook(GuitarNoteBase& note, const std::string& burst) {
     auto& look = note.GetNode().Add<NoteLook>(note);
     look.burst = kit::Hidden(note.GetNode().AddChild("Burst").Add<SkeletonRenderer>(burst));
-    look.burst->SetSortingOrder(kHitEffectOrder);
+    look.burst->SetSortingOrder(draw_order::kHitEffectSprites);
     return look;
 }
 

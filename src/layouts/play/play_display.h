@@ -11,6 +11,5 @@ void BuildScenery(const SceneParts& parts);
 void BuildDisplay(const SceneParts& parts);
 void BuildPauseScreen(const SceneParts& parts);
 // The templates of the result, continue, quit and try-again popups.
-void AssignPopups(const SceneParts& parts);
 
 } // namespace KVRT::play_field

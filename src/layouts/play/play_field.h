@@ -22,10 +22,6 @@ constexpr float LaneX(int lane) {
     return (float(lane) - (kLanes - 1) / 2.f) * kLaneWidth;
 }
 
-// Orders on the default sorting layer. The notes take 0 to 10000; the theme is on the background layer.
-constexpr int kLaneOrder = -100;
-constexpr int kHitEffectOrder = 10001;
-
 // The play scene with its rules wired, ready for its scenery, display and popups.
 struct SceneParts {
     InGameScene& scene;

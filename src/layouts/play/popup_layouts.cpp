@@ -1,4 +1,3 @@
-#include "core/assets/addressable_loader.h"
 #include "gamemode/play/game_mode_manager.h"
 #include "gamemode/popups/ftue_try_again_popup.h"
 #include "gamemode/popups/in_game_continue_popup.h"
@@ -78,9 +77,9 @@ void BuildTryAgainPopup(Node& root) {
     Label(panel, "Prompt", "TRY_AGAIN_TAP", BottomBand(40, 56, 36), kHeading.Colored(kViolet));
 }
 
-const PrefabLayout kContinuePopup{"UI/InGameContinuePopup", BuildContinuePopup};
-const PrefabLayout kQuitPopup{"UI/InGameQuitPopup", BuildQuitPopup};
-const PrefabLayout kTryAgainPopup{"UI/FtueTryAgainPopup", BuildTryAgainPopup};
+const TemplateRegistration kContinuePopup{InGameContinuePopup::kAddress, BuildContinuePopup};
+const TemplateRegistration kQuitPopup{InGameQuitPopup::kAddress, BuildQuitPopup};
+const TemplateRegistration kTryAgainPopup{FtueTryAgainPopup::kAddress, BuildTryAgainPopup};
 
 } // namespace
 
@@ -94,16 +93,6 @@ void BuildPauseScreen(const SceneParts& parts) {
                 Bind(parts.scene, &InGameScene::OnClickUnPause), "Kit/play");
     kit::Button(screen, "LeaveSong", "PAUSE_LEAVE", Tone::Quiet, At({0, -176}, {420, 92}),
                 Bind(parts.gameMode, &GameModeManager::OnClickBackButton), "Kit/home");
-}
-
-void AssignPopups(const SceneParts& parts) {
-    const auto load = [](std::string_view path) {
-        return AddressableLoader::Load<Template>(path, AssetFolder::Prefabs, AssetGroup::GameScene);
-    };
-    parts.gameMode._resultPopupPrefab = load("UI/InGameResultPopup");
-    parts.gameMode._continuePopupPrefab = load("UI/InGameContinuePopup");
-    parts.gameMode._quitPopupPrefab = load("UI/InGameQuitPopup");
-    parts.gameMode._ftueTryAgainPopupPrefab = load("UI/FtueTryAgainPopup");
 }
 
 } // namespace KVRT::play_field

@@ -194,7 +194,7 @@ void BuildResultPopup(Node& root) {
     popup._screenShotBackdrop = flash.GetNode();
 }
 
-const PrefabLayout kResultPopup{"UI/InGameResultPopup", BuildResultPopup};
+const TemplateRegistration kResultPopup{InGameResultPopup::kAddress, BuildResultPopup};
 
 } // namespace
 } // namespace KVRT::play_field

@@ -61,7 +61,7 @@ void AddKeyboard(Node& stage) {
 
 void BuildVideoCard(Node& root) {
     static size_t shown = 0;
-    MakeOverlay(root, kVideoOrder);
+    MakeOverlay(root, draw_order::kVideo);
     auto& card = root.Add<RewardVideoCard>();
     root.Add<Animator>().AddState(FadeState("Appear", 0.15f, true, root.Add<CanvasGroup>()));
     root.Get<Animator>()->SetUnscaledTime(true);
@@ -87,7 +87,7 @@ void BuildVideoCard(Node& root) {
 
 void BuildToast(Node& root) {
     constexpr float kSeconds = 2, kFadeShare = 0.1f;
-    MakeOverlay(root, kChannelToastOrder);
+    MakeOverlay(root, draw_order::kChannelToast);
     auto& manager = root.Add<ToastMgr>();
     const BubbleParts toast = Toast(root, "ChannelToast", At({0, -220}, {480, 96}));
     manager.panel = Hidden(toast.node);

@@ -45,7 +45,7 @@ Consent::Toggle& AddSwitchRow(Node& body, std::string name, float gap, float rig
 }
 
 void BuildConsentScreen(Node& root) {
-    MakeOverlay(root, kPublisherOrder);
+    MakeOverlay(root, draw_order::kPublisher);
     auto& screen = root.Add<ConsentScreen>();
     screen.PrivacyPolicyLink = Settings::Text("publisher/privacyPolicyUrl");
     AddSplash(root, screen);

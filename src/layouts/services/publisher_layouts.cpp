@@ -21,7 +21,7 @@ void AddFigure(const PopupParts& popup, std::string_view sprite) {
 }
 
 void BuildRatingScreen(Node& root) {
-    MakeOverlay(root, kPublisherOrder);
+    MakeOverlay(root, draw_order::kPublisher);
     Node& node = Group(root, "Rating");
     auto& screen = node.Add<RatingScreen>();
     auto& texts = node.Add<CorvinaGames::RatingScreen::RatingScreenText>();
@@ -120,7 +120,7 @@ Animator& AddFader(Node& node, std::string in, std::string out, Ref<Node> popped
 }
 
 void BuildCrossPromo(Node& root) {
-    MakeOverlay(root, kPublisherOrder);
+    MakeOverlay(root, draw_order::kPublisher);
     root.Add<CanvasGroup>();
     auto& manager = root.Add<CrossPromoManager>();
     Node& node = Group(root, "View");

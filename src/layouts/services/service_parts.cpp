@@ -4,9 +4,9 @@
 
 namespace KVRT::kit {
 
-void MakeOverlay(Node& root, int order) {
+void MakeOverlay(Node& root, SortKey place) {
     Fill().ApplyTo(root);
-    root.Add<Canvas>(SortingLayer::Top, order);
+    root.Add<Canvas>(place);
 }
 
 void Gradient(NodeArg parent, Color top, Color bottom) {

@@ -7,13 +7,9 @@
 
 namespace KVRT::kit {
 
-// Orders on `SortingLayer::Top`. A video covers all of the game, as another app would.
-constexpr int kPublisherOrder = kFadeOrder - 100;
-constexpr int kVideoOrder = kLoadingBlockOrder + 100;
-constexpr int kChannelToastOrder = kVideoOrder + 1;
-
-// Makes a template's root a canvas of its own, over the whole screen.
-void MakeOverlay(Node& root, int order);
+// Makes a template's root a canvas of its own, over the whole screen. A video covers all of the game, as another app
+// would (`draw_order::kVideo`).
+void MakeOverlay(Node& root, SortKey place);
 // Fills the parent, and stops its touches.
 void Gradient(NodeArg parent, Color top, Color bottom);
 // A glow with slowly turning rays, to stand behind a figure.

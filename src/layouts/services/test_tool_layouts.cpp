@@ -32,7 +32,7 @@ Node& AddClose(Node& ad, std::string name, Action<> onClick) {
 
 void BuildFakeAds(Node& root) {
     using Ads = FakeAdsController;
-    MakeOverlay(root, kVideoOrder);
+    MakeOverlay(root, draw_order::kVideo);
     auto& ads = root.Add<Ads>();
     ads.BannerAd = Hidden(AddBanner(root));
     Node& ad = Hidden(AddFullScreenAd(root, "FullScreenAd"));
@@ -47,7 +47,7 @@ void BuildFakeAds(Node& root) {
 
 void BuildTestAdverts(Node& root) {
     using enum ClientEventType;
-    MakeOverlay(root, kVideoOrder);
+    MakeOverlay(root, draw_order::kVideo);
     const auto wire = [](Node& ad, ClientEventType opens, std::optional<ClientEventType> hides) {
         AddClose(ad, "Close", Bind(ad.Add<TestAdCanvas>(opens, hides), &TestAdCanvas::Close));
     };
@@ -93,7 +93,7 @@ void AddPayPage(MenuPanel& menu, Node& commands) {
 }
 
 void BuildSampleMenu(Node& root) {
-    MakeOverlay(root, kPublisherOrder);
+    MakeOverlay(root, draw_order::kPublisher);
     auto& menu = root.Add<MenuPanel>();
     Node& commands = PopupFrame(Group(root, "Menu"), Vec2{640, 440}, "SAMPLE_TITLE").body;
     for (const SamplePage& page : SamplePage::All()) {

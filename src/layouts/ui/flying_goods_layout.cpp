@@ -6,7 +6,6 @@
 #include "engine/canvas/layout.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
-#include "layouts/ui/top_bar_layout.h"
 #include "ui/goods/goods_get_base.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/goods/reward_panel.h"
@@ -128,7 +127,7 @@ RewardPanel& AddRewardPanel(Node& root) {
 
 void BuildGoodsGetManager(Node& root) {
     auto& manager = root.Add<GoodsGetManager>();
-    manager._canvas = {root.Add<Canvas>(SortingLayer::Top, kFlyingGoodsOrder)};
+    manager._canvas = {root.Add<Canvas>(draw_order::kFlyingGoods)};
     root.Add<CanvasCamera>();
     manager._rewardInfoFadeTime = 0.5f;
     manager._blocker = Hidden(Blocker(root, "GoodsBlock")).GetNode();

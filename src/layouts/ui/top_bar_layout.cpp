@@ -1,6 +1,3 @@
-#include "layouts/ui/top_bar_layout.h"
-
-#include "core/assets/addressable_loader.h"
 #include "core/view/apply_safe_area.h"
 #include "core/view/canvas_camera.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -77,14 +74,9 @@ void AddMaterials(Node& slider, CommonTopUIPopup& bar) {
     bar.MaterialBarUI->_goldenTicket = bar._goldenTicket;
 }
 
-// A shared popup joins the bar by registering a layout named after its class, in the folder UI.
-std::shared_ptr<Template> SharedPopup(std::string_view name) {
-    return Template::Find(AddressableLoader::GetAssetPath(fmt::format("UI/{}", name), AssetFolder::Prefabs));
-}
-
 void BuildTopBar(Node& root) {
     auto& bar = root.Add<CommonTopUIPopup>();
-    bar._canvas = root.Add<Canvas>(SortingLayer::Top, kTopBarOrder);
+    bar._canvas = root.Add<Canvas>(draw_order::kTopBar);
     root.Add<CanvasCamera>();
     bar._bgImage = Hidden(Blocker(root, "TopBarBlock", Color::Hex(0x171233).WithAlpha(0)));
 
@@ -97,14 +89,6 @@ void BuildTopBar(Node& root) {
     bar._appearObject->_tweenType = Ease::OutCubic;
     AddCurrencies(slider, bar);
     AddMaterials(slider, bar);
-
-    bar._shopItemPopupPrefab = SharedPopup("ShopItemPopup");
-    bar._bonusBoxMsgPopPrefab = SharedPopup("BonusBoxMessagePopupUI");
-    bar._bonusBoxPopPrefab = SharedPopup("BonusBoxOpenPopupUI");
-    bar._giftBoxPrefab = SharedPopup("GiftBoxPopupUI");
-    bar._missionRewardPopupPrefab = SharedPopup("MissionRewardListPopup");
-    bar._screenShotSharePopupPrefab = SharedPopup("ScreenShotSharePopup");
-    bar._secretMusicPopupPrefab = SharedPopup("SecretMusicPopup");
 }
 
 const PrefabLayout kTopBar{"UI/CommonTopUIGroup", BuildTopBar};

@@ -19,6 +19,7 @@ class MusicListScrollController;
 // The song popup, with its stage, liked and special tabs.
 class MusicMenuItem : public CommonBehaviour, public IPopUp, public IPlayDataCallbackBase {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/MusicMenuItem.prefab";
     using TabMenuType = KVRTUtility::TabMenuType;
 
     void OpenPop();

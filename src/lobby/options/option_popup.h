@@ -27,6 +27,7 @@ enum class OptionType { None, Main, Data, Language, Sound, End };
 // The player's settings, on four pages that slide in and out of one frame.
 class OptionPopup : public CommonBehaviour, public IPopUp, public IPlayDataCallbackBase {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/OptionPopup.prefab";
     // Does nothing when that page is showing already.
     void Open(OptionType type);
     void Close();

@@ -10,22 +10,28 @@ struct ShopCSVData;
 // TODO(song previews): the list of songs to listen to.
 class PrevMusicListPopup : public CommonBehaviour {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/PrevMusicListPopup.prefab";
     void OpenPop() {}
 };
 
 // TODO(special chance): the offer of a look to try and to buy.
 class CollectionPurchaseInducePopup : public CommonBehaviour {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/CollectionPurchaseInducePopup.prefab";
     void Open(int recipeIndex, const ShopCSVData* shopitem, Action<bool> onClosed) { onClosed(false); }
 };
 
 // TODO(reward flyer): the UFO that crosses the lobby with a gift.
 class LobbyAdRewardPopup : public CommonBehaviour {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/LobbyAdRewardPopup.prefab";
     void Open(Action<> onClosed = {}) {}
 };
 
 // TODO(developer tools): the editor of the player's goods.
-class GoodsEditPopup : public CommonBehaviour {};
+class GoodsEditPopup : public CommonBehaviour {
+public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/GoodsEditPopup.prefab";
+};
 
 } // namespace KVRT

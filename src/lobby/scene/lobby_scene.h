@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/popups.h"
 #include "core/scene/scene_base.h"
 #include "data/play_data/play_data_callback.h"
 #include "data/tables/shop_types.h"
@@ -112,13 +113,10 @@ public:
     Ref<LobbyScrollController> _scrollController;
     Ref<TowerItemController> _towerItemController;
     Ref<Node> _inputBlocker; // below the popups, which the start sequence waits on
-    Ref<Node> _lobbyRoot, _popupParent;
+    Ref<Node> _lobbyRoot;
     // Whatever follows may be missing.
     Ref<Node> _bonusBoxTr, _marbleButton, _editButtonGroup;
     Ref<LobbySideButton> _ticketBoostButton, _angelWingButton, _oldVipButton;
-    std::shared_ptr<Template> _dailyRewardPrefab, _dashBoardPrefab, _prevMusicPrefab, _optionPrefab, _musicMenuPrefab,
-        _adRewardPrefab, _collectionPrefab, _goodsEditPrefab, _missionPrefab, _collectionPurchasePrefab,
-        _sharePanelPrefab;
 
     // The secret songs that the notice has found. The first is the one offered.
     std::vector<const MusicInfoCSVData*> _musicInfos;
@@ -153,6 +151,13 @@ private:
     // TODO(side buttons): grant the boost that a video has earned.
     void SetAdTicketBoostInfo() {}
     void SetAdAngelWingInfo() {}
+
+    // Each is built on first use from its class's template (`Popups`), the option popup at the start.
+    template <class T>
+    Ref<T> Popup(Ref<T>& instance) {
+        if (!instance) instance = Popups::Get<T>(_popupParent);
+        return instance;
+    }
 
     Ref<DailyRewardPopup> _dailyRewardPopup;
     Ref<TowerDashBoardItem> _dashBoard;

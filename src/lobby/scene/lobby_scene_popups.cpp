@@ -18,7 +18,6 @@
 #include "rewards/missions/mission_list_popup.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/view/tower_dash_board_item.h"
-#include "ui/popup/create_hidden.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/ui_manager.h"
 
@@ -40,32 +39,23 @@ const ShopCSVData* ChooseShopOffer(ShopPopUpType type, bool isRandom, int forceI
 
 } // namespace
 
+// Only what must exist before it opens is built here: the option popup follows the save's broadcasts from its creation.
 void LobbyScene::CreatePopUp() {
-    CreateHidden(_dailyRewardPopup, _dailyRewardPrefab, _popupParent);
-    CreateHidden(_dashBoard, _dashBoardPrefab, _popupParent);
-    CreateHidden(_prevMusicPopup, _prevMusicPrefab, _popupParent);
-    CreateHidden(_optionPopup, _optionPrefab, _popupParent);
+    Popup(_optionPopup);
     _roulettePopup = RoulettePopup::CreatePopup();
     CommonUtility::SetActive(_roulettePopup, false);
-    CreateHidden(_musicMenu, _musicMenuPrefab, _popupParent);
-    CreateHidden(_adRewardPopup, _adRewardPrefab, _popupParent);
-    CreateHidden(_collectionPopup, _collectionPrefab, _popupParent);
-    CreateHidden(_goodsEditPopup, _goodsEditPrefab, _popupParent);
-    CreateHidden(_missionPopup, _missionPrefab, _popupParent);
-    CreateHidden(_collectionPurchasePopup, _collectionPurchasePrefab, _popupParent);
-    CreateHidden(_sharePanel, _sharePanelPrefab, _popupParent);
 }
 
 void LobbyScene::OnOpenMusicList() {
-    if (_musicMenu) _musicMenu->OpenPop();
+    if (Popup(_musicMenu)) _musicMenu->OpenPop();
 }
 
 void LobbyScene::OnOpenOptionPop() {
-    if (_optionPopup) _optionPopup->Open(OptionType::Main);
+    if (Popup(_optionPopup)) _optionPopup->Open(OptionType::Main);
 }
 
 void LobbyScene::OnOpenDashBoard() {
-    if (_dashBoard) _dashBoard->OpenPop();
+    if (Popup(_dashBoard)) _dashBoard->OpenPop();
 }
 
 void LobbyScene::CloseDashBoard(bool isEvent) {
@@ -73,11 +63,11 @@ void LobbyScene::CloseDashBoard(bool isEvent) {
 }
 
 void LobbyScene::OnOpenDailyPopup() {
-    if (_dailyRewardPopup) _dailyRewardPopup->Open();
+    if (Popup(_dailyRewardPopup)) _dailyRewardPopup->Open();
 }
 
 void LobbyScene::OnOpenPrevMusicPop() {
-    if (_prevMusicPopup) _prevMusicPopup->OpenPop();
+    if (Popup(_prevMusicPopup)) _prevMusicPopup->OpenPop();
 }
 
 void LobbyScene::OnOpenRoulettePop() {
@@ -85,15 +75,15 @@ void LobbyScene::OnOpenRoulettePop() {
 }
 
 void LobbyScene::OnOpenMissionPop() {
-    if (_missionPopup) _missionPopup->Open();
+    if (Popup(_missionPopup)) _missionPopup->Open();
 }
 
 void LobbyScene::SelectMissionTab(MissionOpenType type) {
-    if (_missionPopup) _missionPopup->SelectTab(type);
+    if (Popup(_missionPopup)) _missionPopup->SelectTab(type);
 }
 
 void LobbyScene::OpenUfo() {
-    if (_adRewardPopup) _adRewardPopup->Open();
+    if (Popup(_adRewardPopup)) _adRewardPopup->Open();
 }
 
 void LobbyScene::OpenSharePop() {
@@ -109,7 +99,7 @@ void LobbyScene::OnOpenRubyShop() {
 
 void LobbyScene::OpenCollectionPopup(CollectionOpenType openType, int musicIndex, int recipeIndex,
                                      Action<> loadedComplte) {
-    if (!_collectionPopup) return;
+    if (!Popup(_collectionPopup)) return;
     if (TutorialManager::AnyTutorialPlaying()) {
         GlobalValueUtility::gSelectedCollectTabMenu = CollectionType::NoteSkin;
         GlobalValueUtility::LobbyCollectSortType = CollectSortType::OrderNumberAsc;
@@ -128,7 +118,7 @@ void LobbyScene::OnCollectionClosed(bool isAction) {
 }
 
 void LobbyScene::OpenCollectionPurchasePop(int recipeIndex, const ShopCSVData* shopitem, Action<bool> onClosed) {
-    if (_collectionPurchasePopup) {
+    if (Popup(_collectionPurchasePopup)) {
         _collectionPurchasePopup->Open(recipeIndex, shopitem, std::move(onClosed));
     } else {
         onClosed(false);
@@ -146,7 +136,7 @@ Routine LobbyScene::CheckDailyReward() {
     auto& player = DataManager::PlayerInfo;
     const auto* phase = player.TutorialInfo.GetTutorialInfo(kDailyRewardPhase);
     if ((phase && !phase->IsComplete) || TutorialManager::AnyTutorialPlaying()) co_return;
-    if (!player.IsVaildDailyRewardUse() || !_dailyRewardPopup) co_return;
+    if (!player.IsVaildDailyRewardUse() || !Popup(_dailyRewardPopup)) co_return;
 
     const auto closed = std::make_shared<bool>(false);
     _dailyRewardPopup->Open([closed] { *closed = true; });
@@ -195,7 +185,7 @@ Routine LobbyScene::CheckLobbyRewardRemainTime() {
     if (!TutorialManager::IsPhaseComplete(kRewardFlyerPhase)) co_return;
     const DateTime due = DataManager::Instance().NextLobbyRewardUseTime;
     co_await Wait::Until([due] { return due < DateTime::Now(); });
-    if (_adRewardPopup) _adRewardPopup->Open(Bind(this, &LobbyScene::SetLobbyReward));
+    if (Popup(_adRewardPopup)) _adRewardPopup->Open(Bind(this, &LobbyScene::SetLobbyReward));
 }
 
 } // namespace KVRT

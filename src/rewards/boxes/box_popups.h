@@ -11,6 +11,7 @@ enum class BoxType { None, BonusBox, MaterialBox, LuckyBox, RewardBox };
 
 class BonusBoxOpenPopupUI : public CommonBehaviour {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/BonusBoxOpenPopupUI.prefab";
     virtual void Open(BoxType type, Action<> onClose = {}, int luckyBoxIndex = 0, bool isNotificationReward = false,
                       bool isDouble = false) {
         onClose();
@@ -19,6 +20,7 @@ public:
 
 class BonusBoxMessagePopupUI : public CommonBehaviour {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/BonusBoxMessagePopupUI.prefab";
     // Confirming tells whether a gold key was chosen.
     virtual void Open(int boxCount, BoxType boxType, Action<bool> onConfrimCallback = {}, Action<> onCloseCallback = {},
                       Action<> onDoubleCallback = {}, const std::string& interiorName = {}) {
@@ -29,6 +31,7 @@ public:
 
 class GiftBoxPopupUI : public CommonBehaviour {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/GiftBoxPopupUI.prefab";
     enum class CollectMode { GoldKey, RewardedAd };
 
     virtual void Open(Action<CollectMode> onCollectCallback, Action<> onCloseCallback) { onCloseCallback(); }

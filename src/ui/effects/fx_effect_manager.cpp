@@ -7,6 +7,7 @@
 #include "core/view/canvas_camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/template.h"
+#include "layouts/core/draw_order.h"
 #include "ui/effects/fx_effect.h"
 
 namespace KVRT {
@@ -14,15 +15,14 @@ namespace {
 
 using enum FxEffectType;
 
-constexpr int kFrontOrder = 8100, kBackOrder = 7800;
 constexpr int kInitialCount = 10, kGrowth = 5;
 constexpr int kSpecialInitialCount = 3, kSpecialGrowth = 1;
 
 } // namespace
 
 Routine FxEffectManager::Initialize() {
-    if (!_effectObj) _effectObj = CreateCanvas("EffectParent", kFrontOrder);
-    if (!_effect7800) _effect7800 = CreateCanvas("EffectParent7800", kBackOrder);
+    if (!_effectObj) _effectObj = CreateCanvas("EffectParent", draw_order::kEffectsFront);
+    if (!_effect7800) _effect7800 = CreateCanvas("EffectParent7800", draw_order::kEffectsBack);
 
     for (const FxEffectType type : {Fx_Goods, Fx_Explosion, Fx_CurrencyGet, Fx_TicketBoost}) {
         if (_prefabs[type]) continue;
@@ -36,9 +36,9 @@ Routine FxEffectManager::Initialize() {
     CreateCurrencyGetFxPool();
 }
 
-Node& FxEffectManager::CreateCanvas(const char* name, int order) {
+Node& FxEffectManager::CreateCanvas(const char* name, SortKey place) {
     Node& node = GetNode().AddChild(name);
-    node.Add<Canvas>(SortingLayer::Top, order);
+    node.Add<Canvas>(place);
     node.Add<CanvasCamera>();
     return node;
 }

@@ -11,8 +11,9 @@
 #include "data/tables/reward_type.h"
 
 namespace engine {
+struct SortKey;
 class Template;
-}
+} // namespace engine
 
 namespace KVRT {
 
@@ -53,7 +54,7 @@ public:
     void Release();
 
 private:
-    Node& CreateCanvas(const char* name, int order);
+    Node& CreateCanvas(const char* name, SortKey place);
     void CreatePool(FxEffectType type);
     Ref<FxEffect> Take(FxEffectType type);
     void StartTrail(FxEffectType type, Vec3 startPos, Vec3 endPos, Vec3 p1, float moveTime, bool isUse);

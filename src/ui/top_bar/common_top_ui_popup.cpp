@@ -1,6 +1,7 @@
 #include "ui/top_bar/common_top_ui_popup.h"
 
 #include "core/app/game_manager.h"
+#include "core/scene/popups.h"
 #include "core/scene/scene_controll_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/canvas.h"
@@ -16,7 +17,6 @@
 #include "rewards/shop/shop_item_popup.h"
 #include "tower/model/tower_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
-#include "ui/popup/create_hidden.h"
 #include "ui/top_bar/ui_manager.h"
 #include "ui/widgets/common_button.h"
 
@@ -38,15 +38,16 @@ void CommonTopUIPopup::Init() {
     YaroStaticManager::YaroChangeGemEvent.Add(Bind(this, &CommonTopUIPopup::UpdateUI));
 }
 
+// Built at once and kept from scene to scene: screens ask `HasShop` and `HasBoxes` before they offer either.
 void CommonTopUIPopup::CreateSharedPopups() {
     const Ref<Node> parent = UIManager::Instance().UIParentTransform();
-    CreateHidden(_shopItemPopInstance, _shopItemPopupPrefab, parent);
-    CreateHidden(_bonusBoxMsgPopInstance, _bonusBoxMsgPopPrefab, parent);
-    CreateHidden(_bonusBoxPopInstance, _bonusBoxPopPrefab, parent);
-    CreateHidden(_giftBoxInstance, _giftBoxPrefab, parent);
-    CreateHidden(_missionRewardPopInstance, _missionRewardPopupPrefab, parent);
-    CreateHidden(_screenShotShareInstance, _screenShotSharePopupPrefab, parent);
-    CreateHidden(_secretMusicPopInstance, _secretMusicPopupPrefab, parent);
+    Popups::Keep(_shopItemPopInstance, _shopItemPopupPrefab, parent);
+    Popups::Keep(_bonusBoxMsgPopInstance, _bonusBoxMsgPopPrefab, parent);
+    Popups::Keep(_bonusBoxPopInstance, _bonusBoxPopPrefab, parent);
+    Popups::Keep(_giftBoxInstance, _giftBoxPrefab, parent);
+    Popups::Keep(_missionRewardPopInstance, _missionRewardPopupPrefab, parent);
+    Popups::Keep(_screenShotShareInstance, _screenShotSharePopupPrefab, parent);
+    Popups::Keep(_secretMusicPopInstance, _secretMusicPopupPrefab, parent);
 }
 
 void CommonTopUIPopup::AppearTopUI(bool IsUpdate) {

@@ -67,7 +67,7 @@ TEST_P(FieldInput, AFingerTellsEverythingItHasTouchedUntilItLifts) {
 }
 
 TEST_P(FieldInput, TheInterfaceShieldsTheField) {
-    kit::Blocker(kit::Layer(Node::Create("Scene"), "Canvas", SortingLayer::Top, 0), "Cover");
+    kit::Blocker(kit::Layer(Node::Create("Scene"), "Canvas", {SortingLayer::Top, 0}), "Cover");
     test::RunFrames();
     Stroke({kOnLeft});
     EXPECT_EQ(left->heard, "");

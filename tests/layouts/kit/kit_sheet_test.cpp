@@ -17,7 +17,7 @@ using namespace kit;
 // The screen of pieces; the ones that code fills are filled as a game would.
 Node& BuildSheet() {
     Node::Create("Camera").Add<Camera>();
-    Node& canvas = Layer(Node::Create("Sheet"), "Canvas", SortingLayer::Default, 0);
+    Node& canvas = Layer(Node::Create("Sheet"), "Canvas", {SortingLayer::Default, 0});
     Picture(canvas, "Scenery", "Kit/circle", Fill(), kSky);
 
     const CounterParts gold =

@@ -15,7 +15,7 @@ using namespace test;
 
 Node& NewScreen() {
     Node::Create("Camera").Add<Camera>();
-    return kit::Layer(Node::Create("Screen"), "Canvas", SortingLayer::Default, 0);
+    return kit::Layer(Node::Create("Screen"), "Canvas", {SortingLayer::Default, 0});
 }
 
 TEST(CommonButton, ALongPressSwallowsTheClickAndTheCoolDownDropsQuickTaps) {
