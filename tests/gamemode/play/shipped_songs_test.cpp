@@ -27,6 +27,53 @@ std::map<std::string, std::multiset<int>> Schedule(const GuitarJsonData& chart, 
     return schedule;
 }
 
+// How strongly a MIDI key sounds in a tenth of a second of the mix.
+double Strength(const std::vector<float>& stereo, double seconds, int key) {
+    constexpr int kFrames = AudioDevice::kRate / 10;
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double step = kTurn * 440 * std::exp2((key - 69) / 12.0) / AudioDevice::kRate;
+    const size_t first = size_t(seconds * AudioDevice::kRate);
+    std::complex<double> sum;
+    for (int i = 0; i < kFrames; ++i) {
+        const double window = 1 - std::cos(kTurn * i / kFrames);
+        sum += window * stereo.at(2 * (first + i)) * std::polar(1.0, step * i);
+    }
+    return std::abs(sum);
+}
+
+// When the player strikes the first note, in seconds of the recording, and the seconds of a tick until the tempo
+// changes.
+struct Strikes {
+    double first = 0;
+    double tickTime = 0;
+    int firstTick = 0;
+};
+
+// Until the tempo first changes, four notes in five sound at their strike, above their neighbour a semitone up and
+// louder than just before; the others may hide under an accompaniment that rings on. The mix stays clear of the limit.
+void ExpectMelodyAtItsTimes(const GuitarJsonData& chart, const Strikes& strikes, const std::vector<float>& mix) {
+    int heard = 0, clear = 0, lastKey = 0;
+    for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
+        if (note.NoteType == NoteType::Event) break;
+        if (!note.IsPlayable()) continue;
+        int key = 0;
+        for (const GuitarSoundInfo& sound : note.SoundInfoList) {
+            if (sound.StartTick == 0) key = std::max(key, GetSampleInfo(sound.Sound)->key);
+        }
+        const double at = strikes.first + strikes.tickTime * (note.StartTick - strikes.firstTick);
+        const double strength = Strength(mix, at + 0.03, key);
+        // A repeated key may still ring from its last strike.
+        const bool rises = key == lastKey || strength > Strength(mix, at - 0.1, key);
+        clear += rises && strength > 2 * Strength(mix, at + 0.03, key + 1);
+        lastKey = key;
+        ++heard;
+    }
+    EXPECT_GT(heard, 10);
+    EXPECT_GE(clear, heard * 4 / 5) << "of " << heard;
+    EXPECT_LT(std::ranges::max(mix), 0.95f);
+    EXPECT_GT(std::ranges::min(mix), -0.95f);
+}
+
 TEST_P(ShippedSong, PlayedPerfectlyItSoundsWholeAndEarnsEverything) {
     const MusicInfoCSVData& song = *MusicInfoUtility::GetMusicInfoData(GetParam());
     const int gold = Player().Gold(), tickets = Player().Ticket();
@@ -36,8 +83,13 @@ TEST_P(ShippedSong, PlayedPerfectlyItSoundsWholeAndEarnsEverything) {
     AudioDevice::As().played.clear();
 
     Start();
+    // The player strikes each note one tile before it reaches the bottom.
+    Strikes strikes{.tickTime = Song().DivideTickTime(), .firstTick = Song().FirstPendingNote()->BaseStartTick()};
+    strikes.first = strikes.tickTime * (Song().FirstPendingNote()->NoteStartTick() - 240) - Song().CurrentTime();
+    AudioDevice::As().capture = true;
     Play();
     ASSERT_EQ(Song().EndType(), EndType::GameClear);
+    ExpectMelodyAtItsTimes(*DataManager::InGameInfo.InGameSkillData, strikes, AudioDevice::As().captured);
     EXPECT_EQ(Song().BPM(), 120) << "bonus time's tempo";
     AwaitResult();
     EXPECT_EQ(Hud().GetBonusNoteGold(), song.BonusTiles);
@@ -92,51 +144,6 @@ TEST_F(SongTest, APianoSongAfterAGuitarSongSoundsAsPiano) {
     PlayNotes(20);
     EXPECT_GT(SamplesPlayed().size(), 20u);
     EXPECT_THAT(SamplesPlayed(), Each(HasSubstr("/Piano/")));
-}
-
-// How strongly a MIDI key sounds in a tenth of a second of the mix.
-double Strength(const std::vector<float>& stereo, double seconds, int key) {
-    constexpr int kFrames = AudioDevice::kRate / 10;
-    constexpr double kTurn = 2 * std::numbers::pi;
-    const double step = kTurn * 440 * std::exp2((key - 69) / 12.0) / AudioDevice::kRate;
-    const size_t first = size_t(seconds * AudioDevice::kRate);
-    std::complex<double> sum;
-    for (int i = 0; i < kFrames; ++i) {
-        const double window = 1 - std::cos(kTurn * i / kFrames);
-        sum += window * stereo.at(2 * (first + i)) * std::polar(1.0, step * i);
-    }
-    return std::abs(sum);
-}
-
-TEST_F(SongTest, ARecordingHasTheMelodyAtItsTimesAndDoesNotClip) {
-    Enter(kPianoSong);
-    const GuitarJsonData chart = *DataManager::InGameInfo.InGameSkillData;
-    Start();
-    const double tickTime = Song().DivideTickTime();
-    // The player strikes each note one tile before it reaches the bottom.
-    const double firstStrike = tickTime * (Song().FirstPendingNote()->NoteStartTick() - 240) - Song().CurrentTime();
-    const int firstTick = Song().FirstPendingNote()->BaseStartTick();
-    AudioDevice::As().capture = true;
-    Play();
-    const std::vector<float>& mix = AudioDevice::As().captured;
-
-    int heard = 0;
-    for (const GuitarNoteInfo& note : chart.GuitarNoteList) {
-        if (note.NoteType == NoteType::Event) break; // the tempo changes here
-        if (!note.IsPlayable()) continue;
-        int key = 0;
-        for (const GuitarSoundInfo& sound : note.SoundInfoList) {
-            if (sound.StartTick == 0) key = std::max(key, GetSampleInfo(sound.Sound)->key);
-        }
-        const double at = firstStrike + tickTime * (note.StartTick - firstTick);
-        const double strength = Strength(mix, at + 0.03, key);
-        EXPECT_GT(strength, 2 * Strength(mix, at + 0.03, key + 1)) << "tick " << note.StartTick;
-        EXPECT_GT(strength, Strength(mix, at - 0.1, key)) << "tick " << note.StartTick;
-        ++heard;
-    }
-    EXPECT_GT(heard, 10);
-    EXPECT_LT(std::ranges::max(mix), 0.95f);
-    EXPECT_GT(std::ranges::min(mix), -0.95f);
 }
 
 } // namespace
