@@ -1,8 +1,10 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
+#include "layouts/tower/panel_layout.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/effects/appear_disappear_move_object.h"
 
@@ -10,8 +12,6 @@ namespace KVRT {
 namespace {
 
 using namespace kit;
-
-constexpr float kPanelHeight = 196;
 
 // `column` counts screen widths from the middle page.
 LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type, float column) {
@@ -22,28 +22,6 @@ LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type,
     return {type, page, scroll};
 }
 
-AppearDisappearMoveObject& AddBottomPanel(Node& page, LobbyScene& lobby) {
-    constexpr float kBelowScreen = 60, kButtonY = kBelowScreen + 94, kButtonHeight = 136;
-    Node& panel = Panel(page, "BottomPanel",
-                        At(Align::Bottom, {0, (kPanelHeight - kBelowScreen) / 2}, {684, kPanelHeight + kBelowScreen}))
-                      .GetNode();
-    TileButton(panel, "Options", "OPTION_TITLE", "Kit/gear", Tone::Violet,
-               At(Align::Bottom, {-238, kButtonY}, {152, kButtonHeight}), Bind(lobby, &LobbyScene::OnOpenOptionPop));
-
-    const auto songs = Button(panel, "Songs", "", Tone::Mint, At(Align::Bottom, {86, kButtonY}, {456, kButtonHeight}),
-                              Bind(lobby, &LobbyScene::OnOpenMusicList));
-    songs.label->SetLanguage("LOBBY_PLAY_SONG");
-    Fill(132, 2, 24, 10).ApplyTo(songs.label->GetNode());
-    Group(songs.face, "Record", At(Align::Left, {78, 5})).Add<SkeletonGraphic>("Lobby/Record", "Idle");
-
-    auto& slide = panel.Add<AppearDisappearMoveObject>();
-    slide._disAppearPosition = {0, -kPanelHeight - 20};
-    slide._tweenType = Ease::OutBack;
-    slide._defaultMoveTime = 0.35f;
-    slide._startDisAppear = true;
-    return slide;
-}
-
 TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby) {
     auto& tower = page.UIGroup->Add<TowerItemController>();
     tower._mainRt = Group(page.ScrollRect->viewport, "Tower");
@@ -52,7 +30,9 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
         .Add<SkeletonGraphic>("Lobby/House", "Idle");
     // TODO(side buttons): the boosts, offers and notices go here, down both sides.
     Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
-    tower._bottomSideUIappear = AddBottomPanel(*page.UIGroup, lobby);
+    TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
+    tower._towerUI = panel;
+    tower._bottomSideUIappear = panel._progressUI;
     return tower;
 }
 

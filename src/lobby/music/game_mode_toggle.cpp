@@ -2,7 +2,7 @@
 
 #include "data/state/data_manager.h"
 #include "lobby/tutorial/tutorial_manager.h"
-#include "tower/view/tower_ui.h"
+#include "tower/panel/tower_ui.h"
 #include "ui/util/spine_utility.h"
 
 namespace KVRT {

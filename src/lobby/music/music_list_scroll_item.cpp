@@ -11,7 +11,7 @@
 #include "lobby/music/music_preview_button.h"
 #include "lobby/music/song_play_road.h"
 #include "tower/model/tower_manager.h"
-#include "tower/view/tower_ui.h"
+#include "tower/panel/tower_ui.h"
 #include "ui/util/spine_utility.h"
 
 namespace KVRT {

@@ -17,7 +17,7 @@
 #include "rewards/channel/yaro_derazi_share_panel.h"
 #include "rewards/missions/mission_list_popup.h"
 #include "tower/collection/collection_list_popup.h"
-#include "tower/view/tower_dash_board_item.h"
+#include "tower/panel/tower_dash_board_item.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/ui_manager.h"
 

@@ -4,10 +4,10 @@
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/model/tower_manager.h"
+#include "tower/panel/tower_ui.h"
 #include "tower/view/object_copy.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
-#include "tower/view/tower_ui.h"
 
 namespace KVRT {
 namespace {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/app/common_behaviour.h"
+#include "data/state/game_mode_type.h"
+
+namespace engine {
+class Image;
+class SkeletonGraphic;
+} // namespace engine
+
+namespace KVRT {
+
+namespace UI {
+class CommonButton;
+class CommonText;
+} // namespace UI
+
+// The lobby's play button of one mode, with its gold price. It shows only in its mode.
+class PlayModeButton : public CommonBehaviour {
+public:
+    void UpdateUI();
+
+    GameModeType _mode = GameModeType::ClearMode;
+    Ref<UI::CommonButton> _button;
+    Ref<CommonText> _price;
+    Ref<Node> _highlight;
+    Ref<Node> CoinEffectTarget; // where the coins fly
+};
+
+// Buys the next object of the floor.
+class InstallButton : public CommonBehaviour {
+public:
+    // Ready when the tickets reach `cost`; it bounces the first time it becomes so.
+    void UpdateUI(int cost);
+
+    Ref<UI::CommonButton> _button;
+    Ref<Node> _enabledLabel, _disabledLabel, _highlight;
+    Ref<SkeletonGraphic> _spine;
+
+private:
+    bool _wasAvailable = false;
+};
+
+// Buys the next floor, once the last object is paid for.
+class CreateTowerButton : public CommonBehaviour {
+public:
+    void SetEnabled();
+    void SetDisabled() { SetActive(false); }
+
+    Ref<UI::CommonButton> _button;
+    Ref<CommonText> _price;
+    Ref<Node> _highlight;
+};
+
+// The tickets against the next object's price.
+class TicketProgressBar : public CommonBehaviour {
+public:
+    void UpdateUI(int cost, bool towerCompleted);
+
+    Ref<Image> _fill;
+    Ref<CommonText> _text;
+};
+
+} // namespace KVRT

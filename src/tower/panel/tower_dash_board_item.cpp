@@ -1,0 +1,315 @@
+#include "tower/panel/tower_dash_board_item.h"
+
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/language_utility.h"
+#include "data/queries/tower_queries.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/assets/atlas.h"
+#include "engine/canvas/image.h"
+#include "gamemode/popups/ticket_boost_display.h"
+#include "lobby/scene/lobby_scene.h"
+#include "tower/model/tower_manager.h"
+#include "tower/panel/tower_ui.h"
+#include "tower/panel/tower_view_link.h"
+#include "ui/goods/goods_get_manager.h"
+#include "ui/popup/tween_animation_utility.h"
+#include "ui/util/spine_utility.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+using State = TowerInteriorState;
+
+const GameData::TowerInfo* FloorAt(int level) {
+    const auto& floors = DataManager::PlayerInfo.TowerInfo.TowerInfoList();
+    return level >= 1 && level <= int(floors.size()) ? &floors[level - 1] : nullptr;
+}
+
+bool HasRewardToClaim(int level) {
+    const auto* floor = FloorAt(level);
+    return floor && DataManager::PlayerInfo.TowerInteriorInfo.IsCompleteReward(floor->Index, floor->FloorIndex);
+}
+
+bool IsCloneFloor(int tower, int floor) {
+    const auto* record = DataManager::PlayerInfo.TowerInfo.GetTowerInfo(tower, floor);
+    return record && record->IsClone;
+}
+
+void CloseAsEvent() {
+    if (const auto lobby = LobbyScene::Current()) lobby->CloseDashBoard(true);
+}
+
+} // namespace
+
+// The rows.
+
+void TowerDashBoardScrollController::LoadData(int towerIdx, int floorIdx) {
+    _tableData.clear();
+    _curTowerIndex = towerIdx;
+    _curFloorIndex = floorIdx;
+    if (_allGetcompleteRewardBtn) {
+        _allGetcompleteRewardBtn->SetActive(
+            DataManager::PlayerInfo.TowerInteriorInfo.IsCompleteReward(towerIdx, floorIdx));
+    }
+    for (const auto* row : TowerInteriorInfoUtility::GetTowerInteriorsData(towerIdx)) {
+        if (row->Order > 0) _tableData.push_back({towerIdx, floorIdx, row});
+    }
+    UpdateContents();
+}
+
+bool TowerDashBoardScrollController::TakeCompleteReward(int tower, int floor, const TowerInteriorInfoCSVData& row,
+                                                        RewardAmounts<RewardType>& rewards) {
+    auto& slots = DataManager::PlayerInfo.TowerInteriorInfo;
+    const auto* record = slots.GetTowerInteriorInfo(tower, floor, row.Order);
+    if (!record || record->Order <= 0 || record->IsGetCompleteReward || record->State != State::BatchComplete ||
+        record->SelectType == TowerInteriorType::Default) {
+        return false;
+    }
+    for (int i = 0; i < int(row.CompleteReward.size()) && i < int(row.CompleteRewardValue.size()); ++i) {
+        rewards.Add(RewardType(row.CompleteReward[i]), row.CompleteRewardValue[i]);
+    }
+    slots.SetCompleteReward(tower, floor, row.Order, true);
+    return true;
+}
+
+void TowerDashBoardScrollController::GrantRewards(const RewardAmounts<RewardType>& rewards, Vec3 from, int tower,
+                                                  int floor) {
+    const auto goods = GoodsGetManager::Instance();
+    for (const auto& [type, amount] : rewards) {
+        if (goods) goods->SetGoodsGetAnimation(GoodsType(type), from, amount, false, true, false);
+    }
+    // Granted at once, so that a lobby that goes meanwhile loses nothing; the icons only show it.
+    PlayDataManager::LobbyProc().TowerObjectCompleteReward(rewards);
+    OffLineDataManager::Instance().SaveGameData();
+    const auto reload = [tower, floor] {
+        if (const auto list = Instance()) list->LoadData(tower, floor);
+        if (const auto lobby = LobbyScene::Current()) lobby->CheckDahshBoardNotice();
+    };
+    if (!goods) return reload();
+    goods->StartGoodsGetAnimation(0, reload);
+}
+
+void TowerDashBoardScrollController::OnClickAllGetReward() {
+    if (_tableData.empty()) return;
+    RewardAmounts<RewardType> rewards;
+    bool any = false;
+    for (const auto& info : _tableData)
+        any |= TakeCompleteReward(info.TowerIndex, info.FloorIndex, *info.interiorInfo, rewards);
+    if (!any) return;
+    if (_allGetcompleteRewardBtn) _allGetcompleteRewardBtn->SetActive(false);
+    GrantRewards(rewards, GetNode().Position(), _curTowerIndex, _curFloorIndex);
+}
+
+// A row.
+
+void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo& itemData) {
+    _currentData = itemData;
+    _timeProcess.Stop();
+    for (const auto& node : {_clockRt, _blockObj, _completeBtn, _remaindTimeGroup}) node->SetActive(false);
+    _button->SetActive(true);
+    _badge->SetActive(false);
+    _isGetRecipe = _isBonusReward = false;
+    if (!itemData.interiorInfo) return;
+    const TowerInteriorInfoCSVData& row = *itemData.interiorInfo;
+    auto& player = DataManager::PlayerInfo;
+    _isClone = IsCloneFloor(itemData.TowerIndex, itemData.FloorIndex);
+    const int cost = _isClone ? row.CloneCost : row.Cost;
+    _isGetRecipe = RecipeInfoUtility::IsGetRecipeItem(row.Index) && !_isClone;
+    _recipe = RecipeInfoUtility::GetCollectionType(row.Index);
+
+    const auto* record =
+        player.TowerInteriorInfo.GetTowerInteriorInfo(itemData.TowerIndex, itemData.FloorIndex, row.Order);
+    _itemName->SetText(LanguageUtility::GetDescription(row.ItemName));
+    if (!record) {
+        SetItemUI(DashBoardItemState::Wating, _readyIconsprite, cost, "LOBBY_OBJ_CHECKLIST_PREPAIR_BUTTON");
+        _blockObj->SetActive(true);
+        return;
+    }
+    _isBonusReward =
+        TowerInteriorInfoUtility::IsBonusRewardInteriorData(record->ParentIndex, record->Order, _isClone) &&
+        !record->IsGetBonusReward;
+    const bool isPlaced = record->IsUnLock && record->SelectType != TowerInteriorType::Default &&
+                          record->SelectType != TowerInteriorType::None;
+    if (isPlaced) {
+        const auto* style =
+            TowerInteriorEtcInfoUtility::GetInteriorEtcDataByType(row.TowerIndex, row.Index, record->SelectType);
+        if (style) _itemName->SetText(LanguageUtility::GetDescription(style->ItemName));
+    }
+    if (isPlaced && record->State == State::Wait) {
+        SetItemUI(DashBoardItemState::Creating, _timerIconSprite, cost, "LOBBY_OBJ_CHECKLIST_IMMEDIATELY_BUTTON");
+        _costGroup->SetActive(false);
+        _remaindTimeGroup->SetActive(true);
+        _clockRt->SetActive(true);
+        const int batchTime = _isClone ? row.CloneBatchTime : row.BatchTime;
+        const DateTime start = DateTime::Parse(record->StartTime).value_or(DateTime::MinValue());
+        const int remaining = std::max(0, batchTime - int((DateTime::Now() - start).TotalSeconds()));
+        _remaindTimeTxt->SetText(TicketBoostDisplay::FormatTime(remaining));
+        if (IsActiveAndEnabled()) _timeProcess = StartTask(CountDown(remaining, batchTime));
+    } else if (isPlaced && record->State == State::WaitComplete) {
+        SetItemUI(DashBoardItemState::Complete, _readyIconsprite, 0, "LOBBY_OBJ_CHECKLIST_READY_BUTTON");
+        _costGroup->SetActive(false);
+    } else if (isPlaced && record->State == State::BatchComplete && !record->IsGetCompleteReward) {
+        SetItemUI(DashBoardItemState::Reward, _rewardIconSprite, 0, "BUTTON_GET_REWARD");
+        _costGroup->SetActive(false);
+    } else if (isPlaced && record->State == State::BatchComplete) {
+        SetItemUI(DashBoardItemState::Complete, nullptr, 0, "COMPLETE");
+        _costGroup->SetActive(false);
+        _blockObj->SetActive(true);
+        _completeBtn->SetActive(true);
+        _button->SetActive(false);
+    } else if (!isPlaced) {
+        // Tickets above the price, where the install button takes them equal: kept as it stands.
+        const bool isReady = row.Order == TowerManager::Instance().CurOrder && player.Ticket() > cost &&
+                             itemData.TowerIndex == TowerManager::Instance().CurTowerIndex &&
+                             itemData.FloorIndex == TowerManager::Instance().CurFloorIndex;
+        SetItemUI(isReady ? DashBoardItemState::Ready : DashBoardItemState::Wating, _readyIconsprite, cost,
+                  isReady ? "BUTTON_OBJ_SETTING_START" : "LOBBY_OBJ_CHECKLIST_PREPAIR_BUTTON");
+        _blockObj->SetActive(!isReady);
+    }
+}
+
+void TowerDashBoardScrollItem::SetItemUI(DashBoardItemState state, const std::shared_ptr<Sprite>& icon, int cost,
+                                         const std::string& key) {
+    _dashBoardState = state;
+    const Color tint = state == DashBoardItemState::Wating ? Color::Hex(0x929292) : Color::White();
+    for (const auto& image : {_bgStateImg, _iconStateImg, _buttnonImg}) image->SetColor(tint);
+    std::string skin;
+    if (state == DashBoardItemState::Reward) {
+        if (_isBonusReward) skin = "RewardBox";
+    } else if (state != DashBoardItemState::Complete) {
+        if (_isGetRecipe) {
+            skin = _recipe == CollectionType::Thema ? "Theme" : _recipe == CollectionType::NoteSkin ? "Tile" : "";
+        } else if (_isBonusReward) {
+            skin = "RewardBox";
+        }
+    }
+    const std::shared_ptr<Sprite> badgeIcon = skin == "Theme"       ? _themeIconSprite
+                                              : skin == "Tile"      ? _noteSkinIconSprite
+                                              : skin == "RewardBox" ? _rewardIconSprite
+                                                                    : nullptr;
+    _badge->SetActive(false);
+    _iconStateImg->SetSprite(badgeIcon ? badgeIcon : icon);
+    _iconStateImg->SetActive(bool(badgeIcon ? badgeIcon : icon));
+    _costGroup->SetActive(true);
+    _remaindTimeGroup->SetActive(false);
+    _costTxt->SetText(std::to_string(cost));
+    _btnTxt->SetText(LanguageUtility::GetDescription(key));
+}
+
+Routine TowerDashBoardScrollItem::CountDown(int remaining, int batchTime) {
+    Tween hands =
+        Tween::Value(0, -360, 60,
+                     Bind(this, [](TowerDashBoardScrollItem& self, float angle) { self._clockRt->SetRotation(angle); }))
+            .Loops(-1);
+    for (int r = remaining;; --r) {
+        if (r <= 0) {
+            hands.Kill();
+            _clockRt->SetActive(false);
+            SetItemUI(DashBoardItemState::Complete, _readyIconsprite, 0, "LOBBY_OBJ_CHECKLIST_READY_BUTTON");
+            _costGroup->SetActive(false);
+            co_return;
+        }
+        _remaindTimeTxt->SetText(TicketBoostDisplay::FormatTime(r));
+        if (_remindTimeImg) _remindTimeImg->SetFillAmount(batchTime == 0 ? 0.f : float(r) / float(batchTime));
+        co_await Wait::RealSeconds(1);
+    }
+}
+
+void TowerDashBoardScrollItem::OnComplteEvent() {
+    if (!_currentData.interiorInfo) return;
+    const TowerInteriorInfoCSVData& row = *_currentData.interiorInfo;
+    const int tower = _currentData.TowerIndex, floor = _currentData.FloorIndex;
+    const auto* record = DataManager::PlayerInfo.TowerInteriorInfo.GetTowerInteriorInfo(tower, floor, row.Order);
+    if (!record) return;
+    switch (_dashBoardState) {
+        case DashBoardItemState::Reward: {
+            RewardAmounts<RewardType> rewards;
+            // The row still shows its reward until the icons land: a second tap finds it taken.
+            if (!TowerDashBoardScrollController::TakeCompleteReward(tower, floor, row, rewards)) return;
+            _button->SetActive(false);
+            TowerDashBoardScrollController::GrantRewards(rewards, GetNode().Position(), tower, floor);
+            return;
+        }
+        case DashBoardItemState::Complete:
+            if (record->State == State::BatchComplete) return;
+            CloseAsEvent();
+            TowerViewLink::BatchCompleteTowerInteriorItem(row.Order, tower, floor);
+            return;
+        case DashBoardItemState::Creating:
+            _timeProcess.Stop();
+            CloseAsEvent();
+            TowerViewLink::SetTowerUI(row.Order, tower, floor, record->SelectType, TowerUIType::Immediate);
+            return;
+        case DashBoardItemState::Ready:
+            CloseAsEvent();
+            TowerViewLink::SetTowerUI(row.Order, tower, floor, TowerInteriorType::TypeA, TowerUIType::Making);
+            return;
+        case DashBoardItemState::Wating: return;
+    }
+}
+
+// The popup.
+
+void TowerDashBoardItem::OpenPop() {
+    const auto& tower = TowerManager::Instance();
+    if (IsActiveSelf()) return;
+    _selectLevel = DataManager::PlayerInfo.FloorLevel;
+    TowerManager::Instance().LoadAsyncTowerIcon(Bind(this, &TowerDashBoardItem::Show));
+    (void)tower;
+}
+
+void TowerDashBoardItem::Show(const std::shared_ptr<Atlas>& atlas) {
+    SetActive(true);
+    AddPopUpIInterface();
+    RefreshPopUp();
+    TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue);
+}
+
+void TowerDashBoardItem::RefreshPopUp() {
+    const int floorLevel = DataManager::PlayerInfo.FloorLevel;
+    _selectLevel = std::clamp(_selectLevel, 1, std::max(1, floorLevel));
+    _leftBtn->SetActive(_selectLevel > 1);
+    _leftNotice->SetActive(_selectLevel > 1 && HasRewardToClaim(_selectLevel - 1));
+    _lightBtn->SetActive(_selectLevel < floorLevel);
+    _lightNotice->SetActive(_selectLevel < floorLevel && HasRewardToClaim(_selectLevel + 1));
+    const auto& model = TowerManager::Instance();
+    const auto* floor = FloorAt(_selectLevel);
+    const int towerIndex = floor ? floor->Index : model.CurTowerIndex;
+    const int floorIndex = floor ? floor->FloorIndex : model.CurFloorIndex;
+    _dashboardScrollController->LoadData(towerIndex, floorIndex);
+    const TowerInfoCSVData* row = TowerInfoUtility::GetTowerInfoData(towerIndex);
+    if (_floorName) {
+        _floorName->SetText(LanguageUtility::GetDescriptionFormat(
+            "TOWER_CHECKLIST_FLOOR", _selectLevel,
+            row ? LanguageUtility::GetDescription(row->TowerName) : std::string()));
+    }
+    const auto& atlas = model.TowerIconAtlas();
+    if (_floorImg) _floorImg->SetSprite(atlas && row ? atlas->Find(row->IconName) : nullptr);
+}
+
+void TowerDashBoardItem::OnClickPrevTower() {
+    if (_selectLevel <= 1) return;
+    --_selectLevel;
+    RefreshPopUp();
+}
+
+void TowerDashBoardItem::OnClickNextTower() {
+    if (_selectLevel >= DataManager::PlayerInfo.FloorLevel) return;
+    ++_selectLevel;
+    RefreshPopUp();
+}
+
+void TowerDashBoardItem::Close(bool isEvent) {
+    if (!IsActiveSelf()) return;
+    RemovePopUpIInterface();
+    if (_floorImg) _floorImg->SetSprite(nullptr);
+    _dashboardScrollController->DisableContent();
+    TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
+                                           Bind(this, [](TowerDashBoardItem& self) { self.SetActive(false); }));
+    if (isEvent) return;
+    if (const auto panel = TowerUI::Instance()) panel->SetProgressUI(true);
+}
+
+} // namespace KVRT

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "core/app/common_behaviour.h"
+#include "data/state/tower_info_data.h"
+#include "data/tables/tower_types.h"
+#include "tower/view/tower_ui_type.h"
+
+namespace KVRT {
+
+// The panel's commands to the tower view, which names slots by tower, floor and order. Each does what it can when the
+// lobby has no view, so that a road still ends.
+class TowerViewLink {
+public:
+    static void AppearTopUI();
+    // Before a song: the previews and the visitors go.
+    static void ReleaseForSong();
+    static void DestroyPreview();
+
+    static void CreateTowerInteriorItem(int order, TowerInteriorType type, Action<> complete);
+    static void ImmdiateTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type, Action<> complete);
+    static void SwapTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type, Action<> complete);
+    static void PreviewTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type, TowerUIType uiType);
+    static void SwapStartTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type);
+    static void SwapEndTowerInteriorItem(int tower, int floor);
+    static void BatchCompleteTowerInteriorItem(int order, int tower, int floor);
+    // Opens the panel's sheet on a slot; for an install or a finish the style offered first is `TypeA`.
+    static void SetTowerUI(int order, int tower, int floor, TowerInteriorType itemType, TowerUIType uiType);
+    // Where the paid icons fly: the previewed object, or the middle of the screen.
+    static Vec2 PreviewTarget(TowerInteriorType type);
+
+    static void SetPreLoadTower(Action<> complete);
+    static void PreviewTower(int towerIndex, FloorBgType bgType);
+    static Routine SetNextTower(int towerIndex);
+};
+
+} // namespace KVRT

@@ -1,0 +1,193 @@
+#include "tower/panel/tower_ui.h"
+
+#include "core/message/message_box.h"
+#include "data/csv/csv_data_manager.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/tower_queries.h"
+#include "data/save/local_game_data.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/save/off_line_data_utility.h"
+#include "data/state/data_manager.h"
+#include "lobby/lobby_support.h"
+#include "services/channel/stand_in/channel_stand_in.h"
+#include "tower/model/tower_manager.h"
+#include "tower/panel/floor_select_scroll.h"
+#include "tower/panel/tower_dash_board_item.h"
+#include "tower/panel/tower_view_link.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+using State = TowerInteriorState;
+using Type = TowerInteriorType;
+
+// The real lobby of a player on the first floor of the café, at noon.
+class TowerPanel : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInOpenLobby();
+        panel = TowerUI::Instance();
+        ASSERT_TRUE(panel);
+    }
+
+    // The model holds on to the rows, so they are changed where they stand.
+    static TowerInteriorInfoCSVData& FirstSlot() {
+        return const_cast<TowerInteriorInfoCSVData&>(*TowerInteriorInfoUtility::GetInteriorData(1, 1));
+    }
+    void Tune(const std::string& key, auto value) { tables.KEYVALUEINFO[key] = {key, fmt::to_string(value)}; }
+    // The slot of order 1, with `secondsLeft` of its build to go.
+    void Building(int secondsLeft) {
+        const int batchTime = tower.GetBatchTime(1, 1, 1);
+        const auto start = DateTime::Now().AddSeconds(secondsLeft - batchTime).ToString();
+        player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 1, true, Type::TypeA, State::Wait, start, false, false,
+                                                      false);
+    }
+    void Placed(int order, Type type) {
+        player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, order, true, type, State::BatchComplete, "", false, false,
+                                                      false);
+    }
+    // Shows the sheet at once, before its countdown has ticked, and lets it slide in after.
+    void Open(TowerUIType kind, Type type, std::function<void()> atOnce = {}) {
+        TowerViewLink::SetTowerUI(1, 1, 1, type, kind);
+        RunFrames(3);
+        if (atOnce) atOnce();
+        RunSeconds(1);
+    }
+
+    CSVDataManager& tables = CSVDataManager::Instance();
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    TowerManager& tower = TowerManager::Instance();
+    Ref<TowerUI> panel;
+};
+
+TEST_F(TowerPanel, FinishNowPricesTheTimeLeft) {
+    FirstSlot().BatchTime = 3600;
+    Tune("SETTING_OBJ_REDUCE_RUBY_TIME", 600);
+    Tune("IMMEDIATE_USE_RUBY", 1);
+    for (const auto& [left, time, rubies] :
+         {std::tuple{601, "10:01", "40"}, {600, "10:00", "20"}, {3600, "01:00:00", "120"}, {3599, "59:59", "120"}}) {
+        Building(left);
+        Open(TowerUIType::Immediate, Type::TypeA, [&] {
+            EXPECT_EQ(panel->_immediateTime->GetText(), time) << left;
+            EXPECT_EQ(panel->_needImmidiateCount->GetText(), rubies) << left;
+        });
+        EXPECT_TRUE(tower.IsImmediateMode);
+        Tap(FindShown("CloseSheet"));
+        RunSeconds(1);
+        EXPECT_FALSE(tower.IsImmediateMode);
+    }
+}
+
+TEST_F(TowerPanel, AVideoMovesTheStartBackAndStartsTheCoolDown) {
+    FirstSlot().BatchTime = 7200;
+    Tune("SETTING_OBJ_REDUCE_AD_TIME", 1800);
+    Building(5000);
+    const auto before = *DateTime::Parse(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 1)->StartTime);
+    Open(TowerUIType::Immediate, Type::TypeA);
+    NibSDK::ChannelStandIn::Instance().SetNextVideo(NibSDK::ChannelStandIn::Video::Ready);
+    Tap(FindShown("SpeedUp/SpeedUp"));
+    RunSeconds(8);
+    const auto after = *DateTime::Parse(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 1)->StartTime);
+    EXPECT_EQ(int((before - after).TotalMinutes()), 30);
+    EXPECT_FALSE(player.IsValidBatchAccelUse());
+    EXPECT_FALSE(tower.IsImmediateMode);
+}
+
+// The countdown ends while the sheet slides in, and while the rubies fly: both end whole, and charge once.
+TEST_F(TowerPanel, ABuildThatEndsMeanwhileClosesTheSheetOnce) {
+    Building(0);
+    Open(TowerUIType::Immediate, Type::TypeA);
+    EXPECT_FALSE(FindShown("FinishNow"));
+    EXPECT_FALSE(tower.IsImmediateMode);
+
+    Building(2);
+    Open(TowerUIType::Immediate, Type::TypeA);
+    const int rubies = player.Ruby();
+    Tap(FindShown("FinishNow"));
+    RunSeconds(6);
+    EXPECT_EQ(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 1)->State, State::BatchComplete);
+    EXPECT_LT(player.Ruby(), rubies);
+    EXPECT_FALSE(tower.IsImmediateMode);
+    EXPECT_FALSE(FindShown("FinishNow"));
+}
+
+TEST_F(TowerPanel, ASwapPaysTwentyTimesTheCostAndIsSaved) {
+    Placed(1, Type::TypeA);
+    player.AddRuby(100 - player.Ruby());
+    Open(TowerUIType::Swap, Type::TypeA);
+    EXPECT_TRUE(tower.IsSwapMode);
+    EXPECT_EQ(panel->_needSwapCount.front()->GetText(), std::to_string(tower.SwapRuby()));
+    Tap(FindShown("Normal/Able/SwapRuby"));
+    RunSeconds(5);
+    EXPECT_EQ(player.Ruby(), 100 - 20 * KeyValueInfoUtility::GetValue<int>("CHANGE_OBJECT_COST"));
+    EXPECT_EQ(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 1)->SelectType, Type::TypeB);
+    EXPECT_FALSE(tower.IsSwapMode);
+    const auto saved = OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath)
+                           .value()
+                           .GetPlayerInfoData()
+                           .TowerInteriorInfo._towerInteriorInfos;
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.front().SelectType, int(Type::TypeB));
+}
+
+TEST_F(TowerPanel, TheBackKeyClosesTheSwapSheetAndNothingElse) {
+    Placed(1, Type::TypeA);
+    Open(TowerUIType::Swap, Type::TypeA);
+    PressBack();
+    RunSeconds(1);
+    EXPECT_FALSE(tower.IsSwapMode);
+    EXPECT_FALSE(FindShown("Normal/Able/SwapRuby"));
+    EXPECT_TRUE(MessageBox::Instance()->IsEmpty());
+}
+
+TEST_F(TowerPanel, ARefreshLeavesAnOpenSheetAsItIs) {
+    player.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    panel->Refresh(true);
+    RunSeconds(1);
+    EXPECT_TRUE(FindShown("TowerSheet/Body/Content/Buttons/Install/Build"));
+    EXPECT_EQ(panel->CurSeleOrder(), 1);
+}
+
+TEST_F(TowerPanel, NewThemesComeFirstAndTheFloorBeingBuiltLast) {
+    std::vector<TowerInfoCSVData> themes;
+    for (int index = 1; index <= 8; ++index) themes.push_back({.Index = index, .BgCount = 1});
+    tables.TOWERINFO.Replace(themes);
+    auto& floors = player.TowerInfo;
+    floors.Clear();
+    const auto build = [&](std::vector<int> order) {
+        floors.Clear();
+        for (int floor = 1; floor <= int(order.size()); ++floor) {
+            floors.SetTowerInfo(order[floor - 1], floor, true, false, "", 0, 0, 0, false);
+        }
+        player.SetFloorLevel(int(order.size()));
+        panel->_floorSelectController->LoadData();
+        std::vector<int> shown;
+        for (const auto& info : panel->_floorSelectController->Infos()) shown.push_back(info.TowerIndex);
+        return shown;
+    };
+    EXPECT_EQ(build({1, 2, 3, 4, 5}), (std::vector{6, 7, 8, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(build({1, 2, 1, 2, 3, 4, 5, 6, 7, 3}), (std::vector{8, 4, 5, 6, 7, 2, 1, 3}));
+}
+
+TEST_F(TowerPanel, TheChecklistPaysEachRewardOnce) {
+    Placed(4, Type::TypeA);
+    Placed(5, Type::TypeB);
+    const int rubies = player.Ruby();
+    LobbyScene::Current()->OnOpenDashBoard();
+    RunSeconds(1);
+    Tap(FindShown("ClaimAll"));
+    RunFrames(1);
+    TowerDashBoardScrollController::Instance()->OnClickAllGetReward();
+    RunSeconds(4);
+    // Sofa: 10 rubies.
+    EXPECT_EQ(player.Ruby(), rubies + 10);
+    EXPECT_FALSE(FindShown("ClaimAll"));
+    EXPECT_TRUE(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 5)->IsGetCompleteReward);
+}
+
+} // namespace
+} // namespace KVRT
