@@ -91,7 +91,9 @@ TEST_F(Missions, TheDayTurnsOverOnceAtTheResetHour) {
 }
 
 TEST_F(Missions, OnlyWhatThePlayerCanDoIsDrawn) {
-    std::set possible{GetStar, ShortNote, Play3Music, ChangeObject, CatchUFO, OpenBonusBox, NoteSkinSetting, ShareSNS};
+    // The shipped wheel makes its mission one that can be done.
+    std::set possible{GetStar,      ShortNote,       Play3Music, ChangeObject, CatchUFO,
+                      OpenBonusBox, NoteSkinSetting, ShareSNS,   UseRoulette};
     EXPECT_EQ(DrawManyDays(), possible);
 
     TowerManager& tower = TowerManager::Instance();

@@ -12,10 +12,17 @@
 namespace KVRT {
 namespace {
 
-TEST(RemoteConfig, TheShippedSettingsGiveOnlyTheShopsOffers) {
+TEST(RemoteConfig, EveryShippedRecordIsRead) {
+    const auto& shipped = Settings::Find("remoteConfig");
+    ASSERT_TRUE(shipped.contains("RouletteConfig"));
+    // A record that would not read is a logged error, which fails this test.
+    const auto* roulette = ConfigUtility::Get<RouletteConfig>();
+    ASSERT_TRUE(roulette);
+    EXPECT_TRUE(roulette->IsFeatureEnabled()) << "the wheel is offered from the first session";
+    EXPECT_EQ(roulette->RefreshTime(), shipped["RouletteConfig"]["refreshTime"].get<float>());
+    EXPECT_FALSE(ConfigUtility::Get<BonusBoxConfig>()) << "the gift box keeps to the built-in gifts";
     EXPECT_TRUE(ConfigUtility::Get<ShopPackPopupsConfig>());
     EXPECT_EQ(ConfigUtility::Get<StarterBundleConfig>()->NoAdsDays(), 7);
-    EXPECT_FALSE(ConfigUtility::Get<RouletteConfig>());
     EXPECT_FALSE(ConfigUtility::Get<AdConfig>());
 }
 

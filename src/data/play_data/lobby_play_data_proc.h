@@ -59,6 +59,8 @@ public:
 
     // Rewards whose caller saves, once it has marked them taken.
     PlayDataResult GetDailyReward(int value, LOBBY protocol);
+    // The code that `GetDailyReward` grants a kind by; 0 for a kind that the daily reward never gives.
+    static LOBBY DailyRewardCode(RewardType kind);
     PlayDataResult MissionReward(RewardType rewardType, int value);
     PlayDataResult StampMissionReward(CollectionType recipeType, int value);
     PlayDataResult DailyStampGet(bool isAd);

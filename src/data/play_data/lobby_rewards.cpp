@@ -103,6 +103,11 @@ PlayDataResult LobbyPlayDataProc::LobbyRewardBoxOpen(const RewardBoxInfo* boxInf
     return PlayDataResultProcess(LOBBY::REWARDBOX_OPEN);
 }
 
+LOBBY LobbyPlayDataProc::DailyRewardCode(RewardType kind) {
+    const auto entry = std::ranges::find(kDailyRewards, kind, &std::pair<LOBBY, RewardType>::second);
+    return entry == std::end(kDailyRewards) ? LOBBY(0) : entry->first;
+}
+
 PlayDataResult LobbyPlayDataProc::GetDailyReward(int value, LOBBY protocol) {
     for (const auto& [code, kind] : kDailyRewards) {
         if (code == protocol && GrantGoods(kind, value, code)) PlayDataResultProcess(code);

@@ -1,7 +1,10 @@
 #include "data/queries/reward_queries.h"
 
-#include "core/util/list_extension.h"
+#include <algorithm>
+#include <limits>
+
 #include "data/queries/query_support.h"
+#include "engine/base/random.h"
 
 namespace KVRTUtility {
 
@@ -52,21 +55,18 @@ const RouletteInfoCSVData* RouletteInfoUtility::GetRouletteInfo(int index) {
 }
 
 const RouletteInfoCSVData* RouletteInfoUtility::GetWinningRouletteInfo() {
-    constexpr float kRateScale = 100000;
-    const auto& rows = ListExtension::Shuffle(Tables().ROULETTEINFO.Order());
+    const auto& rows = RouletteInfoTableData();
+    std::int64_t total = 0;
+    for (const auto* row : rows) total += std::max(0, row->RouletRate);
+    if (total <= 0) return nullptr;
 
-    std::vector<RateInfo> rates;
-    float total = 0;
+    // A plain weighted draw in the table's order: each slot owns as many of the numbers below the total as it weighs.
+    std::int64_t draw = Random::Range(0, int(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
     for (const auto* row : rows) {
-        if (row->RouletRate <= 0) continue;
-        total += float(row->RouletRate);
-        rates.push_back({row->Index, {total / kRateScale, float(row->RouletRate) / kRateScale}});
+        draw -= std::max(0, row->RouletRate);
+        if (draw < 0) return row;
     }
-    if (rates.empty()) return RouletteInfoTableData().ByNumber(1);
-
-    const float draw = Random::Range(0.f, total) / kRateScale;
-    const auto winner = std::ranges::find_if(rates, [&](const RateInfo& rate) { return rate.Range.Min > draw; });
-    return GetRouletteInfo(winner == rates.end() ? rates.back().Index : winner->Index);
+    return nullptr;
 }
 
 void RouletteInfoUtility::CheckEnumList() {

@@ -38,7 +38,7 @@ class RouletteInfoUtility {
 public:
     static const Table<RouletteInfoCSVData>& RouletteInfoTableData();
     static const RouletteInfoCSVData* GetRouletteInfo(int index);
-    // Draws a slot in proportion to its weight; null only without rows. Leaves the table shuffled.
+    // Draws a slot in proportion to its weight; null when no slot weighs anything.
     static const RouletteInfoCSVData* GetWinningRouletteInfo();
     static void CheckEnumList();
 };

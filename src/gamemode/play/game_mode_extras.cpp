@@ -127,7 +127,7 @@ void GameModeManager::BuildEventBoxList(int customStartTick) {
 }
 
 bool GameModeManager::TryAddBonusBox(int tick) {
-    // TODO(boxes): none falls while none can be opened.
+    // None falls in a build that cannot open them.
     if (!CommonTopUIPopup::HasBoxes()) return false;
     if (!TutorialManager::IsPhaseComplete(kDailyMissionPhase) && DataManager::MissionInfo.MusicPlayedCount <= 2)
         return false;

@@ -198,7 +198,7 @@ bool InGameResultPopup::RecordMission() {
 
 Routine InGameResultPopup::ShowRewards() {
     _goldTotal = _ticketTotal = 0;
-    // TODO(boxes): the gifts are out of sight while none can be opened.
+    // The gifts are out of sight in a build that cannot open them.
     const bool hasGifts = CommonTopUIPopup::HasBoxes() && TutorialManager::IsPhaseComplete(kGiftIntroPhase);
     _giftArea->SetActive(hasGifts);
     for (const auto& holder : _rewardRows) {

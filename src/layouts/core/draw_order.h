@@ -29,6 +29,10 @@ inline constexpr int kHitEffectSprites = 10001;
 
 // The top layer: what lasts from scene to scene, over every scene's own canvases.
 inline constexpr SortKey kTopBar{SortingLayer::Top, 7700};
+// The popups of the reward boxes lie under the bar, so that its counters stay bright while goods fly to them; the
+// opening of a box lies over the gift box that led to it.
+inline constexpr SortKey kBoxPopups{SortingLayer::Top, 7600};
+inline constexpr SortKey kBoxOpening{SortingLayer::Top, 7650};
 // The popups that the top bar keeps for every screen, and the effects behind and in front of flying goods.
 inline constexpr SortKey kTopBarPopups{SortingLayer::Top, 7800};
 inline constexpr SortKey kEffectsBack{SortingLayer::Top, 7800};

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
+#include "layouts/rewards/lobby_reward_buttons_layout.h"
 #include "layouts/rewards/shop_page_layout.h"
 #include "layouts/tower/panel_layout.h"
 #include "lobby/scene/lobby_scene.h"
@@ -31,7 +32,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     Group(tower._mainRt, "House", At(Align::Bottom, {0, kPanelHeight + 22}))
         .Add<SkeletonGraphic>("Lobby/House", "Idle");
     // TODO(side buttons): the boosts, offers and notices go here, down both sides.
-    Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
+    AddRewardButtons(Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight)), lobby);
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
     tower._towerUI = panel;
     tower._bottomSideUIappear = panel._progressUI;

@@ -146,10 +146,8 @@ void LobbyScene::OpenShopInducePopup(ShopPopUpType popUpType, bool isRandom, int
 }
 
 Routine LobbyScene::CheckDailyReward() {
-    auto& player = DataManager::PlayerInfo;
-    const auto* phase = player.TutorialInfo.GetTutorialInfo(kDailyRewardPhase);
-    if ((phase && !phase->IsComplete) || TutorialManager::AnyTutorialPlaying()) co_return;
-    if (!player.IsVaildDailyRewardUse() || !Popup(_dailyRewardPopup)) co_return;
+    if (!TutorialManager::IsPhaseComplete(kDailyRewardPhase) || TutorialManager::AnyTutorialPlaying()) co_return;
+    if (!DataManager::PlayerInfo.IsVaildDailyRewardUse() || !Popup(_dailyRewardPopup)) co_return;
 
     const auto closed = std::make_shared<bool>(false);
     _dailyRewardPopup->Open([closed] { *closed = true; });

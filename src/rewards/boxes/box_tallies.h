@@ -49,4 +49,11 @@ struct RewardBoxInfo : BoxTally<RewardType> {
     int boxType = 0;
 };
 
+// No road of this game opens a material box; its tally is kept for the records that name it.
+struct MaterialBoxInfo : BoxTally<int> {
+    bool isAdReward = false;
+    int boxType = 0;
+    std::vector<int> boxList;
+};
+
 } // namespace KVRT

@@ -1,7 +1,9 @@
 // The top bar's reward-box flows: which popup follows which, and the videos between them.
 #include "data/queries/bonus_box_utility.h"
 #include "data/state/data_manager.h"
-#include "rewards/boxes/box_popups.h"
+#include "rewards/boxes/bonus_box_message_popup_ui.h"
+#include "rewards/boxes/bonus_box_open_popup_ui.h"
+#include "rewards/boxes/gift_box_popup_ui.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
@@ -70,11 +72,13 @@ bool CommonTopUIPopup::OfferRewardBox(Action<bool> complete, Action<> cancel, Ac
         bar._oneTimeCheck = false;
         cancel();
     };
+    // The box is taken only once it opens, so a video that fails leaves it where it was.
     const auto doubled = [complete, onConfirm](Bar& bar) {
-        onConfirm();
         if (DataManager::PlayerInfo.IsVip()) {
+            onConfirm();
             bar.OpenRewardBox(true, complete);
         } else {
+            bar._onConfirm = onConfirm;
             bar.PlayRewardAdVideo(AdType::TowerRewardBox, complete);
         }
     };
@@ -95,6 +99,7 @@ void CommonTopUIPopup::PlayRewardAdVideo(AdType type, Action<bool> complete) {
     _complete = std::move(complete);
     const auto fail = [](Bar& bar) {
         ADManager::Instance().ShowErrorMsg(kVideo);
+        bar._onConfirm = nullptr;
         bar.EndBoxFlow();
         std::exchange(bar._complete, nullptr)(false);
     };
@@ -109,9 +114,13 @@ void CommonTopUIPopup::OnFrame() {
 
 void CommonTopUIPopup::PlayAdResultProc(ADManager::AdResutInfo result) {
     EndBoxFlow();
-    if (!result._rewardResult) return;
+    if (!result._rewardResult) {
+        _onConfirm = nullptr;
+        return;
+    }
     const Action<bool> complete = std::exchange(_complete, nullptr);
     if (result._adType == AdType::TowerRewardBox) {
+        std::exchange(_onConfirm, nullptr)();
         OpenRewardBox(true, complete);
     } else if (result._adType == AdType::NormalGiftBox) {
         const auto opened = [complete](Bar& bar) {

@@ -79,6 +79,8 @@ public:
                            int freeBoxidx = 0, bool isNotificationReward = false, const std::string& interiorName = {},
                            Action<> onConfirm = {});
     void CheckBonusBox();
+    // Lets the next box road start.
+    void EndBoxFlow();
     int BonusBoxCount() const { return _bonusBoxCount; }
     bool IsVaildBonusBox() const { return _bonusBoxCount > 0; }
     Ref<BonusBoxOpenPopupUI> BonusBoxPopInstance() const { return _bonusBoxPopInstance; }
@@ -113,7 +115,6 @@ private:
     void PlayRewardAdVideo(ADManager::RewardAdType type, Action<bool> complete);
     std::optional<ADManager::AdResutInfo> PopAdResult() { return _adResultQueue.Take(); }
     void PlayAdResultProc(ADManager::AdResutInfo result);
-    void EndBoxFlow();
 
     Ref<ShopItemPopup> _shopItemPopInstance;
     Ref<BonusBoxMessagePopupUI> _bonusBoxMsgPopInstance;
@@ -127,6 +128,7 @@ private:
     bool _isBlocked = false, _isBackdropShown = false;
     int _bonusBoxCount = 0;
     Action<bool> _complete; // of the box flow that waits for a video
+    Action<> _onConfirm;    // the reward box's, run only once it opens
     bool _oneTimeCheck = false;
     bool _openBonusBoxMessagePop = false;
     AdResultQueue _adResultQueue;

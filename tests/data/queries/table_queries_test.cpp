@@ -55,11 +55,12 @@ TEST(Roulette, WinsInProportionToTheWeights) {
     for (int spin = 0; spin < 10000; ++spin) ++wins[RouletteInfoUtility::GetWinningRouletteInfo()->Index];
     EXPECT_NEAR(wins[1], 5000, 200);
     EXPECT_NEAR(wins[2], 3000, 200);
+    EXPECT_NEAR(wins[3], 2000, 200);
     EXPECT_EQ(wins[4], 0);
+    EXPECT_THAT(Indexes(tables.ROULETTEINFO.Order()), ElementsAre(1, 2, 3, 4)) << "the table keeps its order";
 
     Fill(tables.ROULETTEINFO, "Index,RouletRate", "3,0 2,0");
-    const auto* winner = RouletteInfoUtility::GetWinningRouletteInfo();
-    EXPECT_EQ(winner, tables.ROULETTEINFO.ByNumber(1)) << "with no weight, the first row of the shuffled table";
+    EXPECT_EQ(RouletteInfoUtility::GetWinningRouletteInfo(), nullptr) << "nothing to win";
 }
 
 TEST(BonusBoxes, FillEachGiftAndRepeatTheLast) {

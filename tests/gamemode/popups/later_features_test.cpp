@@ -1,9 +1,10 @@
-// What a song offers with the shop and the boxes, and without them.
+// What a song offers with the shop and without it, and the boxes that fall in it.
 
 #include "gamemode/display/screen_fixture.h"
 #include "layouts/kit/kit.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/box_popups.h"
+#include "rewards/shop/shop_item_popup.h"
 
 namespace test {
 namespace {
@@ -24,13 +25,13 @@ TEST_P(ShopAndBoxes, ItemsThatAreNotOwnedAreForSale) {
     EXPECT_TRUE(Shows("Endurance/Buy"));
 }
 
-TEST_P(ShopAndBoxes, BoxesFallOnlyIfTheyCanBeOpened) {
+TEST_P(ShopAndBoxes, BoxesFallAndTheResultShowsThem) {
     Enter(kPianoSong);
     Start();
     Play();
     Await("DeclineDouble");
-    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected > 0, GetParam());
-    EXPECT_EQ(Shows("Gifts"), GetParam());
+    EXPECT_GT(DataManager::BonusBoxInfo.BoxesCollected, 0);
+    EXPECT_TRUE(Shows("Gifts"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithout, ShopAndBoxes, testing::Bool());

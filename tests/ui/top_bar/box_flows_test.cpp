@@ -1,5 +1,7 @@
 #include "layouts/kit/basics.h"
-#include "rewards/boxes/box_popups.h"
+#include "rewards/boxes/bonus_box_message_popup_ui.h"
+#include "rewards/boxes/bonus_box_open_popup_ui.h"
+#include "rewards/boxes/gift_box_popup_ui.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "ui/top_bar/top_bar_fixture.h"
 

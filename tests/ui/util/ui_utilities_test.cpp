@@ -13,6 +13,7 @@ namespace {
 using Flags = FloatingButtonVisiblitiyUtility;
 
 TEST(FloatingButtonFlags, TheFirstReadingDecidesUntilTheIntroductionIsShown) {
+    Settings::Set("remoteConfig", nlohmann::json::object());
     EXPECT_FALSE(Flags::IsFreeGiftLastTime());
     // Unlocking it later does not skip the introduction that is still owed.
     DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/app/common_behaviour.h"
+#include "core/scene/pop_up.h"
+#include "rewards/boxes/box_tallies.h"
+#include "rewards/boxes/box_type.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class SkeletonGraphic;
+class Text;
+} // namespace engine
+
+namespace KVRT {
+
+// Opens one box in front of the player: the box shakes and opens, its goods fly to the top bar, and then they are
+// granted. One lives under the top bar and serves every box.
+class BonusBoxOpenPopupUI : public CommonBehaviour, public IPopUp {
+public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/BonusBoxOpenPopupUI.prefab";
+
+    struct BoxIconInfo {
+        Ref<Node> _groupObject;
+        Ref<Text> _valueText;
+    };
+
+    virtual void Open(BoxType boxType, Action<> onCloseCallback = {}, int luckyBoxIndex = 0,
+                      bool isNotificationReward = false, bool isDouble = false);
+    void Close();
+    // Closing everything grants what the box holds first, so a box is never lost half open.
+    void ClosePopUp(bool isUnconditional) override;
+    void OnClickClose() { Close(); }
+    void OnClickBonusBox();
+
+    void OnDestroy() override;
+
+    Ref<Image> _bgImage;
+    Ref<Node> _mainUIGroup, _closeBtnObject;
+    BoxIconInfo _boxIconGroup, _materialBoxIcon;
+    Ref<SkeletonGraphic> _boxSpine;
+    Ref<Text> _centerBonusBoxCountText;
+    Ref<Node> _tapHint; // while the box may still be tapped open
+    // Faded out together with the box once its goods have landed.
+    Ref<CanvasGroup> _centerFade;
+    float _bgAlphaMaxValue = 0.8f;
+    float _boxFadeTime = 0.1f;
+
+private:
+    // One kind of goods and how much of it, in the order in which they fly.
+    using Totals = std::vector<std::pair<GoodsType, int>>;
+
+    void Init();
+    void DateSetting(int luckyBoxIndex);
+    Routine OpenSequence();
+    Routine OpenOneBox(Totals totals, bool showMaterials, bool slideTopBar);
+    void OnOpened() { _boxTouchWait = false; }
+    void SetGoodsGet(const Totals& totals);
+    void Grant();
+    void OnGoodsLanded();
+    void FadeCentre(float from, float to, Action<> done = {});
+    void HideMaterialBar();
+
+    BoxType _boxType = BoxType::None;
+    bool _isDouble = false, _isNotificationReward = false;
+    bool _isOpen = false;
+    std::optional<BonusBoxInfo> _currentBoxInfo;
+    std::optional<LuckyBoxInfo> _currentLuckyBoxInfo;
+    std::optional<RewardBoxInfo> _currentrewardBoxInfo;
+    bool _isGranted = true; // nothing is waiting to be granted
+    Action<> _onCloseCallback;
+    bool _boxTouchWait = false;
+    bool _oneTimeSkipCheck = false;
+    bool _isValidClose = false;
+    Task _sequence;
+};
+
+} // namespace KVRT

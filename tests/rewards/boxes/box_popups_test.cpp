@@ -1,0 +1,163 @@
+// The box popups on the real top bar, played by touches.
+#include "data/queries/bonus_box_utility.h"
+#include "engine/platform/device.h"
+#include "rewards/boxes/bonus_box_message_popup_ui.h"
+#include "rewards/boxes/bonus_box_open_popup_ui.h"
+#include "rewards/boxes/gift_box_popup_ui.h"
+#include "services/channel/stand_in/channel_stand_in.h"
+#include "tower/model/tower_manager.h"
+#include "ui/top_bar/top_bar_fixture.h"
+#include "ui/widgets/common_button.h"
+#include "ui/widgets/common_toggle.h"
+
+namespace KVRT {
+namespace {
+
+using AdType = ADManager::RewardAdType;
+using Video = NibSDK::ChannelStandIn::Video;
+
+class BoxPopups : public TopBarFixture {
+protected:
+    void SetUp() override {
+        TopBarFixture::SetUp();
+        Network::As().reachability = NetworkReachability::ViaLocalNetwork;
+        test::RunFrames(2);
+    }
+
+    static void TapAndSettle(std::string_view path, double seconds = 0.6) {
+        const auto node = test::FindShown(path);
+        ASSERT_TRUE(node) << path;
+        test::Tap(node);
+        test::RunSeconds(seconds);
+    }
+    static bool Pressable(std::string_view path) {
+        const auto node = test::FindShown(path);
+        return node && node->Get<CommonButton>()->IsInteractable();
+    }
+    // Until every popup of the bar has gone and the goods have landed.
+    static void Settle() {
+        ASSERT_TRUE(
+            test::RunUntil([] { return !test::FindShown("Group/Centre") && !test::FindShown("Group/Body"); }, 30));
+        test::RunSeconds(1);
+    }
+};
+
+TEST_F(BoxPopups, AGiftBoxShowsItsFillAndOpensOnlyWhenFull) {
+    DataManager::BonusBoxInfo.SetBoxesCollected(19);
+    Player().GoldKey = 1;
+    Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
+    test::RunSeconds(1.5);
+    EXPECT_EQ(test::FindShown("GiftBoxPopupUI/Group/Body/Details/Progress/Count")->Get<Text>()->GetText(), "19 / 20");
+    EXPECT_NEAR(test::FindShown("Progress/Fill")->Get<Image>()->FillAmount(), 0.95f, 1e-4);
+    EXPECT_FALSE(Pressable("OpenByKey"));
+    EXPECT_FALSE(Pressable("OpenByVideo"));
+    TapAndSettle("GiftBoxPopupUI/Group/Close");
+    EXPECT_EQ(Player().GoldKey, 1);
+
+    // Full, and no key: only the video opens it.
+    DataManager::BonusBoxInfo.SetBoxesCollected(20);
+    Player().GoldKey = 0;
+    Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
+    test::RunSeconds(1.5);
+    EXPECT_EQ(test::FindShown("Progress/Count")->Get<Text>()->GetText(), "Full!");
+    EXPECT_FALSE(Pressable("OpenByKey"));
+    EXPECT_TRUE(Pressable("OpenByVideo"));
+    TapAndSettle("OpenByVideo", 6);
+    Settle();
+    EXPECT_EQ(Player().Gold(), 105);
+    EXPECT_EQ(Player().Ruby(), 51);
+    EXPECT_EQ(Player().MaterialInfo.GetMatrialCount(2), 1);
+    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected, 0);
+}
+
+TEST_F(BoxPopups, AVipOpensAFullBoxForNothingAndNoOtherBox) {
+    Player().SetOldVip(true);
+    Player().GoldKey = 0;
+    DataManager::BonusBoxInfo.SetBoxesCollected(3);
+    Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
+    test::RunSeconds(1.5);
+    EXPECT_FALSE(Pressable("OpenByVip")) << "an empty box pays nothing, even to a VIP";
+    TapAndSettle("GiftBoxPopupUI/Group/Close");
+
+    DataManager::BonusBoxInfo.SetBoxesCollected(20);
+    Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
+    test::RunSeconds(1.5);
+    TapAndSettle("OpenByVip");
+    Settle();
+    EXPECT_EQ(Player().GoldKey, 0);
+    EXPECT_EQ(Player().Gold(), 105);
+}
+
+TEST_F(BoxPopups, ABoxClosedBeforeItsGoodsLandStillPaysOnce) {
+    DataManager::BonusBoxInfo.SetBoxesCollected(20);
+    Bar().BonusBoxPopInstance()->Open(BoxType::BonusBox);
+    test::RunSeconds(0.3);
+    Bar().BonusBoxPopInstance()->ClosePopUp(true);
+    EXPECT_EQ(Player().Gold(), 105);
+    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected, 0);
+    test::RunSeconds(8);
+    EXPECT_EQ(Player().Gold(), 105);
+    EXPECT_EQ(Player().Ruby(), 51);
+}
+
+TEST_F(BoxPopups, AnEmptyRewardBoxClosesByItself) {
+    TowerManager::Instance().RewardBoxDic.Clear();
+    bool closed = false;
+    Bar().BonusBoxPopInstance()->Open(BoxType::RewardBox, [&closed] { closed = true; });
+    test::RunSeconds(2);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(test::FindShown("BonusBoxOpenPopupUI/Group"));
+}
+
+TEST_F(BoxPopups, ARewardBoxIsTakenOnlyOnceItOpens) {
+    auto& pending = TowerManager::Instance().RewardBoxDic;
+    pending = {{RewardType::Gold, 30}, {RewardType::Ruby, 2}};
+    int taken = 0;
+    const auto offer = [&taken] {
+        Bar().OnOpenBonusBoxPop(AdType::TowerRewardBox, {}, {}, 0, false, {}, [&taken] { ++taken; });
+        test::RunSeconds(1.5);
+    };
+    offer();
+    EXPECT_EQ(test::FindShown("Rewards/Chips/Reward1/Count")->Get<Text>()->GetText(), "x30");
+    EXPECT_EQ(test::FindShown("Rewards/Chips/Reward3/Count")->Get<Text>()->GetText(), "x2");
+
+    NibSDK::ChannelStandIn::Instance().SetNextVideo(Video::Skipped);
+    TapAndSettle("Double", 8);
+    EXPECT_EQ(taken, 0) << "a video that was not watched leaves the box";
+    EXPECT_EQ(pending.Get(RewardType::Gold), 30);
+    EXPECT_EQ(Player().Gold(), 100);
+
+    offer();
+    TapAndSettle("Double", 6);
+    Settle();
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(Player().Gold(), 160);
+    EXPECT_EQ(Player().Ruby(), 54);
+    EXPECT_TRUE(pending.empty());
+}
+
+TEST_F(BoxPopups, APlainRewardBoxNeedsTheNetworkAndLeavingGrantsNothing) {
+    auto& pending = TowerManager::Instance().RewardBoxDic;
+    pending = {{RewardType::Gold, 30}};
+    Network::As().reachability = NetworkReachability::NotReachable;
+    test::RunFrames(2);
+    Bar().OnOpenBonusBoxPop(AdType::TowerRewardBox);
+    test::RunSeconds(1.5);
+    TapAndSettle("Take");
+    EXPECT_TRUE(test::FindShown("MessageBox/Confirm"));
+    TapAndSettle("MessageBox/Confirm");
+    TapAndSettle("BonusBoxMessagePopupUI/Group/Close");
+    EXPECT_EQ(Player().Gold(), 100);
+    EXPECT_EQ(pending.Get(RewardType::Gold), 30);
+
+    // A player without a key who asks for one is offered the shop, and the switch stays off.
+    Bar().OnOpenBonusBoxPop(AdType::TowerRewardBox);
+    test::RunSeconds(1.5);
+    TapAndSettle("UseKeySwitch");
+    EXPECT_TRUE(test::FindShown("Buttons/Cancel"));
+    TapAndSettle("Buttons/Cancel");
+    EXPECT_FALSE(Bar().BonusBoxPopMsgInstance()->_toggle->IsOn());
+}
+
+} // namespace
+} // namespace KVRT

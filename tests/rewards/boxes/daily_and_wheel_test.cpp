@@ -1,0 +1,101 @@
+// The daily gift and the wheel in the real lobby, played by touches.
+#include "data/queries/fill_table.h"
+#include "data/state/data_manager.h"
+#include "engine/base/clock.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/device.h"
+#include "lobby/lobby_support.h"
+#include "rewards/boxes/roulette_popup.h"
+#include "services/channel/stand_in/channel_stand_in.h"
+#include "ui/widgets/common_button.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+
+class DailyAndWheel : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInOpenLobby();
+        Network::As().reachability = NetworkReachability::ViaLocalNetwork;
+        RunFrames(2);
+    }
+
+    static PlayerInfoData& Player() { return DataManager::PlayerInfo; }
+    static void OpenDaily() {
+        TapAndSettle("DailyGift");
+        RunSeconds(0.5);
+    }
+    static std::string TextOf(std::string_view path) {
+        const auto node = FindShown(path);
+        return node ? std::string(node->Get<Text>()->GetText()) : "(hidden)";
+    }
+};
+
+TEST_F(DailyAndWheel, AVipTakesTheVipColumnAndAnUnknownKindOnlyCountsTheDay) {
+    Player().SetOldVip(true);
+    const int gold = Player().Gold();
+    OpenDaily();
+    EXPECT_EQ(TextOf("Day1/Count"), "x200");
+    TapAndSettle("TakeReward");
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_TRUE(FindShown("DailyRewardPopup/Group")) << "the back key waits for the goods to land";
+    ASSERT_TRUE(RunUntil([] { return !FindShown("DailyRewardPopup/Group"); }, 20));
+    RunSeconds(1);
+    EXPECT_EQ(Player().Gold(), gold + 200);
+
+    Fill(tables.DAILYREWARD, "Index,RewardType,Count,VipRewardType,VipCount", "1,1,10,1,20 2,42,5,42,5");
+    Player().SetOldVip(false);
+    Clock::Skip(TimeSpan::FromDays(1));
+    OpenDaily();
+    EXPECT_EQ(TextOf("Day2/Count"), "x5");
+    TapAndSettle("TakeReward");
+    RunSeconds(4);
+    EXPECT_EQ(Player().Gold(), gold + 200);
+    EXPECT_EQ(Player().DailyRewardOrder, 3);
+
+    // After the last day the calendar starts again.
+    Clock::Skip(TimeSpan::FromDays(1));
+    OpenDaily();
+    EXPECT_TRUE(FindShown("Day1/Today"));
+    EXPECT_FALSE(FindShown("Day1/Taken"));
+}
+
+TEST_F(DailyAndWheel, TheWheelSpinsFreeOnceThenForVideosWithARest) {
+    TapAndSettle("Roulette");
+    RunSeconds(1.5);
+    const auto popup = FindShown("RoulettePopup")->Get<RoulettePopup>();
+    EXPECT_EQ(popup->ButtonState(), RoulettePopup::RouletteButtonType::RB_Free);
+    const int wealth = Player().Gold() + Player().Ruby();
+
+    TapAndSettle("FreeSpin");
+    RunSeconds(0.4);
+    PressBack();
+    RunFrames(2);
+    EXPECT_TRUE(popup->IsShowing()) << "no closing during a spin";
+    ASSERT_TRUE(RunUntil([&] { return popup->ButtonState() == RoulettePopup::RouletteButtonType::RB_AD; }, 20));
+    EXPECT_GT(Player().Gold() + Player().Ruby(), wealth);
+    EXPECT_TRUE(Player().IsUseFreeRoulette);
+    EXPECT_TRUE(Player().IsValidRouletUse()) << "no rest after the free spin";
+
+    // The skip pays a fresh draw at once, and only while the wheel turns.
+    const int before = Player().Gold() + Player().Ruby();
+    TapAndSettle("VideoSpin");
+    RunSeconds(5.6);
+    ASSERT_TRUE(FindShown("Skip"));
+    TapAndSettle("Skip");
+    RunSeconds(3.6);
+    EXPECT_GT(Player().Gold() + Player().Ruby(), before);
+    EXPECT_EQ(popup->ButtonState(), RoulettePopup::RouletteButtonType::RB_Wait);
+    EXPECT_EQ(TextOf("WaitSpin/Face/Label").substr(0, 3), "29:") << "minutes and seconds of the rest";
+    EXPECT_FALSE(FindShown("Skip"));
+
+    Clock::Skip(TimeSpan::FromMinutes(31));
+    RunSeconds(1.5);
+    EXPECT_EQ(popup->ButtonState(), RoulettePopup::RouletteButtonType::RB_AD);
+}
+
+} // namespace
+} // namespace KVRT
