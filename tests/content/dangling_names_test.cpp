@@ -15,6 +15,7 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/text/font.h"
+#include "ui/util/font_utility.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -159,12 +160,20 @@ TEST_F(Content, TableCellsAreKnownKeysOrCanBeDrawn) {
     }
 }
 
-TEST_F(Content, EveryTextCanBeDrawn) {
-    for (const auto& [key, texts] : tables.LANGUAGE) {
-        for (const auto& [language, field] : LanguageData::Fields()) {
-            EXPECT_TRUE(!CanBeChosen(language) || CanDraw((texts.*field).value_or(""))) << key << " in " << language;
+// With the font that the language is shown in, so that Japanese finds its own shapes first.
+TEST_F(Content, EveryTextCanBeDrawnInEveryLanguageThatCanBeChosen) {
+    auto& fonts = FontUtility::Instance();
+    for (int index = 0; index < int(LanguageType::Max); ++index) {
+        const auto language = LanguageType(index);
+        if (!IsSelectable(language)) continue;
+        fonts.ClearFont();
+        const auto font = fonts.GetFontResource(language);
+        for (const auto& [key, texts] : tables.LANGUAGE) {
+            const auto& text = texts.*LanguageData::FieldOf(language);
+            EXPECT_TRUE(text && font->CanDraw(*text)) << key << " in language " << index;
         }
     }
+    fonts.ClearFont();
 }
 
 TEST_F(Content, EverySoundAndChartExists) {

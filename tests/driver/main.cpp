@@ -3,11 +3,13 @@
 #include <iostream>
 #include <span>
 
+#include <boost/describe/enum_from_string.hpp>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/start_game.h"
+#include "data/tables/language_type.h"
 #include "driver/error_watch.h"
 #include "driver/words.h"
 #include "engine/app/application.h"
@@ -26,7 +28,7 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage = R"(usage: drive [--data DIR] [--save STATE.json] [--seed N] [--now 2026-03-01T12:00:00]
-             [--locale zh_CN] [--verbose] SCRIPT|-
+             [--locale zh_CN] [--language Thai] [--verbose] SCRIPT|-
 A script's first line may give the same options: "# drive: --seed 7". Its words:
 {}  expect error TEXT (anywhere before the step that logs it, or right after)
   restart (quits, and starts again on the same data folder)
@@ -47,6 +49,11 @@ struct Options {
                 if (!now) Fail("--now takes a time such as 2026-03-01T12:00:00");
             } else if (word == "--locale") {
                 locale = in.Word();
+            } else if (word == "--language") {
+                const auto name = in.Word();
+                language = KVRT::LanguageType::Max;
+                if (!boost::describe::enum_from_string(name.c_str(), *language) || !IsSelectable(*language))
+                    Fail("--language takes a language that can be chosen in the options, such as Thai; not {}", name);
             } else if (word == "--verbose") {
                 verbose = true;
             } else if (const FileOption* option = FileOption::Find(word)) {
@@ -67,11 +74,18 @@ struct Options {
         Locale::As().language = locale.substr(0, separator);
         Locale::As().country = separator == locale.npos ? "" : locale.substr(separator + 1);
         for (const auto& [option, file] : files) option->apply(file);
+        // As the player left it in the options.
+        if (language) {
+            FilePreferences stored(Files::DataFolder() + "/preferences.json");
+            stored.SetInt("LanguageType", int(*language));
+            stored.Save();
+        }
     }
 
     std::string script, locale = "en_US";
     fs::path dataFolder;
     std::optional<DateTime> now;
+    std::optional<KVRT::LanguageType> language;
     bool verbose = false;
     std::map<const FileOption*, fs::path> files;
 };

@@ -47,7 +47,7 @@ TEST(PublisherTexts, CodesIgnoreCaseAndBlanksAndLanguagesFallBackToEnglish) {
 
 TEST(PublisherTexts, BothScreensHaveAllTheirTextsInEachLanguage) {
     Build<ConsentScreen>();
-    for (const char* language : {"en", "zh"}) {
+    for (const char* language : {"en", "zh", "ko", "ja", "ru", "pt_BR", "es", "fr", "id", "th", "vi"}) {
         LocalizationManager::ForceLanguage(language);
         ASSERT_EQ(LocalizationManager::CurrentLanguage(), language);
         Build<ConsentScreen>();

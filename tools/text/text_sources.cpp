@@ -5,6 +5,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "data/csv/parse_utility.h"
@@ -39,13 +40,23 @@ bool IsUtf8(std::string_view text) {
     }
 }
 
-// The digits of "{0}", "{1}" ...
-std::set<char> Placeholders(std::string_view text) {
-    std::set<char> digits;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '{' && text[i + 1] >= '0' && text[i + 1] <= '9') digits.insert(text[i + 1]);
+// What a translation must keep, in whatever order its language needs: "{0}", "{1}" ... and tags such as
+// "<color=#6A6291>" and "</color>".
+std::multiset<std::string_view> Placeholders(std::string_view text) {
+    std::multiset<std::string_view> kept;
+    for (size_t start = 0; start < text.size(); ++start) {
+        const char open = text[start];
+        if (open != '{' && open != '<') continue;
+        const size_t end = text.find(open == '{' ? '}' : '>', start);
+        if (end == text.npos) break;
+        kept.insert(text.substr(start, end - start + 1));
+        start = end;
     }
-    return digits;
+    return kept;
+}
+
+std::string FileOf(std::string_view place) {
+    return std::string(place.substr(0, place.rfind(':')));
 }
 
 } // namespace
@@ -73,6 +84,7 @@ void TextSources::Add(const std::filesystem::path& file, std::string_view conten
 
 std::vector<KVRT::LocalizationData> TextSources::Rows() const {
     const Entries& english = _languages.at(LanguageType::English);
+    std::vector<std::string> faults;
 
     std::map<std::string_view, LanguageData> texts;
     for (const auto& [name, field] : LanguageData::Fields()) {
@@ -81,13 +93,31 @@ std::vector<KVRT::LocalizationData> TextSources::Rows() const {
     for (const auto& [language, entries] : _languages) {
         for (const auto& [key, entry] : entries) {
             const auto original = english.find(key);
-            if (original == english.end()) Fail(entry.place, fmt::format("{} has no English text", key));
-            if (Placeholders(entry.text) != Placeholders(original->second.text)) {
-                Fail(entry.place, fmt::format("the placeholders of {} differ from the English ones", key));
+            if (original == english.end()) {
+                faults.push_back(fmt::format("{}: {} has no English text", entry.place, key));
+            } else if (Placeholders(entry.text) != Placeholders(original->second.text)) {
+                faults.push_back(fmt::format("{}: the placeholders of {} differ from the English ones: {}", entry.place,
+                                             key, fmt::join(Placeholders(original->second.text), " ")));
+            } else {
+                texts[key].*LanguageData::FieldOf(language) = entry.text;
             }
-            texts[key].*LanguageData::FieldOf(language) = entry.text;
         }
     }
+
+    // Every text is written in every language that a player can choose, in a file of the same name.
+    for (int index = 0; index < int(LanguageType::Max); ++index) {
+        const auto language = LanguageType(index);
+        if (!IsSelectable(language)) continue;
+        const auto entries = _languages.find(language);
+        for (const auto& [key, entry] : english) {
+            if (entries != _languages.end() && entries->second.contains(key)) continue;
+            const std::filesystem::path file = FileOf(entry.place);
+            const auto wanted = file.parent_path().parent_path() / kFolders[index] / file.filename();
+            faults.push_back(fmt::format("{}: {} has no text in {} (the English one is at {})", wanted.string(), key,
+                                         kFolders[index], entry.place));
+        }
+    }
+    if (!faults.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(faults, "\n")));
 
     std::vector<KVRT::LocalizationData> rows;
     for (const auto& [key, data] : texts) rows.push_back({std::string(key), data});

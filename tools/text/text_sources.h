@@ -11,12 +11,13 @@
 namespace text {
 
 // Gathers the files `<language>/<feature>.tsv`, whose lines are "KEY<tab>text", blank, or a comment after '#'.
-// Whatever is wrong with one throws `std::runtime_error`, naming the file, the line and the reason.
+// Whatever is wrong throws `std::runtime_error`, naming the file, the line and the reason of every fault.
 class TextSources {
 public:
     void Add(const std::filesystem::path& file, std::string_view content);
 
-    // One row for each English key. A language without a text of its own gets the English one.
+    // One row for each English key. Every language a player can choose must have a text for it, with the same
+    // placeholders; the others get the English one.
     std::vector<KVRT::LocalizationData> Rows() const;
 
 private:

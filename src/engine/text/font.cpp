@@ -81,8 +81,12 @@ const FontFace& Font::AlphabetFace(std::span<const std::uint32_t> text) const {
 }
 
 const FontFace* Font::FindFace(char32_t character) const {
-    // Korean fonts hold a share of the ideographs, which would stand out from the rest.
-    if (IsIdeographic(character) && BuiltInFace(Ideographs).GlyphOf(character)) return &BuiltInFace(Ideographs);
+    // Korean fonts hold a share of the ideographs, which would stand out from the rest. A font of another language
+    // draws its own: Japanese shapes differ from Chinese ones.
+    if (IsIdeographic(character)) {
+        if (_face != &BuiltInFace(Main) && _face->GlyphOf(character)) return _face;
+        if (BuiltInFace(Ideographs).GlyphOf(character)) return &BuiltInFace(Ideographs);
+    }
     if (_face->GlyphOf(character)) return _face;
     for (int index = 0; index < BuiltInCount; ++index) {
         if (BuiltInFace(index).GlyphOf(character)) return &BuiltInFace(index);

@@ -115,7 +115,8 @@ ButtonParts TileButton(NodeArg parent, std::string name, std::string key, std::s
                        Action<> onClick) {
     ButtonParts parts = Slab(parent, std::move(name), tone, place, std::move(onClick));
     parts.icon = Sign(parts.face, icon, Fill(12, 14, 12, 50), tone);
-    parts.label = Label(parts.face, "Label", std::move(key), BottomBand(14, 34, 8), CaptionOn(tone, 25));
+    // Close to the edges, so that a long word such as "Настройки" still reads at 22 px.
+    parts.label = Label(parts.face, "Label", std::move(key), BottomBand(14, 34, 2), CaptionOn(tone, 25));
     return parts;
 }
 

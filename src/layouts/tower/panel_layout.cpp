@@ -58,9 +58,9 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
         Group(mode.face, "Switch", At(Align::Right, {-36, 0})).Add<SkeletonGraphic>("Music/ModeSwitch");
     panel._gameModeToggleSpine->GetNode().SetScale(0.6f);
     panel._clearModeLabel =
-        Label(mode.face, "Clear", "TOWER_PANEL_MODE_CLEAR", Fill(10, 0, 68, 0), kBody.Sized(23)).GetNode();
+        Label(mode.face, "Clear", "TOWER_PANEL_MODE_CLEAR", Fill(4, 0, 66, 0), kBody.Sized(23)).GetNode();
     panel._challengeModeLabel =
-        Hidden(Label(mode.face, "Challenge", "TOWER_PANEL_MODE_CHALLENGE", Fill(10, 0, 68, 0), kBody.Sized(23)))
+        Hidden(Label(mode.face, "Challenge", "TOWER_PANEL_MODE_CHALLENGE", Fill(4, 0, 66, 0), kBody.Sized(23)))
             .GetNode();
     panel._gameModeLockedNoticeBtn =
         Hidden(Picture(mode.face, "Locked", "Icons/padlock", At(Align::Right, {-36, 0}, {34, 34}))).GetNode();

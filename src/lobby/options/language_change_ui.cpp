@@ -12,14 +12,6 @@
 #include "ui/util/font_utility.h"
 
 namespace KVRT {
-namespace {
-
-bool IsSelectable(LanguageType language) {
-    using enum LanguageType;
-    return language <= Vietnamese && language != German && language != Turkish && language != Italian;
-}
-
-} // namespace
 
 std::string LanguageChangeUI::NameOf(LanguageType language) {
     return LanguageUtility::GetDescription(fmt::format("OPTION_TXT_LANG_{}", int(language)));

@@ -27,6 +27,7 @@ private:
     const std::map<LanguageType, std::string_view> FontDataPath{
         {LanguageType::Korean, "NanumBarunGothicBold"},
         {LanguageType::English, "NanumBarunGothicBold"},
+        {LanguageType::Japanese, "VL-PGothic-Regular"},
         {LanguageType::Thai, "NotoSerifThai-Bold"},
     };
     std::shared_ptr<Font> _curFont;

@@ -19,10 +19,22 @@ TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {
 
 TEST(Font, EveryFontReachesEveryScript) {
     for (const auto& font : {Font::Default(), Assets::Load<Font>("AssetBundle/Dynamic/Font/NanumBarunGothicBold.ttf"),
-                             Assets::Load<Font>("AssetBundle/Dynamic/Font/NotoSerifThai-Bold.ttf")}) {
+                             Assets::Load<Font>("AssetBundle/Dynamic/Font/NotoSerifThai-Bold.ttf"),
+                             Assets::Load<Font>("AssetBundle/Dynamic/Font/VL-PGothic-Regular.ttf")}) {
         ASSERT_TRUE(font);
-        EXPECT_TRUE(font->CanDraw("Für Élise\nПесня Tiếng Việt 노래 เพลง 歌曲设置 うた ★♪×…"));
+        EXPECT_TRUE(font->CanDraw("Für Élise\nПесня Tiếng Việt 노래 เพลง 歌曲设置 繁體設定 うた ★♪×…"));
         EXPECT_FALSE(font->CanDraw("a\U0010FFFD"));
+    }
+}
+
+// Japanese draws kana and kanji from a font of its own, whose shapes differ from the Chinese ones.
+TEST(Font, JapaneseHasItsOwnIdeographs) {
+    const auto japanese = Assets::Load<Font>("AssetBundle/Dynamic/Font/VL-PGothic-Regular.ttf");
+    ASSERT_TRUE(japanese);
+    for (const char32_t character : {U'直', U'骨', U'う'}) {
+        const auto& chinese = Font::Default()->FaceFor(character, Font::Default()->AlphabetFace({}));
+        const auto& own = japanese->FaceFor(character, japanese->AlphabetFace({}));
+        EXPECT_NE(&own, &chinese);
     }
 }
 

@@ -36,16 +36,16 @@ TEST(FloatingButtonFlags, ARouletteSwitchedOnButNotYetOpenIsStillIntroduced) {
 
 TEST(FontUtilityTest, TheFirstFontServesEveryLanguageUntilItIsCleared) {
     auto& fonts = FontUtility::Instance();
-    const auto japanese = fonts.GetFontResource(LanguageType::Japanese);
-    EXPECT_EQ(japanese, Font::Default());
+    const auto russian = fonts.GetFontResource(LanguageType::Russian);
+    EXPECT_EQ(russian, Font::Default());
     EXPECT_TRUE(FontUtility::LoadedDone);
-    EXPECT_EQ(fonts.GetFontResource(LanguageType::Thai), japanese);
+    EXPECT_EQ(fonts.GetFontResource(LanguageType::Thai), russian);
 
     fonts.ClearFont();
     EXPECT_FALSE(FontUtility::LoadedDone);
     const auto thai = fonts.GetFontResource(LanguageType::Thai);
     ASSERT_TRUE(thai);
-    EXPECT_NE(thai, japanese);
+    EXPECT_NE(thai, russian);
 }
 
 } // namespace
