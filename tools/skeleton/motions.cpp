@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <boost/describe/enum_from_string.hpp>
+
 #include "skeleton/shared_motions.h"
 
 namespace skeleton {
@@ -33,14 +35,8 @@ const std::map<std::string, unsigned, std::less<>> kKeyedChannels = {
 // Nothing stands for "Step": no change until the key is reached.
 std::optional<Ease> ParseEase(std::string_view name) {
     if (name == "Step") return std::nullopt;
-    if (name == "Linear") return Ease::Linear;
-    int value = int(Ease::InSine);
-    for (const char* curve : {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Elastic", "Back", "Bounce"}) {
-        for (const std::string side : {"In", "Out", "InOut"}) {
-            if (name == side + curve) return Ease(value);
-            ++value;
-        }
-    }
+    Ease ease{};
+    if (boost::describe::enum_from_string(std::string(name).c_str(), ease)) return ease;
     Fail("there is no ease \"{}\"", name);
 }
 

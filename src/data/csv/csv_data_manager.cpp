@@ -33,6 +33,53 @@ bool IsNeeded(CSVType type) {
     }
 }
 
+template <class T>
+struct ListedTable {
+    CSVType type;
+    Table<T> CSVDataManager::*rows;
+    bool updatable;
+};
+
+constexpr bool kUpdatable = true;
+
+template <class T>
+constexpr ListedTable<T> Listed(CSVType type, Table<T> CSVDataManager::*rows, bool updatable = false) {
+    return {type, rows, updatable};
+}
+
+// The tables that the start-up loads after the language, shop and key/value tables, in their order, and whether the
+// remote configuration may replace one. A new table is one line here.
+constexpr auto kListed = std::tuple{
+    Listed(CSVType::MusicInfo, &CSVDataManager::MUSICINFO, kUpdatable),
+    Listed(CSVType::PlayerLevel, &CSVDataManager::PLAYERLEVELINFO, kUpdatable),
+    Listed(CSVType::MusicGroup, &CSVDataManager::MUSICGROUPINFO, kUpdatable),
+    Listed(CSVType::TowerInfo, &CSVDataManager::TOWERINFO),
+    Listed(CSVType::TowerInteriorInfo, &CSVDataManager::TOWERINTERIORINFO),
+    Listed(CSVType::TowerInteriorEtcInfo, &CSVDataManager::TOWERINTERIORETCINFO),
+    Listed(CSVType::TowerCostInfo, &CSVDataManager::TOWERCOSTINFO, kUpdatable),
+    Listed(CSVType::DailyReward, &CSVDataManager::DAILYREWARD, kUpdatable),
+    Listed(CSVType::RouletteInfo, &CSVDataManager::ROULETTEINFO, kUpdatable),
+    Listed(CSVType::BonusBox, &CSVDataManager::BONUSBOXINFO),
+    Listed(CSVType::BonusBoxReward, &CSVDataManager::BONUSBOX_REWARDINFO),
+    Listed(CSVType::MusicThemaInfo, &CSVDataManager::MUSIC_THEMAINFO),
+    Listed(CSVType::TutorialData, &CSVDataManager::TUTORIALDATA),
+    Listed(CSVType::TutorialDataGroup, &CSVDataManager::TUTORIALDATA_GROUP),
+    Listed(CSVType::GameServiceInfo, &CSVDataManager::GAMESERVICEINFO),
+    Listed(CSVType::MusicNoteSkinInfo, &CSVDataManager::MUSIC_NOTESKININFO),
+    Listed(CSVType::RecipeInfo, &CSVDataManager::RECIPEINFO),
+    Listed(CSVType::MaterialInfo, &CSVDataManager::MATERIALINFO),
+    Listed(CSVType::MaterialBox, &CSVDataManager::MATERIALBOXINFO),
+    Listed(CSVType::MaterialBoxReward, &CSVDataManager::MATERIALBOX_REWARDINFO),
+    Listed(CSVType::NotificationInfo, &CSVDataManager::NOTIFICATIONINFO, kUpdatable),
+    Listed(CSVType::MissionInfo, &CSVDataManager::MISSIONINFO),
+    Listed(CSVType::MissionRewardInfo, &CSVDataManager::MISSION_REWARDINFO),
+    Listed(CSVType::StampMissionInfo, &CSVDataManager::STAMPMISSIONINFO),
+    Listed(CSVType::ChallengeItemData, &CSVDataManager::CHALLENGEITEMDATA),
+    Listed(CSVType::ChallengeMissionInfo, &CSVDataManager::CHALLENGE_MISSIONINFO),
+    Listed(CSVType::SpecialMusicGroup, &CSVDataManager::SPECIAL_MUSICGROUP, kUpdatable),
+    Listed(CSVType::MarbleMissionInfo, &CSVDataManager::MARBLEMISSIONINFO),
+};
+
 template <class Records>
 Records Checked(CSVType type, Records records) {
     if (records.empty() && IsNeeded(type)) {
@@ -89,34 +136,7 @@ void CSVDataManager::LoadSyncCSVData() {
     KEYVALUEINFO =
         Checked(CSVType::KeyValueInfo,
                 CSVUtility::LoadDictionary<std::string, KeyValueInfoCSVData>(GetCSVFileName(CSVType::KeyValueInfo)));
-    Load(CSVType::MusicInfo, MUSICINFO);
-    Load(CSVType::PlayerLevel, PLAYERLEVELINFO);
-    Load(CSVType::MusicGroup, MUSICGROUPINFO);
-    Load(CSVType::TowerInfo, TOWERINFO);
-    Load(CSVType::TowerInteriorInfo, TOWERINTERIORINFO);
-    Load(CSVType::TowerInteriorEtcInfo, TOWERINTERIORETCINFO);
-    Load(CSVType::TowerCostInfo, TOWERCOSTINFO);
-    Load(CSVType::DailyReward, DAILYREWARD);
-    Load(CSVType::RouletteInfo, ROULETTEINFO);
-    Load(CSVType::BonusBox, BONUSBOXINFO);
-    Load(CSVType::BonusBoxReward, BONUSBOX_REWARDINFO);
-    Load(CSVType::MusicThemaInfo, MUSIC_THEMAINFO);
-    Load(CSVType::TutorialData, TUTORIALDATA);
-    Load(CSVType::TutorialDataGroup, TUTORIALDATA_GROUP);
-    Load(CSVType::GameServiceInfo, GAMESERVICEINFO);
-    Load(CSVType::MusicNoteSkinInfo, MUSIC_NOTESKININFO);
-    Load(CSVType::RecipeInfo, RECIPEINFO);
-    Load(CSVType::MaterialInfo, MATERIALINFO);
-    Load(CSVType::MaterialBox, MATERIALBOXINFO);
-    Load(CSVType::MaterialBoxReward, MATERIALBOX_REWARDINFO);
-    Load(CSVType::NotificationInfo, NOTIFICATIONINFO);
-    Load(CSVType::MissionInfo, MISSIONINFO);
-    Load(CSVType::MissionRewardInfo, MISSION_REWARDINFO);
-    Load(CSVType::StampMissionInfo, STAMPMISSIONINFO);
-    Load(CSVType::ChallengeItemData, CHALLENGEITEMDATA);
-    Load(CSVType::ChallengeMissionInfo, CHALLENGE_MISSIONINFO);
-    Load(CSVType::SpecialMusicGroup, SPECIAL_MUSICGROUP);
-    Load(CSVType::MarbleMissionInfo, MARBLEMISSIONINFO);
+    std::apply([this](const auto&... table) { (Load(table.type, this->*table.rows), ...); }, kListed);
     _resourceLoadedDone = true;
 }
 
@@ -126,17 +146,14 @@ void CSVDataManager::LoadAllCSVData(const Action<>& loadedComplete) {
 }
 
 void CSVDataManager::UpdateCSVData(CSVType type, std::string_view data) {
-    switch (type) {
-        case CSVType::MusicInfo: return Update(type, MUSICINFO, data);
-        case CSVType::PlayerLevel: return Update(type, PLAYERLEVELINFO, data);
-        case CSVType::MusicGroup: return Update(type, MUSICGROUPINFO, data);
-        case CSVType::TowerCostInfo: return Update(type, TOWERCOSTINFO, data);
-        case CSVType::DailyReward: return Update(type, DAILYREWARD, data);
-        case CSVType::RouletteInfo: return Update(type, ROULETTEINFO, data);
-        case CSVType::NotificationInfo: return Update(type, NOTIFICATIONINFO, data);
-        case CSVType::SpecialMusicGroup: return Update(type, SPECIAL_MUSICGROUP, data);
-        default: Log::Error("[CSV]: Updating {} is not setup", boost::describe::enum_to_string(type, "?"));
-    }
+    bool updated = false;
+    const auto update = [&](const auto& table) {
+        if (table.type != type || !table.updatable) return;
+        Update(type, this->*table.rows, data);
+        updated = true;
+    };
+    std::apply([&](const auto&... table) { (update(table), ...); }, kListed);
+    if (!updated) Log::Error("[CSV]: Updating {} is not setup", boost::describe::enum_to_string(type, "?"));
 }
 
 } // namespace KVRT

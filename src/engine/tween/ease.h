@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 
 // clang-format off
@@ -19,6 +21,11 @@ enum class Ease {
     InBounce, OutBounce, InOutBounce,
 };
 // clang-format on
+// Content names an ease as it is spelt here.
+BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+                    InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
+                    OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+                    OutBounce, InOutBounce)
 
 // Exactly 0 at 0 and 1 at 1.
 float Evaluate(Ease ease, float t);
