@@ -43,9 +43,7 @@ void UntilHidden(Arguments& in) {
 }
 
 void UntilPressable(Arguments& in) {
-    WaitUntil([path = in.Word()] {
-        return std::ranges::any_of(test::FindActive(path), [](const auto& node) { return !!FindTouchPoint(*node); });
-    });
+    WaitUntil([path = in.Word()] { return bool(FindPressable(path)); });
 }
 
 void Hold(Arguments& in) {

@@ -103,11 +103,9 @@ void WaitUntil(const std::function<bool()>& condition) {
 }
 
 Node& NodeNamed(const std::string& path) {
-    const auto nodes = test::FindActive(path);
-    if (nodes.empty()) Fail("there is no active node \"{}\" in the scene \"{}\"", path, Scenes::ActiveName());
-    auto best = std::ranges::find_if(nodes, [](const auto& node) { return FindTouchPoint(*node).has_value(); });
-    if (best == nodes.end()) best = std::ranges::find_if(nodes, [](const auto& node) { return IsShown(*node); });
-    return best == nodes.end() ? *nodes.front() : **best;
+    const auto node = FindPreferred(path);
+    if (!node) Fail("there is no active node \"{}\" in the scene \"{}\"", path, Scenes::ActiveName());
+    return *node;
 }
 
 } // namespace driver

@@ -24,30 +24,6 @@ int FramesIn(double seconds) {
     return int(std::lround(seconds / Application::kStep));
 }
 
-bool HasPath(const Node& node, std::string_view path, bool mayLeaveOut) {
-    const auto nameAtEnd = [&](const Node& candidate) {
-        return path == candidate.Name() || path.ends_with("/" + candidate.Name());
-    };
-    if (!nameAtEnd(node)) return false;
-    for (Ref<const Node> step = node; step; step = step->Parent()) {
-        if (path == step->Name()) return true;
-        if (nameAtEnd(*step)) {
-            path.remove_suffix(step->Name().size() + 1);
-        } else if (!mayLeaveOut) {
-            return false;
-        }
-    }
-    return false;
-}
-
-void Collect(const Node& parent, std::string_view path, bool mayLeaveOut, std::vector<Ref<Node>>& found) {
-    for (Node& child : parent.Children()) {
-        if (!child.IsActiveSelf()) continue;
-        if (path.ends_with(child.Name()) && HasPath(child, path, mayLeaveOut)) found.push_back(child);
-        Collect(child, path, mayLeaveOut, found);
-    }
-}
-
 void Lift() {
     Input::Release(kFinger);
     RunFrames();
@@ -69,22 +45,6 @@ bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
         RunFrames();
     }
     return true;
-}
-
-std::vector<Ref<Node>> FindActive(std::string_view path) {
-    std::vector<Ref<Node>> found;
-    for (const bool mayLeaveOut : {false, true}) {
-        for (const Node* root : Scenes::Roots()) Collect(*root, path, mayLeaveOut, found);
-        if (!found.empty() || path.find('/') == path.npos) break;
-    }
-    return found;
-}
-
-Ref<Node> FindShown(std::string_view path) {
-    for (const auto& node : FindActive(path)) {
-        if (IsShown(*node)) return node;
-    }
-    return {};
 }
 
 Vec2 ScreenPoint(const Node& node) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/canvas/survey.h"
 #include "engine/scene/node.h"
 
 namespace test {
@@ -15,10 +16,9 @@ void RunSeconds(double seconds);
 // Whether the condition came true in time.
 bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 60);
 
-// The active nodes of a name, or of the tail of a path ("SongRow3/Play"), which may leave out the steps between.
-std::vector<engine::Ref<engine::Node>> FindActive(std::string_view path);
-// The first of those that shows anything; empty when none does.
-engine::Ref<engine::Node> FindShown(std::string_view path);
+// The game's own finders, from `engine/canvas/survey.h`.
+using engine::FindActive;
+using engine::FindShown;
 // Where to touch the node, in screen pixels: its middle, unless only another part of it is uncovered.
 engine::Vec2 ScreenPoint(const engine::Node& node);
 

@@ -5,6 +5,8 @@
 #include "engine/canvas/stage.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -21,6 +23,38 @@ Rect OnScreen(const StageItem& item, const Rect& local) {
 
 bool IsOpaqueEnough(const StageItem& item) {
     return item.alpha * item.drawable->Alpha() > 0.01f;
+}
+
+bool HasPath(const Node& node, std::string_view path, bool mayLeaveOut) {
+    const auto nameAtEnd = [&](const Node& candidate) {
+        return path == candidate.Name() || path.ends_with("/" + candidate.Name());
+    };
+    if (!nameAtEnd(node)) return false;
+    for (Ref<const Node> step = node; step; step = step->Parent()) {
+        if (path == step->Name()) return true;
+        if (nameAtEnd(*step)) {
+            path.remove_suffix(step->Name().size() + 1);
+        } else if (!mayLeaveOut) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void Collect(const Node& parent, std::string_view path, bool mayLeaveOut, std::vector<Ref<Node>>& found) {
+    for (Node& child : parent.Children()) {
+        if (!child.IsActiveSelf()) continue;
+        if (path.ends_with(child.Name()) && HasPath(child, path, mayLeaveOut)) found.push_back(child);
+        Collect(child, path, mayLeaveOut, found);
+    }
+}
+
+void CollectTagged(const Node& parent, std::string_view tag, std::vector<Ref<Node>>& found) {
+    for (Node& child : parent.Children()) {
+        if (!child.IsActiveSelf()) continue;
+        if (child.Tag() == tag) found.push_back(child);
+        CollectTagged(child, tag, found);
+    }
 }
 
 struct TouchArea {
@@ -101,6 +135,53 @@ bool IsShown(const Node& node) {
 
 Rect ScreenRectOf(const Node& node) {
     return Viewpoint::Current().WorldRectToScreen(node.WorldRect());
+}
+
+std::vector<Ref<Node>> FindActive(std::string_view path) {
+    std::vector<Ref<Node>> found;
+    for (const bool mayLeaveOut : {false, true}) {
+        for (const Node* root : Scenes::Roots()) Collect(*root, path, mayLeaveOut, found);
+        if (!found.empty() || path.find('/') == path.npos) break;
+    }
+    return found;
+}
+
+Ref<Node> FindShown(std::string_view path) {
+    for (const auto& node : FindActive(path)) {
+        if (IsShown(*node)) return node;
+    }
+    return {};
+}
+
+Ref<Node> FindPressable(std::string_view path) {
+    for (const auto& node : FindActive(path)) {
+        if (FindTouchPoint(*node)) return node;
+    }
+    return {};
+}
+
+Ref<Node> FindPreferred(std::string_view path) {
+    const auto nodes = FindActive(path);
+    if (nodes.empty()) return {};
+    auto best = std::ranges::find_if(nodes, [](const auto& node) { return FindTouchPoint(*node).has_value(); });
+    if (best == nodes.end()) best = std::ranges::find_if(nodes, [](const auto& node) { return IsShown(*node); });
+    return best == nodes.end() ? nodes.front() : *best;
+}
+
+std::vector<Ref<Node>> FindTagged(std::string_view tag) {
+    std::vector<Ref<Node>> found;
+    for (Node* root : Scenes::Roots()) {
+        if (root->IsActiveSelf() && root->Tag() == tag) found.push_back(*root);
+        CollectTagged(*root, tag, found);
+    }
+    return found;
+}
+
+bool IsSettled(const Node& node) {
+    for (Ref<const Node> step = node; step; step = step->Parent()) {
+        if (Tween::IsMoving(*step)) return false;
+    }
+    return true;
 }
 
 } // namespace engine

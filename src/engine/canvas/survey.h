@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -29,5 +30,19 @@ std::optional<Vec2> FindTouchPoint(const Node& node);
 // Whether anything from the node down is on the screen, unmasked and not transparent.
 bool IsShown(const Node& node);
 Rect ScreenRectOf(const Node& node);
+
+// Nodes by a name or the tail of a path ("Play", "SongRow3/Play"), among the active ones of every scene, in tree order.
+// A path's names match a chain of parents at once, or, when none does, with ancestors left out between them.
+std::vector<Ref<Node>> FindActive(std::string_view path);
+// The first of those that shows; empty when none does.
+Ref<Node> FindShown(std::string_view path);
+// The first of those that a tap reaches; empty when none.
+Ref<Node> FindPressable(std::string_view path);
+// The one a player would mean: the first that a tap reaches, else the first that shows, else the first of all.
+Ref<Node> FindPreferred(std::string_view path);
+// The active nodes that carry the tag, in tree order.
+std::vector<Ref<Node>> FindTagged(std::string_view tag);
+// Whether no tween moves it or any of its ancestors, so that it stands where it will stay.
+bool IsSettled(const Node& node);
 
 } // namespace engine

@@ -6,10 +6,12 @@
 
 #include "engine/base/callback.h"
 #include "engine/routine/routine.h"
+#include "engine/scene/wiring.h"
 
 namespace engine {
 
 class Node;
+class Wiring;
 
 // What a component is to the engine's own passes, which would otherwise have to try a cast on every one.
 enum class ComponentKind : std::uint8_t {
@@ -69,6 +71,9 @@ public:
     virtual void OnAppQuit() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {} // only if OnCreate ran; references into the dying subtree still hold
+
+    // Lists the members that its layout must fill; `WIRED(...)` in the class writes it.
+    virtual void DeclareWiring(Wiring& wiring) const {}
 
 private:
     friend class Node;

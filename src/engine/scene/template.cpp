@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/wiring.h"
 
 namespace engine {
 namespace {
@@ -30,7 +32,9 @@ std::vector<std::shared_ptr<Template>> Template::All() {
 }
 
 Node& Template::Instantiate(Ref<Node> parent) const {
-    return BuildNode(_name, parent, _build);
+    Node& node = BuildNode(_name, parent, _build);
+    for (const auto& member : UnwiredMembers(node)) Log::Error("{}: {} is not wired", _address, member);
+    return node;
 }
 
 Node& BuildNode(std::string name, Ref<Node> parent, const LayoutFunction& build) {

@@ -327,6 +327,16 @@ void Tween::KillAllOf(Ref<Object> target) {
     });
 }
 
+bool Tween::IsMoving(const Object& target) {
+    bool moving = false;
+    ForEachTween([&](TweenState& tween) {
+        if (moving || tween.paused || tween.finished) return;
+        const auto component = tween.target.As<Component>();
+        moving = tween.target.Get() == &target || (component && &component->GetNode() == &target);
+    });
+    return moving;
+}
+
 void Tween::KillAll() {
     ForEachTween([](TweenState& tween) { tween.Kill(); });
 }

@@ -125,6 +125,8 @@ public:
 
     // The tweens of one object; for a node, those of its components too.
     static void KillAllOf(Ref<Object> target);
+    // Whether one of them is under way: alive, not paused and not at its end. An endless one always is.
+    static bool IsMoving(const Object& target);
     static void KillAll();
     static void CompleteAll(bool withCallbacks = true);
     static std::size_t LiveCount();

@@ -10,6 +10,7 @@ namespace KVRT {
 // Invites a first-time player to try again while the song rewinds.
 class FtueTryAgainPopup : public CommonBehaviour, public IPopUp {
 public:
+    WIRED(_group)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/FtueTryAgainPopup.prefab";
     void Open();
     void Close();

@@ -19,6 +19,7 @@ namespace KVRT {
 // Offers a failed song a continue, under a countdown. Exactly one of the two callbacks runs, once.
 class InGameContinuePopup : public CommonBehaviour, public IPopUp {
 public:
+    WIRED(_group, _bg, _closeButton, _starIcons, _timeGauge, _hintSpine, _rubyText, _descText, _adButton, _vipButton)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/InGameContinuePopup.prefab";
     void Open(int stars, bool isTutorial, bool isHighLightPlay, int continueCount, int remainingScore,
               Action<> onContinue, Action<> onClose);

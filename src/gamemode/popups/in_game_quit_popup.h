@@ -11,6 +11,7 @@ namespace KVRT {
 // Asks whether to leave a paused song.
 class InGameQuitPopup : public PopupWindow {
 public:
+    WIRED(_group, _bg, _costText)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/InGameQuitPopup.prefab";
 
     // The song is paused, so it opens and closes in unscaled time.

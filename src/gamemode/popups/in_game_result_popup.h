@@ -31,6 +31,11 @@ class TextCountAnimation;
 // The end of a song. Its rewards are saved before this opens, except the doubled gold, which it grants itself.
 class InGameResultPopup : public CommonBehaviour, public IPopUp, public IPlayDataCallbackBase {
 public:
+    WIRED(_mainGroup, _bg, _loadingBar, _gradient, _titleText, _likeImage, _twinkleSpine, _rankSpine, _newRecordSpine,
+          _fireworksSpine, _missionClearSpine, _scoreCounter, _missionBadge, _tapToContinue, _screenShotBackdrop,
+          _giftArea, _giftOpenButton, _goldKeyMark, _ticketBoost, _bottomGroup, _adDoubleButton, _vipDoubleButton,
+          _closeButton, _buttonGroup, _mainButton, _mainHomeCaption, _mainNextCaption, _retryButton, _nextButton,
+          _mainButtonImage, _playCostTexts)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/InGameResultPopup.prefab";
     enum class RewardType { NormalGold, BonusGold, Ticket, BonusBox, Max };
 

@@ -3,6 +3,7 @@
 #include "core/assets/addressable_loader.h"
 #include "engine/assets/atlas.h"
 #include "engine/canvas/layout.h"
+#include "lobby/tutorial/tutorial_manager.h"
 
 namespace KVRT::kit {
 namespace {
@@ -22,6 +23,10 @@ Node& Group(NodeArg parent, std::string name, Place place) {
     Node& node = parent.node->AddChild(std::move(name));
     place.ApplyTo(node);
     return node;
+}
+
+void ForTutorial(NodeArg piece) {
+    piece.node->SetTag(TutorialManager::kTag);
 }
 
 Node& Layer(NodeArg parent, std::string name, SortKey place) {

@@ -45,6 +45,9 @@ Image& Blocker(NodeArg parent, std::string name, Color color = Color::Clear());
 CommonText& Label(NodeArg parent, std::string name, std::string key, Place place, TextStyle style = kBody);
 CommonText& Value(NodeArg parent, std::string name, Place place, TextStyle style = kBody, std::string text = {});
 
+// Marks what a tutorial step may name, copy and point at (`TutorialManager::kTag`): every pressable node it may need.
+void ForTutorial(NodeArg piece);
+
 // Hides what was just built and hands it on.
 template <class T>
 T& Hidden(T& piece) {

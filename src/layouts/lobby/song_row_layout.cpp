@@ -75,6 +75,7 @@ void AddPlayable(SongRowView& view, Action<> play) {
 
     const auto button =
         PriceButton(view._unlockGroup, "Play", "BUTTON_PLAY", "Icons/gold", Tone::Mint, kMainButton, play);
+    ForTutorial(button.node);
     view._costTxt = button.amount;
     view._playButtons.push_back(ModeColors(button, Tone::Mint, Tone::Coral));
 }

@@ -65,6 +65,7 @@ NoteObjPoolManager& AddPools(Node& field, Node& icons) {
 // The whole screen is the button. The key of each lane is shown at its foot.
 Node& AddTouchToPlay(Node& canvas, GameModeManager& gameMode) {
     Node& screen = kit::Group(canvas, "TouchToPlay");
+    kit::ForTutorial(screen);
     screen.Add<Image>(Color::Clear());
     screen.Add<CommonButton>().onClick.Add(Bind(gameMode, &GameModeManager::OnClickGameStart));
 

@@ -19,6 +19,8 @@ class MusicListScrollController;
 // The song popup, with its stage, liked and special tabs.
 class MusicMenuItem : public CommonBehaviour, public IPopUp, public IPlayDataCallbackBase {
 public:
+    WIRED(objMainUIGroup, _bgImage, _canvasRect, _scrollCtrlRect, _scrollMaskRect, _tabOnGroups, _tabOffGroups,
+          _stageScrollController, _specialScrollController, _likeScrollController, _notyIconGroup)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/MusicMenuItem.prefab";
     using TabMenuType = KVRTUtility::TabMenuType;
 

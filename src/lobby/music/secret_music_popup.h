@@ -20,6 +20,8 @@ enum class SecretMusicPopType { None, Play, Icon };
 // Reveals a secret song and offers it for a video. It neither pays nor starts the song: that is for whoever opened it.
 class SecretMusicPopup : public CommonBehaviour, public IPopUp {
 public:
+    WIRED(objMainUIGroup, _bgImage, _secretMusicSpine, _musicInfoGroup, _playPrevBtnObj, _title, _singer, _descTxt,
+          _btnTxt)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/SecretMusicPopup.prefab";
     // `onClosed` hears whether the song is to be played.
     void Open(int musicidx, SecretMusicPopType type, Action<bool> onClosed);

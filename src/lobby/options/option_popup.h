@@ -27,6 +27,8 @@ enum class OptionType { None, Main, Data, Language, Sound, End };
 // The player's settings, on four pages that slide in and out of one frame.
 class OptionPopup : public CommonBehaviour, public IPopUp, public IPlayDataCallbackBase {
 public:
+    WIRED(_bgImage, objMainUIGroup, _dataSyncUI, _languageChangeUI, _soundOptionUI, _curLanguageTxt, _IDTxt,
+          _gameVersionTxt, _localPushToggle, _vibrateToggle, _autoSaveIconImg, _noticeIcon, _backBtnObj)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/OptionPopup.prefab";
     // Does nothing when that page is showing already.
     void Open(OptionType type);

@@ -39,6 +39,7 @@ struct ShopCSVData;
 // The hub between songs. It runs the start sequence, owns the lobby's popups and keeps its notices current.
 class LobbyScene : public SceneBase, public IPlayDataCallbackBase {
 public:
+    WIRED(_scrollController, _towerItemController, _inputBlocker, _lobbyRoot, _popupParent)
     enum class GameServicePlatForm { PlayService, GameCenter };
 
     LobbyScene() : SceneBase("Lobby", SceneType::Lobby) {}

@@ -10,6 +10,10 @@ struct TutorialDataGroupCSVData;
 // TODO(tutorial): no layout places one yet, so `Instance()` is empty and no tutorial ever plays.
 class TutorialManager : public DontDestroyOnLoadObject<TutorialManager> {
 public:
+    // The tag of the nodes that a step may name: layouts give it to every one (`kit::ForTutorial`), and a step finds
+    // them with `FindTagged` of `engine/canvas/survey.h`.
+    static constexpr auto kTag = "Tutorial";
+
     bool IsTutorialPlay() const { return false; }
     void SetTouchEnabled(bool enabled, float touchDelay) {}
     bool CheckTutorial(CheckType type) { return false; }

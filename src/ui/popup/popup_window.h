@@ -14,6 +14,7 @@ namespace KVRT {
 // closes at the back key. One built on it only adds its rules, and calls `Show` and `Hide`.
 class PopupWindow : public CommonBehaviour, public IPopUp {
 public:
+    WIRED(_group, _bg)
     // The back key, or the scene closing everything.
     void ClosePopUp(bool isUnconditional) override { Hide(); }
     bool IsOpen() const { return _isOpen; }

@@ -36,6 +36,8 @@ enum class SecretMusicPopType;
 // The top bar: the currency counters, a full-screen touch blocker, and the popups that many screens share.
 class CommonTopUIPopup : public DontDestroyOnLoadObject<CommonTopUIPopup> {
 public:
+    WIRED(_canvas, _appearObject, _touchGroup, _bgImage, _myGlod, _myTicket, _myRuby, _goldButton, _rubyButton,
+          MaterialBarUI, _myMaterial_1, _myMaterial_2, _myMaterial_3, _myMaterial_4, _goldenTicket)
     // In canvas pixels from the top of the screen; screens keep their own controls below.
     static constexpr float kHeight = 96;
 

@@ -39,8 +39,11 @@ const TemplateRegistration kGold(GoldPopup::kAddress, [](Node& root) {
     popup._group = root.AddChild("Panel");
     popup._bg = root.AddChild("Dim").Add<Image>();
 });
-const TemplateRegistration kBuried(BuriedPopup::kAddress,
-                                   [](Node& root) { root.AddChild("Inner").Add<BuriedPopup>(); });
+const TemplateRegistration kBuried(BuriedPopup::kAddress, [](Node& root) {
+    auto& popup = root.AddChild("Inner").Add<BuriedPopup>();
+    popup._group = root;
+    popup._bg = root.Add<Image>();
+});
 
 class Popups : public PlainScenes {
 protected:

@@ -6,6 +6,7 @@
 #include "engine/canvas/survey.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
+#include "engine/tween/tween.h"
 #include "support/log_capture.h"
 
 namespace engine {
@@ -263,6 +264,40 @@ TEST_F(ControlsTest, TheSurveyListsOnlyWhatAPlayerCanReach) {
     EXPECT_FALSE(FindTouchPoint(covered.GetNode()));
     EXPECT_EQ(EventSystem::PressTargetAt(*FindTouchPoint(backdrop.GetNode())), Ref(backdrop.GetNode()));
     EXPECT_THAT(VisibleTexts(), ElementsAre(testing::Field(&VisibleText::text, "OK")));
+}
+
+TEST_F(ControlsTest, TheSurveyFindsByPathTailPrefersWhatATapReachesAndKnowsWhatHasSettled) {
+    auto& hidden = NewButton(root, "Row", {300, 100}, {0, 300});
+    hidden.GetNode().AddChild("Play");
+    hidden.SetActive(false);
+    auto& under = NewButton(root, "Row", {300, 100}, {0, 0});
+    Node& coveredPlay = Panel(under.GetNode(), "Play", {100, 100});
+    auto& top = NewButton(root, "Row", {300, 100}, {0, -300});
+    Node& play = NewButton(top.GetNode(), "Play", {100, 100}).GetNode();
+    NewButton(root, "Cover", {120, 120});
+    play.SetTag("Tutorial");
+    Node& loose = root.AddChild("Loose").AddChild("Play");
+    loose.SetTag("Tutorial");
+
+    EXPECT_THAT(FindActive("Row/Play"), ElementsAre(Ref(coveredPlay), Ref(play)));
+    EXPECT_THAT(FindActive("Loose/Play"), ElementsAre(Ref(loose)));
+    // A chain that does not match at once may leave out what lies between.
+    EXPECT_THAT(FindActive("Canvas/Play"), ElementsAre(Ref(coveredPlay), Ref(play), Ref(loose)));
+    EXPECT_THAT(FindActive("Nowhere/Play"), testing::IsEmpty());
+    EXPECT_EQ(FindShown("Row/Play"), Ref(coveredPlay));
+    EXPECT_EQ(FindPressable("Row/Play"), Ref(play));
+    EXPECT_EQ(FindPreferred("Play"), Ref(play));
+    EXPECT_FALSE(FindPreferred("Missing"));
+    EXPECT_THAT(FindTagged("Tutorial"), ElementsAre(Ref(play), Ref(loose)));
+
+    EXPECT_TRUE(IsSettled(play));
+    const Tween move = Tween::MoveLocalX(top.GetNode(), 40, 1);
+    EXPECT_FALSE(IsSettled(play));
+    move.Pause();
+    EXPECT_TRUE(IsSettled(play));
+    move.Play();
+    test::RunSeconds(1.1);
+    EXPECT_TRUE(IsSettled(play));
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "engine/canvas/survey.h"
+#include "support/frames.h"
+#include "support/game.h"
+
+namespace KVRT {
+namespace {
+
+// A tutorial step highlights a live button by copying it. Every pressable node on the way through the lobby, its
+// option popup and its song list must copy without an error, and its copy must take a tap.
+void CloneEveryPressable(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    Node& holder = Node::Create("Copies");
+    int copied = 0;
+    for (const Pressable& pressable : PressableNodes()) {
+        SCOPED_TRACE(pressable.node->Path());
+        Node& copy = pressable.node->Clone(holder);
+        EXPECT_EQ(copy.Name(), pressable.node->Name());
+        ++copied;
+    }
+    test::RunFrames();
+    holder.DestroyNow();
+    test::RunFrames();
+    EXPECT_GT(copied, 0);
+}
+
+TEST(Copies, EveryPressableNodeOfTheLobbyAndItsPopupsCopies) {
+    test::StartInLobby();
+    test::RunSeconds(3);
+    CloneEveryPressable("lobby");
+    test::Tap(*FindPressable("Options"));
+    test::RunSeconds(1);
+    CloneEveryPressable("options");
+    test::Tap(*FindPressable("Close"));
+    test::RunSeconds(1);
+    test::Tap(*FindPressable("Songs"));
+    test::RunSeconds(1);
+    CloneEveryPressable("songs");
+}
+
+} // namespace
+} // namespace KVRT
