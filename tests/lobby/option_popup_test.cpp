@@ -5,6 +5,8 @@
 #include "data/options/option_data_manager.h"
 #include "data/save/off_line_data_manager.h"
 #include "engine/audio/audio_device.h"
+#include "engine/canvas/survey.h"
+#include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "lobby/lobby_support.h"
@@ -127,6 +129,25 @@ TEST_F(OptionsPopup, TheSupportMailNamesTheBuild) {
     EXPECT_TRUE(link.starts_with("mailto:support@tunegala.example?subject=TuneGala")) << link;
     EXPECT_TRUE(link.ends_with("_GLOBAL_BUILD")) << link;
     EXPECT_EQ(link.find_first_of(" \n"), std::string::npos);
+}
+
+TEST_F(OptionsPopup, ItsToastsLeaveTheTitleAndTheCloseButtonClear) {
+    TapAndSettle("Restore");
+    const auto toast = FindShown("InstanceMessage/ToastGroup/Toast");
+    ASSERT_TRUE(toast);
+    for (const char* part : {"OptionPopup/Group/Ribbon", "OptionPopup/Group/Close", "OptionPopup/Group/Restore"}) {
+        const auto node = FindShown(part);
+        ASSERT_TRUE(node) << part;
+        EXPECT_FALSE(ScreenRectOf(*toast).Overlaps(ScreenRectOf(*node))) << part;
+    }
+}
+
+TEST_F(OptionsPopup, WithoutAMailProgramTheAddressIsShown) {
+    UrlOpener::As().refuses = true;
+    TapAndSettle("Support");
+    const auto message = FindShown("MessageBox/Message");
+    ASSERT_TRUE(message);
+    EXPECT_THAT(message->Get<Text>()->GetText(), testing::HasSubstr("support@tunegala.example"));
 }
 
 } // namespace

@@ -104,6 +104,7 @@ void Application::RunFrame(double elapsed) {
     Assets::FinishLoads();
     for (const Touch& touch : Input::Touches()) SendTouch(touch);
     SendTypedText(Input::TypedText());
+    if (const auto& wheel = Input::WheelTurned()) EventSystem::Scroll(wheel->position, wheel->notches);
 
     Frame::Update();
     Stage::Layout();

@@ -75,7 +75,12 @@ void Lift(Pointer& pointer) {
     PointerEvent& event = pointer.event;
     pointer.down = false;
     LetGo(pointer);
-    if (pointer.clickTarget == EventSystem::FindHandler<IPointerClickHandler>(event.hit)) {
+    const Ref<Node> under = EventSystem::FindHandler<IPointerClickHandler>(event.hit);
+    // A finger that stayed where it pressed taps what it pressed, even when that has moved away beneath it since, as
+    // a popup that is still opening does; but not when something else that takes taps has come under it.
+    const bool stayed = !event.dragging && glm::distance(event.position, event.pressPosition) < dragThreshold;
+    if (pointer.clickTarget &&
+        (pointer.clickTarget == under || (stayed && !under && pointer.clickTarget->IsActive()))) {
         EventSystem::Send(pointer.clickTarget, &IPointerClickHandler::OnPointerClick, event);
     }
     if (event.dragging) EventSystem::Send(event.pointerDrag, &IEndDragHandler::OnEndDrag, event);
@@ -154,6 +159,12 @@ void EventSystem::Cancel(int pointerId) {
         pointer->clickTarget = nullptr;
         Lift(*pointer);
     }
+}
+
+void EventSystem::Scroll(Vec2 position, Vec2 notches) {
+    if (!takesPresses) return;
+    PointerEvent event{.position = position, .hit = Raycast(position), .scroll = notches};
+    Send(FindHandler<IScrollHandler>(event.hit), &IScrollHandler::OnScroll, event);
 }
 
 bool EventSystem::IsEditingText() {

@@ -19,6 +19,8 @@ public:
     static void Release(int pointerId, Vec2 position);
     // A release that never clicks.
     static void Cancel(int pointerId);
+    // To the nearest scroll handler under the position.
+    static void Scroll(Vec2 position, Vec2 notches);
 
     // The keyboard, for the text field being edited.
     static bool IsEditingText();

@@ -18,6 +18,7 @@ struct PointerEvent {
     Ref<Node> pointerPress; // who took the press
     Ref<Node> pointerDrag;  // who takes the drag
     bool dragging = false;
+    Vec2 scroll{0}; // a wheel's turn, in notches; up and to the right are positive
     // A handler of the potential drag may clear this to be dragged from the first pixel.
     bool useDragThreshold = true;
 
@@ -65,6 +66,12 @@ struct IBeginDragHandler {
 struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEvent& event) = 0;
+};
+
+// A mouse wheel turned over the node, by the event's `scroll`.
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEvent& event) = 0;
 };
 
 // Lets touches pass through the graphics from its node down.

@@ -118,6 +118,19 @@ void ScrollRect::OnEndDrag(PointerEvent& event) {
     if (_drag && _drag->pointerId == event.pointerId) _drag.reset();
 }
 
+void ScrollRect::OnScroll(PointerEvent& event) {
+    if (!content || !IsActiveAndEnabled() || _drag) return;
+    const Vec2 notches = event.scroll;
+    constexpr float kNotch = 120; // canvas pixels
+    // Turning the wheel down shows what lies below: the content moves up.
+    Vec2 move{horizontal ? -notches.x * kNotch : 0, vertical ? -notches.y * kNotch : 0};
+    // Only a single axis that scrolls takes a plain wheel's turn.
+    if (horizontal && !vertical && move.x == 0) move.x = notches.y * kNotch;
+    move -= Overshoot(move);
+    StopMovement();
+    content->SetAnchoredPosition(content->AnchoredPosition() + move);
+}
+
 void ScrollRect::OnLateFrame() {
     if (!content) return;
     // Rows added in this frame count before the content is judged out of range.

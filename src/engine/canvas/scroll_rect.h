@@ -13,7 +13,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
@@ -35,6 +36,8 @@ public:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
+    // A notch of the wheel moves the content a step, never out of range.
+    void OnScroll(PointerEvent& event) override;
     void OnLateFrame() override;
     void OnDisable() override;
 

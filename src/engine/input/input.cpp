@@ -20,6 +20,7 @@ std::vector<Finger> fingers;
 std::vector<Touch> touches;
 bool backPressed = false, backWaiting = false, backEnabled = true;
 std::string typed, typedWaiting;
+std::optional<Input::Wheel> wheel, wheelWaiting;
 
 Finger* HeldFinger(Input::Source source) {
     const auto found = std::ranges::find_if(fingers, [&](const Finger& f) { return f.source == source && !f.end; });
@@ -60,6 +61,16 @@ void Input::SetBackEnabled(bool enabled) {
 
 const std::string& Input::TypedText() {
     return typed;
+}
+
+const std::optional<Input::Wheel>& Input::WheelTurned() {
+    return wheel;
+}
+
+void Input::TurnWheel(Vec2 position, Vec2 notches) {
+    if (!wheelWaiting) wheelWaiting = Wheel{position};
+    wheelWaiting->position = position;
+    wheelWaiting->notches += notches;
 }
 
 void Input::Press(Source source, Vec2 position) {
@@ -105,6 +116,7 @@ void Input::BeginFrame() {
     }
     backPressed = std::exchange(backWaiting, false);
     typed = std::exchange(typedWaiting, {});
+    wheel = std::exchange(wheelWaiting, {});
 }
 
 } // namespace engine

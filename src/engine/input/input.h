@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,6 +29,11 @@ public:
     static void SetBackEnabled(bool enabled);
     // UTF-8, with '\b' for backspace and '\n' for return.
     static const std::string& TypedText();
+    // A mouse wheel's turn in this frame, in notches (up and right are positive), and where the pointer was.
+    struct Wheel {
+        Vec2 position{0}, notches{0};
+    };
+    static const std::optional<Wheel>& WheelTurned();
 
     // Fed by the window, the driver and tests; it shows in the next frame. `source` is whatever tells one of the
     // feeder's fingers from another.
@@ -38,6 +44,7 @@ public:
     static void CancelTouches();
     static void PressBack();
     static void Type(std::string_view text);
+    static void TurnWheel(Vec2 position, Vec2 notches);
     // A letter in lower case, or a digit; it touches the screen where a `KeyTouchPoint` says.
     static void PressKey(char key);
     static void ReleaseKey(char key);

@@ -1,6 +1,7 @@
 // The small services of the device, each with its test form.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,12 +40,19 @@ struct FakeLocale : Locale {
 // Hands a link to the system's handler for it.
 class UrlOpener : public Service<UrlOpener, struct FakeUrlOpener> {
 public:
-    virtual void Open(const std::string& url) = 0;
+    virtual void Open(const std::string& url) { Open(url, {}); }
+    // `done`, on the main thread, hears whether a program took the link.
+    virtual void Open(const std::string& url, std::function<void(bool opened)> done) = 0;
 };
 
 struct FakeUrlOpener : UrlOpener {
-    void Open(const std::string& url) override { opened.push_back(url); }
+    using UrlOpener::Open;
+    void Open(const std::string& url, std::function<void(bool)> done) override {
+        opened.push_back(url);
+        if (done) done(!refuses);
+    }
     std::vector<std::string> opened;
+    bool refuses = false; // as a system without a program for the link
 };
 
 class Clipboard : public Service<Clipboard, struct FakeClipboard> {

@@ -38,7 +38,8 @@ void AddToast(Node& scene) {
     Node& layer = Layer(scene, "InstanceMessage", draw_order::kToast);
     auto& toast = layer.Add<InstanceMessage>();
     toast._uiGroup = Group(layer, "ToastGroup");
-    const auto strip = Toast(toast._uiGroup, "Toast", At({0, 380}, {640, 112}));
+    // Low on the screen, clear of a popup's title and close button.
+    const auto strip = Toast(toast._uiGroup, "Toast", At({0, -520}, {640, 112}));
     toast._uiScaleGroup = strip.node;
     toast._messageText = strip.text;
 }

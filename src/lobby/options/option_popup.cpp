@@ -216,8 +216,15 @@ void OptionPopup::OnClickBtn_CustomerCenter() {
         LanguageUtility::GetDescription("CUSTOMERCENTER_MAIL_BODY_1") +
         LanguageUtility::GetDescriptionFormat("CUSTOMERCENTER_MAIL_BODY_2", guest, SystemInfo::OperatingSystem(),
                                               SystemInfo::DeviceModel(), Application::Version() + "_GLOBAL_BUILD");
-    UrlOpener::Instance().Open(fmt::format("mailto:{}?subject={}&body={}", Settings::Text("supportAddress"),
-                                           CommonUtility::MyEscapeURL(subject), CommonUtility::MyEscapeURL(body)));
+    const std::string address = Settings::Text("supportAddress");
+    // Without a mail program the player still learns where to write.
+    UrlOpener::Instance().Open(fmt::format("mailto:{}?subject={}&body={}", address, CommonUtility::MyEscapeURL(subject),
+                                           CommonUtility::MyEscapeURL(body)),
+                               [address](bool opened) {
+                                   if (opened) return;
+                                   MessageBoxUtility::MessageBoxConfirm(
+                                       LanguageUtility::GetDescriptionFormat("CUSTOMERCENTER_NO_MAIL_MSG", address));
+                               });
 }
 
 void OptionPopup::OnClickOpenDailyPop() {

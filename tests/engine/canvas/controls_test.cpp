@@ -6,6 +6,7 @@
 #include "engine/canvas/survey.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "support/log_capture.h"
 
@@ -233,6 +234,42 @@ TEST_F(ControlsTest, AListReturnsIntoRange) {
         test::RunSeconds(1);
         EXPECT_NEAR(scroll.content->AnchoredPosition().y, 0, 0.02f);
     }
+}
+
+TEST_F(ControlsTest, TheMouseWheelScrollsTheListUnderThePointerAndStopsAtItsEnds) {
+    auto& scroll = NewList();
+    NewButton(root, "Elsewhere", {100, 100}, {0, 500});
+    const auto turn = [](Vec2 at, float notches) {
+        Input::TurnWheel(OnScreen(at), {0, notches});
+        test::RunFrames();
+    };
+    turn({0, 0}, -1);
+    EXPECT_NEAR(scroll.content->AnchoredPosition().y, 120, 0.02f);
+    turn({0, 500}, -1); // not over the list
+    EXPECT_NEAR(scroll.content->AnchoredPosition().y, 120, 0.02f);
+    turn({0, 0}, -20);
+    EXPECT_NEAR(scroll.content->AnchoredPosition().y, 1000, 0.02f);
+    turn({0, 0}, 2);
+    EXPECT_NEAR(scroll.content->AnchoredPosition().y, 760, 0.02f);
+    turn({0, 0}, 20);
+    EXPECT_NEAR(scroll.content->AnchoredPosition().y, 0, 0.02f);
+}
+
+// As a popup that is still opening grows, the button moves away from under a finger that does not move.
+TEST_F(ControlsTest, AFingerThatStaysTapsWhatItPressedEvenIfThatMovedButNotWhatCameOverIt) {
+    auto& moving = NewButton(root, "Moving", {100, 100});
+    EventSystem::Press(0, OnScreen({0, 0}));
+    moving.GetNode().SetAnchoredPosition({300, 0});
+    test::RunFrames();
+    EventSystem::Release(0, OnScreen({0, 0}));
+    EXPECT_THAT(log, ElementsAre("Moving"));
+
+    moving.GetNode().SetAnchoredPosition({0, 0});
+    EventSystem::Press(0, OnScreen({0, 0}));
+    NewButton(root, "Cover", {200, 200});
+    test::RunFrames();
+    EventSystem::Release(0, OnScreen({0, 0}));
+    EXPECT_THAT(log, ElementsAre("Moving"));
 }
 
 TEST_F(ControlsTest, AListReportsWhatCodeDoesEvenWhileScaledAway) {

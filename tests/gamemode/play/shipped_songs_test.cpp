@@ -146,5 +146,18 @@ TEST_F(SongTest, APianoSongAfterAGuitarSongSoundsAsPiano) {
     EXPECT_THAT(SamplesPlayed(), Each(HasSubstr("/Piano/")));
 }
 
+TEST_F(SongTest, TheReadyCountIsHeardUntilTheNotesCome) {
+    Enter(kPianoSong);
+    AudioDevice::As().capture = true;
+    Start();
+    const std::vector<float>& mix = AudioDevice::As().captured;
+    constexpr size_t kFifth = 2 * AudioDevice::kRate / 5;
+    ASSERT_GE(mix.size(), 9 * kFifth);
+    for (size_t from = 0; from + kFifth <= 9 * kFifth; from += kFifth) {
+        const auto part = std::span(mix).subspan(from, kFifth);
+        EXPECT_GT(std::ranges::max(part), 0.005f) << "silent from " << double(from) / kFifth / 5 << " s";
+    }
+}
+
 } // namespace
 } // namespace test

@@ -19,20 +19,29 @@
 namespace engine {
 namespace {
 
-// Starts a program with exactly these arguments, with no shell in between, and does not wait for it.
-bool Launch(std::vector<std::string> words) {
+// Starts a program with exactly these arguments, with no shell in between, and does not wait for it. `ended`, on the
+// main thread, hears whether it ended well.
+bool Launch(std::vector<std::string> words, std::function<void(bool)> ended = {}) {
     std::vector<char*> arguments;
     for (auto& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return false;
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, ended = std::move(ended)] {
+        int status = 0;
+        const bool well = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended) MainThread::Post([ended, well] { ended(well); });
+    }).detach();
     return true;
 }
 
-bool OpenInSystem(const std::string& url) {
-    if (IsOpenableUrl(url) && Launch({"xdg-open", url})) return true;
-    Log::Warning("Cannot open the link \"{}\"", url);
+bool OpenInSystem(const std::string& url, std::function<void(bool)> done = {}) {
+    const auto report = [url, done](bool opened) {
+        if (!opened) Log::Warning("Cannot open the link \"{}\"", url);
+        if (done) done(opened);
+    };
+    if (IsOpenableUrl(url) && Launch({"xdg-open", url}, report)) return true;
+    report(false);
     return false;
 }
 
@@ -106,7 +115,8 @@ private:
 };
 
 struct SystemUrlOpener : UrlOpener {
-    void Open(const std::string& url) override { OpenInSystem(url); }
+    using UrlOpener::Open;
+    void Open(const std::string& url, std::function<void(bool)> done) override { OpenInSystem(url, std::move(done)); }
 };
 
 struct SystemClipboard : Clipboard {

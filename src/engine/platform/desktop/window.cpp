@@ -98,6 +98,12 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::Release(kMouse);
             return;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            return Input::TurnWheel(MousePoint(x, y), Vec2(event.wheel.preciseX, event.wheel.preciseY) * flip);
+        }
     }
 }
 
