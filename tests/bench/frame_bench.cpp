@@ -5,6 +5,7 @@
 #include "bench/figures.h"
 #include "bench/game.h"
 #include "engine/app/application.h"
+#include "engine/audio/audio_device.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
@@ -48,9 +49,20 @@ void PlayThrough(RunFrame runFrame) {
     }
 }
 
+// The mixer's work for one buffer of the device, at this moment of the song.
+double MixOneBuffer() {
+    auto& device = AudioDevice::As();
+    device.capture = true;
+    const double time =
+        Milliseconds([&] { device.Pass(double(AudioDeviceInfo().optimalBufferSize) / AudioDevice::kRate); });
+    device.capture = false;
+    device.captured.clear();
+    return time;
+}
+
 void MeasureSongFrames() {
     DrawList list;
-    Samples calls, quietAllocations;
+    Samples calls, quietAllocations, mixing;
     for (const Look& look : kLooks) {
         EnterDensestSong(look, false);
         Stage::Build(list);
@@ -63,11 +75,15 @@ void MeasureSongFrames() {
             if (test::SongHappenings() == before) quietAllocations.Add(double(allocations));
             times.Add(time);
             calls.Add(double(list.Calls().size()));
+            mixing.Add(MixOneBuffer());
         });
         Report(fmt::format("song frame without rasterising, 99th percentile ({})", look.name), times.Percentile(99),
                "ms", AtMost(0.5));
         Report(fmt::format("the slowest of {} frames", times.Count()), times.Max(), "ms");
     }
+    Report(fmt::format("mixing one buffer of {} frames, 99th percentile of {}", AudioDeviceInfo().optimalBufferSize,
+                       mixing.Count()),
+           mixing.Percentile(99), "ms", AtMost(1));
     Report(fmt::format("heap allocations in a quiet song frame, most of {} frames", quietAllocations.Count()),
            quietAllocations.Max(), "", AtMost(0));
     Report(fmt::format("draw calls in the densest song (number {}), most", DensestSong()), calls.Max(), "", AtMost(25));
@@ -77,7 +93,7 @@ void MeasureSongFrames() {
 void MeasureDrawnSongFrames() {
     constexpr int kFramesPerDrawn = 16;
     BareFrame bareFrame(TheScreen());
-    bareFrame.Draw();
+    DrawList list;
     for (const Look& look : kLooks) {
         EnterDensestSong(look, true);
         Samples game, bare;
@@ -87,10 +103,13 @@ void MeasureDrawnSongFrames() {
             const double time = Milliseconds(Application::Step);
             if (!TheScreen().watched) return;
             game.Add(time);
+            // The frame just drawn, as it stands.
+            Stage::Build(list);
+            bareFrame.Copy(list);
             bare.Add(Milliseconds([&] { bareFrame.Draw(); }));
         });
-        Report(fmt::format("whole song frame on software GL to bare SDL ({})", look.name), game.Mean() / bare.Mean(),
-               "times", AtMost(1.5));
+        Report(fmt::format("whole song frame on software GL to bare SDL drawing the same ({})", look.name),
+               game.Mean() / bare.Mean(), "times", AtMost(1.5));
         Report(
             fmt::format("the game's mean (bare SDL {:.2f} ms; the game's slowest {:.1f} ms)", bare.Mean(), game.Max()),
             game.Mean(), "ms");

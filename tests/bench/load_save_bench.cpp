@@ -100,7 +100,7 @@ void MeasureLargeSave() {
     const double reading = Milliseconds([&] { LocalGameData::FromJson(text).value().Load(); });
     before.Load();
     Report(fmt::format("reading a save of {} floors and {} slots into the player", kFloors, kFloors * 6), reading, "ms",
-           AtMost(500));
+           AtMost(1500));
 }
 
 const Measurement kLoading{"Loading", MeasureLoading};

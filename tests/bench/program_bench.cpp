@@ -66,10 +66,13 @@ void MeasureMemory() {
     game.AwaitLine("Scene InGame");
     std::this_thread::sleep_for(2s);
     click(Screen::Size() / 2.f);
-    std::this_thread::sleep_for(4s);
+    // After the 2 s ready count, and before the first untouched note can end the song.
+    std::this_thread::sleep_for(2.5s);
+    const double held = game.Megabytes("VmRSS");
+    std::this_thread::sleep_for(1.5s);
     Report("peak memory of tunegala from the logo into a song, on software GL", game.Megabytes("VmHWM"), "MB",
            AtMost(200));
-    Report("held in the song", game.Megabytes("VmRSS"), "MB");
+    Report("held in the song, while it plays", held, "MB");
 }
 
 void MeasureDriver() {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/desktop/sdl_render_device.h"
 #include "engine/platform/display.h"
+#include "engine/render/draw_list.h"
 
 namespace bench {
 
@@ -16,6 +17,7 @@ public:
     void Present() override;
 
     SDL_Renderer* Renderer() const { return _renderer; }
+    engine::SdlRenderDevice& SdlDevice() { return _device; }
 
     bool watched = false;
 
@@ -24,19 +26,27 @@ private:
     engine::SdlRenderDevice _device;
 };
 
-// The yardstick: 400 sprites of 60 pixels over two full-screen layers, drawn with nothing but SDL.
+// The yardstick: exactly what a frame of the game drew (the same textures, triangles and sizes), with nothing but
+// SDL, each texture's triangles in one call. That is as fast as the renderer draws that content.
 class BareFrame {
 public:
-    explicit BareFrame(SoftwareScreen& screen);
+    explicit BareFrame(SoftwareScreen& screen) : _screen(screen) {}
     BareFrame(const BareFrame&) = delete;
-    ~BareFrame();
 
+    // Takes the content of the frame that `list` describes.
+    void Copy(const engine::DrawList& list);
     void Draw();
+    int Calls() const { return int(_batches.size()); }
 
 private:
+    struct Batch {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        std::vector<SDL_Vertex> vertices;
+    };
+
     SoftwareScreen& _screen;
-    SDL_Texture *_layer, *_sprite;
-    std::vector<SDL_Vertex> _sprites;
+    std::vector<Batch> _batches;
 };
 
 } // namespace bench

@@ -19,10 +19,12 @@ protected:
     void SetUp() override {
         StartInOpenLobby();
         pager = LobbyScrollController::Instance();
+        shop = pager->_shopScrollController;
+        pager->_shopScrollController = {};
     }
 
     void AddSidePages() {
-        pager->_shopScrollController = pager->GetNode().Add<ShopScrollController>();
+        pager->_shopScrollController = shop;
         pager->_marbleMissionController = pager->GetNode().Add<MarbleMissionController>();
     }
     static void TeachSwiping() { DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true); }
@@ -48,6 +50,7 @@ protected:
     }
 
     Ref<LobbyScrollController> pager;
+    Ref<ShopScrollController> shop;
 };
 
 TEST_F(LobbyPager, ASwipeTurnsThePageOrSnapsBack) {

@@ -18,9 +18,12 @@ protected:
     void SetUp() override {
         BillingManager::Instance().OnPurchaseCompleted.Add([this](const auto&) { ++completions; });
     }
-    void Buy(const std::string& item) {
+    // `answer` is the button pressed at the store's checkout, if it shows.
+    void Buy(const std::string& item, const char* answer = "StoreCheckout/Confirm") {
         BillingManager::Instance().BuyProduct(item, ShopSource::Store, [this](bool ok) { results.push_back(ok); });
         RunFrames(2);
+        if (FindShown("StoreCheckout")) TapAndSettle(answer);
+        if (FindShown("MessageBox/Confirm")) TapAndSettle("MessageBox/Confirm");
         EXPECT_FALSE(LoadingBlockUtility::IsLoading()) << item;
     }
 
@@ -49,11 +52,29 @@ TEST_F(Billing, WhatIsNotGrantedIsReportedAsAFailure) {
     Buy("SHOP_ITEM_10_RUBY"); // before start-up
     StartInLobby();
     Buy("NO_SUCH_ITEM");
+    Buy("SHOP_PACKAGE_20", "StoreCheckout/Cancel");
     Buy("SHOP_PACKAGE_20");
     Buy("SHOP_PACKAGE_20"); // beyond its limit
     Coinlet::Instance().Purchase("no.such.product");
-    EXPECT_THAT(results, ElementsAre(false, false, true, false));
+    EXPECT_THAT(results, ElementsAre(false, false, false, true, false));
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Billing, WhatIsOwnedIsRestoredOnANewSave) {
+    StartInLobby();
+    Buy("SHOP_SKIN_WOOD");
+    Buy("SHOP_ITEM_10_RUBY");
+    const int recipe = ShopProductInfoUtility::GetShopProductInfoData(
+                           ShopInfoUtility::GetShopInfoData("SHOP_SKIN_WOOD")->ProductInfos.at(0))
+                           ->Value;
+    ASSERT_TRUE(DataManager::PlayerInfo.RecipeInfo.IsRecipeComplete(recipe));
+
+    DataManager::PlayerInfo.RecipeInfo.SetRecipeComplete(recipe, false);
+    DataManager::ShopInfo.SetShopInfo(ShopInfoUtility::GetShopInfoData("SHOP_SKIN_WOOD")->GetProductID(), 0);
+    const int rubies = DataManager::PlayerInfo.Ruby();
+    BillingManager::Instance().RestorePurchases();
+    EXPECT_TRUE(DataManager::PlayerInfo.RecipeInfo.IsRecipeComplete(recipe));
+    EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies) << "what was used up stays so";
 }
 
 TEST(IAPProductCatalog, LoadsTheShopAndTypesItsProducts) {

@@ -12,8 +12,11 @@
 namespace KVRT {
 namespace {
 
-TEST(RemoteConfig, TheShippedSettingsGiveNoRecord) {
-    EXPECT_FALSE(ConfigUtility::Get<AfarBaseConfig>());
+TEST(RemoteConfig, TheShippedSettingsGiveOnlyTheShopsOffers) {
+    EXPECT_TRUE(ConfigUtility::Get<ShopPackPopupsConfig>());
+    EXPECT_EQ(ConfigUtility::Get<StarterBundleConfig>()->NoAdsDays(), 7);
+    EXPECT_FALSE(ConfigUtility::Get<RouletteConfig>());
+    EXPECT_FALSE(ConfigUtility::Get<AdConfig>());
 }
 
 TEST(RemoteConfig, RecordsOfTheSettingsAreAppliedAndInitialisedOnce) {

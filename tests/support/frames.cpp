@@ -80,6 +80,18 @@ void DragAt(Vec2 screenPoint, Vec2 distance) {
     Lift();
 }
 
+void FlickAt(Vec2 screenPoint, Vec2 distance) {
+    constexpr int kFlickFrames = 3;
+    Input::Press(kFinger, screenPoint);
+    RunFrames();
+    for (int frame = 1; frame <= kFlickFrames; ++frame) {
+        Input::Move(kFinger, screenPoint + distance * Screen::CanvasScale() * (float(frame) / kFlickFrames));
+        RunFrames();
+    }
+    Lift();
+    RunFrames();
+}
+
 void Drag(NodeArg node, Vec2 distance) {
     DragAt(ScreenPoint(*node.node), distance);
 }

@@ -29,6 +29,8 @@ void HoldAt(engine::Vec2 screenPoint, double seconds);
 void Hold(engine::NodeArg node, double seconds);
 // By canvas units, y up. The finger comes to rest before it lifts.
 void DragAt(engine::Vec2 screenPoint, engine::Vec2 distance);
+// The same, swiftly, and let go while still moving.
+void FlickAt(engine::Vec2 screenPoint, engine::Vec2 distance);
 void Drag(engine::NodeArg node, engine::Vec2 distance);
 void PressBack();
 void Type(std::string_view text);

@@ -19,7 +19,7 @@ void ChallengeItem::SetItem(int itemIndex, int shopIndex, RewardType type, std::
     _count = count;
     _description = std::move(description);
 
-    // TODO(shop): an item that is neither owned nor for sale is left out.
+    // One that is not owned is offered for sale, where the game has a shop.
     SetActive(IsOwned() || CommonTopUIPopup::HasShop());
     _icon->SetSprite(std::move(icon));
     _countText->SetText(IsOwned() ? std::to_string(count) : "");

@@ -11,7 +11,6 @@
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/music/secret_music_popup.h"
 #include "lobby/tutorial/tutorial_manager.h"
-#include "rewards/shop/gold_for_one_song.h"
 #include "tower/model/tower_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/goods/goods_get_manager.h"
@@ -138,8 +137,7 @@ bool InGameResultPopup::CheckPlayCost() {
     if (CommonTopUIPopup::HasShop()) {
         CommonTopUIPopup::Instance()->OpenShopDetailPop(kGoldShopIndex);
     } else {
-        MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("NOT_ENOUGH_GOLD_MSG"),
-                                                   &GiveGoldForOneSong);
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("NOT_ENOUGH_GOLD_MSG"));
     }
     ReleaseGuard();
     return false;

@@ -1,9 +1,11 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
+#include "layouts/rewards/shop_page_layout.h"
 #include "layouts/tower/panel_layout.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/shop/shop_scroll_controller.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/effects/appear_disappear_move_object.h"
@@ -44,11 +46,14 @@ void AddPager(Node& canvas, LobbyScene& lobby) {
     pager._scrollRect = node.Add<ScrollRect>();
     pager._scrollRect->content = strip;
     pager._scrollRect->vertical = false;
-    // TODO(shop), TODO(missions): fill the two side pages and give the pager their list, keeper and board.
+    // TODO(missions): fill the marble page and give the pager its board.
     pager._scrollItemList = {AddPage(strip, "MainPage", LobbyScrollType::Main, 0),
                              AddPage(strip, "ShopPage", LobbyScrollType::Shop, -1),
                              AddPage(strip, "MarblePage", LobbyScrollType::Marble, 1)};
     lobby._towerItemController = pager._towerItemController = AddTower(pager._scrollItemList.front(), lobby);
+    const ShopPageParts shop = AddShopPage(pager._scrollItemList[1]);
+    pager._shopScrollController = shop.list;
+    pager._NpcSpine = shop.keeper;
     lobby._scrollController = pager;
 }
 

@@ -10,7 +10,6 @@
 #include "gamemode/scenes/play_exit.h"
 #include "lobby/music/music_list_type.h"
 #include "lobby/scene/lobby_scene.h"
-#include "rewards/shop/gold_for_one_song.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/popup/message_box_utility.h"
@@ -27,7 +26,7 @@ void CloseLobbyPopUps() {
 }
 
 void OpenGoldShop() {
-    if (!CommonTopUIPopup::HasShop()) return GiveGoldForOneSong();
+    if (!CommonTopUIPopup::Instance()) return;
     CloseLobbyPopUps();
     CommonTopUIPopup::Instance()->OnOpenShopPopup(ShopLocationType::GoldShop);
 }

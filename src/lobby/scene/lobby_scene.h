@@ -85,8 +85,10 @@ public:
     void OnOpenShopInducePop() {}
     void OnClickEditButton() {}
     void ForceCheckStarterBundle() {}
-    void ForceCheckNoAdsExpired() {}
-    void ClickedVipSubscription() {}
+    // The shop's offers of VIP plans and of days without ads.
+    void ForceCheckNoAdsExpired();
+    void ClickedVipSubscription();
+    void ClickLimitedNoAds();
 
     // TODO(lobby notices): the badges, countdowns and small displays. The lobby has none yet, so none is refreshed.
     void CheckBonusBox() {}

@@ -16,6 +16,7 @@
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/channel/yaro_derazi_share_panel.h"
 #include "rewards/missions/mission_list_popup.h"
+#include "rewards/shop/shop_scroll_controller.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -125,11 +126,23 @@ void LobbyScene::OpenCollectionPurchasePop(int recipeIndex, const ShopCSVData* s
     }
 }
 
+void LobbyScene::ForceCheckNoAdsExpired() {
+    if (!DataManager::PlayerInfo.IsAdFree()) ShopScrollController::OpenNoAdsExpired();
+}
+
+void LobbyScene::ClickedVipSubscription() {
+    ShopScrollController::OpenVipOffer();
+}
+
+void LobbyScene::ClickLimitedNoAds() {
+    ShopScrollController::OpenNoAdsInfo();
+}
+
 void LobbyScene::OpenShopInducePopup(ShopPopUpType popUpType, bool isRandom, int forceIdx, const std::string& desc,
                                      Action<bool> onClosed) {
-    // This edition's lobby has no popup to show the chosen offer in.
-    ChooseShopOffer(popUpType, isRandom, forceIdx);
-    onClosed(false);
+    const ShopCSVData* offer = ChooseShopOffer(popUpType, isRandom, forceIdx);
+    const bool isChosen = offer && forceIdx != 0 && offer->Index == forceIdx;
+    if (!offer || !ShopScrollController::OpenOffer(*offer, !isChosen, desc, onClosed)) onClosed(false);
 }
 
 Routine LobbyScene::CheckDailyReward() {

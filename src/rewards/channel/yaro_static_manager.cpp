@@ -7,7 +7,7 @@
 namespace KVRT {
 namespace {
 
-void Lower(const char* key, int cost) {
+void Lower(const char* key, std::int64_t cost) {
     Preferences& store = Preferences::Instance();
     store.SetInt(key, Saturate(std::int64_t(store.GetInt(key)) - cost));
 }
@@ -18,6 +18,16 @@ Ref<YaroGachaPanel> YaroStaticManager::_YaroGachaPanel;
 Event<> YaroStaticManager::YaroChangeCouponEvent;
 Event<> YaroStaticManager::YaroChangeGemEvent;
 TowerBonusBoxConfig YaroStaticManager::YaroTowerBonusBoxConfig;
+
+bool YaroStaticManager::HasRemovedAds() {
+    return Preferences::Instance().HasKey(kRemoveAdsKey);
+}
+
+void YaroStaticManager::AddCount(const char* key, int amount) {
+    Lower(key, -std::int64_t(amount));
+    Preferences::Instance().Save();
+    if (std::string_view(key) == kCouponKey) YaroChangeCouponEvent();
+}
 
 bool YaroStaticManager::YaroCheckCouponCount(int cost) {
     return Preferences::Instance().GetInt(kCouponKey) >= cost;

@@ -16,6 +16,14 @@ class YaroStaticManager {
 public:
     static constexpr const char* kCouponKey = "YaroCouponCount";
     static constexpr const char* kSkinChipKey = "YaroUncommonSkinChipCount";
+    static constexpr const char* kFragmentKey = "YaroFreeAdFragmentCount";
+    static constexpr const char* kRemoveAdsKey = "YaroRemoveAds";
+    static constexpr const char* kTenDrawCountKey = "YaroTenGachaCount";
+
+    // While "YaroRemoveAds" is stored, the channel's rewarded videos are skipped and their rewards given at once.
+    static bool HasRemovedAds();
+    // Adds to a stored counter and saves the store; vouchers also tell `YaroChangeCouponEvent`.
+    static void AddCount(const char* key, int amount);
 
     static Ref<YaroGachaPanel> _YaroGachaPanel;
     static Event<> YaroChangeCouponEvent;

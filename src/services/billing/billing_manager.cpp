@@ -12,15 +12,15 @@
 namespace KVRT {
 namespace {
 
-PlayDataResult GrantGoods(const ShopCSVData& row) {
+PlayDataResult GrantGoods(const ShopCSVData& row, bool isRestore = false) {
     LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
-    if (row.ProductInfos.size() >= 2) return lobby.BuyPackageItem(row);
+    if (row.ProductInfos.size() >= 2) return lobby.BuyPackageItem(row, isRestore);
     switch (ShopLocationType(row.ShopType)) {
-        case ShopLocationType::PackageShop: return lobby.BuyPackageItem(row);
-        case ShopLocationType::None: return lobby.BuyCollectionItem(row);
-        case ShopLocationType::RecommendedShop: return lobby.BuyRecommendedItem(row);
-        case ShopLocationType::SpecialShop: return lobby.BuySepcialItem(row);
-        case ShopLocationType::RubyShop: return lobby.ChargeRuby(row);
+        case ShopLocationType::PackageShop: return lobby.BuyPackageItem(row, isRestore);
+        case ShopLocationType::None: return lobby.BuyCollectionItem(row, isRestore);
+        case ShopLocationType::RecommendedShop: return lobby.BuyRecommendedItem(row, isRestore);
+        case ShopLocationType::SpecialShop: return lobby.BuySepcialItem(row, isRestore);
+        case ShopLocationType::RubyShop: return isRestore ? PlayDataResult::Failed : lobby.ChargeRuby(row);
         default: return PlayDataResult::Success;
     }
 }
@@ -58,6 +58,7 @@ void BillingManager::RequestPurchases() {
     store.PurchaseSuccessEvent.Add(Bind(this, &BillingManager::PurchasedProduct));
     store.PurchaseFailedEvent.Add(Bind(this, &BillingManager::PurchaseFailed));
     store.RestoreProcessedEvent.Add(Bind(this, &BillingManager::RestoreResponse));
+    store.ProductRestoredEvent.Add(Bind(this, &BillingManager::RestoredProduct));
     RestorePurchases();
 }
 
@@ -95,6 +96,11 @@ void BillingManager::PurchaseFailed(const PurchaseFailedResponse& response) {
 void BillingManager::FinishPurchase(bool granted) {
     LoadingBlockUtility::CloseLoading();
     std::exchange(_onResultCallBack, {})(granted);
+}
+
+void BillingManager::RestoredProduct(const std::string& productId) {
+    // A purchase already counted up to its limit on this save is not granted again.
+    if (const ShopCSVData* row = ShopInfoUtility::GetShopInfoDatabyProductID(productId)) GrantGoods(*row, true);
 }
 
 void BillingManager::RestoreResponse(bool success) {

@@ -42,6 +42,7 @@ private:
     void PurchasedProduct(const PurchaseSuccessResponse& response);
     void PurchaseFailed(const PurchaseFailedResponse& response);
     void RestoreResponse(bool success);
+    void RestoredProduct(const std::string& productId);
     void FinishPurchase(bool granted);
 
     bool _initializing = false, _isInitialized = false, _oneTimebuy = false;

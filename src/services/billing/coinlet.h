@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 
@@ -42,19 +43,21 @@ public:
     virtual void RestoredPurchases(bool success) = 0;
 };
 
-// The publisher's purchase wrapper. No store stands behind it: every request succeeds at once and costs nothing.
+// The publisher's purchase wrapper, in front of a stand-in store: a purchase asks the player to confirm, costs nothing,
+// and is remembered while it is not consumable, so that it can be restored.
 class Coinlet {
 public:
     static Coinlet& Instance();
 
     void Init(const ICoinletCatalog& catalog, Ref<ICoinletListener> listener = {});
     bool IsInit() const { return isInit; }
-    // Whether the request was taken; its outcome is one of the two purchase events.
+    // Whether the request was taken; its outcome is one of the two purchase events. One is asked at a time.
     bool Purchase(const std::string& productId);
-    bool RestorePurchases() const;
-    bool IsConsumable(const std::string& productId) const { return false; }
-    bool IsPurchased(const std::string& productId) const { return true; }
-    bool IsSubscribed(const std::string& productId) const { return true; }
+    // Raises `ProductRestoredEvent` for everything owned, then `RestoreProcessedEvent`.
+    bool RestorePurchases();
+    bool IsConsumable(const std::string& productId) const;
+    bool IsPurchased(const std::string& productId) const;
+    bool IsSubscribed(const std::string& productId) const { return IsPurchased(productId); }
 
     // For a store to report through.
     void InitialisationFailed();
@@ -63,12 +66,15 @@ public:
     Event<bool> InitialisedResultEvent, RestoreProcessedEvent;
     Event<const PurchaseSuccessResponse&> PurchaseSuccessEvent;
     Event<const PurchaseFailedResponse&> PurchaseFailedEvent;
+    Event<const std::string&> ProductRestoredEvent;
     Ref<ICoinletListener> coinletListener;
-    // For a store whose requests take time. Without one, neither is ever raised.
     bool isInitialising = false, isPurchaseInProgress = false;
 
 private:
+    void Answer(const std::string& productId, bool confirmed);
+
     bool isInit = false;
+    std::map<std::string, ProductType> _types;
 };
 
 } // namespace CorvinaFramework::Coinlet

@@ -115,8 +115,8 @@ bool CommonTopUIPopup::CanReachShop() const {
 }
 
 void CommonTopUIPopup::CheckButtonEvent() {
-    // A game without the shop's popup has nothing for these buttons to lead to.
-    const bool shown = HasShop() && CanReachShop();
+    // A game without the shop's popup, or a player not yet shown the shop, has nothing for these buttons to lead to.
+    const bool shown = HasShop() && CanReachShop() && TutorialManager::IsPhaseComplete(kShopTutorialPhase);
     _goldButton->SetActive(shown);
     _rubyButton->SetActive(shown);
 }

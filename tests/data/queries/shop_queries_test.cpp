@@ -7,6 +7,7 @@
 #include "data/state/data_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
+#include "engine/platform/settings.h"
 #include "services/billing/billing_manager.h"
 #include "services/config/config_utility.h"
 #include "support/frames.h"
@@ -53,6 +54,7 @@ TEST_F(ShopQueries, TheCollectionOfferSkipsWhatIsOwnedOrWasAnsweredToday) {
 }
 
 TEST_F(ShopQueries, ThePackOfferIsTheNextRowOnSale) {
+    Settings::Set("remoteConfig", nlohmann::json::object());
     BillingManager::Instance().Init();
     ASSERT_TRUE(RunUntil([] { return BillingManager::Instance().IsInitialized(); }));
     Fill(tables.SHOPINFO, "Index,Use,ItemCodeName", "1,true,A 2,true,B 3,false,OFF");

@@ -101,7 +101,7 @@ TEST_F(PlayDisplay, TheGaugeWarnsFromATenthDownAndARepeatedPotionStateIsIgnored)
 TEST_F(PlayDisplay, OnlyOwnedItemsArePickedAndAPurchaseKeepsThePick) {
     Player().SlowdownItem = 2;
     EnterChallenge();
-    EXPECT_FALSE(Shows("Endurance"));
+    EXPECT_TRUE(Shows("Endurance/Buy"));
     Hud()._challengeItems.back()->OnSelectItem();
     Press("Slowdown/Pick");
     EXPECT_FALSE(Song().UseEnduranceItem());

@@ -4,7 +4,6 @@
 #include "layouts/kit/kit.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/box_popups.h"
-#include "rewards/shop/shop_item_popup.h"
 
 namespace test {
 namespace {
@@ -14,16 +13,15 @@ protected:
     void SetUp() override {
         if (GetParam()) {
             kit::PrefabLayout("UI/BonusBoxOpenPopupUI", [](Node& root) { root.Add<BonusBoxOpenPopupUI>(); });
-            kit::PrefabLayout("UI/ShopItemPopup", [](Node& root) { root.Add<ShopItemPopup>(); });
         }
         PlayScreenTest::SetUp();
     }
 };
 
-TEST_P(ShopAndBoxes, ItemsAreForSaleOnlyWithAShop) {
+TEST_P(ShopAndBoxes, ItemsThatAreNotOwnedAreForSale) {
     EnterChallenge();
-    EXPECT_EQ(Shows("Items"), GetParam());
-    EXPECT_EQ(Shows("Endurance/Buy"), GetParam());
+    EXPECT_TRUE(Shows("Items"));
+    EXPECT_TRUE(Shows("Endurance/Buy"));
 }
 
 TEST_P(ShopAndBoxes, BoxesFallOnlyIfTheyCanBeOpened) {

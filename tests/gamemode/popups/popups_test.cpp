@@ -3,6 +3,7 @@
 #include "gamemode/display/screen_fixture.h"
 #include "gamemode/popups/in_game_continue_popup.h"
 #include "gamemode/popups/ticket_boost_display.h"
+#include "rewards/shop/shop_item_popup.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
@@ -177,11 +178,15 @@ TEST_F(ResultPopup, TooLittleGoldLeavesItUsable) {
             Press("DeclineDouble");
         }
         Player().RealGold = 5;
-        for (const auto button : {"MainButton", "MessageBox/Cancel", "Retry"}) Press(button);
+        Player().RealRuby = ShopItemPopup::kRubyPrice;
+        // Each offers the pouch of gold.
+        for (const auto button : {"MainButton", "ShopItemPopup/Close", "Retry"}) Press(button);
         EXPECT_EQ(Player().Gold(), 5);
-        for (const auto button : {"MessageBox/Confirm", "Home"}) Press(button);
+        for (const auto button : {"ShopItemPopup/Buy", "MessageBox/Confirm"}) Press(button);
+        EXPECT_EQ(Player().Gold(), 405) << stars;
+        EXPECT_EQ(Player().Ruby(), 0);
+        Press("Home");
         ASSERT_TRUE(RunUntilScene("Lobby")) << stars;
-        EXPECT_EQ(Player().Gold(), 10) << "with no shop, the price of a song is given";
     }
 }
 

@@ -18,6 +18,8 @@ public:
     void Draw(const DrawList& list) override;
     void Prepare(Texture& texture) override { Uploaded(texture); }
     std::shared_ptr<Texture> ReadPixels() override;
+    // The renderer's copy of a texture, uploaded if need be; for measuring against plain SDL.
+    SDL_Texture* Native(Texture& texture) { return Uploaded(texture); }
 
 private:
     SDL_Rect Area() const;

@@ -1,0 +1,85 @@
+#include "rewards/channel/yaro_derazi_share_panel.h"
+
+#include <fmt/format.h>
+
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/language_utility.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/canvas/text.h"
+#include "engine/canvas/text_field.h"
+#include "engine/platform/preferences.h"
+#include "rewards/channel/yaro_static_manager.h"
+#include "services/channel/nib_sdk_manager.h"
+#include "ui/popup/message_box_utility.h"
+
+namespace KVRT {
+namespace {
+
+void Tell(std::string_view key) {
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(key));
+}
+
+void CompleteRecipes(std::initializer_list<int> recipes) {
+    for (const int recipe : recipes) DataManager::PlayerInfo.RecipeInfo.SetRecipeComplete(recipe, true);
+    OffLineDataManager::Instance().SaveGameData();
+}
+
+// The goods that a gift code can name, by the channel's identifiers.
+bool GrantGift(std::string_view kind, int amount) {
+    LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
+    if (kind == "ticket") return lobby.YaroAddTicket(amount), true;
+    if (kind == "fragment") return YaroStaticManager::AddCount(YaroStaticManager::kFragmentKey, amount), true;
+    if (kind == "coupon") return YaroStaticManager::AddCount(YaroStaticManager::kCouponKey, amount), true;
+    if (kind == "gold") return lobby.YaroChargeGold(amount), true;
+    if (kind == "ruby") return lobby.YaroChargeRuby(amount), true;
+    if (kind == "skinchip") return YaroStaticManager::AddCount(YaroStaticManager::kSkinChipKey, amount), true;
+    if (kind == "goldkey") return lobby.YaroAddBoxKey(amount), true;
+    return false;
+}
+
+} // namespace
+
+void YaroPanel::Open() {
+    SetActive(true);
+    AddPopUpIInterface();
+}
+
+void YaroPanel::Close() {
+    RemovePopUpIInterface();
+    SetActive(false);
+}
+
+void YaroDeraziSharePanel::DeraziShare() {
+    NibSDK::NibSDKManager::Instance().callSpecialFinc("DeraziShare");
+    CompleteRecipes({7, 4001});
+}
+
+void YaroActivityPanel::OnEnable() {
+    if (_tipText) {
+        _tipText->SetText(LanguageUtility::GetDescriptionFormat(
+            "YARO_TEN_DRAWS_MADE", Preferences::Instance().GetInt(YaroStaticManager::kTenDrawCountKey)));
+    }
+}
+
+void YaroActivityPanel::OnClickGetSkin(int code) {
+    if (code != 1 && code != 2) return;
+    const int needed = code == 1 ? 30 : 20;
+    if (Preferences::Instance().GetInt(YaroStaticManager::kTenDrawCountKey) < needed) return Tell("十连氪金次数不足");
+    CompleteRecipes({code == 1 ? 3001 : 9});
+    Tell("已解锁");
+}
+
+void YaroGiftPanel::GetGift() {
+    NibSDK::NibSDKManager::_nibSDKInterface().OnRedeemResult = Bind(this, &YaroGiftPanel::OnRedeemResult);
+    NibSDK::NibSDKManager::Instance().GetGift(_inputField->GetText());
+}
+
+void YaroGiftPanel::OnRedeemResult(int propNumber, const std::string& propType, const std::string& msg,
+                                   const std::string&) {
+    // An answer of success for goods that the game does not know still gives nothing, so it is not a success.
+    if (msg != "success" || !GrantGift(propType, propNumber)) return Tell("兑换失败");
+    Tell("兑换成功");
+}
+
+} // namespace KVRT

@@ -1,0 +1,160 @@
+#include "rewards/channel/yaro_gacha_panel.h"
+
+#include <fmt/format.h>
+
+#include "core/util/sound_manager_entry_extension.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/preferences.h"
+#include "rewards/channel/yaro_static_manager.h"
+#include "services/channel/nib_sdk_manager.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/widgets/common_button.h"
+
+namespace KVRT {
+namespace {
+
+using CardType = CardDrawingSystem::CardType;
+constexpr float kTurnSeconds = 0.5f;
+
+template <class T>
+const T& At(const std::vector<T>& list, CardType type) {
+    static const T none{};
+    const auto index = std::size_t(type);
+    return index < list.size() ? list[index] : none;
+}
+
+void Enable(const Ref<CommonButton>& button, bool enabled) {
+    if (button) button->SetInteractable(enabled);
+}
+
+// Without the channel's own video, or once its adverts are removed, a double is given at once.
+void WithVideo(Action<> reward) {
+    if (YaroStaticManager::HasRemovedAds()) return reward();
+    NibSDK::NibSDKManager::Instance().ShowReward(std::move(reward));
+}
+
+} // namespace
+
+void YaroGachaCard::SetCard(CardType type) {
+    _turn.Kill();
+    cardImage->GetNode().SetRotationY(0);
+    cardImage->SetSprite(backSprite);
+    isFront = false;
+    cardType = type;
+}
+
+void YaroGachaCard::Flip() {
+    if (isFront || _turn) return;
+    SoundManagerEntryExtension::Play(FXSound::SelectObj);
+    _turn = Tween::RotateY(cardImage->GetNode(), 90, kTurnSeconds).OnComplete(Bind(this, &YaroGachaCard::ShowFront));
+}
+
+void YaroGachaCard::ShowFront() {
+    cardImage->SetSprite(At(frontSprites, cardType));
+    cardImage->GetNode().SetRotationY(0);
+    isFront = true;
+}
+
+void YaroGachaResultCard::SetResultCard(CardType type, int number) {
+    image->SetSprite(At(resultSprites, type));
+    numberText->SetText(fmt::format("x{}", number));
+}
+
+void YaroGachaPanel::SetOneGachaCard() {
+    oneGachaCard->SetCard(oneDrawResult.cardType);
+}
+
+void YaroGachaPanel::SetTenGachaCard() {
+    for (int kind = 0; kind < CardDrawingSystem::kKinds; ++kind) _summary[kind] = {CardType(kind + 1), 0};
+    for (std::size_t i = 0; i < gachaCards.size() && i < cardDrawResults.size(); ++i) {
+        const CardType type = cardDrawResults[i].cardType;
+        gachaCards[i]->SetCard(type);
+        if (type != CardType::None) _summary[int(type) - 1].Number += 1;
+    }
+    if (summaryObj) summaryObj->SetActive(false);
+}
+
+void YaroGachaPanel::ShowGachaResult(bool ten) {
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->DisappearTopUI();
+    theOneGachaEnd = ten;
+    theTenGachaEnd = !ten;
+    oneObj->SetActive(!ten);
+    tenObj->SetActive(ten);
+    for (const auto& button : {oneSetBtn, oneAdsBtn, tenSetBtn, tenAdsBtn}) Enable(button, true);
+    SetActive(true);
+}
+
+void YaroGachaPanel::SetGachaResult(bool ten) {
+    bool& done = ten ? theTenGachaEnd : theOneGachaEnd;
+    if (done) return;
+    if (ten) {
+        for (const auto& line : _summary) CardDrawingSystem::Credit(line.cardType, line.Number);
+    } else {
+        CardDrawingSystem::Credit(oneDrawResult.cardType, 1);
+    }
+    done = true;
+    Preferences::Instance().Save();
+    YaroStaticManager::YaroChangeCouponEvent();
+}
+
+void YaroGachaPanel::OneShowResultPanel() {
+    oneGachaCard->Flip();
+    SetGachaResult(false);
+    Enable(oneSetBtn, false);
+}
+
+void YaroGachaPanel::OneAdsDouble() {
+    OneShowResultPanel();
+    WithVideo(Bind(this, &YaroGachaPanel::OneAdsDoubleCallBack));
+}
+
+void YaroGachaPanel::OneAdsDoubleCallBack() {
+    theOneGachaEnd = false;
+    SetGachaResult(false);
+    Enable(oneAdsBtn, false);
+}
+
+void YaroGachaPanel::FlipAllCard() {
+    for (const auto& card : gachaCards) card->Flip();
+    SetGachaResult(true);
+    Enable(tenSetBtn, false);
+    ShowSummary();
+}
+
+void YaroGachaPanel::TenShowResultPanel() {
+    if (std::ranges::any_of(gachaCards, [](const auto& card) { return !card->IsFront(); })) return FlipAllCard();
+    SetGachaResult(true);
+    Enable(tenSetBtn, false);
+    ShowSummary();
+}
+
+void YaroGachaPanel::TenAdsDouble() {
+    TenShowResultPanel();
+    WithVideo(Bind(this, &YaroGachaPanel::TenAdsDoubleCallBack));
+}
+
+void YaroGachaPanel::TenAdsDoubleCallBack() {
+    for (const auto& card : gachaCards) card->Flip();
+    Enable(tenAdsBtn, false);
+    Enable(tenSetBtn, false);
+    theTenGachaEnd = false;
+    SetGachaResult(true);
+}
+
+void YaroGachaPanel::ShowSummary() {
+    for (std::size_t i = 0; i < gachaResultCards.size() && i < _summary.size(); ++i) {
+        gachaResultCards[i]->SetResultCard(_summary[i].cardType, _summary[i].Number);
+    }
+    if (summaryObj) summaryObj->SetActive(true);
+}
+
+void YaroGachaPanel::ClosePanel() {
+    // One press credits whatever still waits, and closes.
+    SetGachaResult(false);
+    SetGachaResult(true);
+    SetActive(false);
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->AppearTopUI();
+}
+
+} // namespace KVRT

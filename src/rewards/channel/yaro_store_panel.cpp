@@ -1,0 +1,99 @@
+#include "rewards/channel/yaro_store_panel.h"
+
+#include <fmt/format.h>
+
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/language_utility.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/base/clock.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/preferences.h"
+#include "rewards/channel/yaro_static_manager.h"
+#include "ui/popup/instance_message_utility.h"
+#include "ui/popup/message_box_utility.h"
+
+namespace KVRT {
+namespace {
+
+constexpr const char* kBoughtKey = "YaroBuyStoreItemCount";
+constexpr const char* kBoughtDayKey = "YaroBuyStoreItemTime";
+constexpr int kPrices[] = {88, 128, 68, 68};
+
+int Today() {
+    return DateTime::Now().Day();
+}
+
+void Tell(std::string_view key) {
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(key));
+}
+
+} // namespace
+
+void YaroStorePanel::YaroInitBuyDailyItem() {
+    Preferences& store = Preferences::Instance();
+    if (store.GetInt(kBoughtDayKey) != Today()) store.SetInt(kBoughtKey, 0);
+}
+
+bool YaroStorePanel::YaroCanBuyDailyItem() const {
+    return Preferences::Instance().GetInt(kBoughtKey) < kDailyLimit;
+}
+
+void YaroStorePanel::YaroBuyStoreItem(int code) {
+    if (code < 1 || code > 4) return;
+    const int price = kPrices[code - 1];
+    const bool limited = code == 1 && !YaroCanBuyDailyItem();
+    if (limited || !YaroStaticManager::YaroCheckCouponCount(price)) {
+        return Tell(limited ? "今日购买次数已上限" : "代金券不足");
+    }
+    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_1"),
+                                               Bind(this, &YaroStorePanel::Confirm, code));
+}
+
+void YaroStorePanel::Confirm(int code) {
+    // The confirmation may come after another purchase has spent the vouchers.
+    const int price = kPrices[code - 1];
+    if (!YaroStaticManager::YaroCheckCouponCount(price)) return Tell("代金券不足");
+    YaroStaticManager::YaroCostCouponCount(price);
+    Preferences& store = Preferences::Instance();
+    switch (code) {
+        case 1:
+            store.SetInt(YaroStaticManager::kSkinChipKey, store.GetInt(YaroStaticManager::kSkinChipKey) + 2);
+            store.SetInt(kBoughtKey, store.GetInt(kBoughtKey) + 1);
+            store.SetInt(kBoughtDayKey, Today());
+            store.Save();
+            break;
+        case 2: PlayDataManager::LobbyProc().YaroAddBoxKey(10); break;
+        case 3: PlayDataManager::LobbyProc().YaroAddTicket(1); break;
+        default: {
+            PlayerInfoData& player = DataManager::PlayerInfo;
+            player.SetADAngelWingCount(player.ADAngelWingCount + 1);
+            OffLineDataManager::Instance().SaveGameData();
+            break;
+        }
+    }
+    InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_2"));
+}
+
+std::string YaroSetCouponCoin::Format(int count) {
+    const auto scaled = [](int value, int unit, char suffix) { return fmt::format("{}{}", value / unit, suffix); };
+    if (count < 1000) return fmt::format("{}", count);
+    if (count < 1'000'000) return scaled(count, 1000, 'K');
+    if (count < 1'000'000'000) return scaled(count, 1'000'000, 'M');
+    return scaled(count, 1'000'000'000, 'B');
+}
+
+void YaroSetCouponCoin::SetShow() {
+    if (_text) _text->SetText(Format(Preferences::Instance().GetInt(YaroStaticManager::kCouponKey)));
+}
+
+void YaroSetCouponCoin::OnStart() {
+    YaroStaticManager::YaroChangeCouponEvent.Add(Bind(this, &YaroSetCouponCoin::SetShow));
+    SetShow();
+}
+
+void YaroSetCouponCoin::OnDestroy() {
+    YaroStaticManager::YaroChangeCouponEvent.Remove(Bind(this, &YaroSetCouponCoin::SetShow));
+}
+
+} // namespace KVRT

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "data/state/data_manager.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scenes.h"
+#include "lobby/lobby_support.h"
+#include "rewards/channel/card_drawing_system.h"
+#include "rewards/channel/yaro_derazi_share_panel.h"
+#include "rewards/channel/yaro_gacha_panel.h"
+#include "rewards/channel/yaro_static_manager.h"
+#include "rewards/channel/yaro_store_panel.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+using CardType = CardDrawingSystem::CardType;
+
+Preferences& store = Preferences::Instance();
+
+int Vouchers() {
+    return store.GetInt(YaroStaticManager::kCouponKey);
+}
+
+std::string MessageShown() {
+    const auto box = FindShown("MessageBox/Message");
+    return box && box->Get<Text>() ? box->Get<Text>()->GetText() : "";
+}
+
+TEST(CardDraw, KindsComeByTheirWeights) {
+    Random::Seed(7);
+    std::map<CardType, int> counts;
+    constexpr int kDraws = 40000;
+    for (int i = 0; i < kDraws; ++i) ++counts[CardDrawingSystem::GetRandomCardType()];
+    for (const auto& [type, weight] : CardDrawingSystem::kWeights) {
+        EXPECT_NEAR(double(counts[type]) / kDraws, weight, 0.01 * std::max(1.f, weight * 10)) << int(type);
+    }
+}
+
+class ChannelPanels : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInOpenLobby();
+        panel = YaroStaticManager::_YaroGachaPanel;
+        ASSERT_TRUE(panel);
+    }
+    void DrawOne(CardType type) {
+        panel->oneDrawResult = {type};
+        panel->SetOneGachaCard();
+        panel->ShowGachaResult(false);
+    }
+
+    Ref<YaroGachaPanel> panel;
+};
+
+TEST_F(ChannelPanels, EachResultIsCreditedOnceAndADoubleOnceMore) {
+    store.SetString(YaroStaticManager::kRemoveAdsKey, ""); // the doubles need no video then
+    DrawOne(CardType::Coupon198);
+    panel->OneShowResultPanel();
+    panel->OneShowResultPanel();
+    EXPECT_EQ(Vouchers(), 198);
+    panel->OneAdsDouble();
+    EXPECT_EQ(Vouchers(), 396);
+    EXPECT_EQ(store.GetInt("YaroAllCouponCount"), 396);
+
+    // Doubled before it was taken, then taken: twice in all.
+    DrawOne(CardType::Coupon6);
+    panel->OneAdsDouble();
+    panel->OneShowResultPanel();
+    EXPECT_EQ(Vouchers(), 408);
+
+    // One press of close credits what waits, and closes.
+    DrawOne(CardType::Coupon30);
+    panel->ClosePanel();
+    EXPECT_EQ(Vouchers(), 438);
+    EXPECT_FALSE(panel->IsActiveSelf());
+
+    panel->ClearCardDrawResultList();
+    for (int i = 0; i < 10; ++i) panel->AddCardDrawResultList({i < 3 ? CardType::Coupon6 : CardType::Coupon30});
+    panel->SetTenGachaCard();
+    panel->ShowGachaResult(true);
+    panel->TenShowResultPanel();
+    EXPECT_EQ(Vouchers(), 438 + 228);
+    panel->TenAdsDouble();
+    EXPECT_EQ(Vouchers(), 438 + 456);
+    panel->ClosePanel();
+    EXPECT_EQ(Vouchers(), 438 + 456);
+}
+
+TEST_F(ChannelPanels, TheVoucherStoreKeepsItsLimitAndItsPrices) {
+    EXPECT_EQ(YaroSetCouponCoin::Format(999), "999");
+    EXPECT_EQ(YaroSetCouponCoin::Format(1500), "1K");
+    EXPECT_EQ(YaroSetCouponCoin::Format(2'600'000), "2M");
+
+    const auto stores = Scenes::FindAllByType<YaroStorePanel>(Search::All);
+    ASSERT_FALSE(stores.empty());
+    YaroStorePanel& shop = *stores.front();
+    store.SetInt(YaroStaticManager::kCouponKey, 87);
+    shop.YaroBuyStoreItem(1);
+    RunSeconds(0.3);
+    EXPECT_EQ(MessageShown(), "You need more vouchers.");
+    TapAndSettle("MessageBox/Confirm");
+
+    store.SetInt(YaroStaticManager::kCouponKey, 88 * 6);
+    for (int i = 0; i < 5; ++i) {
+        shop.YaroBuyStoreItem(1);
+        RunSeconds(0.3);
+        TapAndSettle("MessageBox/Confirm");
+    }
+    EXPECT_EQ(store.GetInt(YaroStaticManager::kSkinChipKey), 10);
+    shop.YaroBuyStoreItem(1);
+    RunSeconds(0.3);
+    EXPECT_EQ(MessageShown(), "That's all for today. Come back tomorrow!");
+    TapAndSettle("MessageBox/Confirm");
+
+    Clock::Skip(TimeSpan::FromDays(1));
+    shop.YaroInitBuyDailyItem();
+    EXPECT_TRUE(shop.YaroCanBuyDailyItem());
+    EXPECT_EQ(Vouchers(), 88);
+}
+
+TEST_F(ChannelPanels, AGiftOfUnknownGoodsIsAFailure) {
+    const auto gifts = Scenes::FindAllByType<YaroGiftPanel>(Search::All);
+    ASSERT_EQ(gifts.size(), 1u);
+    YaroGiftPanel& gift = *gifts.front();
+    const int rubies = DataManager::PlayerInfo.Ruby();
+    gift.OnRedeemResult(50, "no such goods", "success", "");
+    RunSeconds(0.3);
+    EXPECT_EQ(MessageShown(), "That code didn't work.");
+    TapAndSettle("MessageBox/Confirm");
+    gift.OnRedeemResult(50, "ruby", "success", "");
+    RunSeconds(0.3);
+    EXPECT_EQ(MessageShown(), "Redeemed! Enjoy your gift.");
+    EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies + 50);
+}
+
+} // namespace
+} // namespace KVRT
