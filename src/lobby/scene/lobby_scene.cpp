@@ -10,6 +10,7 @@
 #include "lobby/buttons/side_buttons.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/roulette_popup.h"
+#include "rewards/missions/marble_mission_controller.h"
 #include "rewards/missions/mission_manager.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/distant_view/distant_view.h"
@@ -95,7 +96,7 @@ void LobbyScene::OnTowerInitialized() {
     CheckBonusBox();
     SetSecretMusicNotice();
     SetShopInduceSpine();
-    CommonUtility::SetActive(_marbleButton, false);
+    CommonUtility::SetActive(_marbleButton, MarbleMissionController::PrepareMarblePage());
     if (CameStraightFromSong()) FadeInOut::Instance()->FadeIn();
 }
 
