@@ -93,6 +93,7 @@ void LobbyScene::RefreshNotices() {
 void LobbyScene::OnTowerInitialized() {
     MissionManager::Instance().Init();
     CheckMission();
+    CheckMissionNotice();
     CheckBonusBox();
     SetSecretMusicNotice();
     SetShopInduceSpine();

@@ -16,6 +16,7 @@
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/channel/yaro_derazi_share_panel.h"
 #include "rewards/missions/lobby_mission_button.h"
+#include "rewards/missions/marble_mission_controller.h"
 #include "rewards/missions/mission_list_popup.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "tower/collection/collection_list_popup.h"

@@ -34,7 +34,9 @@ namespace {
 using AdFormat = ADManager::AdFormat;
 using RewardAdType = ADManager::RewardAdType;
 
-GameData::MissionInfoData& Missions() { return DataManager::MissionInfo; }
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
 
 MissionSongPlay::Song ChallengeSong(int index) {
     return {.index = index, .toChallenge = true, .location = "Lobby_ChallengeMissionPlay"};
@@ -109,7 +111,7 @@ void ChallengeMissionScrollController::ChallengeMissionInfoUpdate() {
     _groupBtnSpine->SetActive(false);
     if (missions.ChallengeMissionGetReward) {
         _curChallengeMissionState = MissionState::Complete;
-        _progressImg->SetSprite(_completeSprite);
+        _progressImg->SetColor(_completeColor);
         _progressImg->SetFillAmount(1);
         _progressTxt->SetText("");
         _completeLook.ApplyTo(_groupBtnImg, _groupBtnTxt, "");
@@ -119,13 +121,13 @@ void ChallengeMissionScrollController::ChallengeMissionInfoUpdate() {
         SpineUtility::SetAnimation(_completeSpine, 0, "Idle", true);
     } else if (claimed < count) {
         _curChallengeMissionState = MissionState::Progress;
-        _progressImg->SetSprite(_progressSprite);
+        _progressImg->SetColor(_progressColor);
         _progressImg->SetFillAmount(float(claimed) / float(count));
         _progressTxt->SetText(fmt::format("{}/{}", claimed, count));
-        _progressLook.ApplyTo(_groupBtnImg, _groupBtnTxt, "BUTTON_DETAIL");
+        _progressLook.ApplyTo(_groupBtnImg, _groupBtnTxt, "MISSION_GROUP_DETAIL");
     } else {
         _curChallengeMissionState = MissionState::CompleteWait;
-        _progressImg->SetSprite(_completeSprite);
+        _progressImg->SetColor(_completeColor);
         _progressImg->SetFillAmount(1);
         _progressTxt->SetText(fmt::format("{}/{}", claimed, count));
         _completeLook.ApplyTo(_groupBtnImg, _groupBtnTxt, "BUTTON_GET_REWARD");
@@ -157,7 +159,8 @@ void ChallengeMissionScrollController::ClaimGroup() {
     const auto* group = SpecialMusicGroupUtility::GetSpecialMusicGroupInfo(order);
     int pianos = 0, guitars = 0;
     for (const int index : group->MusicIndex) {
-        if (const auto* song = MusicInfoUtility::GetMusicInfoData(index)) ++(song->instrumentType == 1 ? pianos : guitars);
+        if (const auto* song = MusicInfoUtility::GetMusicInfoData(index))
+            ++(song->instrumentType == 1 ? pianos : guitars);
     }
     const auto goods = GoodsGetManager::Instance();
     const Vec3 from = GetNode().Position();
@@ -209,8 +212,8 @@ void ChallengeMissionScrollController::OnClickRefreshButton() {
                        ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
                    }));
     });
-    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch,
-                                          clear, clear, BtnStringType::Ad_Cacel);
+    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch, clear,
+                                          clear, BtnStringType::Ad_Cacel);
 }
 
 void ChallengeMissionScrollController::OnFrame() {
@@ -388,9 +391,9 @@ void ChallengeRewardScrollController::LoadData() {
         }
     } else {
         const std::string ruby = LanguageUtility::GetDescription("MISSION_RUBY_REWARD");
-        _tableData.push_back({0, ruby, fmt::format("x{}", KeyValueInfoUtility::GetValue<int>(
-                                                               "DEFAULT_CHALLENGE_COMPLITE_REWARD")),
-                              _rubySprite});
+        _tableData.push_back(
+            {0, ruby, fmt::format("x{}", KeyValueInfoUtility::GetValue<int>("DEFAULT_CHALLENGE_COMPLITE_REWARD")),
+             _rubySprite});
     }
     UpdateContents();
 }

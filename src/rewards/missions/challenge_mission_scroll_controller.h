@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/tables/reward_type.h"
+#include "engine/tween/tween.h"
 #include "rewards/missions/mission_button_looks.h"
 #include "rewards/missions/mission_manager.h"
 #include "services/ads/ad_result_queue.h"
-#include "engine/tween/tween.h"
 #include "ui/list/table_view_controller.h"
 
 namespace engine {
@@ -62,7 +62,8 @@ public:
     void OnDestroy() override;
 
     Ref<Image> _rewardIcon, _progressImg, _groupBtnImg;
-    std::shared_ptr<Sprite> _musicRewardSprite, _rubyRewardSprite, _progressSprite, _completeSprite;
+    std::shared_ptr<Sprite> _musicRewardSprite, _rubyRewardSprite;
+    Color _progressColor, _completeColor; // of the bar
     Ref<UI::CommonText> _remainTimeTxt, _progressTxt, _groupBtnTxt;
     Ref<SkeletonGraphic> _groupBtnSpine, _completeSpine;
     Ref<Node> _completeCheckObj, _completeBlockObj, _refreshGroup, _clockRt;

@@ -33,11 +33,17 @@ using RewardAdType = ADManager::RewardAdType;
 
 constexpr float kStampTabDelay = 0.5f;
 
-GameData::MissionInfoData& Missions() { return DataManager::MissionInfo; }
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
 
-MissionType TypeOf(const MissionInfoCSVData& row) { return MissionType(row.MissionType); }
+MissionType TypeOf(const MissionInfoCSVData& row) {
+    return MissionType(row.MissionType);
+}
 
-bool IsPlayType(MissionType type) { return type >= MissionType::GetStar && type <= MissionType::ChallengePoint; }
+bool IsPlayType(MissionType type) {
+    return type >= MissionType::GetStar && type <= MissionType::ChallengePoint;
+}
 
 bool IsTowerObjectType(MissionType type) {
     return type >= MissionType::CreateObject && type <= MissionType::CompleteNextObject;
@@ -97,7 +103,9 @@ void DailyMissionScrollController::LoadData() {
             .RewardCount = reward->RewardValue,
             .IsComplete = complete,
             .IsGetReward = checked && checked->IsGetReward,
-            .progressPer = complete ? 1.f : row->MissionValue > 0 ? float(value) / float(row->MissionValue) : 0.f,
+            .progressPer = complete                ? 1.f
+                           : row->MissionValue > 0 ? float(value) / float(row->MissionValue)
+                                                   : 0.f,
         });
     }
     if (changed) OffLineDataManager::Instance().SaveGameData();
@@ -130,7 +138,7 @@ void DailyMissionScrollController::StampInfoUpdate() {
         _curDailyStampState = MissionState::Complete;
         _stampMissionButton->SetInteractable(true);
         _completeLook.ApplyTo(_stampMissionBtnImg, _stampMissionBtnText, "");
-        _stampMissionProgressImg->SetSprite(_stampProgressCompleteSprite);
+        _stampMissionProgressImg->SetColor(_stampProgressCompleteColor);
         _stampMissionProgressImg->SetFillAmount(1);
         _stampMissionProgressText->SetText("");
         _stampMissionComplteCheckObj->SetActive(true);
@@ -142,7 +150,7 @@ void DailyMissionScrollController::StampInfoUpdate() {
         _curDailyStampState = MissionState::Progress;
         _stampMissionButton->SetInteractable(false);
         _progressLook.ApplyTo(_stampMissionBtnImg, _stampMissionBtnText, "MISSION_DOING");
-        _stampMissionProgressImg->SetSprite(_stampProgressIngSprite);
+        _stampMissionProgressImg->SetColor(_stampProgressIngColor);
         _stampMissionProgressImg->SetFillAmount(target > 0 ? float(rewarded) / float(target) : 0.f);
         _stampMissionProgressText->SetText(progress);
         _stampMissionComplteCheckObj->SetActive(false);
@@ -153,7 +161,7 @@ void DailyMissionScrollController::StampInfoUpdate() {
         _adBtnGroup->SetActive(true);
         _stampMissionButton->SetInteractable(true);
         _completeLook.ApplyTo(_stampMissionBtnImg, _stampMissionBtnText, "BUTTON_GET_REWARD");
-        _stampMissionProgressImg->SetSprite(_stampProgressCompleteSprite);
+        _stampMissionProgressImg->SetColor(_stampProgressCompleteColor);
         _stampMissionProgressImg->SetFillAmount(1);
         _stampMissionProgressText->SetText(progress);
         _stampMissionComplteCheckObj->SetActive(false);
@@ -349,11 +357,11 @@ void DailyMissionItem::SetProgress(const MissionInfoCSVData& row) {
     const int value = MissionManager::Instance().GetDailyMissionValue(TypeOf(row), isSimple);
     const int goal = isSimple ? 1 : row.MissionValue;
     if (_curState == MissionState::Progress) {
-        _missionProgressImg->SetSprite(_missionProgressIngSprite);
+        _missionProgressImg->SetColor(_missionProgressIngColor);
         _missionProgressImg->SetFillAmount(isSimple ? 0.f : std::min(_currentData.progressPer, 1.f));
         _missionProgressText->SetText(fmt::format("{}/{}", isSimple ? 0 : value, goal));
     } else {
-        _missionProgressImg->SetSprite(_missionProgressCompleteSprite);
+        _missionProgressImg->SetColor(_missionProgressCompleteColor);
         _missionProgressImg->SetFillAmount(1);
         _missionProgressText->SetText(fmt::format("{}/{}", goal, goal));
     }

@@ -6,10 +6,10 @@
 
 #include "data/tables/mission_types.h"
 #include "data/tables/reward_type.h"
+#include "engine/tween/tween.h"
 #include "rewards/missions/mission_button_looks.h"
 #include "rewards/missions/mission_manager.h"
 #include "services/ads/ad_result_queue.h"
-#include "engine/tween/tween.h"
 #include "ui/list/table_view_controller.h"
 
 namespace engine {
@@ -38,7 +38,6 @@ struct DailyMissionScrollItemInfo {
     float progressPer = 0;
 };
 
-
 // Today's missions, and above them the day's stamp, which all of them but one earn once their rewards are taken.
 class DailyMissionScrollController : public TableViewController<DailyMissionScrollItemInfo> {
 public:
@@ -66,7 +65,7 @@ public:
     Ref<Image> _stampMissionProgressImg, _stampMissionBtnImg;
     Ref<UI::CommonButton> _stampMissionButton;
     Ref<SkeletonGraphic> _stampMissionBtnSpine, _stampMissionCompleteSpine;
-    std::shared_ptr<Sprite> _stampProgressIngSprite, _stampProgressCompleteSprite;
+    Color _stampProgressIngColor, _stampProgressCompleteColor; // of the bar
     MissionButtonLook _progressLook, _completeLook;
     float _baseItemHeight = 150;
 
@@ -89,8 +88,9 @@ private:
 
 class DailyMissionItem : public TableViewCell<DailyMissionScrollItemInfo> {
 public:
-    WIRED(_rewardIcon, _rewardCount, _missionTitle, _missionDesc, _missionProgressImg, _missionProgressText, _missionBtn,
-          _missionBtnImg, _missionBtnText, _missionBtnSpine, _missionComplteCheckObj, _missionCompleteBlockObj)
+    WIRED(_rewardIcon, _rewardCount, _missionTitle, _missionDesc, _missionProgressImg, _missionProgressText,
+          _missionBtn, _missionBtnImg, _missionBtnText, _missionBtnSpine, _missionComplteCheckObj,
+          _missionCompleteBlockObj)
 
     void UpdateContent(const DailyMissionScrollItemInfo& data) override;
     void RefreshContent() override { UpdateContent(_currentData); }
@@ -105,7 +105,7 @@ public:
     Ref<SkeletonGraphic> _missionBtnSpine;
     Ref<Node> _missionComplteCheckObj, _missionCompleteBlockObj;
     std::vector<std::shared_ptr<Sprite>> _rewardSprites; // by the value of `RewardType`
-    std::shared_ptr<Sprite> _missionProgressIngSprite, _missionProgressCompleteSprite;
+    Color _missionProgressIngColor, _missionProgressCompleteColor;
     MissionButtonLooks _looks;
 
 private:

@@ -1,6 +1,5 @@
 #include "rewards/missions/lobby_mission_button.h"
 
-#include "data/state/data_manager.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -9,15 +8,6 @@
 #include "ui/util/spine_utility.h"
 
 namespace KVRT {
-
-bool LobbyMissionButton::HasNotice() {
-    const auto& missions = DataManager::MissionInfo;
-    const int taken = int(missions.StampRewardInfo.StampRewardInfoList().size());
-    const int daily = int(missions.DailyMissionInfo.DailyMissionInfoList().size());
-    const bool stampDue = !missions.DailyStampGet && daily > 0 && missions.DailyMissionInfo.GetCompleteCount() == daily - 1;
-    return taken < missions.StampMissionCount || missions.ChallengeMissionInfo.IsGetReward() ||
-           missions.DailyMissionInfo.IsGetReward() || stampDue;
-}
 
 void LobbyMissionButton::CheckMissionNotice() {
     auto& manager = MissionManager::Instance();
@@ -29,12 +19,14 @@ void LobbyMissionButton::CheckMissionNotice() {
         SpineUtility::AddAnimation(_newSpine, 0, "Idle", true);
     } else {
         _newSpine->SetActive(false);
-        _noticeObj->SetActive(HasNotice());
+        _noticeObj->SetActive(MissionManager::HasMissionNotice());
     }
     RefreshMarbleButton();
 }
 
-void LobbyMissionButton::RefreshMarbleButton() { _marbleButton->SetActive(MarbleMissionController::HasMarbleMission()); }
+void LobbyMissionButton::RefreshMarbleButton() {
+    _marbleButton->SetActive(MarbleMissionController::HasMarbleMission());
+}
 
 void LobbyMissionButton::OnClickMission() {
     if (const auto lobby = LobbyScene::Current()) lobby->OnOpenMissionPop();

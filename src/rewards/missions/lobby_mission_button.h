@@ -19,8 +19,6 @@ public:
     // A flourish once for new missions, else a dot while a reward waits.
     void CheckMissionNotice();
     void RefreshMarbleButton();
-    // Whether a stamp, a daily or challenge reward, or the day's stamp waits to be taken.
-    static bool HasNotice();
 
     void OnEnable() override { CheckMissionNotice(); }
 

@@ -50,6 +50,9 @@ public:
     void SetDailyMissionTypeList(const Rows<MissionInfoCSVData>& rows, MissionType first, MissionType second);
 
     // Settles which stamp board is in force.
+    // Whether anything waits to be taken: a stamp for its slot, a daily or challenge reward, or the day's stamp.
+    static bool HasMissionNotice();
+
     void InitStampMission();
     const StampMissionInfoCSVData* CurStampMissionData() const { return _curStampMission; }
     // Whether every reward of the board is taken.

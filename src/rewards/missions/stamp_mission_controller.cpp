@@ -29,9 +29,13 @@ namespace {
 
 constexpr int kRepeatingBoard = StampMissionInfoCSVData::RepeatingOrder;
 
-GameData::MissionInfoData& Missions() { return DataManager::MissionInfo; }
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
 
-int StampedCount() { return int(Missions().StampRewardInfo.StampRewardInfoList().size()); }
+int StampedCount() {
+    return int(Missions().StampRewardInfo.StampRewardInfoList().size());
+}
 
 void CloseLobbyPopUps() {
     if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
@@ -126,7 +130,7 @@ void StampMissionController::Init() {
     _stampCollectionImg->SetSprite(nullptr);
     _stampCollectionImg->SetActive(false);
     for (const auto& node : {_prevBtnObj, _defaultRewardBtnObj, _completeBtnObj, _completeCheckObj, _completeBlockObj,
-                             _blockObj}) {
+                             _blockObj, _tooltipObj}) {
         node->SetActive(false);
     }
     _btnSpine->SetActive(false);
@@ -145,7 +149,9 @@ void StampMissionController::Release() {
     Init();
 }
 
-void StampMissionController::SetBlock(bool flag) { _blockObj->SetActive(flag); }
+void StampMissionController::SetBlock(bool flag) {
+    _blockObj->SetActive(flag);
+}
 
 void StampMissionController::LoadData() {
     Release();
@@ -182,7 +188,7 @@ void StampMissionController::SetState(int stamped, int slots) {
     const std::string progress = fmt::format("{}/{}", stamped, slots);
     switch (_curMissionState) {
         case MissionState::Complete:
-            _stampProgressImg->SetSprite(_stampCompleteSprite);
+            _stampProgressImg->SetColor(_stampCompleteColor);
             _stampProgressImg->SetFillAmount(1);
             _stampProgressTxt->SetText(fmt::format("{}/{}", slots, slots));
             _btnTxt->SetText("");
@@ -191,7 +197,7 @@ void StampMissionController::SetState(int stamped, int slots) {
             _completeBlockObj->SetActive(true);
             break;
         case MissionState::CompleteWait:
-            _stampProgressImg->SetSprite(_stampCompleteSprite);
+            _stampProgressImg->SetColor(_stampCompleteColor);
             _stampProgressImg->SetFillAmount(1);
             _stampProgressTxt->SetText(progress);
             _btnTxt->SetLanguage("BUTTON_GET_REWARD");
@@ -199,11 +205,14 @@ void StampMissionController::SetState(int stamped, int slots) {
             _completeBtnObj->SetActive(true);
             break;
         default:
-            _stampProgressImg->SetSprite(_stampProgressSrpite);
+            _stampProgressImg->SetColor(_stampProgressColor);
             _stampProgressImg->SetFillAmount(slots > 0 ? float(stamped) / float(slots) : 0.f);
             _stampProgressTxt->SetText(progress);
             (_isDefaultReward ? _defaultRewardBtnObj : _prevBtnObj)->SetActive(true);
-            if (stamped < missions.StampMissionCount) _tooltipTxt->SetLanguage("MISSION_STAMP_TIP");
+            if (stamped < missions.StampMissionCount) {
+                _tooltipTxt->SetLanguage("MISSION_STAMP_TIP");
+                _tooltipObj->SetActive(true);
+            }
             break;
     }
 }
@@ -269,20 +278,15 @@ void StampMissionController::PreviewReward() {
 void StampMissionController::TakeBoardReward() {
     const StampMissionInfoCSVData board = *_curStampMission;
     const int slots = int(board.Rewards.size());
-    const auto* recipe = board.RewardCollection != 0 ? RecipeInfoUtility::GetRecipeInfoData(board.RewardCollection)
-                                                     : nullptr;
+    const auto* recipe =
+        board.RewardCollection != 0 ? RecipeInfoUtility::GetRecipeInfoData(board.RewardCollection) : nullptr;
     if (recipe) {
-        const auto grant = [board, slots, type = CollectionType(recipe->Recipe), index = recipe->Index] {
-            PlayDataManager::LobbyProc().StampMissionReward(type, index);
-            if (board.Order != kRepeatingBoard) AddTo(Missions().StampMissionOrder, 1);
-            FinishBoard(slots);
-            AnalyticsManager::Instance().LogEvent(fmt::format("Stamp_Mission_Total_Complete_{}", board.Order));
-        };
-        if (const auto tower = TowerItemController::Instance()) {
-            tower->GetRecipe(CollectionType(recipe->Recipe), grant);
-        } else {
-            grant();
-        }
+        // Granted at once: the tower's recipe flight only shows it, and a lobby without it must not lose the prize.
+        PlayDataManager::LobbyProc().StampMissionReward(CollectionType(recipe->Recipe), recipe->Index);
+        if (board.Order != kRepeatingBoard) AddTo(Missions().StampMissionOrder, 1);
+        FinishBoard(slots);
+        AnalyticsManager::Instance().LogEvent(fmt::format("Stamp_Mission_Total_Complete_{}", board.Order));
+        if (const auto tower = TowerItemController::Instance()) tower->GetRecipe(CollectionType(recipe->Recipe), {});
         _oneTimeCheck = false;
         return;
     }

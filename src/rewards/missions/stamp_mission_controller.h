@@ -57,7 +57,7 @@ class StampMissionController : public CommonBehaviour {
 public:
     WIRED(_stampTitleTxt, _stampTipTxt, _stampCollectionImg, _defaultRewardCount, _stampProgressImg, _stampProgressTxt,
           _prevBtnObj, _defaultRewardBtnObj, _completeBtnObj, _completeCheckObj, _btnSpine, _completeSpine, _btnTxt,
-          _completeBlockObj, _tooltipTxt, _themaParent, _blockObj)
+          _completeBlockObj, _tooltipTxt, _tooltipObj, _themaParent, _blockObj)
     static Ref<StampMissionController> Instance() { return _instance; }
 
     void LoadData();
@@ -73,9 +73,10 @@ public:
 
     Ref<UI::CommonText> _stampTitleTxt, _stampTipTxt, _defaultRewardCount, _stampProgressTxt, _btnTxt, _tooltipTxt;
     Ref<Image> _stampCollectionImg, _stampProgressImg;
-    std::shared_ptr<Sprite> _defaultRewardSprite, _stampProgressSrpite, _stampCompleteSprite;
+    std::shared_ptr<Sprite> _defaultRewardSprite;
+    Color _stampProgressColor, _stampCompleteColor; // of the bar
     Ref<Node> _prevBtnObj, _defaultRewardBtnObj, _completeBtnObj, _completeCheckObj, _completeBlockObj, _themaParent,
-        _blockObj;
+        _blockObj, _tooltipObj;
     Ref<SkeletonGraphic> _btnSpine, _completeSpine;
 
 private:
