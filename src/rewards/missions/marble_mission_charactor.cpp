@@ -33,18 +33,26 @@ const char* NameOf(MarbleCharactorAniState state) {
     return "Idle";
 }
 
-GameData::MissionInfoData& Missions() { return DataManager::MissionInfo; }
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
 
-Ref<MarbleMissionController> Board() { return MarbleMissionController::Instance(); }
+Ref<MarbleMissionController> Board() {
+    return MarbleMissionController::Instance();
+}
 
 bool IsUpper(int index) {
     const auto board = Board();
     return !board || board->IsUpperPosition(index);
 }
 
-void Save() { OffLineDataManager::Instance().SaveGameData(); }
+void Save() {
+    OffLineDataManager::Instance().SaveGameData();
+}
 
-std::shared_ptr<bool> Flag() { return std::make_shared<bool>(false); }
+std::shared_ptr<bool> Flag() {
+    return std::make_shared<bool>(false);
+}
 
 Action<> Raise(std::shared_ptr<bool> flag) {
     return [flag] { *flag = true; };
@@ -67,14 +75,16 @@ void MarbleMissionCharactor::InitCharacrotPostion() {
     SetCharactorAnimation(MarbleCharactorAniState::Idle, _isUpperPostion, true);
 }
 
-void MarbleMissionCharactor::Face(bool isUpper) { _charRect->SetScale(Vec2{isUpper ? 1.f : -1.f, 1}); }
+void MarbleMissionCharactor::Face(bool isUpper) {
+    _charRect->SetScale(Vec2{isUpper ? 1.f : -1.f, 1});
+}
 
 void MarbleMissionCharactor::SetCharactorType(int type) {
     _spine->SetData(type != kGuitar ? _pianoData : _guitarData);
 }
 
-void MarbleMissionCharactor::SetCharactorAnimation(MarbleCharactorAniState state, bool isUpper, bool loop,
-                                                   bool reverse, Action<> onCompleted) {
+void MarbleMissionCharactor::SetCharactorAnimation(MarbleCharactorAniState state, bool isUpper, bool loop, bool reverse,
+                                                   Action<> onCompleted) {
     Face(isUpper);
     SpineUtility::SetAnimation(_spine, 0, NameOf(state), loop,
                                {.isBlend = true, .isRevers = reverse, .complete = std::move(onCompleted)});
@@ -147,7 +157,6 @@ Routine MarbleMissionCharactor::WarpCharactor(int goalPoint) {
     _isMoving = true;
     co_await Wait::Frame();
     const auto board = Board();
-    // A portal never carries the piece past the start, nor off the board.
     goalPoint = std::clamp(goalPoint, 0, MarbleMissionController::kCells - 1);
     const Cell source = board ? board->GetMarbleMissionItem(_curMarbleIndex) : Cell();
     _curMarbleIndex = goalPoint;
@@ -184,8 +193,7 @@ Routine MarbleMissionCharactor::WarpCharactor(int goalPoint) {
     MarbleResult(target, false, true, {});
 }
 
-void MarbleMissionCharactor::MarbleResult(Ref<MarbleMissionItem> cell, bool isGoal, bool isWarp,
-                                          Action<> onCompleted) {
+void MarbleMissionCharactor::MarbleResult(Ref<MarbleMissionItem> cell, bool isGoal, bool isWarp, Action<> onCompleted) {
     Missions().SetDice(false);
     if (isGoal) return GrantStart(std::move(onCompleted));
     const MarbleEventType event = cell->EventType();
@@ -202,7 +210,10 @@ void MarbleMissionCharactor::MarbleResult(Ref<MarbleMissionItem> cell, bool isGo
             Missions().MarbleMissionInfo.SetMarbleMissionComplete(index);
             const auto* row = MarbleMissionInfoUtility::GetMarbleMissionInfoData(index);
             const int reach = std::max(1, row ? row->MarbleEventValue : 1);
-            StartTask(WarpCharactor(index + Random::Range(1, reach + 1)));
+            // A portal never carries the piece past the start, nor off the board; one on the last cell goes nowhere.
+            const int target = std::min(index + Random::Range(1, reach + 1), MarbleMissionController::kCells - 1);
+            if (target == index) return Renew(index, true);
+            StartTask(WarpCharactor(target));
             return;
         }
         case MarbleEventType::Direction:
@@ -250,11 +261,11 @@ void MarbleMissionCharactor::GrantStart(Action<> onCompleted) {
 void MarbleMissionCharactor::AskReward(Ref<MarbleMissionItem> cell) {
     const RewardType type = cell->MarbleRewardType();
     const int amount = cell->RewardValue(), index = cell->MarbleIndex();
-    MessageBoxUtility::MessageBoxAdCancel(
-        LanguageUtility::GetDescription("MARBLE_DOUBLE_REWARD_MSG"),
-        Bind(this, &MarbleMissionCharactor::RewardResult, type, amount * 2, index),
-        Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index),
-        Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index), BtnStringType::Double_GetReward);
+    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("MARBLE_DOUBLE_REWARD_MSG"),
+                                          Bind(this, &MarbleMissionCharactor::RewardResult, type, amount * 2, index),
+                                          Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index),
+                                          Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index),
+                                          BtnStringType::Double_GetReward);
 }
 
 void MarbleMissionCharactor::RewardResult(RewardType type, int amount, int cell) {

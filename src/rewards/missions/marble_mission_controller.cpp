@@ -46,9 +46,13 @@ const char* NameOf(MarbleBoardAniState state) {
     return "Idle";
 }
 
-GameData::MissionInfoData& Missions() { return DataManager::MissionInfo; }
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
 
-int ClampCell(int index) { return std::clamp(index, 0, MarbleMissionController::kCells - 1); }
+int ClampCell(int index) {
+    return std::clamp(index, 0, MarbleMissionController::kCells - 1);
+}
 
 MissionSongPlay::Song MarbleSong(int index) {
     return {.index = index, .toChallenge = true, .isMarble = true, .location = "Lobby_MarbleMissionPlay"};
@@ -111,7 +115,9 @@ void MarbleMissionItem::AddBoardAnimation(MarbleBoardAniState state, bool loop) 
     SpineUtility::AddAnimation(_spine, 0, NameOf(state), loop);
 }
 
-void MarbleMissionItem::SetDicretionSkin(const char* skin) { SpineUtility::SetAnimationSkin(_spine, skin); }
+void MarbleMissionItem::SetDicretionSkin(const char* skin) {
+    SpineUtility::SetAnimationSkin(_spine, skin);
+}
 
 std::shared_ptr<Sprite> MarbleMissionItem::GetRewardSprite() const {
     int entry = int(_rewardType) - 1;
@@ -178,9 +184,13 @@ void MarbleMissionController::SetMarbleMusicInfo() {
     _waitBtnGroup->SetActive(_isWait);
 }
 
-void MarbleMissionController::SetDiceSpot() { Roll(Random::Range(1, 7)); }
+void MarbleMissionController::SetDiceSpot() {
+    Roll(Random::Range(1, 7));
+}
 
-void MarbleMissionController::SetTestDiceSpot(int dice) { Roll(dice); }
+void MarbleMissionController::SetTestDiceSpot(int dice) {
+    Roll(dice);
+}
 
 void MarbleMissionController::Roll(int dice) {
     _diceResult = dice;
@@ -216,9 +226,8 @@ void MarbleMissionController::SetDiceSpotCount() {
 }
 
 Ref<MarbleMissionItem> MarbleMissionController::GetMarbleMissionItem(int index) const {
-    const auto found = std::ranges::find_if(_marbleitemList, [index](const auto& cell) {
-        return cell && cell->MarbleIndex() == index;
-    });
+    const auto found = std::ranges::find_if(_marbleitemList,
+                                            [index](const auto& cell) { return cell && cell->MarbleIndex() == index; });
     return found != _marbleitemList.end() ? *found : Ref<MarbleMissionItem>();
 }
 
@@ -230,7 +239,9 @@ std::vector<Ref<MarbleMissionItem>> MarbleMissionController::GetDirectionMission
     return crossroads;
 }
 
-bool MarbleMissionController::IsUpperPosition(int index) const { return std::ranges::count(_upperIndexs, index) > 0; }
+bool MarbleMissionController::IsUpperPosition(int index) const {
+    return std::ranges::count(_upperIndexs, index) > 0;
+}
 
 void MarbleMissionController::OnClickBack() {
     if (const auto pager = LobbyScrollController::Instance()) {
@@ -313,8 +324,8 @@ void MarbleMissionController::RefreshMarbleMusic() {
                        ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
                    }));
     });
-    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch,
-                                          clear, clear, BtnStringType::Ad_Cacel);
+    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch, clear,
+                                          clear, BtnStringType::Ad_Cacel);
 }
 
 void MarbleMissionController::OnFrame() {

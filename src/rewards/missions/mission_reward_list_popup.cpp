@@ -11,6 +11,8 @@ void MissionRewardListPopup::Open(const std::string& title) {
     Init();
 }
 
-void MissionRewardListPopup::Init() { _challengeRewardCtrl->LoadData(); }
+void MissionRewardListPopup::Init() {
+    _challengeRewardCtrl->LoadData();
+}
 
 } // namespace KVRT

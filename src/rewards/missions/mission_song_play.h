@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/namespaces.h"
+#include "data/state/game_mode_type.h"
 #include "engine/base/callback.h"
 #include "engine/base/math.h"
-#include "data/state/game_mode_type.h"
 
 namespace KVRT {
 

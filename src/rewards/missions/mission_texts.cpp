@@ -13,7 +13,9 @@ std::string Hex(Color color) {
     return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
-std::string TwoDigits(int value) { return fmt::format("{:02}", value); }
+std::string TwoDigits(int value) {
+    return fmt::format("{:02}", value);
+}
 
 } // namespace
 
