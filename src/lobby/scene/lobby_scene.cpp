@@ -101,6 +101,10 @@ void LobbyScene::OnTowerInitialized() {
     if (CameStraightFromSong()) FadeInOut::Instance()->FadeIn();
 }
 
+void LobbyScene::CheckMission() {
+    if (MissionManager::Instance().CheckDailyMissions()) OffLineDataManager::Instance().SaveGameData();
+}
+
 Routine LobbyScene::StartOtherAction() {
     SyncSpineAnimation();
     co_await WaitSecond::Get(kSettleSeconds);

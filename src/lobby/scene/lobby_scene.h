@@ -148,8 +148,9 @@ private:
     void PlaySecretMusic();
     void AdProcPlayMusic(bool ishighlight);
 
-    // TODO(lobby notices): the missions' check, the game service's menu and the two introductions.
-    void CheckMission() {}
+    // Completes the daily missions that were done away from the lobby, and saves.
+    void CheckMission();
+    // TODO(lobby notices): the game service's menu and the two introductions.
     void SetPlayServiceUI(GameServicePlatForm flatForm) {}
     Routine CheckRouletteIntroPop() { co_return; }
     Routine CheckNotificationGiftIntroPop() { co_return; }

@@ -84,8 +84,9 @@ void MissionListPopup::UpdateNotyIcon() {
 
     const int taken = int(missions.StampRewardInfo.StampRewardInfoList().size());
     const int daily = int(missions.DailyMissionInfo.DailyMissionInfoList().size());
-    _stampNoticeSpine->SetActive(taken != missions.StampMissionCount ||
-                                 (!missions.DailyStampGet && missions.DailyMissionInfo.GetCompleteCount() == daily));
+    _stampNoticeSpine->SetActive(
+        taken != missions.StampMissionCount ||
+        (!missions.DailyStampGet && daily > 0 && missions.DailyMissionInfo.GetCompleteCount() == daily));
 
     if (manager.IsChallengeNew()) {
         const bool shown = IsChallengeOpen();
