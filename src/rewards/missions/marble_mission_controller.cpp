@@ -132,9 +132,9 @@ bool MarbleMissionController::PrepareMarblePage() {
     return HasMarbleMission();
 }
 
+// The board's song is drawn once the first tower stands.
 bool MarbleMissionController::HasMarbleMission() {
-    return TowerManager::Instance().IsCompleteTower(1) &&
-           MusicInfoUtility::GetMusicInfoData(Missions().MarbleMissionMusicIndex);
+    return MusicInfoUtility::GetMusicInfoData(Missions().MarbleMissionMusicIndex);
 }
 
 void MarbleMissionController::OnCreate() {
