@@ -48,7 +48,8 @@ TEST_F(TowerScenery, EachTowersSongsShowItsSceneryThroughTheirSteps) {
 TEST_F(TowerScenery, GivesWayToAChosenThemeAndIsNotShownForASpecialSong) {
     const struct {
         int theme, song;
-    } cases[] = {{1, kGuitarSong}, {PlayerInfoData::kNoGlobalLook, MusicInfoUtility::SpecialMusicList().front()->Index}};
+    } cases[] = {{1, kGuitarSong},
+                 {PlayerInfoData::kNoGlobalLook, MusicInfoUtility::SpecialMusicList().front()->Index}};
     for (const auto& [theme, song] : cases) {
         SCOPED_TRACE(song);
         Player().GlobalThemaIndex = theme;
