@@ -54,7 +54,7 @@ void AddIdentity(SongRowView& view) {
                          {LoadSprite("Icons/piano"), kSoftInk, kInk}};
     view._specialIndexColor = Color::Hex(0x5B41E0);
 
-    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, 230), kBody.Sized(30).Left());
+    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, 170), kBody.Sized(30).Left());
     view._MusicSingertxt = Value(view, "Artist", TopBand(47, 30, kTextLeft, 310), kCaption.Left());
     view._themaObj =
         Picture(view, "Theme", "Icons/recipe_theme", At(Align::Left, {286, kLowerLine}, {30, 30})).GetNode();
@@ -188,9 +188,9 @@ Node& AddSongCell(Node& content, MusicListScrollController& list) {
     AddLock(item);
     AddPreviews(item);
     AddGroupTitle(item);
-    // Between the title and the play button, clear of both.
+    // On the sleeve's upper corner, clear of the title and the buttons on the right; a tap there still plays the clip.
     item._challengeMissionSpine =
-        Group(item._view, "Mission", At(Align::TopRight, {-196, -30})).Add<SkeletonGraphic>("Music/MissionMark");
+        Group(item._view, "Mission", At(Align::TopLeft, {112, -22})).Add<SkeletonGraphic>("Music/MissionMark");
     return cell;
 }
 

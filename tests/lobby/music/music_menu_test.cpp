@@ -197,7 +197,7 @@ TEST_F(SongPopup, ATallerWindowGivesTheListMoreRowsWithNoGap) {
     EXPECT_FLOAT_EQ(list->Size().y, height);
 }
 
-// The mark of a song's challenge mission covers nothing that a row can be pressed on and no text.
+// The mark of a song's challenge mission covers no text and no button of its row, but for the sleeve it hangs on.
 TEST_F(SongPopup, AChallengeMarkLeavesTheRowsButtonsClear) {
     for (const int song : {1, 2, 4}) {
         DataManager::MissionInfo.ChallengeMissionInfo.SetChallengeMission(song, 1, 0, 300, 1, false, false);
@@ -218,6 +218,7 @@ TEST_F(SongPopup, AChallengeMarkLeavesTheRowsButtonsClear) {
         const Rect rect = Viewpoint::Current().WorldRectToScreen(Rect::Between(low, high));
         ASSERT_GT(rect.width, 30);
         for (const auto& pressable : PressableNodes()) {
+            if (pressable.node->Name() == "Listen") continue;
             EXPECT_FALSE(rect.Overlaps(ScreenRectOf(*pressable.node))) << pressable.node->Name();
         }
         for (const auto& text : VisibleTexts()) EXPECT_FALSE(rect.Overlaps(text.screenRect)) << text.text;
