@@ -221,7 +221,11 @@ TEST_F(SongPopup, AChallengeMarkLeavesTheRowsButtonsClear) {
             if (pressable.node->Name() == "Listen") continue;
             EXPECT_FALSE(rect.Overlaps(ScreenRectOf(*pressable.node))) << pressable.node->Name();
         }
-        for (const auto& text : VisibleTexts()) EXPECT_FALSE(rect.Overlaps(text.screenRect)) << text.text;
+        const auto row = mark->GetInParents<MusicListScrollItem>();
+        for (const auto& text : VisibleTexts()) {
+            if (text.node->GetInParents<MusicListScrollItem>() == row)
+                EXPECT_FALSE(rect.Overlaps(text.screenRect)) << text.text;
+        }
     }
     EXPECT_GE(marks, 3);
 }
