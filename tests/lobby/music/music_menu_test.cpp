@@ -8,7 +8,7 @@
 #include "lobby/music/music_list_scroll_controller.h"
 #include "lobby/music/music_list_scroll_item.h"
 #include "lobby/music/secret_music_popup.h"
-#include "support/game.h"
+#include "lobby/lobby_support.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
@@ -19,8 +19,7 @@ using namespace test;
 class SongPopup : public testing::Test {
 protected:
     void SetUp() override {
-        StartInLobby();
-        RunSeconds(4);
+        StartInOpenLobby();
         SetGold(100);
         player.TotalMusicPlayed = 1;
     }
