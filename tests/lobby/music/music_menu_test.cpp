@@ -5,10 +5,10 @@
 #include "engine/canvas/stage.h"
 #include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/lobby_support.h"
 #include "lobby/music/music_list_scroll_controller.h"
 #include "lobby/music/music_list_scroll_item.h"
 #include "lobby/music/secret_music_popup.h"
-#include "lobby/lobby_support.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
