@@ -37,6 +37,7 @@ bool CameStraightFromSong() {
 
 void LobbyScene::OnStart() {
     SceneBase::OnStart();
+    TutorialManager::Create();
     AddPlayDataBaseCallback();
     Init();
     StartTask(StartScene());
