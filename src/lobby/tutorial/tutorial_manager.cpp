@@ -37,7 +37,6 @@ GameData::TutorialInfoData& Progress() {
     return Player().TutorialInfo;
 }
 
-
 void SetTopBarBlock(bool blocked) {
     if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(blocked);
 }
@@ -50,12 +49,16 @@ int EntryAt(const std::vector<int>& list, size_t index) {
 } // namespace
 
 void TutorialManager::Create() {
-    if (Instance()) return;
+    if (Instance() || !isEnabled) return;
     const auto prefab = AddressableLoader::Load<Template>(kAddress, AssetFolder::Prefabs, AssetGroup::Lifetime);
     if (prefab) prefab->Instantiate<TutorialManager>();
 }
 
 bool TutorialManager::IsPhaseComplete(int phase) {
+    // Without a tutorial to teach them, the first finished song stands for every phase.
+    constexpr int kFirstPhase = 1;
+    const bool isTutored = Instance() || Progress().GetTutorialInfo(kFirstPhase);
+    if (!isTutored && Player().TotalMusicPlayed > 0) return true;
     return Progress().IsTutorialPhaseComplete(phase);
 }
 
@@ -195,9 +198,11 @@ Routine TutorialManager::StartTutorial(int phase) {
 
 void TutorialManager::StartTutorialSetup(int phase) {
     if (phase == kOpeningPhase) {
-        Invoke([] {
-            if (const auto panel = TowerUI::Instance()) panel->TutorialHideMenu();
-        }, kMenuHideDelay);
+        Invoke(
+            [] {
+                if (const auto panel = TowerUI::Instance()) panel->TutorialHideMenu();
+            },
+            kMenuHideDelay);
     }
     if (phase == kShopPhase) {
         if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
@@ -246,10 +251,12 @@ void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row) {
         if (phase == DAILY_MISSION_TUT) {
             if (Player().GoldKey <= 1) Player().SetGoldKey(kGoldKeysAfterMissions);
             BonusBoxUtility::FTUEFinishCurrentConfig();
-            Invoke(Bind(this, [](TutorialManager& self) {
-                if (const auto scene = LobbyScene::Current()) scene->AllClosePopUp();
-                self.CheckTutorial(CheckType::Lobby);
-            }), kLobbyRecheckDelay);
+            Invoke(Bind(this,
+                        [](TutorialManager& self) {
+                            if (const auto scene = LobbyScene::Current()) scene->AllClosePopUp();
+                            self.CheckTutorial(CheckType::Lobby);
+                        }),
+                   kLobbyRecheckDelay);
         }
         if (phase == kShopPhase || phase == kSwipePhase) {
             lobby->SetShopInduceSpine();

@@ -34,6 +34,8 @@ public:
 
     // Builds it from its layout once; later calls find the one there is.
     static void Create();
+    // Tests of other screens switch it off, so that no tutorial covers them.
+    static inline bool isEnabled = true;
 
     bool CheckTutorial(CheckType type);
     bool IsEndTutorial();

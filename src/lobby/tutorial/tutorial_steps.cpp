@@ -101,25 +101,26 @@ Routine TutorialManager::RunSteps(std::vector<TutorialDataCSVData> steps) {
 
         if (type == TutorialEventType::ObjectLoad) {
             LoadObject(_curData, Bind(this, [](TutorialManager& self) {
-                self._dialogProcess = self.StartTask(self.TutorialDialog(NarratorPosType(self._curData.NarratorPostion),
-                                                                         NarratorType(self._curData.Narrator),
-                                                                         self._curData.Description, {}));
-            }));
+                           self._dialogProcess = self.StartTask(self.TutorialDialog(
+                               NarratorPosType(self._curData.NarratorPostion), NarratorType(self._curData.Narrator),
+                               self._curData.Description, {}));
+                       }));
             // An empty name is no template, so it never counts as the same one.
             const auto firstName = [](const TutorialDataCSVData& row) {
                 return row.ObjectName.empty() ? std::string() : row.ObjectName.front();
             };
-            _isSameLoad = n + 1 < steps.size() && !firstName(_curData).empty() &&
-                          firstName(_curData) == firstName(steps[n + 1]);
+            _isSameLoad =
+                n + 1 < steps.size() && !firstName(_curData).empty() && firstName(_curData) == firstName(steps[n + 1]);
         } else {
-            _dialogProcess = StartTask(TutorialDialog(
-                NarratorPosType(_curData.NarratorPostion), NarratorType(_curData.Narrator), _curData.Description,
-                Bind(this, [type](TutorialManager& self) {
-                    self.SetTouchEnabled(true, 0);
-                    if (type != TutorialEventType::DestoryTower) {
-                        self._eventProcess = self.StartTask(self.TutorialEvent(self._curData, {}));
-                    }
-                })));
+            _dialogProcess =
+                StartTask(TutorialDialog(NarratorPosType(_curData.NarratorPostion), NarratorType(_curData.Narrator),
+                                         _curData.Description, Bind(this, [type](TutorialManager& self) {
+                                             self.SetTouchEnabled(true, 0);
+                                             if (type != TutorialEventType::DestoryTower) {
+                                                 self._eventProcess =
+                                                     self.StartTask(self.TutorialEvent(self._curData, {}));
+                                             }
+                                         })));
         }
         co_await Wait::Until([this] { return _isNext; });
         if (_curData.End) co_return;
@@ -172,8 +173,8 @@ void TutorialManager::OnTypingUpdate() {
     const float ratio = _descTxt->PreferredHeight() / _defaultTextHeight;
     if (ratio < kGrowRatio) return;
     _frameTween.Kill();
-    _frameTween = Tween::Size(_msgBoxImg->GetNode(), {_defaultSize.x, _defaultImgHeight + ratio * kGrowPerRatio},
-                              kFrameTime);
+    _frameTween =
+        Tween::Size(_msgBoxImg->GetNode(), {_defaultSize.x, _defaultImgHeight + ratio * kGrowPerRatio}, kFrameTime);
 }
 
 void TutorialManager::FinishTyping() {
@@ -319,12 +320,13 @@ void TutorialManager::SetArrow() {
     if (_curData.ArrowType == 0 || _curData.ArrowType == 1) {
         const bool down = _curData.ArrowType == 0;
         SpineUtility::SetAnimation(_arrowSpine, down ? 0 : 1, down ? "Down" : "UP", true);
-        _arrowFXTween = Tween::After(kFirstArrowSound, Bind(this, [](TutorialManager& self) {
-            self.PlayArrowSound();
-            self._arrowFXTween = Tween::After(kArrowSoundPeriod, Bind(&self, &TutorialManager::PlayArrowSound))
-                                     .Loops(-1)
-                                     .OnStep(Bind(&self, &TutorialManager::PlayArrowSound));
-        }));
+        _arrowFXTween = Tween::After(
+            kFirstArrowSound, Bind(this, [](TutorialManager& self) {
+                self.PlayArrowSound();
+                self._arrowFXTween = Tween::After(kArrowSoundPeriod, Bind(&self, &TutorialManager::PlayArrowSound))
+                                         .Loops(-1)
+                                         .OnStep(Bind(&self, &TutorialManager::PlayArrowSound));
+            }));
     }
     _arrowObj->SetActive(true);
 }
@@ -402,7 +404,8 @@ Routine TutorialManager::TutorialDelay(float seconds) {
     TutorialRelease();
     _bgImage->SetActive(true);
     TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, {}, alpha, Bind(this, [](TutorialManager&) {
-                                              if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(false);
+                                              if (const auto bar = CommonTopUIPopup::Instance())
+                                                  bar->SetBlockImg(false);
                                           }));
 }
 

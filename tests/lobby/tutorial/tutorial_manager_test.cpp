@@ -16,6 +16,8 @@ using namespace test;
 
 class TutorialManagerTest : public testing::Test {
 protected:
+    void SetUp() override { TutorialManager::isEnabled = true; }
+
     static bool Triggers(std::vector<int> triggers, std::vector<int> values) {
         TutorialDataGroupCSVData row;
         row.TriggerTypes = std::move(triggers);
@@ -149,6 +151,7 @@ TEST_F(TutorialManagerTest, SkipPassesTheTextStepsUpToTheNextEvent) {
 
 // The shipped phases: each is listed, ends, and says things that are texts.
 TEST(TutorialContent, EveryPhaseCanEndAndSpeaksInTexts) {
+    TutorialManager::isEnabled = true;
     StartInLobby();
     const auto& phases = KVRTUtility::TutorialDataGroupUtility::TutorialGroupTableData();
     ASSERT_GT(phases.Count(), 0);
