@@ -25,7 +25,7 @@ void AddNarrator(Node& dialog, TutorialManager& tutorial, std::string name, std:
                           At(onLeft ? Align::TopLeft : Align::TopRight, {side * 110, 90}, kNarratorSize))
                        .GetNode();
     const auto skip = Button(figure, "Skip", "TUTORIAL_SKIP", Tone::Quiet,
-                             At(onLeft ? Align::BottomLeft : Align::BottomRight, {side * 590, 75}, {150, 80}),
+                             At(onLeft ? Align::BottomLeft : Align::BottomRight, {side * 560, 75}, {210, 80}),
                              Bind(tutorial, &TutorialManager::SkipButtonClicked), "Kit/next");
     tutorial._narrotrs.push_back(figure);
     tutorial._narratorSkipButtons.push_back(skip.node);

@@ -34,6 +34,7 @@ using UI::CommonButton;
 constexpr int kOpeningPhase = 1, kMenuStep = 7, kSettleStep = 13;
 constexpr float kBgFade = 0.1f, kFrameTime = 0.1f, kMoveTime = 0.2f, kIconPulse = 0.5f, kIconScale = 1.15f;
 constexpr float kTapBlock = 0.25f, kOptionsWait = 0.2f, kResultWait = 0.4f, kSettleWait = 0.25f;
+constexpr float kSettleLimit = 2;
 constexpr float kGrowRatio = 1.3f, kGrowPerRatio = 16.6f;
 constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
 constexpr auto kDashBoardButton = "DashBoardBtn";
@@ -48,6 +49,15 @@ bool WaitsForResult(int phase) {
 
 void StopEffectChannel() {
     if (const auto channel = SoundManager::Instance().EffectSound()) channel->Stop();
+}
+
+// Whether every named object is there and still.
+bool AllSettled(const std::vector<std::string>& names) {
+    const auto tagged = FindTagged(TutorialManager::kTag);
+    return std::ranges::all_of(names, [&](const std::string& name) {
+        return std::ranges::any_of(tagged,
+                                   [&](const Ref<Node>& node) { return node->Name() == name && IsSettled(*node); });
+    });
 }
 
 template <class T>
@@ -203,6 +213,9 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
     }
     if (WaitsForResult(phase)) co_await WaitSecond::Get(kResultWait);
     if (data.Index == kSettleStep) co_await WaitSecond::Get(kSettleWait);
+    // A copy of a button that is still sliding in would stand beside it.
+    const double deadline = Time::Now() + kSettleLimit;
+    co_await Wait::Until([names = data.ObjectName, deadline] { return Time::Now() >= deadline || AllSettled(names); });
 
     _copys.assign(data.ObjectName.size(), {});
     _findTagList = FindTagged(kTag);
