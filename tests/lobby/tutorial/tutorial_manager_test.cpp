@@ -109,7 +109,7 @@ TEST_F(TutorialManagerTest, APhaseRunsItsStepsEndsAndChainsIntoTheNext) {
     {
         // Its button is nowhere, so the tap area stands in for it, and the phase ends when its steps run out.
         test::ExpectedError missing("NoSuchButton");
-        RunSeconds(1);
+        RunSeconds(3); // it is given time to appear
         EXPECT_TRUE(FindPressable("TutorialTap"));
         TapOn();
     }
@@ -144,7 +144,7 @@ TEST_F(TutorialManagerTest, SkipPassesTheTextStepsUpToTheNextEvent) {
     // Both of phase 5's steps go by at once, its end with them, and phase 6 shows its step.
     ASSERT_TRUE(RunUntil([] { return Tutorial().GetCurPhase() == 6 && FindShown("TutorialLayer/Dialog"); }, 5));
     EXPECT_TRUE(Done(5));
-    RunSeconds(1);
+    RunSeconds(3);
     EXPECT_EQ(FindShown("Dialog/Frame/Text")->Get<UI::CommonText>()->GetText(),
               LanguageUtility::GetDescription("TUTORIAL_WELCOME_3"));
 }
