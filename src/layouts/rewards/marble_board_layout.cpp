@@ -107,7 +107,7 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
     buttons._newSpine = fresh.Add<SkeletonGraphic>("Missions/New");
     buttons._newSpine->SetRaycastTarget(false);
     const auto marble =
-        TileButton(column, "MarbleBoard", "LOBBY_MARBLE_BUTTON", "Icons/die", Tone::Violet,
+        TileButton(column, "MarbleBoard", "LOBBY_MARBLE_BUTTON", "Marble/piece_body", Tone::Violet,
                    At(Align::TopLeft, {66, -200}, {132, 124}), Bind(buttons, &LobbyMissionButton::OnClickMarble));
     ForTutorial(marble.node);
     buttons._marbleButton = Hidden(marble.node);
