@@ -1,23 +1,29 @@
 #include "engine/platform/display.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-long Threads() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+int RasteriserThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::ifstream(task.path() / "comm") >> name;
+        count += name.starts_with("llvmpipe");
+    }
+    return count;
 }
 
-// The leak checker stops every thread as the process ends, and a thread of the graphics driver that is ending at that
-// moment can crash it: pictures in memory are drawn by threads of ours alone.
-TEST(OffscreenDisplay, DrawsWithNoThreadOfTheDriver) {
-    const long before = Threads();
+// The leak checker stops every thread as the process ends and reads each one's thread-local storage, which has crashed
+// it on the software rasteriser's threads: pictures in memory are rasterised on the calling thread.
+TEST(OffscreenDisplay, DrawsWithoutRasteriserThreads) {
     OffscreenDisplay display;
     display.Device();
-    EXPECT_EQ(Threads(), before);
+    EXPECT_EQ(RasteriserThreads(), 0);
 }
 
 } // namespace
