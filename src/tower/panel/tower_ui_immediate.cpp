@@ -26,10 +26,6 @@ namespace {
 
 constexpr int kBuildTutorialPhase = 5;
 
-bool IsBuildTutorial() {
-    return TutorialManager::AnyTutorialPlaying() && TutorialManager::Instance()->GetCurPhase() == kBuildTutorialPhase;
-}
-
 int SecondsSince(DateTime start) {
     return int((DateTime::Now() - start).TotalSeconds());
 }
@@ -49,6 +45,10 @@ int ImmediatePrice(int remaining, float divisor) {
 }
 
 } // namespace
+
+bool TowerUI::IsBuildTutorial() {
+    return TutorialManager::AnyTutorialPlaying() && TutorialManager::Instance()->GetCurPhase() == kBuildTutorialPhase;
+}
 
 bool TowerUI::SetTimer() {
     auto& player = DataManager::PlayerInfo;
