@@ -177,7 +177,7 @@ void AddFloorPicker(NodeArg parent, TowerUI& panel) {
 void AddSwapGroup(NodeArg parent, std::string name, TowerUI& panel, Ref<Node>& group, Ref<Node>& able,
                   Ref<Node>& disable, bool byRubies, Action<> other, std::string otherKey, std::string_view otherIcon,
                   Tone otherTone) {
-    group = Group(parent, std::move(name), Fill());
+    group = Group(parent, name, Fill());
     able = Group(group, "Able", Fill());
     disable = Hidden(Group(group, "Disable", Fill()));
     if (byRubies) {
@@ -185,8 +185,11 @@ void AddSwapGroup(NodeArg parent, std::string name, TowerUI& panel, Ref<Node>& g
                                      At(Align::Left, {150, 0}, {280, 104}), Bind(panel, &TowerUI::OnSwapItem));
         panel._needSwapCount.push_back(pay.amount);
     }
-    Button(able, "SwapOther", std::move(otherKey), otherTone,
-           byRubies ? At(Align::Right, {-150, 0}, {280, 104}) : At({0, 0}, {360, 104}), std::move(other), otherIcon);
+    // The free swap is the tutorial's: its button has a name of its own.
+    const auto swap = Button(able, byRubies ? "SwapOther" : "Swap" + name, std::move(otherKey), otherTone,
+                             byRubies ? At(Align::Right, {-150, 0}, {280, 104}) : At({0, 0}, {360, 104}),
+                             std::move(other), otherIcon);
+    ForTutorial(swap.node);
     Button(disable, "Placed", "TOWER_SHEET_PLACED", Tone::Off, At({0, 0}, {400, 104}));
 }
 
