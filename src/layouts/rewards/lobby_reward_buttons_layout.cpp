@@ -19,6 +19,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
 
     const auto gift = TileButton(column, "GiftBox", "LOBBY_GIFT_BUTTON", "Icons/bonus_box", Tone::Violet, place(0),
                                  Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));
+    ForTutorial(gift.node);
     buttons._giftFull = Hidden(Group(gift.face, "Full", Fill()));
     Picture(buttons._giftFull, "Glow", "Kit/glow", Fill(-24), kSun.WithAlpha(0.8f)).GetNode().SetAsFirstSibling();
     Image& count = Pill(gift.node, "Count", At(Align::Top, {0, 8}, {120, 40}), kInk.WithAlpha(0.85f));
@@ -26,6 +27,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
 
     const auto daily = TileButton(column, "DailyGift", "LOBBY_DAILY_BUTTON", "Icons/gift", Tone::Mint, place(1),
                                   Bind(buttons, &LobbyRewardButtons::OnClickDaily));
+    ForTutorial(daily.node);
     buttons._dailyBadge = Badge(daily.node, "Badge", At(Align::TopRight, {-8, -8}, {40, 40})).node;
 
     const auto wheel = TileButton(column, "Roulette", "LOBBY_ROULETTE_BUTTON", "Icons/die", Tone::Sun, place(2),
