@@ -93,6 +93,7 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
 
     const auto create = PriceButton(group, "CreateTower", "TOWER_PANEL_NEW_FLOOR", "Icons/gold", Tone::Coral, action,
                                     Bind(panel, &TowerUI::OnClickCreateTower));
+    ForTutorial(create.node);
     auto& createButton = create.node.Add<CreateTowerButton>();
     createButton._button = create.button;
     createButton._price = create.amount;
