@@ -110,6 +110,8 @@ void BuildTowerView(TowerItemController& tower, Node& scroll, Node& lobbyRoot) {
     place.pivot = {0.5f, 0};
     place.ApplyTo(content);
     tower._contentsRect = content;
+    // An open sheet covers the bottom 600 px: the floor being chosen for stands above it.
+    tower._sheetLift = 430;
     Node& floors = Group(content, "Floors", At(Align::Bottom, {0, kGround}));
     floors.SetPivot({0.5f, 0});
     tower._floorParent = floors;

@@ -36,6 +36,8 @@ void ObjectCopy::OnCreate() {
 Node& ObjectCopy::MakeCopy(const Node& go) {
     Node& copy = go.Clone(_parent);
     if (const auto slot = copy.Get<TowerInteriorItem>()) slot->AsCopy();
+    // A copy is only a picture: touches on it belong to the overlay behind.
+    if (const auto button = copy.Get<UI::CommonButton>()) button->SetEnabled(false);
     SetCopyTransform(copy, go);
     return copy;
 }
@@ -47,7 +49,7 @@ void ObjectCopy::SetCopyTransform(Node& obj, const Node& standardObj) {
     obj.SetAnchors(standardObj.AnchorMin(), standardObj.AnchorMax());
     obj.SetAnchoredPosition(standardObj.AnchoredPosition());
     obj.SetPosition(standardObj.Position());
-    obj.SetScale(standardObj.WorldScale());
+    obj.SetScale(standardObj.Scale());
 }
 
 void ObjectCopy::DropCopies() {

@@ -300,7 +300,11 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
         return;
     }
-    Tween::MoveAnchored(_contentsRect, {x, -(_baseOffset * float(idx) + kPreviewOffset)}, 0.5f).OnComplete(complete);
+    Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
+}
+
+float TowerItemController::PreviewContentY(int position) const {
+    return -(_baseOffset * float(position) + kPreviewOffset) + _sheetLift;
 }
 
 void TowerItemController::RefreshTowers() {

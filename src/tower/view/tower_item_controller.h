@@ -91,6 +91,8 @@ public:
     void PreviewTower(int idx, FloorBgType bgType);
     Routine SetNextPreViewTower(int idx, FloorBgType bgType);
     Routine SetNextTower(int nextTowerIdx);
+    // A floor preview closed without building: the copies go and the building site returns.
+    void EndPreviewTower();
     void CreateFloorCompletePop();
     void OpenFloorCompletePop(int toweridx, int floorIdx);
     void GetRecipe(CollectionType type, Action<> complete);
@@ -155,12 +157,17 @@ public:
     int _rewardUICreateCount = 10;
     int _extendCreateCount = 5;
     float _lobbyCloudDuration = 2;
+    // How far a previewed floor stands above its usual place, clear of the panel's sheet.
+    float _sheetLift = 0;
 
 private:
     static inline Ref<TowerItemController> _instance;
 
     Routine CloudStream();
     void ToFloor(int position, Action<> arrived);
+    float PreviewContentY(int position) const;
+    void ReturnFloorSite();
+    void FloorOpened(int nextTowerIdx);
 
     std::vector<Ref<Node>> _towerObjectList;
     std::vector<Ref<TowerItem>> _towerList;

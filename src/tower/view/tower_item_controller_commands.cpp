@@ -45,7 +45,8 @@ void TowerItemController::SwapTowerInteriorItem(int order, int toweridx, int flo
 
 void TowerItemController::ToFloor(int position, Action<> arrived) {
     if (!_contentsRect) return arrived();
-    Tween::MoveAnchored(_contentsRect, {_oriPos.x, -(_baseOffset * float(position) + kViewOffset)}, kToFloorSeconds)
+    const float y = -(_baseOffset * float(position) + kViewOffset) + _sheetLift;
+    Tween::MoveAnchored(_contentsRect, {_oriPos.x, y}, kToFloorSeconds)
         .OnComplete(std::move(arrived));
 }
 
