@@ -204,11 +204,10 @@ void TowerUI::BatchAccel() {
     if (goods) {
         // The previewed object's time runs down as each clock lands on it.
         const auto item = TowerViewLink::AccelTarget(target.type);
-        goods->SetGoodsUseAnimation(GoodsType::Clock, GoodsUseType::NONE, from,
-                                    item ? Vec2(item->GetNode().Position()) : Vec2{0, 0}, minutes / 2, false, false,
-                                    false, Bind(this, &TowerUI::AccelAction),
-                                    item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::AccelEvent))
-                                         : GoodsUseEndCallBack{});
+        goods->SetGoodsUseAnimation(
+            GoodsType::Clock, GoodsUseType::NONE, from, item ? Vec2(item->GetNode().Position()) : Vec2{0, 0},
+            minutes / 2, false, false, false, Bind(this, &TowerUI::AccelAction),
+            item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::AccelEvent)) : GoodsUseEndCallBack{});
     }
     const auto landed = [target, minutes] {
         if (const auto panel = TowerUI::Instance()) return panel->OnAccelLanded(target, minutes);

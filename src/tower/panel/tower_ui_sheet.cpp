@@ -308,11 +308,10 @@ void TowerUI::MakeResult() {
     if (!goods) return OnTicketsLanded(target);
     // The previewed object fades in as each ticket lands on it.
     const auto item = TowerViewLink::BatchTarget(target.type);
-    goods->SetGoodsUseAnimation(GoodsType::Ticket, GoodsUseType::CREATE_ITEM, from,
-                                item ? Vec2(item->GetNode().Position()) : Vec2{0, 0}, price, false, false, false,
-                                Bind(this, &TowerUI::CreateAction),
-                                item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::CreateEvent))
-                                     : GoodsUseEndCallBack{});
+    goods->SetGoodsUseAnimation(
+        GoodsType::Ticket, GoodsUseType::CREATE_ITEM, from, item ? Vec2(item->GetNode().Position()) : Vec2{0, 0}, price,
+        false, false, false, Bind(this, &TowerUI::CreateAction),
+        item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::CreateEvent)) : GoodsUseEndCallBack{});
     // The tickets are paid: the object is built even if the lobby goes meanwhile.
     goods->StartGoodsUseAnimation(0, [target] {
         if (const auto panel = TowerUI::Instance()) return panel->OnTicketsLanded(target);

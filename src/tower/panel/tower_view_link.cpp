@@ -38,7 +38,8 @@ void TowerViewLink::CreateTowerInteriorItem(int order, TowerInteriorType type, A
 
 void TowerViewLink::ImmdiateTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type,
                                               Action<> complete) {
-    if (const auto view = View()) return view->ImmdiateTowerInteriorItem(order, tower, floor, type, std::move(complete));
+    if (const auto view = View())
+        return view->ImmdiateTowerInteriorItem(order, tower, floor, type, std::move(complete));
     complete();
 }
 

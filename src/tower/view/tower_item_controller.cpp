@@ -295,12 +295,20 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         for (const auto& view : _towerList) view->InitTowerAnimation();
         if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
         _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx) + kViewOffset)});
+        _isLifted = false;
         AppearTopUI();
         if (_towerUI) _towerUI->Init(false);
         if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
         return;
     }
+    _isLifted = _sheetLift != 0;
     Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
+}
+
+void TowerItemController::LowerContent() {
+    if (!std::exchange(_isLifted, false) || !_contentsRect) return;
+    const Vec2 at = _contentsRect->AnchoredPosition();
+    Tween::MoveAnchored(_contentsRect, {at.x, at.y - _sheetLift}, 0.25f);
 }
 
 float TowerItemController::PreviewContentY(int position) const {

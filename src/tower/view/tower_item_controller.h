@@ -91,7 +91,7 @@ public:
     void PreviewTower(int idx, FloorBgType bgType);
     Routine SetNextPreViewTower(int idx, FloorBgType bgType);
     Routine SetNextTower(int nextTowerIdx);
-    // A floor preview closed without building: the copies go and the building site returns.
+    // A preview closed: a floor preview's copies go and the building site returns, and a lifted floor comes down.
     void EndPreviewTower();
     void CreateFloorCompletePop();
     void OpenFloorCompletePop(int toweridx, int floorIdx);
@@ -167,6 +167,8 @@ private:
     void ToFloor(int position, Action<> arrived);
     float PreviewContentY(int position) const;
     void ReturnFloorSite();
+    // Once a preview ends, a floor lifted above the sheet comes back down.
+    void LowerContent();
     void FloorOpened(int nextTowerIdx);
 
     std::vector<Ref<Node>> _towerObjectList;
@@ -184,6 +186,7 @@ private:
     Ref<Node> _floorCompletePopObj;
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isIntroDone = false;
+    bool _isLifted = false;
 };
 
 } // namespace KVRT

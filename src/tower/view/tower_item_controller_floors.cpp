@@ -123,6 +123,7 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
 }
 
 void TowerItemController::EndPreviewTower() {
+    LowerContent();
     if (!_preTower) return;
     for (const auto& copy : _preTowerList) {
         if (copy) copy->SetActive(false);
@@ -147,6 +148,7 @@ void TowerItemController::ReturnFloorSite() {
 Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     if (!TowerInfoUtility::TowerInfoTableData().IsLoaded()) co_return;
     ReturnFloorSite();
+    LowerContent();
     if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
     for (const auto& copy : std::exchange(_preTowerList, {})) {
         if (copy) copy->DestroyNow();
@@ -157,7 +159,8 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     if (const auto goods = GoodsGetManager::Instance()) {
         goods->StartGoodsUseAnimation(0, Bind(this, [](TowerItemController& self) {
                                           if (self._towerUI) self._towerUI->Init(false);
-                                          if (const auto topBar = CommonTopUIPopup::Instance(); topBar && topBar->_myGlod)
+                                          if (const auto topBar = CommonTopUIPopup::Instance();
+                                              topBar && topBar->_myGlod)
                                               topBar->_myGlod->StopGetAnimation();
                                       }));
     } else if (_towerUI) {
