@@ -2,11 +2,13 @@
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
 #include "layouts/rewards/lobby_reward_buttons_layout.h"
+#include "layouts/rewards/marble_board_layout.h"
 #include "layouts/rewards/shop_page_layout.h"
 #include "layouts/tower/panel_layout.h"
 #include "layouts/tower/tower_parts.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/missions/marble_mission_controller.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
@@ -30,7 +32,9 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     auto& tower = page.UIGroup->Add<TowerItemController>();
     BuildTowerView(tower, page.ScrollRect->GetNode(), root);
     // TODO(side buttons): the boosts, offers and notices go here, down both sides.
-    AddRewardButtons(Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight)), lobby);
+    Node& sideButtons = Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
+    AddRewardButtons(sideButtons, lobby);
+    AddMissionButtons(sideButtons, lobby);
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
     tower._towerUI = panel;
     tower._bottomSideUIappear = panel._progressUI;
@@ -45,7 +49,6 @@ void AddPager(Node& canvas, LobbyScene& lobby, Node& root) {
     pager._scrollRect = node.Add<ScrollRect>();
     pager._scrollRect->content = strip;
     pager._scrollRect->vertical = false;
-    // TODO(missions): fill the marble page and give the pager its board.
     pager._scrollItemList = {AddPage(strip, "MainPage", LobbyScrollType::Main, 0),
                              AddPage(strip, "ShopPage", LobbyScrollType::Shop, -1),
                              AddPage(strip, "MarblePage", LobbyScrollType::Marble, 1)};
@@ -53,6 +56,7 @@ void AddPager(Node& canvas, LobbyScene& lobby, Node& root) {
     const ShopPageParts shop = AddShopPage(pager._scrollItemList[1]);
     pager._shopScrollController = shop.list;
     pager._NpcSpine = shop.keeper;
+    pager._marbleMissionController = AddMarbleBoard(pager._scrollItemList[2]);
     lobby._scrollController = pager;
 }
 
