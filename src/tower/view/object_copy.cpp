@@ -38,6 +38,7 @@ Node& ObjectCopy::MakeCopy(const Node& go) {
     if (const auto slot = copy.Get<TowerInteriorItem>()) slot->AsCopy();
     // A copy is only a picture: touches on it belong to the overlay behind.
     if (const auto button = copy.Get<UI::CommonButton>()) button->SetEnabled(false);
+    if (const auto hit = copy.Get<Image>()) hit->SetRaycastTarget(false);
     SetCopyTransform(copy, go);
     return copy;
 }
