@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
+#include "layouts/lobby/side_buttons_layout.h"
 #include "layouts/rewards/lobby_reward_buttons_layout.h"
 #include "layouts/rewards/shop_page_layout.h"
 #include "layouts/tower/panel_layout.h"
@@ -31,8 +32,9 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     // TODO(tower view): the floors take the place of this scenery.
     Group(tower._mainRt, "House", At(Align::Bottom, {0, kPanelHeight + 22}))
         .Add<SkeletonGraphic>("Lobby/House", "Idle");
-    // TODO(side buttons): the boosts, offers and notices go here, down both sides.
-    AddRewardButtons(Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight)), lobby);
+    Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
+    AddRewardButtons(sides, lobby);
+    AddSideButtons(sides, lobby);
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
     tower._towerUI = panel;
     tower._bottomSideUIappear = panel._progressUI;

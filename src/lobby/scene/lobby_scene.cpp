@@ -7,7 +7,8 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "gamemode/sound/sound_manager.h"
-#include "lobby/buttons/side_buttons.h"
+#include "lobby/buttons/boost_button.h"
+#include "lobby/buttons/offer_buttons.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/missions/mission_manager.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr float kSettleSeconds = 0.25f;
 
-void Refresh(Ref<LobbySideButton> button) {
+template <class Button>
+void Refresh(const Ref<Button>& button) {
     if (button) button->Refresh();
 }
 

@@ -8,13 +8,15 @@
 #include "core/scene/scene_base.h"
 #include "data/play_data/play_data_callback.h"
 #include "data/tables/shop_types.h"
+#include "engine/tween/tween.h"
 #include "lobby/scene/collection_open_type.h"
 #include "services/ads/ad_result_queue.h"
 #include "ui/util/global_value_utility.h"
 
 namespace engine {
+class CanvasGroup;
 class Template;
-}
+} // namespace engine
 
 namespace KVRT {
 
@@ -23,8 +25,14 @@ class CollectionPurchaseInducePopup;
 class DailyRewardPopup;
 class GoodsEditPopup;
 class LobbyAdRewardPopup;
+class AngleWindButton;
+class LimitedNoAdsButton;
 class LobbyScrollController;
-class LobbySideButton;
+class OldVIPButton;
+class StarterBundleButton;
+class TicketBoostButton;
+class VIPSubscriptionButton;
+struct LobbyBoostKind;
 class MissionListPopup;
 class MusicMenuItem;
 class OptionPopup;
@@ -76,6 +84,9 @@ public:
     void SetLobbyReward();
     void SetTicketBoostIcon();
     void SetAngelWingIcon();
+    // Starts the minutes waiting, or offers a video (a VIP player's are free) for more.
+    void OnClickTicketBoost();
+    void OnClickAngelWing();
 
     void PlayRewardAdVideo(ADManager::RewardAdType type);
     void OnClickDoubleGold();
@@ -89,6 +100,11 @@ public:
     void ForceCheckNoAdsExpired();
     void ClickedVipSubscription();
     void ClickLimitedNoAds();
+    void ClickedStarterBundle() { ShowStarterBundlePop({}); }
+    void ShowStarterBundlePop(Action<bool> onClose);
+    // The VIP crown's word on what it brings, which fades by itself.
+    void OnClickVipInfo();
+    void OnClickCloseVipInfo();
 
     // TODO(lobby notices): the badges, countdowns and small displays. The lobby has none yet, so none is refreshed.
     void CheckBonusBox() {}
@@ -119,7 +135,13 @@ public:
     Ref<Node> _lobbyRoot;
     // Whatever follows may be missing.
     Ref<Node> _bonusBoxTr, _marbleButton, _editButtonGroup;
-    Ref<LobbySideButton> _ticketBoostButton, _angelWingButton, _oldVipButton;
+    Ref<TicketBoostButton> _ticketBoostButton;
+    Ref<AngleWindButton> _angelWingButton;
+    Ref<OldVIPButton> _oldVipButton;
+    Ref<VIPSubscriptionButton> _vipSubscriptionButton;
+    Ref<StarterBundleButton> _starterBundleButton;
+    Ref<LimitedNoAdsButton> _limitedNoAdsButton;
+    Ref<CanvasGroup> _vipTooltip;
 
     // The secret songs that the notice has found. The first is the one offered.
     std::vector<const MusicInfoCSVData*> _musicInfos;
@@ -151,9 +173,12 @@ private:
     void SetPlayServiceUI(GameServicePlatForm flatForm) {}
     Routine CheckRouletteIntroPop() { co_return; }
     Routine CheckNotificationGiftIntroPop() { co_return; }
-    // TODO(side buttons): grant the boost that a video has earned.
-    void SetAdTicketBoostInfo() {}
-    void SetAdAngelWingInfo() {}
+    void TakeBoost(const LobbyBoostKind& boost, Action<> refresh, Action<> grant);
+    // After the video, or the VIP player's yes.
+    void SetAdTicketBoostInfo();
+    void SetAdAngelWingInfo();
+    void GrantBoost(const LobbyBoostKind& boost);
+    Routine VipTooptipClose(float duration);
 
     // Each is built on first use from its class's template (`Popups`), the option popup at the start.
     template <class T>
@@ -178,7 +203,8 @@ private:
     bool _oneTimeCheck = false; // an ad, dialog or popup of the lobby's has yet to report back
     bool _pause = false;
     AdResultQueue _adResultQueue;
-    Task _lobbyRewardWait;
+    Task _lobbyRewardWait, _vipTooltipClose;
+    Tween _vipTooltipFade;
 };
 
 } // namespace KVRT

@@ -6,8 +6,10 @@
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/template.h"
+#include "gamemode/sound/sound_manager.h"
 #include "lobby/music/music_menu_item.h"
 #include "lobby/options/option_popup.h"
+#include "lobby/popups/generic_shop_pack_popup.h"
 #include "lobby/popups/lobby_popups.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -17,6 +19,7 @@
 #include "rewards/channel/yaro_derazi_share_panel.h"
 #include "rewards/missions/mission_list_popup.h"
 #include "rewards/shop/shop_scroll_controller.h"
+#include "services/config/config_records.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -132,6 +135,14 @@ void LobbyScene::ForceCheckNoAdsExpired() {
 
 void LobbyScene::ClickedVipSubscription() {
     ShopScrollController::OpenVipOffer();
+}
+
+void LobbyScene::ShowStarterBundlePop(Action<bool> onClose) {
+    const ShopCSVData* row = ShopInfoUtility::GetShopInfoData(StarterBundleConfig::SHOP_ITEM_CODE);
+    if (!row) return;
+    if (const auto pack = Popups::Open<GenericShopPackPopup>(*row, std::move(onClose))) {
+        SoundManager::Instance().Play(FXSound::StarterBundlePop);
+    }
 }
 
 void LobbyScene::ClickLimitedNoAds() {
