@@ -26,8 +26,7 @@ void BuildPackPopup(Node& root) {
     for (const Reward& reward : kRewards) {
         Image& card = Card(grid, reward.name, At({0, 0}, {112, 150}));
         Picture(card, "Icon", reward.icon, At(Align::Top, {0, -50}, {72, 72}));
-        popup._rewardLabels.push_back(
-            {reward.type, Value(card, "Amount", BottomBand(10, 40), kBody.Sized(26), "")});
+        popup._rewardLabels.push_back({reward.type, Value(card, "Amount", BottomBand(10, 40), kBody.Sized(26), "")});
     }
 
     Node& footer = Footer(frame);

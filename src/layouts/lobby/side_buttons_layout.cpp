@@ -56,17 +56,17 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
     crown._vipSpine = vip.face.Add<SkeletonGraphic>("Lobby/VipCrown");
     lobby._oldVipButton = crown;
     vip.node.SetActive(false);
-    const BubbleParts tooltip =
-        Tooltip(column, "VipTooltip", "LOBBY_VIP_TOOLTIP", At(Align::TopLeft, {kTile.x + 150, -kTile.y * 2.5f - 28},
-                                                                 {300, 140}));
+    const BubbleParts tooltip = Tooltip(column, "VipTooltip", "LOBBY_VIP_TOOLTIP",
+                                        At(Align::TopLeft, {kTile.x + 150, -kTile.y * 2.5f - 28}, {300, 140}));
     tooltip.text.SetBestFit(22);
     Pressable(tooltip.node, "CloseTooltip", Fill(), Bind(lobby, &LobbyScene::OnClickCloseVipInfo));
     lobby._vipTooltip = tooltip.node.Add<CanvasGroup>(0);
     tooltip.node.SetActive(false);
 
     // The offers that this edition does not run stay out of sight.
-    const ButtonParts subscription = TileButton(column, "VipSubscription", "LOBBY_VIP_BUTTON", "Icons/crown",
-                                                Tone::Violet, Slot(3), Bind(lobby, &LobbyScene::ClickedVipSubscription));
+    const ButtonParts subscription =
+        TileButton(column, "VipSubscription", "LOBBY_VIP_BUTTON", "Icons/crown", Tone::Violet, Slot(3),
+                   Bind(lobby, &LobbyScene::ClickedVipSubscription));
     lobby._vipSubscriptionButton = subscription.node.Add<VIPSubscriptionButton>();
     subscription.node.SetActive(false);
 

@@ -103,8 +103,7 @@ int TicketBoostButton::UnlockPlays(const Config::FloatingButtonConfig& config) c
 LobbyBoostButton::State AngleWindButton::Read() const {
     auto& player = DataManager::PlayerInfo;
     player.CheckADAngelWingCount();
-    return {player.IsVaildAngelWing(), player.IsVaildAngelWingTime(), player.ADAngelWingCount,
-            player.AngelWingEndTime};
+    return {player.IsVaildAngelWing(), player.IsVaildAngelWingTime(), player.ADAngelWingCount, player.AngelWingEndTime};
 }
 
 int AngleWindButton::UnlockPlays(const Config::FloatingButtonConfig& config) const {

@@ -36,8 +36,7 @@ void StarterBundleButton::Refresh() {
         return;
     }
     const auto& player = DataManager::PlayerInfo;
-    const TimeSpan left =
-        player.StarterBundleStartDate.AddMinutes(config->ActiveTime()) - DateTime::Now();
+    const TimeSpan left = player.StarterBundleStartDate.AddMinutes(config->ActiveTime()) - DateTime::Now();
     const bool active = left > TimeSpan() && !player.IsAdFree();
     ShowPopup = active && !SwapStoredFlag(kStarterBundleActive, active);
 }
@@ -48,7 +47,8 @@ void LimitedNoAdsButton::Refresh() {
     const bool active = player.HasLimitedNoAds();
     ShowPopup = SwapStoredFlag(kNoAdsActive, active) && !active;
     GetNode().SetActive(false);
-    if (active && GetNode().IsActive()) _countdown = StartTask(Countdown(int((player.LimitedNoAds - DateTime::Now()).TotalMinutes())));
+    if (active && GetNode().IsActive())
+        _countdown = StartTask(Countdown(int((player.LimitedNoAds - DateTime::Now()).TotalMinutes())));
 }
 
 Routine LimitedNoAdsButton::Countdown(int minutes) {

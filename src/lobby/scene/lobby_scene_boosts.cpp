@@ -25,23 +25,23 @@ struct LobbyBoostKind {
 namespace {
 
 constexpr LobbyBoostKind kTicketBoost{"TICKETBOOST_ENABLE_MSG",
-                             "LOBBY_VIP_TICKETBOOST_MSG",
-                             "LOBBY_AD_TICKETBOOST_MSG",
-                             "DAILY_TICKET_BOOST_AD_TIME",
-                             RewardAdType::TicketBoostAD,
-                             &PlayerInfoData::TicketBoostTime,
-                             &PlayerInfoData::ADTicketBoostCount,
-                             &PlayerInfoData::IsVaildTicketBoost,
-                             &PlayerInfoData::AddTicketBoostTime};
+                                      "LOBBY_VIP_TICKETBOOST_MSG",
+                                      "LOBBY_AD_TICKETBOOST_MSG",
+                                      "DAILY_TICKET_BOOST_AD_TIME",
+                                      RewardAdType::TicketBoostAD,
+                                      &PlayerInfoData::TicketBoostTime,
+                                      &PlayerInfoData::ADTicketBoostCount,
+                                      &PlayerInfoData::IsVaildTicketBoost,
+                                      &PlayerInfoData::AddTicketBoostTime};
 constexpr LobbyBoostKind kAngelWing{"ANGEL_ENABLE_MSG",
-                           "LOBBY_VIP_ANGEL_MSG",
-                           "LOBBY_AD_ANGEL_MSG",
-                           "DAILY_ANGEL_AD_TIME",
-                           RewardAdType::AngelWingAD,
-                           &PlayerInfoData::AngelWingTime,
-                           &PlayerInfoData::ADAngelWingCount,
-                           &PlayerInfoData::IsVaildAngelWing,
-                           &PlayerInfoData::AddAngelWingTime};
+                                    "LOBBY_VIP_ANGEL_MSG",
+                                    "LOBBY_AD_ANGEL_MSG",
+                                    "DAILY_ANGEL_AD_TIME",
+                                    RewardAdType::AngelWingAD,
+                                    &PlayerInfoData::AngelWingTime,
+                                    &PlayerInfoData::ADAngelWingCount,
+                                    &PlayerInfoData::IsVaildAngelWing,
+                                    &PlayerInfoData::AddAngelWingTime};
 
 int EarnedMinutes(const LobbyBoostKind& boost) {
     return KeyValueInfoUtility::GetValue<int>(boost.adSeconds) / 60;
@@ -75,9 +75,8 @@ void LobbyScene::TakeBoost(const LobbyBoostKind& boost, Action<> refresh, Action
             refresh();
             self._oneTimeCheck = false;
         });
-        MessageBoxUtility::MessageBoxConfirmCancel(
-            LanguageUtility::GetDescriptionFormat(boost.storedMessage, minutes), confirm, release, release,
-            BtnStringType::Use_NextUse);
+        MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescriptionFormat(boost.storedMessage, minutes),
+                                                   confirm, release, release, BtnStringType::Use_NextUse);
         return;
     }
     if (player.*boost.adsLeft <= 0 || (player.*boost.isRunning)() || std::exchange(_oneTimeCheck, true)) return;

@@ -1,6 +1,7 @@
+#include "lobby/buttons/boost_button.h"
+
 #include "data/state/data_manager.h"
 #include "engine/canvas/text.h"
-#include "lobby/buttons/boost_button.h"
 #include "lobby/lobby_support.h"
 
 namespace KVRT {
