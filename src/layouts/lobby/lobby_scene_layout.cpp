@@ -36,6 +36,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     AddRewardButtons(sides, lobby);
     AddSideButtons(sides, lobby);
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
+    AddPanelBadges(panel.GetNode(), lobby);
     tower._towerUI = panel;
     tower._bottomSideUIappear = panel._progressUI;
     return tower;
@@ -64,6 +65,7 @@ void BuildLobby(Node& root) {
     auto& lobby = root.Add<LobbyScene>();
     lobby._lobbyRoot = Layer(root, "Canvas", draw_order::kPages);
     AddPager(*lobby._lobbyRoot, lobby);
+    AddShutterFlash(*lobby._lobbyRoot, lobby);
     lobby._inputBlocker = Blocker(Layer(root, "BlockerLayer", draw_order::kInputBlocker), "InputBlocker").GetNode();
     lobby._popupParent = Layer(root, "Popups", draw_order::kPopups);
     AddSceneChange(root);

@@ -8,6 +8,7 @@
 #include "core/scene/scene_base.h"
 #include "data/play_data/play_data_callback.h"
 #include "data/tables/shop_types.h"
+#include "engine/base/math.h"
 #include "engine/tween/tween.h"
 #include "lobby/scene/collection_open_type.h"
 #include "services/ads/ad_result_queue.h"
@@ -15,7 +16,11 @@
 
 namespace engine {
 class CanvasGroup;
+class Image;
+class Outline;
+class SkeletonGraphic;
 class Template;
+class Text;
 } // namespace engine
 
 namespace KVRT {
@@ -26,6 +31,7 @@ class DailyRewardPopup;
 class GoodsEditPopup;
 class LobbyAdRewardPopup;
 class AngleWindButton;
+class AppearDisappearMoveObject;
 class LimitedNoAdsButton;
 class LobbyScrollController;
 class OldVIPButton;
@@ -49,6 +55,7 @@ class LobbyScene : public SceneBase, public IPlayDataCallbackBase {
 public:
     WIRED(_scrollController, _towerItemController, _inputBlocker, _lobbyRoot, _popupParent)
     enum class GameServicePlatForm { PlayService, GameCenter };
+    enum class PlayServiceActiveState { None, Enable, Disable }; // None while the menu slides
 
     LobbyScene() : SceneBase("Lobby", SceneType::Lobby) {}
 
@@ -106,20 +113,29 @@ public:
     void OnClickVipInfo();
     void OnClickCloseVipInfo();
 
-    // TODO(lobby notices): the badges, countdowns and small displays. The lobby has none yet, so none is refreshed.
-    void CheckBonusBox() {}
-    void CheckHaveGoldKey() {}
-    void CheckLuckBox() {}
-    void SetShopInduceSpine() {}
-    void SetCollectionNotice() {}
-    void CheckDahshBoardNotice() {}
+    // The badges, countdowns and small displays around the pages. Each reads the player's state anew.
+    void CheckBonusBox();
+    void CheckHaveGoldKey();
+    void OnOpenBonusBoxPop(ADManager::RewardAdType rewardType);
+    void CheckLuckBox();
+    void SetShopInduceSpine();
+    void SetCollectionNotice();
+    void CheckDahshBoardNotice();
+    // TODO(missions): the mission button's new mark and badge.
     void CheckMissionNotice() {}
-    void CheckShareNotice() {}
-    void SetSecretMusicNotice() {}
-    void SetRouletteState() {}
-    void SetNotificationRewardIcon() {}
-    void CheckGoldBonus() {}
-    void SyncSpineAnimation() {}
+    void CheckShareNotice();
+    void SetSecretMusicNotice();
+    void SetRouletteState();
+    void SetNotificationRewardIcon();
+    void OnClickNotificationGetReward();
+    void CheckGoldBonus();
+    void SyncSpineAnimation();
+    void OnClickPlayService();
+    void DisablePlayServiceMenu();
+    void OnClickAchievements();
+    void OnClickLeaderBoard();
+    void OnClickPreviewMusic();
+    void OnOpenScreenShotShare();
 
     PlayDataCallbacks DeclaredCallbacks() const override;
     void PlayDataResultCallback(PlayDataCode code, PlayDataResult result) override;
@@ -142,6 +158,28 @@ public:
     Ref<StarterBundleButton> _starterBundleButton;
     Ref<LimitedNoAdsButton> _limitedNoAdsButton;
     Ref<CanvasGroup> _vipTooltip;
+
+    // The displays of the notices; any may be missing.
+    Ref<Text> _bonusBoxText;
+    Ref<SkeletonGraphic> _bonusBoxSpine, _bonusBoxFullSpine, _goldKeySpine;
+    Ref<Node> _bonusBoxLock;
+    Ref<Outline> _bonusBoxOutline;
+    Color _zeroColor, _normalColor;
+    Ref<SkeletonGraphic> _luckyBoxNotice, _shopInduceSpine, _collectionNotice, _dashBoardNotice, _shareNotice;
+    Ref<Node> _shopShortcut;
+    Ref<Node> _secretMusicGroup;
+    Ref<SkeletonGraphic> _secretMusicSpine;
+    Ref<Node> _rouletteGroup;
+    Ref<Text> _rouletteTime;
+    Ref<SkeletonGraphic> _rouletteAttendanceSpine, _rouletteTimerSpine;
+    Ref<Node> _freeGiftGroup;
+    Ref<SkeletonGraphic> _freeGiftSpine;
+    Ref<Text> _freeGiftTime;
+    Ref<Node> _goldBonusGroup;
+    Ref<Text> _goldBonusText;
+    Ref<AppearDisappearMoveObject> _playServiceMenu;
+    Ref<Image> _screenShotBg; // the flash of the shutter
+    std::vector<Ref<SkeletonGraphic>> _syncSpineObjects, _syncSpineFullObjects, _syncSpineGoldKeyObjects;
 
     // The secret songs that the notice has found. The first is the one offered.
     std::vector<const MusicInfoCSVData*> _musicInfos;
@@ -168,11 +206,17 @@ private:
     void PlaySecretMusic();
     void AdProcPlayMusic(bool ishighlight);
 
-    // TODO(lobby notices): the missions' check, the game service's menu and the two introductions.
+    // TODO(missions): the day's missions counted again once the floors stand.
     void CheckMission() {}
-    void SetPlayServiceUI(GameServicePlatForm flatForm) {}
-    Routine CheckRouletteIntroPop() { co_return; }
-    Routine CheckNotificationGiftIntroPop() { co_return; }
+    void SetPlayServiceUI(GameServicePlatForm flatForm);
+    bool IsValidScecretMusicNotice();
+    Routine CheckRouletteUseRemainTime();
+    Routine CheckRouletteIntroPop();
+    void OnRouletteIntroClosed();
+    Routine CheckNotificationRemainTime();
+    Routine CheckNotificationGiftIntroPop();
+    void OnNotificationGiftOpened(bool opened);
+    void EndPreviewMusic();
     void TakeBoost(const LobbyBoostKind& boost, Action<> refresh, Action<> grant);
     // After the video, or the VIP player's yes.
     void SetAdTicketBoostInfo();
@@ -202,9 +246,17 @@ private:
 
     bool _oneTimeCheck = false; // an ad, dialog or popup of the lobby's has yet to report back
     bool _pause = false;
+    const ShopCSVData* _shopData = nullptr;
+    bool _showRouletteIntroPop = false, _showNotificationGiftIntroPop = false, _showingNotificationGiftPop = false;
+    int _notificationIndex = 0;
+    bool _haveGoldKey = false;
+    int _bonusBoxCount = 0;
+    bool _isPlayPrev = false;
+    PlayServiceActiveState _playServiceState = PlayServiceActiveState::Disable;
+    Task _rouletteCountdown, _freeGiftCountdown, _previewEnd;
     AdResultQueue _adResultQueue;
     Task _lobbyRewardWait, _vipTooltipClose;
-    Tween _vipTooltipFade;
+    Tween _vipTooltipFade, _flash;
 };
 
 } // namespace KVRT
