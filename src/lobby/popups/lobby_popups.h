@@ -21,13 +21,6 @@ public:
     void Open(int recipeIndex, const ShopCSVData* shopitem, Action<bool> onClosed) { onClosed(false); }
 };
 
-// TODO(reward flyer): the UFO that crosses the lobby with a gift.
-class LobbyAdRewardPopup : public CommonBehaviour {
-public:
-    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/LobbyAdRewardPopup.prefab";
-    void Open(Action<> onClosed = {}) {}
-};
-
 // TODO(developer tools): the editor of the player's goods.
 class GoodsEditPopup : public CommonBehaviour {
 public:
