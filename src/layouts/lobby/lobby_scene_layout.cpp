@@ -36,7 +36,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     AddRewardButtons(sides, lobby);
     AddSideButtons(sides, lobby);
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
-    AddPanelBadges(panel.GetNode(), lobby);
+    AddPanelParts(panel, lobby);
     tower._towerUI = panel;
     tower._bottomSideUIappear = panel._progressUI;
     return tower;

@@ -8,6 +8,7 @@
 #include "lobby/buttons/boost_button.h"
 #include "lobby/buttons/offer_buttons.h"
 #include "lobby/scene/lobby_scene.h"
+#include "tower/panel/tower_ui.h"
 #include "ui/effects/appear_disappear_move_object.h"
 
 namespace KVRT {
@@ -164,9 +165,14 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
 
 namespace KVRT {
 
-void AddPanelBadges(Node& page, LobbyScene& lobby) {
-    if (const Ref<Node> checklist = page.FindDescendant("Checklist")) {
+void AddPanelParts(TowerUI& panel, LobbyScene& lobby) {
+    if (const Ref<Node> checklist = panel.GetNode().FindDescendant("Checklist")) {
         lobby._dashBoardNotice = AttentionBadge(*checklist, "Rewards");
+    }
+    // The songs that the chosen floor brings, to listen to before building it.
+    if (panel._selectTowerGroup) {
+        RoundButton(panel._selectTowerGroup, "ListenSongs", "Kit/headphones", Tone::Mint, At(Align::Left, {196, -66}),
+                    Bind(lobby, &LobbyScene::OnOpenPrevMusicPop));
     }
 }
 

@@ -7,13 +7,6 @@ namespace KVRT {
 
 struct ShopCSVData;
 
-// TODO(song previews): the list of songs to listen to.
-class PrevMusicListPopup : public CommonBehaviour {
-public:
-    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/PrevMusicListPopup.prefab";
-    void OpenPop() {}
-};
-
 // TODO(special chance): the offer of a look to try and to buy.
 class CollectionPurchaseInducePopup : public CommonBehaviour {
 public:
