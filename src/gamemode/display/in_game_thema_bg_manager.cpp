@@ -42,7 +42,11 @@ Routine InGameThemaBGManager::Init(int musicIndex) {
     const int globalIndex = TakeGlobalThemaIndex();
     if (!MusicInfoUtility::GetMusicInfoData(musicIndex)) co_return;
     const auto* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(musicIndex);
-    _themaIndex = record && record->ThemaIndex > 0 ? record->ThemaIndex : globalIndex;
+    co_await ShowThema(record && record->ThemaIndex > 0 ? record->ThemaIndex : globalIndex);
+}
+
+Routine InGameThemaBGManager::ShowThema(int themaIndex) {
+    _themaIndex = themaIndex;
     _track = _firstLayerTrack = _step = 0;
     _thema = MusicThemaInfoUtility::GetThemaData(_themaIndex);
     if (!_thema) co_return;

@@ -27,10 +27,14 @@ public:
     static constexpr int kSteps = 3;
 
     Routine Init(int musicIndex);
+    // That theme at its first step, whatever the song; a preview shows one so.
+    Routine ShowThema(int themaIndex);
     void SetStep(int step);
     // Empties the tracks that the later steps of a layered theme have added.
     void ClearSpecialThemaAnimation();
     int ThemaIndex() const { return _themaIndex; }
+    const MusicThemaInfoCSVData* Thema() const { return _thema; }
+    bool IsLayered() const;
     int CurrentStep() const { return _step; }
 
     // Drifting background notes.
@@ -54,7 +58,6 @@ private:
 
     static int TakeGlobalThemaIndex();
     void ShowSkeleton(std::shared_ptr<SkeletonData> data);
-    bool IsLayered() const;
     void PlayStep();
     void AddLayers();
     void QueueOnTrack(const std::string& animation);

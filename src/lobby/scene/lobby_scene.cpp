@@ -109,6 +109,10 @@ Routine LobbyScene::StartOtherAction() {
     co_await CheckRouletteIntroPop();
     co_await CheckNotificationGiftIntroPop();
     if (const auto tutorial = TutorialManager::Instance()) tutorial->CheckTutorial(CheckType::Lobby);
+    // A pack whose look was just tried is offered for sale once.
+    if (const int tried = std::exchange(GlobalValueUtility::gSpecialChanceShopIndex, 0)) {
+        OpenShopInducePopup(ShopPopUpType::TypeA, false, tried);
+    }
     SetLobbyReward();
 }
 

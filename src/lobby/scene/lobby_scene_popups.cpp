@@ -10,6 +10,7 @@
 #include "lobby/music/music_menu_item.h"
 #include "lobby/music/prev_music_list_popup.h"
 #include "lobby/options/option_popup.h"
+#include "lobby/popups/collection_purchase_induce_popup.h"
 #include "lobby/popups/generic_shop_pack_popup.h"
 #include "lobby/popups/lobby_ad_reward_popup.h"
 #include "lobby/popups/lobby_popups.h"
