@@ -56,9 +56,9 @@ void LobbyAdRewardPopup::Open(Action<> onCloseCallback) {
 
     _lastWayPoint = 0;
     _closeTween.Kill();
-    _ufoTween = Tween::Value(0, float(_wayPointsVector.size() - 1), _duration,
-                             Bind(this, &LobbyAdRewardPopup::MoveAlong))
-                    .OnComplete(Bind(this, [](LobbyAdRewardPopup& self) { self.Close(false); }));
+    _ufoTween =
+        Tween::Value(0, float(_wayPointsVector.size() - 1), _duration, Bind(this, &LobbyAdRewardPopup::MoveAlong))
+            .OnComplete(Bind(this, [](LobbyAdRewardPopup& self) { self.Close(false); }));
 }
 
 void LobbyAdRewardPopup::MoveAlong(float progress) {
