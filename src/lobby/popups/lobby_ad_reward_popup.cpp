@@ -32,10 +32,12 @@ Vec2 CurvePoint(const std::vector<Vec2>& points, float progress) {
 } // namespace
 
 void LobbyAdRewardPopup::Open(Action<> onCloseCallback) {
-    if (_isFlying || wayPosints.size() < 2) {
-        if (onCloseCallback) onCloseCallback();
+    // One that is asked for while another flies takes its place as the one to report.
+    if (_isFlying) {
+        _onCloseCallback = std::move(onCloseCallback);
         return;
     }
+    if (wayPosints.size() < 2) return;
     _oneTimeClickCheck = _isClosing = false;
     _rewardValue = kShownRubies;
     _wayPointsVector.clear();

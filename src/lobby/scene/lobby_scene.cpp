@@ -174,6 +174,8 @@ void LobbyScene::OnAppPause(bool paused) {
 }
 
 void LobbyScene::OnDestroy() {
+    // A song started from a reopened list can leave before the start sequence has let go of the top bar.
+    BlockTopBar(false);
     RemovePlayDataBaseCallback();
     if (_roulettePopup) _roulettePopup->GetNode().Destroy();
     _adResultQueue.Clear();

@@ -56,6 +56,12 @@ Ref<Node> NodeOf(const auto& piece) {
     return NodeArg(piece).node;
 }
 
+// A player whom no tutorial has met has had every button since the first song, so none is new to them.
+bool IsUntutored(int phase) {
+    return TutorialManager::IsPhaseComplete(phase) &&
+           !DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(phase);
+}
+
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) text->SetText(value);
 }
@@ -261,7 +267,7 @@ void LobbyScene::OnRouletteIntroClosed() {
 
 void LobbyScene::SetNotificationRewardIcon() {
     CommonUtility::SetActive(_freeGiftGroup, false);
-    const bool seen = FloatingButtonVisiblitiyUtility::IsFreeGiftLastTime();
+    const bool seen = FloatingButtonVisiblitiyUtility::IsFreeGiftLastTime() || IsUntutored(kFreeGiftPhase);
     if (!TutorialManager::IsPhaseComplete(kFreeGiftPhase)) return;
     const bool available = DataManager::PlayerInfo.IsVaildNotificationRewardGetTime();
     SetText(_freeGiftTime, "");

@@ -208,6 +208,9 @@ void LobbyScene::SetLobbyReward() {
 
 Routine LobbyScene::CheckLobbyRewardRemainTime() {
     if (!TutorialManager::IsPhaseComplete(kRewardFlyerPhase)) co_return;
+    // A player who met no tutorial never had the wait set when the game started.
+    if (DataManager::Instance().NextLobbyRewardUseTime == DateTime())
+        DataManager::Instance().InitNextLobbyRewardUseTime();
     const DateTime due = DataManager::Instance().NextLobbyRewardUseTime;
     co_await Wait::Until([due] { return due < DateTime::Now(); });
     if (Popup(_adRewardPopup)) _adRewardPopup->Open(Bind(this, &LobbyScene::SetLobbyReward));
