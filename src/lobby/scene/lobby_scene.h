@@ -33,6 +33,7 @@ class LobbyAdRewardPopup;
 class AngleWindButton;
 class AppearDisappearMoveObject;
 class LimitedNoAdsButton;
+class LobbyMissionButton;
 class LobbyScrollController;
 class OldVIPButton;
 class StarterBundleButton;
@@ -68,6 +69,7 @@ public:
     void UnblockUIInput() { _inputBlocker->SetActive(false); }
 
     // Each of these does nothing when its popup is absent.
+    void CheckMissionNotice();
     void OnOpenMusicList();
     void OnOpenOptionPop();
     void OnOpenDashBoard();
@@ -121,8 +123,6 @@ public:
     void SetShopInduceSpine();
     void SetCollectionNotice();
     void CheckDahshBoardNotice();
-    // TODO(missions): the mission button's new mark and badge.
-    void CheckMissionNotice() {}
     void CheckShareNotice();
     void SetSecretMusicNotice();
     void SetRouletteState();
@@ -151,6 +151,7 @@ public:
     Ref<Node> _lobbyRoot;
     // Whatever follows may be missing.
     Ref<Node> _bonusBoxTr, _marbleButton, _editButtonGroup;
+    Ref<LobbyMissionButton> _missionButton;
     Ref<TicketBoostButton> _ticketBoostButton;
     Ref<AngleWindButton> _angelWingButton;
     Ref<OldVIPButton> _oldVipButton;
@@ -206,8 +207,8 @@ private:
     void PlaySecretMusic();
     void AdProcPlayMusic(bool ishighlight);
 
-    // TODO(missions): the day's missions counted again once the floors stand.
-    void CheckMission() {}
+    // Completes the daily missions that were done away from the lobby, and saves.
+    void CheckMission();
     void SetPlayServiceUI(GameServicePlatForm flatForm);
     bool IsValidScecretMusicNotice();
     Routine CheckRouletteUseRemainTime();
