@@ -49,6 +49,7 @@ Routine InGameThemaBGManager::Init(int musicIndex) {
     if (!song) co_return;
     const auto* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(musicIndex);
     co_await ShowThema(record && record->ThemaIndex > 0 ? record->ThemaIndex : globalIndex);
+    if (_thema && _themaIndex == PlayerInfoData::kNoGlobalLook) RequestTowerScenery(song->Level);
 }
 
 Routine InGameThemaBGManager::ShowThema(int themaIndex) {
@@ -60,7 +61,6 @@ Routine InGameThemaBGManager::ShowThema(int themaIndex) {
     _isThemaAnswered = false;
     MusicThemaInfoUtility::Instance().GetIngameThema(_themaIndex, Bind(this, &InGameThemaBGManager::ShowSkeleton));
     co_await Wait::Until([this] { return _isThemaAnswered; });
-    if (_themaIndex == PlayerInfoData::kNoGlobalLook) RequestTowerScenery(song->Level);
     CommonUtility::SetActive(_stepObjects, false);
     if (const ColorKeys keys = KeysOf(0); !keys.empty()) SetGradient(keys);
 }

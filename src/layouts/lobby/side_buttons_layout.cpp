@@ -16,7 +16,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kTile{124, 124};
+constexpr Vec2 kTile{132, 124};
 const Place kSlot = At({0, 0}, kTile);
 
 SkeletonGraphic& Figure(Node& face, std::string_view skeleton) {
@@ -150,6 +150,14 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
 void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
     Node& column = Column(sideButtons, "BoostButtons", Fill(16, 30, 0, 0), 14);
     column.Get<VerticalLayout>()->alignment = Align::TopLeft;
+    // The missions' buttons head the column, so that the ones below move up when one is hidden.
+    int first = 0;
+    for (const char* name : {"Missions", "MarbleBoard"}) {
+        if (const Ref<Node> button = sideButtons.FindDescendant(name)) {
+            button->SetParent(column, Keep::Local);
+            button->SetSiblingIndex(first++);
+        }
+    }
     lobby._ticketBoostButton = AddBoost<TicketBoostButton>(column, "TicketBoost", "Lobby/TicketBoost", Tone::Sky,
                                                            Bind(lobby, &LobbyScene::OnClickTicketBoost));
     lobby._angelWingButton = AddBoost<AngleWindButton>(column, "AngelWing", "Lobby/AngelWing", Tone::Coral,
