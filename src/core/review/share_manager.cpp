@@ -1,9 +1,9 @@
 #include "core/review/share_manager.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/picture_folder.h"
 #include "engine/platform/files.h"
 #include "engine/platform/picture.h"
+#include "engine/platform/picture_folder.h"
 
 namespace KVRT {
 

@@ -17,15 +17,14 @@ void BuildSharePopup(Node& root) {
     popup._group = frame.group;
     popup._bg = frame.backdrop;
 
-    Image& frameOfPicture = Plate(frame.body, "Photo", At(Align::Top, {0, -kPicture.y / 2 - 20}, kPicture + 20.f),
-                                  kWhite, 12);
+    Image& frameOfPicture =
+        Plate(frame.body, "Photo", At(Align::Top, {0, -kPicture.y / 2 - 20}, kPicture + 20.f), kWhite, 12);
     popup.panel = Group(frameOfPicture, "Picture", Fill(10));
     popup._panelImage = Picture(popup.panel, "Image", "", Fill());
     popup._panelImage->SetPreserveAspect(true);
     popup.blink = Hidden(Plate(frameOfPicture, "Blink", Fill(), kWhite, 12));
 
-    const BubbleParts notice =
-        Tooltip(frame.body, "RewardNotice", "", At(Align::Bottom, {0, 200}, {480, 96}));
+    const BubbleParts notice = Tooltip(frame.body, "RewardNotice", "", At(Align::Bottom, {0, 200}, {480, 96}));
     popup._shareRewardObj = notice.node;
     popup._shareTxt = notice.text;
     Picture(notice.node, "Ruby", "Icons/ruby", At(Align::Left, {-10, 20}, {60, 60}));

@@ -24,7 +24,8 @@ namespace {
 constexpr float kSettleSeconds = 0.5f, kBlinkSeconds = 0.4f;
 
 void SlideScreen(bool appear) {
-    if (const auto topBar = CommonTopUIPopup::Instance()) appear ? topBar->AppearTopUI(false) : topBar->DisappearTopUI();
+    if (const auto topBar = CommonTopUIPopup::Instance())
+        appear ? topBar->AppearTopUI(false) : topBar->DisappearTopUI();
     if (const auto tower = TowerItemController::Instance()) {
         appear ? tower->AppearTopUI() : tower->DisAppearTopUI();
         tower->TowerProgressUIAppear(appear);
@@ -71,8 +72,9 @@ Routine ScreenShotSharePopup::Capture() {
 void ScreenShotSharePopup::BlinkUI() {
     if (!blink) return;
     blink->GetNode().SetActive(true);
-    _blink = Tween::Alpha(blink, 1.f, 0.f, kBlinkSeconds)
-                 .OnComplete(Bind(this, [](ScreenShotSharePopup& self) { self.blink->GetNode().SetActive(false); }));
+    _blink = Tween::Alpha(blink, 1.f, 0.f, kBlinkSeconds).OnComplete(Bind(this, [](ScreenShotSharePopup& self) {
+        self.blink->GetNode().SetActive(false);
+    }));
 }
 
 void ScreenShotSharePopup::OnClickShare() {
