@@ -82,6 +82,8 @@ public:
     void OpenCollectionPopup(CollectionOpenType openType, int musicIndex, int recipeIndex, Action<> loadedComplte = {});
     void OpenUfo();
     void OpenSharePop();
+    // The developer's editor of the goods, which only the debug console opens.
+    void OnOpenGoodsEdit();
     void OnOpenRubyShop();
 
     // These two always answer: with false when nothing was offered.

@@ -12,8 +12,8 @@
 #include "lobby/options/option_popup.h"
 #include "lobby/popups/collection_purchase_induce_popup.h"
 #include "lobby/popups/generic_shop_pack_popup.h"
+#include "lobby/popups/goods_edit_popup.h"
 #include "lobby/popups/lobby_ad_reward_popup.h"
-#include "lobby/popups/lobby_popups.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -97,6 +97,10 @@ void LobbyScene::SelectMissionTab(MissionOpenType type) {
 
 void LobbyScene::OpenUfo() {
     if (Popup(_adRewardPopup)) _adRewardPopup->Open();
+}
+
+void LobbyScene::OnOpenGoodsEdit() {
+    if (Popup(_goodsEditPopup)) _goodsEditPopup->Open();
 }
 
 void LobbyScene::OpenSharePop() {
