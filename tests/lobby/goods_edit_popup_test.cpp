@@ -1,8 +1,9 @@
+#include "lobby/popups/goods_edit_popup.h"
+
 #include "core/scene/popups.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/text_field.h"
 #include "lobby/lobby_support.h"
-#include "lobby/popups/goods_edit_popup.h"
 
 namespace KVRT {
 namespace {
