@@ -71,6 +71,7 @@ std::vector<std::pair<GoodsType, int>> TotalsOf(const LuckyBoxInfo& box) {
     using enum ShopProductInfoType;
     return Collect(box, {std::pair{GoodsType::Gold, Gold},
                          {GoodsType::Ruby, Ruby},
+                         {GoodsType::Ticket, ShopProductInfoType::Ticket},
                          {GoodsType::Material_1, Material_1},
                          {GoodsType::Material_2, Material_2},
                          {GoodsType::Material_3, Material_3},
@@ -194,6 +195,7 @@ Routine BonusBoxOpenPopupUI::OpenOneBox(Totals totals, bool showMaterials, bool 
         topBar->MaterialBarUI->SetActive(true);
     }
     if (slideTopBar && topBar) topBar->AppearTopUI(false);
+    _isGoodsWaiting = false;
     GoodsGetManager::Instance()->StartGoodsGetAnimation(0, Bind(this, &BonusBoxOpenPopupUI::OnGoodsLanded));
 }
 
@@ -204,7 +206,14 @@ void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
         if (amount <= 0) continue;
         // A boost is a length of time, shown as one icon.
         goods->SetGoodsGetAnimation(type, from, type == GoodsType::TicketBoost ? 1 : amount, true, true, false);
+        _isGoodsWaiting = true;
     }
+}
+
+// Closed before the box was tapped: the goods are granted without their flight, and the counters catch up.
+void BonusBoxOpenPopupUI::DropWaitingGoods() {
+    if (!std::exchange(_isGoodsWaiting, false)) return;
+    if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }
 
 void BonusBoxOpenPopupUI::Grant() {
@@ -258,6 +267,7 @@ void BonusBoxOpenPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     _sequence.Stop();
     Grant();
+    DropWaitingGoods();
     HideMaterialBar();
     RemovePopUpIInterface();
     std::exchange(_onCloseCallback, {})();
@@ -270,6 +280,7 @@ void BonusBoxOpenPopupUI::Close() {
 void BonusBoxOpenPopupUI::OnDestroy() {
     // The game is closing with a box open: it is granted rather than lost.
     Grant();
+    DropWaitingGoods();
 }
 
 } // namespace KVRT
