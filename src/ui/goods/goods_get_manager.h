@@ -143,7 +143,7 @@ private:
     Run _preparedRewards, _preparedSpending;
     std::vector<Run> _running;
     std::vector<Run> _charging; // spendings whose screen may still charge
-    Run _panelRun; // whose amounts the panel shows
+    Run _panelRun;              // whose amounts the panel shows
     double _countSoundEnd = 0;
     float _goodSoundLength = 0.1f;
 };
