@@ -138,9 +138,11 @@ TEST_F(MarbleBoard, APortalAtTheEndKeepsThePieceOnTheBoard) {
 
 TEST_F(MarbleBoard, ARewardCellPaysTwiceForTheDoubleAndOnceOtherwise) {
     auto& player = DataManager::PlayerInfo;
-    for (const auto& [button, times] : {std::pair{"MessageBox/Video", 2}, {"MessageBox/Cancel", 1}, {"MessageBox/Close", 1}}) {
+    for (const auto& [button, times] :
+         {std::pair{"MessageBox/Video", 2}, {"MessageBox/Cancel", 1}, {"MessageBox/Close", 1}}) {
         SCOPED_TRACE(button);
-        Missions().MarbleMissionInfo.SetMarbleMission(1, int(MarbleEventType::Reward), int(RewardType::Gold), 50, false);
+        Missions().MarbleMissionInfo.SetMarbleMission(1, int(MarbleEventType::Reward), int(RewardType::Gold), 50,
+                                                      false);
         const int gold = player.Gold(), song = Missions().MarbleMissionMusicIndex;
         Roll(0, 1);
         TapAndSettle(button);
