@@ -16,26 +16,27 @@
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
+#include "tower/view/tower_support_ui.h"
 
 namespace bench {
 namespace {
 
 constexpr int kFloors = 1000, kSlots = 6;
 
-// Every floor finished, the table's towers taken in turn and repeated as clones. Each floor's visitors are an hour
-// away, so that none arrives while the nodes and the heap are counted.
+// Every floor finished, the table's towers taken in turn and repeated as clones. Each floor's visitors came an hour
+// ago and wait at every slot they may stand at, so that all of them are there from the start.
 void BuildTallTower() {
     PlayerInfoData& player = DataManager::PlayerInfo;
     const int towers = TowerInfoUtility::TowerInfoTableData().Count();
-    const std::string now = DateTime::Now().ToString();
+    const std::string now = DateTime::Now().ToString(), anHourAgo = DateTime::Now().AddHours(-1).ToString();
     player.TowerInfo.Clear();
     int tower = 1;
     for (int floor = 1; floor <= kFloors; ++floor) {
         tower = (floor - 1) % towers + 1;
-        player.TowerInfo.SetTowerInfo(tower, floor, true, true, now, 3600, 0, 0, floor > towers);
+        player.TowerInfo.SetTowerInfo(tower, floor, true, true, anHourAgo, 60, 0, 0, floor > towers);
         for (int order = 1; order <= kSlots; ++order) {
             player.TowerInteriorInfo.SetTowerInteriorInfo(tower, floor, order, true, TowerInteriorType::TypeA,
-                                                          TowerInteriorState::BatchComplete, now, false, true, true);
+                                                          TowerInteriorState::BatchComplete, now, true, true, true);
         }
     }
     player.SetFloorLevel(kFloors);
@@ -110,19 +111,21 @@ void MeasureTallTower() {
            AtMost(16.7));
     Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
     Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
+    Report("visitors waiting on the floors", double(tower->TowerSuportUI()->Shown().size()), "");
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     Report("nodes gained by two sweeps down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
            AtMost(0));
     Report("heap gained by the second", HeapKilobytes() - heap, "kB", AtMost(64));
 
+    // The save and the load on this thread's processor time, which the machine's other work does not add to.
     LocalGameData record;
     std::string bytes;
     Samples saves, writes;
     for (int save = 0; save < 50; ++save) {
-        saves.Add(Milliseconds([&] {
-            record.Save();
-            bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
-        }));
+        const double start = ProcessorMilliseconds();
+        record.Save();
+        bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
+        saves.Add(ProcessorMilliseconds() - start);
         writes.Add(Milliseconds([] {
             OffLineDataManager::Instance().SaveGameData();
             test::RunFrames(1);
