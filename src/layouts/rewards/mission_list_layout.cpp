@@ -23,7 +23,7 @@ struct TabParts {
     Ref<Node> on, off, badge;
 };
 
-// A row's title stays on its line above the description, smaller where a language needs the room.
+// A title or tab stays on its line, smaller where a language needs the room.
 void OneLine(Text& title) {
     title.SetWrap(false);
     title.SetBestFit(22);
@@ -35,13 +35,13 @@ TabParts AddTab(Node& track, std::string name, std::string key, std::string_view
     Node& tab = Group(track, name + "Slot", place);
     const auto off = Pressable(tab, name, Fill(), onClick);
     Picture(off.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
-    Label(off.face, "Label", key, Fill(56, 0, 6, 0), kBody.Sized(26).Colored(kSoftInk));
+    OneLine(Label(off.face, "Label", key, Fill(56, 0, 10, 0), kBody.Sized(26).Colored(kSoftInk)));
     const auto on = Pressable(tab, name + "On", Fill(), onClick);
     ForTutorial(off.node);
     ForTutorial(on.node);
     Plate(on.face, "Plate", Fill(4), kViolet, kTabHeight / 2 - 4);
     Picture(on.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
-    Label(on.face, "Label", key, Fill(56, 0, 6, 0), kLight.Sized(26));
+    OneLine(Label(on.face, "Label", key, Fill(56, 0, 10, 0), kLight.Sized(26)));
     const auto badge = Badge(tab, "Badge", At(Align::TopRight, {-10, -6}));
     return {on.node, off.node, badge.node};
 }
