@@ -1,5 +1,7 @@
 // The box popups on the real top bar, played by touches.
+#include "core/app/game_manager.h"
 #include "core/scene/popups.h"
+#include "core/scene/scene_controll_manager.h"
 #include "data/queries/bonus_box_utility.h"
 #include "engine/platform/device.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
@@ -158,6 +160,26 @@ TEST_F(BoxPopups, APlainRewardBoxNeedsTheNetworkAndLeavingGrantsNothing) {
     EXPECT_TRUE(test::FindShown("Buttons/Cancel"));
     TapAndSettle("Buttons/Cancel");
     EXPECT_FALSE(Bar().BonusBoxPopMsgInstance()->_toggle->IsOn());
+}
+
+// The popup outlives scenes, and a scene's end kills every tween: a box caught coming in still shows its buttons,
+// and one caught going out leaves nothing over the screen.
+TEST_F(BoxPopups, ABoxCaughtByASceneChangeNeitherHangsNorHoldsTheScreen) {
+    TowerManager::Instance().RewardBoxDic = {{RewardType::Gold, 30}};
+    const auto popup = Bar().BonusBoxPopMsgInstance();
+    const auto endScene = [] {
+        test::RunFrames(2);
+        GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    };
+    Bar().OnOpenBonusBoxPop(AdType::TowerRewardBox);
+    endScene();
+    EXPECT_TRUE(test::RunUntil([] { return Pressable("BonusBoxMessagePopupUI/Group/Close"); }, 10));
+
+    test::Tap(test::FindShown("BonusBoxMessagePopupUI/Group/Close"));
+    endScene();
+    test::RunSeconds(2);
+    EXPECT_FALSE(popup->GetNode().IsActive());
+    EXPECT_FALSE(popup->_bgImage->IsActiveSelf());
 }
 
 // Each kind says that it is empty in its own words, after the box has opened, and closes with one press.
