@@ -186,6 +186,7 @@ Routine BonusBoxOpenPopupUI::OpenOneBox(Totals totals, bool showMaterials, bool 
         topBar->MaterialBarUI->SetActive(true);
     }
     if (slideTopBar && topBar) topBar->AppearTopUI(false);
+    _goodsWaiting = false;
     GoodsGetManager::Instance()->StartGoodsGetAnimation(0, Bind(this, &BonusBoxOpenPopupUI::OnGoodsLanded));
 }
 
@@ -197,6 +198,14 @@ void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
         // A boost is a length of time, shown as one icon.
         goods->SetGoodsGetAnimation(type, from, type == GoodsType::TicketBoost ? 1 : amount, true, true, false);
     }
+    _goodsWaiting = true;
+}
+
+// The top bar's counters hold back what is set to fly until it lands: goods granted by a box that closes before it is
+// opened fly all the same.
+void BonusBoxOpenPopupUI::SendWaitingGoods() {
+    const auto goods = GoodsGetManager::Instance();
+    if (std::exchange(_goodsWaiting, false) && goods) goods->StartGoodsGetAnimation();
 }
 
 void BonusBoxOpenPopupUI::Grant() {
@@ -250,6 +259,7 @@ void BonusBoxOpenPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     _sequence.Stop();
     Grant();
+    SendWaitingGoods();
     HideMaterialBar();
     RemovePopUpIInterface();
     std::exchange(_onCloseCallback, {})();
@@ -262,6 +272,7 @@ void BonusBoxOpenPopupUI::Close() {
 void BonusBoxOpenPopupUI::OnDestroy() {
     // The game is closing with a box open: it is granted rather than lost.
     Grant();
+    SendWaitingGoods();
 }
 
 } // namespace KVRT

@@ -101,6 +101,9 @@ TEST_F(BoxPopups, ABoxClosedBeforeItsGoodsLandStillPaysOnce) {
     test::RunSeconds(8);
     EXPECT_EQ(Player().Gold(), 105);
     EXPECT_EQ(Player().Ruby(), 51);
+    // The goods that it had set to fly still do, and the counters end on the balances.
+    EXPECT_EQ(Shown(GoodsType::Gold), "105");
+    EXPECT_EQ(Shown(GoodsType::Ruby), "51");
 }
 
 TEST_F(BoxPopups, AnEmptyRewardBoxClosesByItself) {
