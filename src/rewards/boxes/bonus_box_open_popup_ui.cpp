@@ -186,7 +186,7 @@ Routine BonusBoxOpenPopupUI::OpenOneBox(Totals totals, bool showMaterials, bool 
         topBar->MaterialBarUI->SetActive(true);
     }
     if (slideTopBar && topBar) topBar->AppearTopUI(false);
-    _goodsWaiting = false;
+    _isGoodsWaiting = false;
     GoodsGetManager::Instance()->StartGoodsGetAnimation(0, Bind(this, &BonusBoxOpenPopupUI::OnGoodsLanded));
 }
 
@@ -197,15 +197,14 @@ void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
         if (amount <= 0) continue;
         // A boost is a length of time, shown as one icon.
         goods->SetGoodsGetAnimation(type, from, type == GoodsType::TicketBoost ? 1 : amount, true, true, false);
+        _isGoodsWaiting = true;
     }
-    _goodsWaiting = true;
 }
 
-// The top bar's counters hold back what is set to fly until it lands: goods granted by a box that closes before it is
-// opened fly all the same.
-void BonusBoxOpenPopupUI::SendWaitingGoods() {
-    const auto goods = GoodsGetManager::Instance();
-    if (std::exchange(_goodsWaiting, false) && goods) goods->StartGoodsGetAnimation();
+// Closed before the box was tapped: the goods are granted without their flight, and the counters catch up.
+void BonusBoxOpenPopupUI::DropWaitingGoods() {
+    if (!std::exchange(_isGoodsWaiting, false)) return;
+    if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }
 
 void BonusBoxOpenPopupUI::Grant() {
@@ -259,7 +258,7 @@ void BonusBoxOpenPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     _sequence.Stop();
     Grant();
-    SendWaitingGoods();
+    DropWaitingGoods();
     HideMaterialBar();
     RemovePopUpIInterface();
     std::exchange(_onCloseCallback, {})();
@@ -272,7 +271,7 @@ void BonusBoxOpenPopupUI::Close() {
 void BonusBoxOpenPopupUI::OnDestroy() {
     // The game is closing with a box open: it is granted rather than lost.
     Grant();
-    SendWaitingGoods();
+    DropWaitingGoods();
 }
 
 } // namespace KVRT

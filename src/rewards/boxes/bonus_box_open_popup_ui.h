@@ -60,7 +60,6 @@ private:
     Routine OpenOneBox(Totals totals, bool showMaterials, bool slideTopBar);
     void OnOpened() { _boxTouchWait = false; }
     void SetGoodsGet(const Totals& totals);
-    void SendWaitingGoods();
     void Grant();
     void OnGoodsLanded();
     void FadeCentre(float from, float to, Action<> done = {});
@@ -75,7 +74,8 @@ private:
     bool _isGranted = true; // nothing is waiting to be granted
     Action<> _onCloseCallback;
     bool _boxTouchWait = false;
-    bool _goodsWaiting = false; // set to fly, and not yet sent
+    bool _isGoodsWaiting = false; // set to fly, and not yet started
+    void DropWaitingGoods();
     bool _oneTimeSkipCheck = false;
     bool _isValidClose = false;
     Task _sequence;
