@@ -46,6 +46,11 @@ std::optional<int> PayVouchers(std::span<const VoucherPack> packs, const ShopCSV
     return pack->amount;
 }
 
+// Confirmations of two buys that were each checked alone must not both pay.
+bool CanPay(const ShopCSVData& item) {
+    return ShopPurchaseType(item.PurchaseType) != ShopPurchaseType::Ruby || player.Ruby() >= item.Price;
+}
+
 void PayRubies(const ShopCSVData& item) {
     if (ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby) player.SpendRuby(item.Price);
 }
@@ -101,7 +106,7 @@ PlayDataResult BuyBundle(BasePlayData& handler, const ShopCSVData& item, bool is
     for (const int index : item.ProductInfos) {
         if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index)) products.push_back(product);
     }
-    if (products.empty() || !CountPurchase(item)) return PlayDataResult::Failed;
+    if (products.empty() || (!isRestore && !CanPay(item)) || !CountPurchase(item)) return PlayDataResult::Failed;
 
     bool guided = false;
     for (const ShopProductInfoCSVData* product : products) {
@@ -141,6 +146,7 @@ PlayDataResult LobbyPlayDataProc::ChargeGold(std::string_view productName) {
     if (!gold) return PlayDataResult::Failed;
 
     const auto packAmount = PayVouchers(kGoldPacks, *item);
+    if (!packAmount && !CanPay(*item)) return PlayDataResult::Failed;
     if (!packAmount) PayRubies(*item);
     player.AddGold(packAmount.value_or(gold->Value));
     SaveAndConfirm();
@@ -160,7 +166,7 @@ PlayDataResult LobbyPlayDataProc::BuySepcialItem(const ShopCSVData& product, boo
     const ShopProductInfoCSVData* goods = FirstProductOf(&product);
     const auto type = goods ? Product(goods->ProductInfoType) : Product::None;
     const bool isSpecialItem = FindGoodsKind(type) && type != Product::Ruby && type != Product::Gold;
-    if (!isSpecialItem || !CountPurchase(product)) return PlayDataResult::Failed;
+    if (!isSpecialItem || !CanPay(product) || !CountPurchase(product)) return PlayDataResult::Failed;
 
     PayRubies(product);
     if (const auto code = GrantProduct(type, goods->Value)) PlayDataResultProcess(*code);

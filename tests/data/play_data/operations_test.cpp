@@ -293,6 +293,10 @@ TEST_F(Operations, Shop) {
         CASE(lobby.BuySepcialItem(Item("gold", {Gold}, 5)), -1, "", {}),
         CASE(lobby.BuySepcialItem(Item("theme", {Thema}, 5)), -1, "", {}),
         CASE(lobby.BuyPackageItem(hollow), -1, "", {}),
+        // Two buys confirmed one after the other, each checked when it was chosen: the second finds too few rubies.
+        CASE(lobby.BuySepcialItem(Item("dear keys", {BoxOpenKey}, 100'000)), -1, "", {}),
+        CASE(lobby.BuyPackageItem(Item("dear crate", {Ticket}, 100'000)), -1, "", {}),
+        CASE(lobby.BuyRecommendedItem(Item("dear vip", {VIP}, 100'000)), -1, "", {}),
     });
 
     const ShopCSVData limited = Item("limited", {Ticket}, 5, 2);
