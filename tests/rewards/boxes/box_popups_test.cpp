@@ -1,10 +1,9 @@
 // The box popups on the real top bar, played by touches.
-#include "core/app/game_manager.h"
 #include "core/scene/popups.h"
-#include "core/scene/scene_controll_manager.h"
 #include "data/queries/bonus_box_utility.h"
 #include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
+#include "engine/tween/tween.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
 #include "rewards/boxes/gift_box_popup_ui.h"
@@ -204,22 +203,22 @@ TEST_F(BoxPopups, APlainRewardBoxNeedsTheNetworkAndLeavingGrantsNothing) {
     EXPECT_FALSE(Bar().BonusBoxPopMsgInstance()->_toggle->IsOn());
 }
 
-// The popup outlives scenes, and a scene's end kills every tween: a box caught coming in still shows its buttons,
-// and one caught going out leaves nothing over the screen.
+// The popup outlives scenes, and a scene's end kills every tween (as `SceneBase` does on its way out): a box caught
+// coming in still shows its buttons, and one caught going out leaves nothing over the screen.
 TEST_F(BoxPopups, ABoxCaughtByASceneChangeNeitherHangsNorHoldsTheScreen) {
     TowerManager::Instance().RewardBoxDic = {{RewardType::Gold, 30}};
     const auto popup = Bar().BonusBoxPopMsgInstance();
     const auto endScene = [] {
         test::RunFrames(2);
-        GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+        Tween::KillAll();
     };
     Bar().OnOpenBonusBoxPop(AdType::TowerRewardBox);
     endScene();
-    EXPECT_TRUE(test::RunUntil([] { return Pressable("BonusBoxMessagePopupUI/Group/Close"); }, 10));
+    EXPECT_TRUE(test::RunUntil([] { return Pressable("Double"); }, 10));
 
     test::Tap(test::FindShown("BonusBoxMessagePopupUI/Group/Close"));
     endScene();
-    test::RunSeconds(2);
+    test::RunSeconds(1);
     EXPECT_FALSE(popup->GetNode().IsActive());
     EXPECT_FALSE(popup->_bgImage->IsActiveSelf());
 }
