@@ -46,9 +46,13 @@ std::optional<int> PayVouchers(std::span<const VoucherPack> packs, const ShopCSV
     return pack->amount;
 }
 
-// Confirmations of two buys that were each checked alone must not both pay.
-bool CanPay(const ShopCSVData& item) {
-    return ShopPurchaseType(item.PurchaseType) != ShopPurchaseType::Ruby || player.Ruby() >= item.Price;
+bool IsPackOf(std::span<const VoucherPack> packs, const ShopCSVData& item) {
+    return std::ranges::find(packs, item.ItemCodeName, &VoucherPack::itemCodeName) != packs.end();
+}
+
+// Checked again when the purchase is made: a second confirm box, opened while the first was up, may come too late.
+bool CannotPay(const ShopCSVData& item) {
+    return ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby && player.Ruby() < item.Price;
 }
 
 void PayRubies(const ShopCSVData& item) {
@@ -106,7 +110,9 @@ PlayDataResult BuyBundle(BasePlayData& handler, const ShopCSVData& item, bool is
     for (const int index : item.ProductInfos) {
         if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index)) products.push_back(product);
     }
-    if (products.empty() || (!isRestore && !CanPay(item)) || !CountPurchase(item)) return PlayDataResult::Failed;
+    if (products.empty()) return PlayDataResult::Failed;
+    if (!isRestore && CannotPay(item)) return PlayDataResult::NotEnoughRuby;
+    if (!CountPurchase(item)) return PlayDataResult::Failed;
 
     bool guided = false;
     for (const ShopProductInfoCSVData* product : products) {
@@ -144,9 +150,9 @@ PlayDataResult LobbyPlayDataProc::ChargeGold(std::string_view productName) {
     const ShopCSVData* item = ShopInfoUtility::GetShopInfoData(productName);
     const ShopProductInfoCSVData* gold = FirstProductOf(item);
     if (!gold) return PlayDataResult::Failed;
+    if (!IsPackOf(kGoldPacks, *item) && CannotPay(*item)) return PlayDataResult::NotEnoughRuby;
 
     const auto packAmount = PayVouchers(kGoldPacks, *item);
-    if (!packAmount && !CanPay(*item)) return PlayDataResult::Failed;
     if (!packAmount) PayRubies(*item);
     player.AddGold(packAmount.value_or(gold->Value));
     SaveAndConfirm();
@@ -166,7 +172,9 @@ PlayDataResult LobbyPlayDataProc::BuySepcialItem(const ShopCSVData& product, boo
     const ShopProductInfoCSVData* goods = FirstProductOf(&product);
     const auto type = goods ? Product(goods->ProductInfoType) : Product::None;
     const bool isSpecialItem = FindGoodsKind(type) && type != Product::Ruby && type != Product::Gold;
-    if (!isSpecialItem || !CanPay(product) || !CountPurchase(product)) return PlayDataResult::Failed;
+    if (!isSpecialItem) return PlayDataResult::Failed;
+    if (CannotPay(product)) return PlayDataResult::NotEnoughRuby;
+    if (!CountPurchase(product)) return PlayDataResult::Failed;
 
     PayRubies(product);
     if (const auto code = GrantProduct(type, goods->Value)) PlayDataResultProcess(*code);

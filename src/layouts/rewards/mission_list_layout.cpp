@@ -23,17 +23,25 @@ struct TabParts {
     Ref<Node> on, off, badge;
 };
 
+// A title or tab stays on its line, smaller where a language needs the room.
+void OneLine(Text& title) {
+    title.SetWrap(false);
+    title.SetBestFit(22);
+}
+
 TabParts AddTab(Node& track, std::string name, std::string key, std::string_view icon, int column, Action<> onClick) {
     const float share = 1.f / 3;
     const Place place{{share * column, 0.5f}, {share * (column + 1), 0.5f}, Vec2{0.5f}, {0, 0}, {-8, kTabHeight}};
     Node& tab = Group(track, name + "Slot", place);
     const auto off = Pressable(tab, name, Fill(), onClick);
     Picture(off.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
-    Label(off.face, "Label", key, Fill(56, 0, 6, 0), kBody.Sized(26).Colored(kSoftInk));
+    OneLine(Label(off.face, "Label", key, Fill(56, 0, 10, 0), kBody.Sized(26).Colored(kSoftInk)));
     const auto on = Pressable(tab, name + "On", Fill(), onClick);
+    ForTutorial(off.node);
+    ForTutorial(on.node);
     Plate(on.face, "Plate", Fill(4), kViolet, kTabHeight / 2 - 4);
     Picture(on.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
-    Label(on.face, "Label", key, Fill(56, 0, 6, 0), kLight.Sized(26));
+    OneLine(Label(on.face, "Label", key, Fill(56, 0, 10, 0), kLight.Sized(26)));
     const auto badge = Badge(tab, "Badge", At(Align::TopRight, {-10, -6}));
     return {on.node, off.node, badge.node};
 }
@@ -59,6 +67,7 @@ void AddDailyRow(Node& content, DailyMissionScrollController& list) {
     row._rewardSprites = RewardSprites();
 
     row._missionTitle = Value(cell, "Title", Fill(140, 14, 218, 104), kBody.Sized(27).Left());
+    OneLine(*row._missionTitle);
     row._missionDesc = Value(cell, "Desc", Fill(140, 48, 218, 58), kCaption.Left());
     row._missionProgressImg = Gauge(cell, "Progress", BottomBand(16, 34, 140, 218));
     row._missionProgressText =
@@ -68,9 +77,11 @@ void AddDailyRow(Node& content, DailyMissionScrollController& list) {
 
     const auto button = Button(cell, "Action", "", Tone::Mint, At(Align::Right, {-106, 0}, {192, 96}),
                                Bind(row, &DailyMissionItem::OnClickMissionEvent));
+    ForTutorial(button.node);
     row._missionBtn = button.button;
     row._missionBtnImg = button.plate;
     row._missionBtnText = button.label;
+    button.label->SetFontSize(28); // "In progress" on one line
     row._missionBtnSpine = Highlight(button.node);
     row._looks = RowButtonLooks();
     row._missionCompleteBlockObj = Hidden(Plate(cell, "Dim", Fill(), kWhite.WithAlpha(0.45f), 22)).GetNode();
@@ -100,6 +111,7 @@ void AddDailyTab(Node& body, MissionListPopup& popup) {
     list._defaultBtnGroup = Group(buttons, "StampGroup", Fill());
     const auto stamp = Button(list._defaultBtnGroup, "TakeStamp", "", Tone::Sun, At(Align::Left, {112, 0}, {224, 88}),
                               Bind(list, &DailyMissionScrollController::OnGetDailyStamp));
+    ForTutorial(stamp.node);
     list._stampMissionButton = stamp.button;
     list._stampMissionBtnImg = stamp.plate;
     list._stampMissionBtnText = stamp.label;
@@ -157,6 +169,7 @@ void AddStampTab(Node& body, MissionListPopup& popup) {
     const auto rubies = Button(prize, "RubyPrize", "MISSION_STAMP_RUBY_PRIZE", Tone::Off, buttonPlace, onClick);
     board._defaultRewardBtnObj = Hidden(rubies.node);
     const auto take = Button(prize, "TakePrize", "", Tone::Sun, buttonPlace, onClick);
+    for (const auto* button : {&preview, &rubies, &take}) ForTutorial(button->node);
     board._completeBtnObj = Hidden(take.node);
     board._btnTxt = take.label;
     board._btnSpine = Highlight(take.node);
@@ -184,6 +197,7 @@ void AddChallengeRow(Node& content, ChallengeMissionScrollController& list) {
     row._levelSprites = {LoadSprite("Missions/level_1"), LoadSprite("Missions/level_2"),
                          LoadSprite("Missions/level_3")};
     row._title = Value(cell, "Title", Fill(112, 14, 236, 104), kBody.Sized(27).Left());
+    OneLine(*row._title);
     row._progressGroup = Group(cell, "Score", Fill(112, 54, 236, 56));
     Picture(row._progressGroup, "Trophy", "Icons/trophy", At(Align::Left, {18, 0}, {36, 36}));
     row._scoreTxt = Value(row._progressGroup, "Text", Fill(44, 0, 0, 0), kBody.Sized(25).Left());
@@ -236,6 +250,7 @@ void AddChallengeTab(Node& body, MissionListPopup& popup) {
     Node& buttons = Group(panel, "Buttons", BottomBand(14, 92, 144, 20));
     const auto group = Button(buttons, "GroupReward", "", Tone::Sun, At(Align::Left, {112, 0}, {224, 88}),
                               Bind(list, &ChallengeMissionScrollController::OnGetChallengeRewardEvent));
+    ForTutorial(group.node);
     list._groupBtnImg = group.plate;
     list._groupBtnTxt = group.label;
     list._groupBtnSpine = Highlight(group.node);
@@ -268,6 +283,7 @@ void AddChallengeTab(Node& body, MissionListPopup& popup) {
 void BuildMissionList(Node& root) {
     auto& popup = root.Add<MissionListPopup>();
     const auto frame = PopupFrame(root, At({0, -40}, kPopup), "MISSION_TITLE", Bind(popup, &MissionListPopup::Close));
+    ForTutorial(frame.close);
     popup._group = frame.group;
     popup._bg = frame.backdrop;
 
@@ -307,6 +323,7 @@ void BuildMissionRewardList(Node& root) {
     root.Add<Canvas>(draw_order::kTopBarPopups);
     auto& popup = root.Add<MissionRewardListPopup>();
     const auto frame = PopupFrame(root, {600, 640}, "", Bind(popup, &MissionRewardListPopup::Close));
+    ForTutorial(frame.close);
     popup._group = frame.group;
     popup._bg = frame.backdrop;
     popup._titleText = frame.title;

@@ -273,15 +273,14 @@ void ShopItemUI::ConfirmRubyBuy() {
     const ShopCSVData* row = ShopInfoUtility::GetShopInfoData(_currentItemIndex);
     if (row) {
         LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
-        PlayDataResult result = PlayDataResult::Failed;
+        PlayDataResult result = PlayDataResult::Success;
         switch (ShopLocationType(row->ShopType)) {
             case ShopLocationType::RecommendedShop: result = lobby.BuyRecommendedItem(*row); break;
             case ShopLocationType::SpecialShop: result = lobby.BuySepcialItem(*row); break;
             case ShopLocationType::GoldShop: result = lobby.ChargeGold(row->ItemCodeName); break;
             default: break;
         }
-        // Another buy may have spent the rubies since this one was chosen.
-        if (result != PlayDataResult::Success && DataManager::PlayerInfo.Ruby() < row->Price) {
+        if (result == PlayDataResult::NotEnoughRuby) {
             MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
         }
     }
