@@ -56,6 +56,7 @@ public:
     void OnOpenMusicList();
     void OnOpenOptionPop();
     void OnOpenDashBoard();
+    void OnOpenCollectionPop() { OpenCollectionPopup(CollectionOpenType::Global, 0, 0); }
     void CloseDashBoard(bool isEvent);
     void OnOpenDailyPopup();
     void OnOpenPrevMusicPop();
