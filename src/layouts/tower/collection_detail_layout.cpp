@@ -28,7 +28,8 @@ MaterialPopRow AddMaterialRow(Node& parent, int slot, int slots, int materialInd
     row.obj = node;
     row.info.materialIndex = materialIndex;
     row.needHaveCount = Value(node, "Count", BottomBand(6, 34, 4, 4), kBody.Sized(24));
-    row.enoughMark = Hidden(Picture(node, "Enough", "Kit/check", At(Align::TopRight, {-16, -16}, {28, 28}), kMint)).GetNode();
+    row.enoughMark =
+        Hidden(Picture(node, "Enough", "Kit/check", At(Align::TopRight, {-16, -16}, {28, 28}), kMint)).GetNode();
     return row;
 }
 
@@ -74,7 +75,8 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     panel._noteSkineSprite = LoadSprite("Icons/recipe_skin");
 
     panel._likeBtnGroup = Hidden(Group(panel._mainFrame, "Like", At(Align::TopRight, {-50, -50}, {84, 84})));
-    const auto like = Pressable(panel._likeBtnGroup, "LikeButton", Fill(), Bind(panel, &CollectionDetailUI::OnClickLike));
+    const auto like =
+        Pressable(panel._likeBtnGroup, "LikeButton", Fill(), Bind(panel, &CollectionDetailUI::OnClickLike));
     Picture(like.face, "Disc", "Kit/circle", Fill(), kWhite);
     panel._likeBtnImg = Picture(like.face, "Heart", "Icons/heart_empty", Fill(16));
     panel._likeBtnSprites = {LoadSprite("Icons/heart_empty"), LoadSprite("Icons/heart")};
@@ -84,8 +86,12 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     panel._applySprites = {LoadSprite("Kit/round26"), LoadSprite("Kit/round26"), LoadSprite("Kit/round26")};
     panel._applyTxt = Value(panel._applyObj, "Text", Fill(12, 0, 12, 0), kBody.Sized(25).Colored(kGreenText));
 
-    panel._specialObj = Hidden(Picture(panel._mainFrame, "RubyRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kCoral)).GetNode();
-    panel._cashFrame = Hidden(Picture(panel._mainFrame, "CashRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kSun)).GetNode();
+    panel._specialObj =
+        Hidden(Picture(panel._mainFrame, "RubyRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kCoral))
+            .GetNode();
+    panel._cashFrame =
+        Hidden(Picture(panel._mainFrame, "CashRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kSun))
+            .GetNode();
 
     // The craft: the new look springs up over the panel, then flies into the frame.
     panel._makeActionGroup = Hidden(Group(body, "Craft"));
@@ -111,24 +117,30 @@ void AddStoryAndConditions(Node& body, CollectionDetailUI& panel) {
     panel._partyIcon = Picture(party, "Sign", "", At(Align::Left, {24, 0}, {44, 44}));
     panel._partyIcon->SetPreserveAspect(true);
     panel._partyOpenTxt = Value(party, "Text", Fill(58, 0, 50, 0), kBody.Sized(25).Left().Colored(kSoftInk));
-    panel._partyOpenObj = Hidden(Picture(party, "Done", "Kit/check", At(Align::Right, {-20, 0}, {36, 36}), kMint)).GetNode();
+    panel._partyOpenObj =
+        Hidden(Picture(party, "Done", "Kit/check", At(Align::Right, {-20, 0}, {36, 36}), kMint)).GetNode();
     panel._recipeGetGroup = Hidden(Group(panel._conditionGroup, "Object", BottomBand(6, 50, 14, 14)));
     Picture(panel._recipeGetGroup, "Hammer", "TowerPanel/hammer", At(Align::Left, {24, 0}, {40, 40}));
     panel._interiorRecipeTxt =
         Value(panel._recipeGetGroup, "Text", Fill(58, 0, 50, 0), kBody.Sized(25).Left().Colored(kSoftInk));
     panel._recipeOpenObj =
-        Hidden(Picture(panel._recipeGetGroup, "Done", "Kit/check", At(Align::Right, {-20, 0}, {36, 36}), kMint)).GetNode();
+        Hidden(Picture(panel._recipeGetGroup, "Done", "Kit/check", At(Align::Right, {-20, 0}, {36, 36}), kMint))
+            .GetNode();
     panel._notCompleteItemTxt =
-        Hidden(Picture(panel._recipeGetGroup, "NotYet", "Kit/close", At(Align::Right, {-20, 0}, {30, 30}), kCoral)).GetNode();
+        Hidden(Picture(panel._recipeGetGroup, "NotYet", "Kit/close", At(Align::Right, {-20, 0}, {30, 30}), kCoral))
+            .GetNode();
 }
 
 void AddMaterials(Node& body, CollectionDetailUI& panel) {
     const Place group = TopBand(kInfoTop + 128, 176, 28, 28);
     panel._materialGroup = Hidden(Group(body, "Materials", group));
-    panel._needMaterialTxt = Label(panel._materialGroup, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
+    panel._needMaterialTxt =
+        Label(panel._materialGroup, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
     Node& rows = Group(panel._materialGroup, "Rows", Fill(0, 42, 0, 0));
     panel._materialPopInfos = AddMaterialRows(rows, false, nullptr);
-    panel._materialEnoughObj = Hidden(Picture(panel._materialGroup, "AllThere", "Kit/check", At(Align::TopRight, {-20, -18}, {34, 34}), kMint)).GetNode();
+    panel._materialEnoughObj =
+        Hidden(Picture(panel._materialGroup, "AllThere", "Kit/check", At(Align::TopRight, {-20, -18}, {34, 34}), kMint))
+            .GetNode();
     panel._materialLockObj = Hidden(Group(panel._materialGroup, "Locked", Fill(0, 42, 0, 0)));
     Plate(panel._materialLockObj, "Dim", Fill(), kCream.WithAlpha(0.92f), 18);
     Picture(panel._materialLockObj, "Padlock", "Icons/padlock", At(Align::Left, {48, 0}, {56, 56}));
@@ -140,8 +152,9 @@ void AddMaterials(Node& body, CollectionDetailUI& panel) {
         Label(panel._materialGroup_SpecialObj, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
     Node& specialRows = Group(panel._materialGroup_SpecialObj, "Rows", Fill(0, 42, 0, 0));
     panel._materialPopInfos_specialObj = AddMaterialRows(specialRows, true, &panel._goldenTicketInfo);
-    panel._materialEnoughObj_SpcialObj =
-        Hidden(Picture(panel._materialGroup_SpecialObj, "AllThere", "Kit/check", At(Align::TopRight, {-20, -18}, {34, 34}), kMint)).GetNode();
+    panel._materialEnoughObj_SpcialObj = Hidden(Picture(panel._materialGroup_SpecialObj, "AllThere", "Kit/check",
+                                                        At(Align::TopRight, {-20, -18}, {34, 34}), kMint))
+                                             .GetNode();
     panel._materialLockObj_SpcialObj = Hidden(Group(panel._materialGroup_SpecialObj, "Locked", Fill(0, 42, 0, 0)));
     Plate(panel._materialLockObj_SpcialObj, "Dim", Fill(), kCream.WithAlpha(0.92f), 18);
     Picture(panel._materialLockObj_SpcialObj, "Padlock", "Icons/padlock", At(Align::Left, {48, 0}, {56, 56}));
@@ -175,17 +188,22 @@ void AddActions(Node& body, CollectionDetailUI& panel) {
     panel._buyMaterialRubyCountTxt = buy.amount;
 
     panel._adGroup = Hidden(Group(body, "CraftChoice", BottomBand(10, 104, 28, 28)));
-    const auto rubies = PriceButton(panel._adGroup, "CraftRubyShort", "BUTTON_MAKE_CRAFT", "Icons/ruby", Tone::Sun,
-                                    At(Align::Left, {150, 0}, {290, 104}), Bind(panel, &CollectionDetailUI::OnClickEvent));
+    const auto rubies =
+        PriceButton(panel._adGroup, "CraftRubyShort", "BUTTON_MAKE_CRAFT", "Icons/ruby", Tone::Sun,
+                    At(Align::Left, {150, 0}, {290, 104}), Bind(panel, &CollectionDetailUI::OnClickEvent));
     panel._buyMaterialRubyCountAdTxt = rubies.amount;
-    const auto video = Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-150, 0}, {290, 104}),
-                              Bind(panel, &CollectionDetailUI::OnClickAdCraft), "Kit/video");
-    panel._remainAdCountText = Hidden(Value(video.node, "Remaining", At(Align::TopRight, {-16, -14}, {40, 30}), kLight.Sized(22)));
+    const auto video =
+        Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-150, 0}, {290, 104}),
+               Bind(panel, &CollectionDetailUI::OnClickAdCraft), "Kit/video");
+    panel._remainAdCountText =
+        Hidden(Value(video.node, "Remaining", At(Align::TopRight, {-16, -14}, {40, 30}), kLight.Sized(22)));
 
     panel._vipSubCraftBtn = Hidden(Button(body, "CraftVip", "CRAFT_VIP_FREE", Tone::Violet, main,
-                                          Bind(panel, &CollectionDetailUI::OnVIPCraftButton)).node);
+                                          Bind(panel, &CollectionDetailUI::OnVIPCraftButton))
+                                       .node);
     panel._tutorialBtnObj = Hidden(Button(body, "CraftTutorial", "BUTTON_MAKE_CRAFT", Tone::Mint, main,
-                                          Bind(panel, &CollectionDetailUI::OnTutorialComplete)).node);
+                                          Bind(panel, &CollectionDetailUI::OnTutorialComplete))
+                                       .node);
     ForTutorial(*panel._tutorialBtnObj);
     panel._lockObj = Hidden(Group(body, "ButtonLock"));
     panel.yaroUnlockSkinTip = Hidden(Value(body, "EditionTip", BottomBand(190, 40, 28, 28), kCaption.Sized(24)));

@@ -43,7 +43,8 @@ CollectionItemUI& AddCell(Node& row, int column) {
     cell._collectImg = Hidden(Picture(well, "Icon", "", At({0, 0}, {128, 128})));
     cell._collectImg->SetPreserveAspect(true);
     cell._craftReadySpine = Hidden(Group(well, "Ready", Fill())).Add<SkeletonGraphic>("Collection/CraftReady");
-    cell._specialCraftReadyIcon = Hidden(Picture(well, "SpecialReady", "Kit/sparkle", At(Align::TopLeft, {24, -24}, {40, 40}), kSun)).GetNode();
+    cell._specialCraftReadyIcon =
+        Hidden(Picture(well, "SpecialReady", "Kit/sparkle", At(Align::TopLeft, {24, -24}, {40, 40}), kSun)).GetNode();
     cell._lockObj = Hidden(Group(well, "Lock", Fill()));
     Plate(cell._lockObj, "Dim", Fill(), kInk.WithAlpha(0.35f), 22);
     Picture(cell._lockObj, "Padlock", "Icons/padlock", At({0, 0}, {64, 64}));
@@ -51,7 +52,8 @@ CollectionItemUI& AddCell(Node& row, int column) {
     cell._recipeSprites = {LoadSprite("Icons/recipe_theme"), LoadSprite("Icons/recipe_skin")};
     cell._gradeImg = Hidden(Picture(face, "Grade", "", At(Align::TopLeft, {30, -26}, {52, 52})));
     cell._gradeSpriteList = GradeSprites();
-    cell._likeOnBtnObject = Hidden(Picture(face, "Like", "Icons/heart", At(Align::TopRight, {-30, -28}, {40, 40}))).GetNode();
+    cell._likeOnBtnObject =
+        Hidden(Picture(face, "Like", "Icons/heart", At(Align::TopRight, {-30, -28}, {40, 40}))).GetNode();
     cell._newSpine = Hidden(Group(face, "New", At(Align::TopRight, {-22, -20}))).Add<SkeletonGraphic>("Tower/NewBadge");
     cell._recipeNumTxt = Value(face, "Number", BottomBand(52, 40, 8, 8), kBody.Sized(26).Colored(kNumberColor));
     cell._applyObj = Hidden(Group(face, "Mark", BottomBand(8, 40, 10, 10)));
@@ -59,12 +61,12 @@ CollectionItemUI& AddCell(Node& row, int column) {
     cell._defaultApplyImg = Hidden(Plate(cell._applyObj, "Default", Fill(), Color::Hex(0xD8F7EE), 20));
     cell._applySprites = {LoadSprite("Kit/round20"), LoadSprite("Kit/round20"), LoadSprite("Kit/round20")};
     cell._applyTxt = Hidden(Value(cell._applyObj, "SongText", Fill(6, 0, 6, 0), kCaption.Colored(kGreenText)));
-    cell._applyDefaultTxt =
-        Hidden(Value(cell._applyObj, "DefaultText", Fill(6, 0, 6, 0), kCaption.Colored(kSoftInk)));
+    cell._applyDefaultTxt = Hidden(Value(cell._applyObj, "DefaultText", Fill(6, 0, 6, 0), kCaption.Colored(kSoftInk)));
     Label(cell._defaultApplyImg, "Text", "SETTING_DEFAULT_CRAFT", Fill(6, 0, 6, 0), kCaption.Colored(kGreenText));
     cell._rooftopObj = Hidden(Group(face, "Rooftop", At(Align::Top, {0, -6})));
     cell._ribbonObj = Hidden(Group(face, "Ribbon", At(Align::Top, {0, -6})));
-    cell._buySpine = Hidden(Group(face, "Badge", At(Align::TopLeft, {34, -30}))).Add<SkeletonGraphic>("Collection/Ribbon");
+    cell._buySpine =
+        Hidden(Group(face, "Badge", At(Align::TopLeft, {34, -30}))).Add<SkeletonGraphic>("Collection/Ribbon");
     gray.grayShaderImageList = {card, cell._collectImg};
     cell._grayColor = kSoftInk;
     cell._greenColor = kGreenText;
@@ -90,7 +92,8 @@ void AddGrid(Node& body, CollectionListPopup& popup) {
 
     // The pooled rows live here while no cell holds them.
     list._uiParent = Hidden(Group(body, "Rows"));
-    Node& row = Group(list._uiParent, "ItemRow", {{0.5f, 0.5f}, {0.5f, 0.5f}, Vec2{0.5f}, {0, 0}, {3 * kCellWidth, kCellHeight}});
+    Node& row = Group(list._uiParent, "ItemRow",
+                      {{0.5f, 0.5f}, {0.5f, 0.5f}, Vec2{0.5f}, {0, 0}, {3 * kCellWidth, kCellHeight}});
     auto& items = row.Add<CollectionListItemUI>();
     for (int i = 0; i < 3; ++i) items._collectionItemUI.push_back(AddCell(row, i));
     list._collectionItemListUI = items;
@@ -119,8 +122,8 @@ void AddTabs(Node& body, CollectionListPopup& popup, CollectionListScrollControl
         Label(on, "Label", tabs[i].second, Fill(12, 0, 12, 0), kLight);
         popup._tabOffGroups.push_back(off.node);
         popup._tabOnGroups.push_back(on);
-        auto& notice = Hidden(Group(track, std::string(tabs[i].first) + "Notice", third))
-                           .Add<SkeletonGraphic>("Tower/NewBadge");
+        auto& notice =
+            Hidden(Group(track, std::string(tabs[i].first) + "Notice", third)).Add<SkeletonGraphic>("Tower/NewBadge");
         Place{{1, 1}, {1, 1}, Vec2{0.5f}, {-22, -10}, {0, 0}}.ApplyTo(notice.GetNode());
         if (type == CollectionType::Thema) list._themaNoticeSpine = notice;
         if (type == CollectionType::NoteSkin) list._noteSkineNoteiceSpine = notice;
@@ -133,7 +136,8 @@ void AddTabs(Node& body, CollectionListPopup& popup, CollectionListScrollControl
 
 void BuildCollectionBook(Node& root) {
     auto& popup = root.Add<CollectionListPopup>();
-    const auto frame = PopupFrame(root, At({0, -60}, kPopupSize), "CRAFT_BOOK_TITLE", Bind(popup, &CollectionListPopup::Close));
+    const auto frame =
+        PopupFrame(root, At({0, -60}, kPopupSize), "CRAFT_BOOK_TITLE", Bind(popup, &CollectionListPopup::Close));
     popup._group = frame.group;
     popup._bg = frame.backdrop;
     AddGrid(frame.body, popup);

@@ -50,9 +50,10 @@ struct EditionRule {
     int chips = 0, tenDraws = 0;
     bool share = false;
 };
-constexpr EditionRule kRubyRules[] = {{1, 18}, {3, 18}, {2, 16}, {4, 16}, {5, 14}, {6, 14},
-                                      {7, 0, 0, true}, {8, 10}, {9, 0, 20}, {10, 20}};
-constexpr EditionRule kCashRules[] = {{3001, 0, 30}, {3002, 20}, {4001, 0, 0, true}, {4002, 10}, {5004, 12}, {6004, 12}};
+constexpr EditionRule kRubyRules[] = {{1, 18}, {3, 18},         {2, 16}, {4, 16},    {5, 14},
+                                      {6, 14}, {7, 0, 0, true}, {8, 10}, {9, 0, 20}, {10, 20}};
+constexpr EditionRule kCashRules[] = {{3001, 0, 30}, {3002, 20}, {4001, 0, 0, true},
+                                      {4002, 10},    {5004, 12}, {6004, 12}};
 
 const EditionRule* RuleOf(CollectState state, int entry) {
     const auto find = [entry](const auto& rules) -> const EditionRule* {
@@ -61,7 +62,7 @@ const EditionRule* RuleOf(CollectState state, int entry) {
         }
         return nullptr;
     };
-    return state == CollectState::CollectRuby ? find(kRubyRules)
+    return state == CollectState::CollectRuby   ? find(kRubyRules)
            : state == CollectState::CollectCash ? find(kCashRules)
                                                 : nullptr;
 }
@@ -74,8 +75,8 @@ bool WasBought(const ShopCSVData& row) {
 
 std::vector<MaterialPopInfo> CollectionDetailUI::MaterialsInUse() const {
     std::vector<MaterialPopInfo> list;
-    for (const auto& row : _collectionType == CollectionType::SpecialObject ? _materialPopInfos_specialObj
-                                                                             : _materialPopInfos) {
+    for (const auto& row :
+         _collectionType == CollectionType::SpecialObject ? _materialPopInfos_specialObj : _materialPopInfos) {
         list.push_back(row.info);
     }
     return list;
@@ -105,7 +106,8 @@ void CollectionDetailUI::RubyCraft() {
         MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("宝石不足，前往获取"),
                                                    Bind(this, [](CollectionDetailUI& self) {
                                                        self.Close();
-                                                       if (const auto scene = SceneBase::Current()) scene->AllClosePopUp();
+                                                       if (const auto scene = SceneBase::Current())
+                                                           scene->AllClosePopUp();
                                                        if (const auto topBar = CommonTopUIPopup::Instance()) {
                                                            topBar->OnOpenShopPopup(ShopLocationType::RubyShop);
                                                        }
@@ -276,7 +278,8 @@ void CollectionDetailUI::OnClickPackageDetail() {
     for (const int index : _recipeData->ShopIndexs) {
         if ((data = ShopInfoUtility::GetShopInfoData(index, ShopLocationType::PackageShop))) break;
     }
-    const bool inPackage = std::ranges::find(_recipeData->ShopIndexs, kAllInOnePackage) != _recipeData->ShopIndexs.end();
+    const bool inPackage =
+        std::ranges::find(_recipeData->ShopIndexs, kAllInOnePackage) != _recipeData->ShopIndexs.end();
     bool taken = false;
     if (const ShopCSVData* package = ShopInfoUtility::GetShopInfoData(kAllInOnePackage)) {
         for (const int productIndex : package->ProductInfos) {
@@ -294,8 +297,9 @@ void CollectionDetailUI::OnClickPackageDetail() {
     const auto openDetail = [data, musicIndex = _musicIndex, dataIndex = _dataIndex](Ref<CollectionDetailUI> self) {
         if (!data) return;
         if (const auto topBar = CommonTopUIPopup::Instance()) {
-            topBar->OpenShopDetailPop(data->Index, musicIndex, dataIndex, ShopSource::Unknown,
-                                      Bind(self, [](CollectionDetailUI& panel, bool bought) { panel.CraftResult(bought); }));
+            topBar->OpenShopDetailPop(
+                data->Index, musicIndex, dataIndex, ShopSource::Unknown,
+                Bind(self, [](CollectionDetailUI& panel, bool bought) { panel.CraftResult(bought); }));
         }
     };
     if (!taken && inPackage && data) {
@@ -361,7 +365,8 @@ void CollectionDetailUI::CraftResult(bool result) {
                                         const auto tower = TowerItemController::Instance();
                                         if (row && tower) {
                                             tower->SetSwapSpecialObject(row->TowerIndex, row->InteriorIndex,
-                                                                        TowerInteriorType(row->TowerInteriarType), true);
+                                                                        TowerInteriorType(row->TowerInteriarType),
+                                                                        true);
                                         }
                                     })});
         return;
@@ -377,13 +382,13 @@ void CollectionDetailUI::CraftResult(bool result) {
     _makeCollectionSpine->SetActive(true);
     _makeEventGroup->SetActive(false);
     _makeActionGroup->SetActive(true);
-    SpineUtility::SetAnimation(
-        _makeCollectionSpine, 0, "Intro", false,
-        {.complete = Bind(this, &CollectionDetailUI::OnCraftAnimationEnd),
-         .spineEvent = Bind(this, [](CollectionDetailUI& self, const SkeletonEvent& event) {
-             if (event.name == "Sound" && event.value == 1) SoundManagerEntryExtension::Play(FXSound::GetCraft);
-             if (event.name == "IllustBookSlot") self._makeEventGroup->SetActive(true);
-         })});
+    SpineUtility::SetAnimation(_makeCollectionSpine, 0, "Intro", false,
+                               {.complete = Bind(this, &CollectionDetailUI::OnCraftAnimationEnd),
+                                .spineEvent = Bind(this, [](CollectionDetailUI& self, const SkeletonEvent& event) {
+                                    if (event.name == "Sound" && event.value == 1)
+                                        SoundManagerEntryExtension::Play(FXSound::GetCraft);
+                                    if (event.name == "IllustBookSlot") self._makeEventGroup->SetActive(true);
+                                })});
 }
 
 void CollectionDetailUI::OnCraftAnimationEnd() {

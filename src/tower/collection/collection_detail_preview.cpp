@@ -127,18 +127,17 @@ void CollectionDetailUI::SetStep(int step, bool isBgDuration) {
     const auto type = AnimationType(_themaData->animationType);
     const KVRTUtility::AnimationOptions blend{.isBlend = true, .blendDuration = _spineBlendTime, .isTrack = true};
     if (type == AnimationType::Default) {
-        SpineUtility::SetAnimation(
-            _themaSpine, 0, std::to_string(animationIndex), true,
-            {.isBlend = true,
-             .blendDuration = _spineBlendTime,
-             .complete = Bind(this, [animationIndex](CollectionDetailUI& self) {
-                 self.SetStep(animationIndex == 3 ? 0 : animationIndex, true);
-             })});
+        SpineUtility::SetAnimation(_themaSpine, 0, std::to_string(animationIndex), true,
+                                   {.isBlend = true,
+                                    .blendDuration = _spineBlendTime,
+                                    .complete = Bind(this, [animationIndex](CollectionDetailUI& self) {
+                                        self.SetStep(animationIndex == 3 ? 0 : animationIndex, true);
+                                    })});
         return;
     }
     if (type != AnimationType::Add) return;
     if (step != 0 || _ignoreLastIndex == 0) {
-        const auto& layers = step == 2 ? _themaData->AnimationPhase3
+        const auto& layers = step == 2   ? _themaData->AnimationPhase3
                              : step == 1 ? _themaData->AnimationPhase2
                                          : _themaData->AnimationPhase1;
         SpineUtility::SetAnimation(_themaSpine, _spineTranckIndex, "Empty", false, blend);
@@ -157,8 +156,9 @@ void CollectionDetailUI::SetStep(int step, bool isBgDuration) {
                     int next = animationIndex;
                     if (animationIndex == 3) {
                         for (int track = self._ignoreLastIndex; track <= self._spineTranckIndex; ++track) {
-                            SpineUtility::SetAnimation(self._themaSpine, track, "Empty", false,
-                                                       {.isBlend = true, .blendDuration = kLayerClearBlend, .isTrack = true});
+                            SpineUtility::SetAnimation(
+                                self._themaSpine, track, "Empty", false,
+                                {.isBlend = true, .blendDuration = kLayerClearBlend, .isTrack = true});
                         }
                         self._spineTranckIndex = self._ignoreLastIndex;
                         next = 0;

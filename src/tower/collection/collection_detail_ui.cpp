@@ -248,7 +248,8 @@ Routine CollectionDetailUI::CraftConditionCheck() {
 }
 
 void CollectionDetailUI::SetNeedMaterialTextColor(Color color) {
-    (_collectionType == CollectionType::SpecialObject ? _needMaterialTxt_specialObj : _needMaterialTxt)->SetColor(color);
+    (_collectionType == CollectionType::SpecialObject ? _needMaterialTxt_specialObj : _needMaterialTxt)
+        ->SetColor(color);
 }
 
 void CollectionDetailUI::SetButtonLook(const std::shared_ptr<Sprite>& sprite, bool interactable) {
@@ -472,12 +473,34 @@ void CollectionDetailUI::Release() {
     for (const auto& image : {_defaultImg, _makeCollectionImg, _recipeIcon, _mainFrame, _partyIcon, _applyImg}) {
         image->SetSprite(nullptr);
     }
-    for (const auto& node :
-         {_applyObj, _themaObj, _noteObj, _speicalObj, _likeBtnGroup, _conditionGroup, _recipeGetGroup, _storyGroup,
-          _partyOpenObj, _recipeOpenObj, _materialGroup, _materialEnoughObj, _materialLockObj, _materialUnLockObj,
-          _materialGroup_SpecialObj, _materialEnoughObj_SpcialObj, _materialLockObj_SpcialObj,
-          _materialUnLockObj_SpcialObj, _materialBuyBtn, _normalBtn, _specialObjComplete, _adGroup, _tutorialBtnObj,
-          _specialObjCompleteGroup, _vipSubCraftBtn, _specialObj, _cashFrame, _makeActionGroup}) {
+    for (const auto& node : {_applyObj,
+                             _themaObj,
+                             _noteObj,
+                             _speicalObj,
+                             _likeBtnGroup,
+                             _conditionGroup,
+                             _recipeGetGroup,
+                             _storyGroup,
+                             _partyOpenObj,
+                             _recipeOpenObj,
+                             _materialGroup,
+                             _materialEnoughObj,
+                             _materialLockObj,
+                             _materialUnLockObj,
+                             _materialGroup_SpecialObj,
+                             _materialEnoughObj_SpcialObj,
+                             _materialLockObj_SpcialObj,
+                             _materialUnLockObj_SpcialObj,
+                             _materialBuyBtn,
+                             _normalBtn,
+                             _specialObjComplete,
+                             _adGroup,
+                             _tutorialBtnObj,
+                             _specialObjCompleteGroup,
+                             _vipSubCraftBtn,
+                             _specialObj,
+                             _cashFrame,
+                             _makeActionGroup}) {
         node->SetActive(false);
     }
     _defaultImg->SetActive(false);

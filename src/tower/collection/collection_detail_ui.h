@@ -51,17 +51,16 @@ struct ButtonStateInfo {
 class CollectionDetailUI : public CommonBehaviour {
 public:
     WIRED(objMainUIGroup, _mainFrame, _titleTxt, _titleNumberTxt, _gradeImg, _recipeIcon, _backBtnObj, _tapObj,
-          _tutorialBtnObj, _themaObj, _themaSpine, _defaultImg, _bgGradient, _noteObj, _noteSkinImg,
-          _noteSkinImgSecond, _speicalObj, _speicalObjSpine, _storyGroup, _storyDescTxt, _conditionGroup,
-          _partyOpenObj, _partyOpenTxt, _partyIcon, _recipeGetGroup, _recipeOpenObj, _interiorRecipeTxt,
-          _notCompleteItemTxt, _needRecipeTxt, _needTowerTxt, _tooltipTxt, _materialGroup, _materialEnoughObj,
-          _materialLockObj, _materialUnLockObj, _needMaterialTxt, _materialGroup_SpecialObj,
-          _materialEnoughObj_SpcialObj, _materialLockObj_SpcialObj, _materialUnLockObj_SpcialObj,
-          _needMaterialTxt_specialObj, _specialObjCompleteGroup, _specialObjComplete, _normalBtn, _materialBuyBtn,
-          _buyMaterialRubyCountTxt, _adGroup, _buyMaterialRubyCountAdTxt, _vipSubCraftBtn, _likeBtnGroup, _likeBtnImg,
-          _remainAdCountText, _specialObj, _cashFrame, _lockObj, _applyObj, _applyImg, _applyTxt, yaroUnlockSkinTip,
-          _makeActionGroup, _makeEventGroup, _makeCollectionSpine, _makeNumberTxt, _makeCollectionImg,
-          _makeCollectionBg, _specialObjCompleteSpine)
+          _tutorialBtnObj, _themaObj, _themaSpine, _defaultImg, _bgGradient, _noteObj, _noteSkinImg, _noteSkinImgSecond,
+          _speicalObj, _speicalObjSpine, _storyGroup, _storyDescTxt, _conditionGroup, _partyOpenObj, _partyOpenTxt,
+          _partyIcon, _recipeGetGroup, _recipeOpenObj, _interiorRecipeTxt, _notCompleteItemTxt, _needRecipeTxt,
+          _needTowerTxt, _tooltipTxt, _materialGroup, _materialEnoughObj, _materialLockObj, _materialUnLockObj,
+          _needMaterialTxt, _materialGroup_SpecialObj, _materialEnoughObj_SpcialObj, _materialLockObj_SpcialObj,
+          _materialUnLockObj_SpcialObj, _needMaterialTxt_specialObj, _specialObjCompleteGroup, _specialObjComplete,
+          _normalBtn, _materialBuyBtn, _buyMaterialRubyCountTxt, _adGroup, _buyMaterialRubyCountAdTxt, _vipSubCraftBtn,
+          _likeBtnGroup, _likeBtnImg, _remainAdCountText, _specialObj, _cashFrame, _lockObj, _applyObj, _applyImg,
+          _applyTxt, yaroUnlockSkinTip, _makeActionGroup, _makeEventGroup, _makeCollectionSpine, _makeNumberTxt,
+          _makeCollectionImg, _makeCollectionBg, _specialObjCompleteSpine)
 
     static Ref<CollectionDetailUI> Instance() { return _instance; }
 

@@ -234,13 +234,13 @@ void CollectionItemUI::Release() {
     _state = CollectState::None;
     _craftType = CraftType::None;
     _playBtnOneTimePushCheck = false;
-    for (Node* node : {&_frameBg->GetNode(), &_applyTxt->GetNode(), &_applyDefaultTxt->GetNode(),
-                       &_applyImg->GetNode(), &_defaultApplyImg->GetNode()}) {
+    for (Node* node : {&_frameBg->GetNode(), &_applyTxt->GetNode(), &_applyDefaultTxt->GetNode(), &_applyImg->GetNode(),
+                       &_defaultApplyImg->GetNode()}) {
         node->SetActive(false);
     }
     _grayUI->SetGrayMaterial(false);
-    for (Node* node : {&_buySpine->GetNode(), &*_ribbonObj, &*_cashBgObj, &*_rooftopObj, &*_normalBgObj,
-                       &*_specialBgObj}) {
+    for (Node* node :
+         {&_buySpine->GetNode(), &*_ribbonObj, &*_cashBgObj, &*_rooftopObj, &*_normalBgObj, &*_specialBgObj}) {
         node->SetActive(false);
     }
     for (const auto& image : {_gradeImg, _collectImg, _frameBg, _recipeImg, _applyImg, _defaultApplyImg}) {

@@ -18,7 +18,8 @@ void CollectionListPopup::Open(CollectionOpenType openType, int musicIndex, int 
     SetActive(true);
     _curOpenType = openType;
     _musicIndex = musicIndex;
-    if (const auto topBar = CommonTopUIPopup::Instance(); topBar && topBar->MaterialBarUI) topBar->MaterialBarUI->Init();
+    if (const auto topBar = CommonTopUIPopup::Instance(); topBar && topBar->MaterialBarUI)
+        topBar->MaterialBarUI->Init();
     _detailUI->IsAction = false;
     SelectTab(GlobalValueUtility::gSelectedCollectTabMenu,
               Bind(this, [recipeIndex, onloadedComplete](CollectionListPopup& self) {
@@ -28,7 +29,8 @@ void CollectionListPopup::Open(CollectionOpenType openType, int musicIndex, int 
 
 void CollectionListPopup::OnLoaded(int recipeIndex, Action<> onloadedComplete) {
     Show();
-    const CollectionItemInfo* entry = recipeIndex != 0 ? _collectionController->GetCollectionInfo(recipeIndex) : nullptr;
+    const CollectionItemInfo* entry =
+        recipeIndex != 0 ? _collectionController->GetCollectionInfo(recipeIndex) : nullptr;
     if (!entry) {
         // Also when the recipe is not on this tab: whoever waits for the book must not wait for good.
         if (onloadedComplete) onloadedComplete();

@@ -141,11 +141,12 @@ CollectionItemInfo CollectionListScrollController::MakeEntry(const RecipeInfoCSV
     if (type == CollectionType::SpecialObject) {
         // Its row, number and icon are those of the object itself.
         const auto* special = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByIndex(row.Index);
-        const auto& record = DataManager::PlayerInfo.SpecialTowerInteriorInfo.GetOrAddSpecialTowerinteriorInfo(row.Index);
+        const auto& record =
+            DataManager::PlayerInfo.SpecialTowerInteriorInfo.GetOrAddSpecialTowerinteriorInfo(row.Index);
         entry.SortOrder = special->CollectionSortOrder;
         entry.SpecailSortOrder = special->CollectionSortOrder;
-        entry.iconSprites =
-            GetSrpites(type, special->TypeSprite, special->TowerIndex, Bind(this, &CollectionListScrollController::OnLateIcon));
+        entry.iconSprites = GetSrpites(type, special->TypeSprite, special->TowerIndex,
+                                       Bind(this, &CollectionListScrollController::OnLateIcon));
         entry.IsUnLock = record.IsUnLock;
         entry.IsComplete = record.IsComplete;
         entry.IsNew = record.IsNew;
@@ -164,10 +165,11 @@ CollectionItemInfo CollectionListScrollController::MakeEntry(const RecipeInfoCSV
 void CollectionListScrollController::OnLateIcon() {
     if (_isLoading || _isLateIconDue) return;
     _isLateIconDue = true;
-    Invoke(Bind(this, [](CollectionListScrollController& self) {
-               self._isLateIconDue = false;
-               if (self._curType == CollectionType::SpecialObject) self.Refresh(self._musicIdx);
-           }),
+    Invoke(Bind(this,
+                [](CollectionListScrollController& self) {
+                    self._isLateIconDue = false;
+                    if (self._curType == CollectionType::SpecialObject) self.Refresh(self._musicIdx);
+                }),
            0);
 }
 
@@ -256,7 +258,9 @@ SpriteList CollectionListScrollController::GetSrpites(CollectionType type, const
 
 void CollectionListScrollController::Sort(CollectSortType sortType) {
     std::ranges::stable_sort(_infolist, {}, &CollectionItemInfo::SortOrder);
-    const auto grade = [](const CollectionItemInfo& entry) { return entry.RecipeCSVData ? entry.RecipeCSVData->Grade : 0; };
+    const auto grade = [](const CollectionItemInfo& entry) {
+        return entry.RecipeCSVData ? entry.RecipeCSVData->Grade : 0;
+    };
     switch (sortType) {
         case CollectSortType::OrderNumberDesc:
             std::ranges::stable_sort(_infolist, std::greater{}, &CollectionItemInfo::SortOrder);
@@ -265,7 +269,9 @@ void CollectionListScrollController::Sort(CollectSortType sortType) {
         case CollectSortType::StateDesc:
             std::ranges::stable_sort(_infolist, std::greater{}, &CollectionItemInfo::stateType);
             break;
-        case CollectSortType::Like: std::ranges::stable_sort(_infolist, std::greater{}, &CollectionItemInfo::IsLike); break;
+        case CollectSortType::Like:
+            std::ranges::stable_sort(_infolist, std::greater{}, &CollectionItemInfo::IsLike);
+            break;
         case CollectSortType::GradeAsc: std::ranges::stable_sort(_infolist, {}, grade); break;
         case CollectSortType::GradeDesc: std::ranges::stable_sort(_infolist, std::greater{}, grade); break;
         default: break;
