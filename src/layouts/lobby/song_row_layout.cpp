@@ -87,11 +87,22 @@ void AddSecretLock(SongRowView& view) {
                               kCaption.Colored(view._specialIndexColor).Left());
 }
 
+// Beside the artist, with the song's own look marks: opens the collection book for this song.
+void AddLooks(SongRowView& view, Action<> looks) {
+    const auto button = Pressable(view, "Looks", At(Align::Left, {414, 22}, {128, 72}), std::move(looks));
+    Picture(button.face, "Book", "Collection/book", At(Align::Right, {-24, 0}, {44, 44}));
+    for (const auto& [mark, x] : {std::pair{view._themaObj, 22.f}, std::pair{view._noteSkinObj, 54.f}}) {
+        mark->SetParent(button.face);
+        At(Align::Left, {x, 0}, {30, 30}).ApplyTo(*mark);
+    }
+}
+
 // Without `like`, the heart can only be taken away.
-SongRowView& AddSongView(Node& cell, Action<> play, Action<> unlike, Action<> like = {}) {
+SongRowView& AddSongView(Node& cell, Action<> play, Action<> looks, Action<> unlike, Action<> like = {}) {
     auto& view = Group(cell, "View", kCard).Add<SongRowView>();
     AddKinds(view);
     AddIdentity(view);
+    AddLooks(view, std::move(looks));
     AddPlayable(view, std::move(play));
     AddSecretLock(view);
 
@@ -180,8 +191,8 @@ Node& AddSongCell(Node& content, MusicListScrollController& list) {
     auto& item = cell.Add<MusicListScrollItem>();
     item._list = list;
     const Action<> bookMark = Bind(item, &MusicListScrollItem::OnClickBookMark);
-    // TODO(collection): a button for `OnClickCustomCollection`, in both kinds of cell.
-    item._view = AddSongView(cell, Bind(item, &MusicListScrollItem::OnClickPlay), bookMark, bookMark);
+    item._view = AddSongView(cell, Bind(item, &MusicListScrollItem::OnClickPlay),
+                             Bind(item, &MusicListScrollItem::OnClickCustomCollection), bookMark, bookMark);
 
     const auto secret = AddRubyButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", item);
     item._view->_adIcons = AddAdIcons(secret.face, At(Align::TopRight, {-10, -6}, {40, 40}), "Icons/padlock");
@@ -200,6 +211,7 @@ Node& AddLikedSongCell(Node& content, MusicLikeScrollController& list) {
     item._emptyGroup = Plate(cell, "Empty", kCard, kCream.WithAlpha(0.6f), 26).GetNode();
     Picture(item._emptyGroup, "Heart", "Kit/heart", At({0, 0}, {56, 56}), kSand);
     item._view = AddSongView(cell, Bind(item, &MusicLikeScrollItem::OnClickPlay),
+                             Bind(item, &MusicLikeScrollItem::OnClickCustomCollection),
                              Bind(item, &MusicLikeScrollItem::OnClickLikeOff));
 
     const auto video = TileButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", "", Tone::Sky, kMainButton,

@@ -203,6 +203,7 @@ void CollectionDetailUI::Apply() {
 
 void CollectionDetailUI::Rebuild() {
     _initProcess.Stop();
+    HideStateElements();
     _initProcess = StartTask(Init({}, false));
 }
 

@@ -392,7 +392,9 @@ Routine CollectionDetailUI::SetState() {
                 tip("CRAFT_TIP_0");
                 if (_openType == CollectionOpenType::Global) _btnInfo.button->SetInteractable(false);
             } else {
-                _tooltipTxt->SetText(LanguageUtility::GetDescriptionFormat(skin ? "CRAFT_TIP_9" : "CRAFT_TIP_8", 0));
+                // Its own number, where a bare 0 would name no entry.
+                _tooltipTxt->SetText(LanguageUtility::GetDescriptionFormat(skin ? "CRAFT_TIP_9" : "CRAFT_TIP_8",
+                                                                           _recipeData->RecipeSortOrder));
             }
             break;
         case CollectState::CollectCustomApplying: {
@@ -473,10 +475,21 @@ void CollectionDetailUI::Release() {
     for (const auto& image : {_defaultImg, _makeCollectionImg, _recipeIcon, _mainFrame, _partyIcon, _applyImg}) {
         image->SetSprite(nullptr);
     }
+    for (const auto& node : {_themaObj, _noteObj, _speicalObj, _tutorialBtnObj, _makeActionGroup})
+        node->SetActive(false);
+    HideStateElements();
+    _defaultImg->SetActive(false);
+    yaroUnlockSkinTip->SetActive(false);
+    _btnInfo.button->SetInteractable(false);
+    for (auto* rows : {&_materialPopInfos, &_materialPopInfos_specialObj}) {
+        for (MaterialPopRow& row : *rows) HideRow(row);
+    }
+    HideRow(_goldenTicketInfo);
+}
+
+// What a state shows; a rebuild after an action starts from none of it.
+void CollectionDetailUI::HideStateElements() {
     for (const auto& node : {_applyObj,
-                             _themaObj,
-                             _noteObj,
-                             _speicalObj,
                              _likeBtnGroup,
                              _conditionGroup,
                              _recipeGetGroup,
@@ -495,21 +508,12 @@ void CollectionDetailUI::Release() {
                              _normalBtn,
                              _specialObjComplete,
                              _adGroup,
-                             _tutorialBtnObj,
                              _specialObjCompleteGroup,
                              _vipSubCraftBtn,
                              _specialObj,
-                             _cashFrame,
-                             _makeActionGroup}) {
+                             _cashFrame}) {
         node->SetActive(false);
     }
-    _defaultImg->SetActive(false);
-    yaroUnlockSkinTip->SetActive(false);
-    _btnInfo.button->SetInteractable(false);
-    for (auto* rows : {&_materialPopInfos, &_materialPopInfos_specialObj}) {
-        for (MaterialPopRow& row : *rows) HideRow(row);
-    }
-    HideRow(_goldenTicketInfo);
 }
 
 void CollectionDetailUI::SetLikeButton() {

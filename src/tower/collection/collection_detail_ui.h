@@ -155,7 +155,7 @@ private:
     Routine ThemaInit(bool isAnimation);
     Routine SetState();
     Routine CraftConditionCheck();
-    void SetStateLayout();
+    void HideStateElements();
     void SetButtonLook(const std::shared_ptr<Sprite>& sprite, bool interactable);
     void SetLabel(const std::string& key);
     void SetLikeButton();

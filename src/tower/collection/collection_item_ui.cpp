@@ -73,8 +73,8 @@ void CollectionItemUI::SetEnable(bool enable) {
     _uiGroup->SetActive(enable);
 }
 
+// Filled also while hidden: the list does not fill a cell again for the same row when it shows.
 void CollectionItemUI::SetCollectionItem(const CollectionItemInfo& currentData) {
-    if (!IsActiveAndEnabled()) return;
     Release();
     _currentData = currentData;
     _musicIndex = currentData.musicIndex;
@@ -91,13 +91,15 @@ void CollectionItemUI::SetCollectionItem(const CollectionItemInfo& currentData) 
         _collectImg->GetNode().SetSizeDelta({120, 120});
         _craftType = row ? CraftType(row->Craft) : CraftType::None;
         _recipeIndex = row ? row->Index : currentData.Index;
+        GetNode().SetName("Entry" + std::to_string(_recipeIndex));
     } else {
         const auto* row = currentData.RecipeCSVData;
         _gradeImg->SetSprite(At(_gradeSpriteList, row->Grade - 1));
         _gradeImg->SetActive(true);
-        if (TutorialManager::AnyTutorialPlaying() && row->InteriorIndex == kTutorialInteriorIndex) {
-            GetNode().SetName("ItemGroup_Tutorial");
-        }
+        // Named after what it shows, so that a player's script finds it wherever the sort puts it.
+        GetNode().SetName(TutorialManager::AnyTutorialPlaying() && row->InteriorIndex == kTutorialInteriorIndex
+                              ? "ItemGroup_Tutorial"
+                              : "Entry" + std::to_string(row->Index));
         _collectImg->GetNode().SetSizeDelta({132, 132});
         _craftType = CraftType(row->Craft);
         _recipeIndex = row->Index;

@@ -15,6 +15,8 @@ void CollectionListPopup::Open(CollectionOpenType openType, int musicIndex, int 
                                Action<> onloadedComplete) {
     _onClose = std::move(onClose);
     _isClosing = false;
+    // Over whatever popup it was opened from, such as the song list.
+    GetNode().SetAsLastSibling();
     SetActive(true);
     _curOpenType = openType;
     _musicIndex = musicIndex;

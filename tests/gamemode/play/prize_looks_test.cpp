@@ -15,7 +15,8 @@ struct Look {
     const char *theme, *skin;
 };
 
-constexpr Look kLooks[] = {{1, "StarryNight", "Neon"}, {2, "Ocean", "Candy"}, {3, "Blossom", "Wood"}};
+constexpr Look kLooks[] = {{1, "StarryNight", "Neon"}, {2, "Ocean", "Candy"}, {3, "Blossom", "Wood"},
+                           {4, "Dunes", "Crystal"},    {5, "City", "Leaf"},   {6, "Snow", "Pixel"}};
 
 class PrizeLook : public SongTest, public testing::WithParamInterface<Look> {
 protected:
