@@ -1,6 +1,6 @@
 #include "engine/canvas/survey.h"
+#include "lobby/lobby_support.h"
 #include "support/frames.h"
-#include "support/game.h"
 
 namespace KVRT {
 namespace {
@@ -24,8 +24,7 @@ void CloneEveryPressable(const std::string& screen) {
 }
 
 TEST(Copies, EveryPressableNodeOfTheLobbyAndItsPopupsCopies) {
-    test::StartInLobby();
-    test::RunSeconds(3);
+    test::StartInOpenLobby();
     CloneEveryPressable("lobby");
     test::Tap(*FindPressable("Options"));
     test::RunSeconds(1);
