@@ -342,7 +342,7 @@ TowerUI& AddTowerPanel(Node& page, LobbyScene& lobby) {
     // The collection book, where the recipes of placed objects fly to.
     const auto book =
         TileButton(page, "Book", "CRAFT_BOOK_BUTTON", "Collection/book", Tone::Violet,
-                   At(Align::TopLeft, {82, -212}, {132, 124}), Bind(lobby, &LobbyScene::OnOpenCollectionPop));
+                   At(Align::TopLeft, {82, -488}, {132, 124}), Bind(lobby, &LobbyScene::OnOpenCollectionPop));
     ForTutorial(book.node);
     panel._collectionTr = book.node;
     panel._themaSprite = LoadSprite("Icons/recipe_theme");
