@@ -122,6 +122,7 @@ Routine CollectionDetailUI::Init(Action<> complete, bool isAnimation) {
             SpecialObjectInit();
         }
         _gradeImg->SetActive(false);
+        _recipeIcon->SetActive(false);
         co_await SetState();
     } else {
         _recipeData = RecipeInfoUtility::GetRecipeInfoData(_collectionindex);
@@ -130,6 +131,7 @@ Routine CollectionDetailUI::Init(Action<> complete, bool isAnimation) {
         _craftType = CraftType(_recipeData->Craft);
         if (record.IsComplete) _isLike = record.IsLike;
         SetLikeButton();
+        _recipeIcon->SetActive(true);
         if (_collectionType == CollectionType::NoteSkin) {
             _noteSkinData = MusicNoteSkinInfoUtility::GetMusicNoteSkinByRecipe(_collectionindex);
             if (_noteSkinData) NoteSkininit();
@@ -166,7 +168,9 @@ Routine CollectionDetailUI::CraftConditionCheck() {
     TowerManager::Instance().LoadAsyncTowerIcon([icons](const std::shared_ptr<Atlas>& atlas) { *icons = atlas; });
     co_await Wait::Until([icons] { return icons->has_value(); });
     if (tower && **icons) {
-        if (const auto sign = (**icons)->Find(tower->IconName + "_ThemeSign")) _partyIcon->SetSprite(sign);
+        // A tower drawn without a sign of its own shows its icon.
+        const auto sign = (**icons)->Find(tower->IconName + "_ThemeSign");
+        _partyIcon->SetSprite(sign ? sign : (**icons)->Find(tower->IconName));
     }
 
     // The tower opened.
