@@ -54,7 +54,9 @@ void AddIdentity(SongRowView& view) {
                          {LoadSprite("Icons/piano"), kSoftInk, kInk}};
     view._specialIndexColor = Color::Hex(0x5B41E0);
 
-    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, 170), kBody.Sized(30).Left());
+    // The title ends where the looks button begins.
+    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, 294), kBody.Sized(30).Left());
+    view._MusicTitletxt->SetBestFit(22);
     view._MusicSingertxt = Value(view, "Artist", TopBand(47, 30, kTextLeft, 310), kCaption.Left());
     view._themaObj =
         Picture(view, "Theme", "Icons/recipe_theme", At(Align::Left, {286, kLowerLine}, {30, 30})).GetNode();
@@ -87,10 +89,10 @@ void AddSecretLock(SongRowView& view) {
                               kCaption.Colored(view._specialIndexColor).Left());
 }
 
-// Beside the artist, with the song's own look marks: opens the collection book for this song.
+// Beside the title, with the song's own look marks: opens the collection book for this song.
 void AddLooks(SongRowView& view, Action<> looks) {
-    const auto button = Pressable(view, "Looks", At(Align::Left, {414, 22}, {128, 72}), std::move(looks));
-    Picture(button.face, "Book", "Collection/book", At(Align::Right, {-24, 0}, {44, 44}));
+    const auto button = Pressable(view, "Looks", At(Align::Right, {-228, 34}, {128, 72}), std::move(looks));
+    Picture(button.face, "Book", "Collection/book", At(Align::Right, {-32, 0}, {44, 44}));
     for (const auto& [mark, x] : {std::pair{view._themaObj, 22.f}, std::pair{view._noteSkinObj, 54.f}}) {
         mark->SetParent(button.face);
         At(Align::Left, {x, 0}, {30, 30}).ApplyTo(*mark);

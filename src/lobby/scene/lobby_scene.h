@@ -59,6 +59,7 @@ public:
     void OnOpenOptionPop();
     void OnOpenDashBoard();
     void OnOpenCollectionPop() { OpenCollectionPopup(CollectionOpenType::Global, 0, 0); }
+    void ReloadMusicLists();
     void CloseDashBoard(bool isEvent);
     void OnOpenDailyPopup();
     void OnOpenPrevMusicPop();

@@ -3,6 +3,7 @@
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "lobby/scene/lobby_scene.h"
 #include "tower/collection/collection_detail_ui.h"
 #include "tower/collection/collection_list_scroll_controller.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -83,6 +84,9 @@ void CollectionListPopup::Close() {
             const auto* record = player.RecipeInfo.GetRecipeInfo(row->Index);
             if (record && record->IsNew) player.RecipeInfo.SetRecipeNew(row->Index, false);
         }
+    }
+    if (_curOpenType == CollectionOpenType::Custom) {
+        if (const auto lobby = LobbyScene::Current()) lobby->ReloadMusicLists();
     }
     OffLineDataManager::Instance().SaveGameData();
     GlobalValueUtility::CollectionListScrollPosition = _collectionController->VerticalPosition();
