@@ -92,6 +92,7 @@ void AddSecretLock(SongRowView& view) {
 // Beside the title, with the song's own look marks: opens the collection book for this song.
 void AddLooks(SongRowView& view, Action<> looks) {
     const auto button = Pressable(view, "Looks", At(Align::Right, {-228, 34}, {128, 72}), std::move(looks));
+    ForTutorial(button.node);
     Picture(button.face, "Book", "Collection/book", At(Align::Right, {-32, 0}, {44, 44}));
     for (const auto& [mark, x] : {std::pair{view._themaObj, 22.f}, std::pair{view._noteSkinObj, 54.f}}) {
         mark->SetParent(button.face);

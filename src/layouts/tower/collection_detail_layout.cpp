@@ -77,6 +77,7 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     panel._likeBtnGroup = Hidden(Group(panel._mainFrame, "Like", At(Align::TopRight, {-50, -50}, {84, 84})));
     const auto like =
         Pressable(panel._likeBtnGroup, "LikeButton", Fill(), Bind(panel, &CollectionDetailUI::OnClickLike));
+    ForTutorial(like.node);
     Picture(like.face, "Disc", "Kit/circle", Fill(), kWhite);
     panel._likeBtnImg = Picture(like.face, "Heart", "Icons/heart_empty", Fill(16));
     panel._likeBtnSprites = {LoadSprite("Icons/heart_empty"), LoadSprite("Icons/heart")};
@@ -192,15 +193,18 @@ void AddActions(Node& body, CollectionDetailUI& panel) {
         PriceButton(panel._adGroup, "CraftRubyShort", "BUTTON_MAKE_CRAFT", "Icons/ruby", Tone::Sun,
                     At(Align::Left, {150, 0}, {290, 104}), Bind(panel, &CollectionDetailUI::OnClickEvent));
     panel._buyMaterialRubyCountAdTxt = rubies.amount;
+    ForTutorial(rubies.node);
     const auto video =
         Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-150, 0}, {290, 104}),
                Bind(panel, &CollectionDetailUI::OnClickAdCraft), "Kit/video");
+    ForTutorial(video.node);
     panel._remainAdCountText =
         Hidden(Value(video.node, "Remaining", At(Align::TopRight, {-16, -14}, {40, 30}), kLight.Sized(22)));
 
     panel._vipSubCraftBtn = Hidden(Button(body, "CraftVip", "CRAFT_VIP_FREE", Tone::Violet, main,
                                           Bind(panel, &CollectionDetailUI::OnVIPCraftButton))
                                        .node);
+    ForTutorial(*panel._vipSubCraftBtn);
     panel._tutorialBtnObj = Hidden(Button(body, "CraftTutorial", "BUTTON_MAKE_CRAFT", Tone::Mint, main,
                                           Bind(panel, &CollectionDetailUI::OnTutorialComplete))
                                        .node);
@@ -228,6 +232,7 @@ CollectionDetailUI& AddCraftingPanel(Node& body, CollectionListPopup& popup) {
     panel._backBtnObj = RoundButton(inside, "Back", "Kit/back", Tone::Violet, At(Align::TopLeft, {50, -50}),
                                     Bind(popup, &CollectionListPopup::OnBackButton))
                             .node;
+    ForTutorial(*panel._backBtnObj);
     panel._titleTxt = Value(inside, "Title", TopBand(6, 52, 104, 104), kHeading.Sized(34));
     panel._titleNumberTxt = Value(inside, "Number", TopBand(58, 40, 104, 104), kCaption.Sized(25));
     panel._gradeImg = Hidden(Picture(inside, "Grade", "", At(Align::TopRight, {-54, -52}, {64, 64})));

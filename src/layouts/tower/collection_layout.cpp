@@ -102,6 +102,7 @@ void AddGrid(Node& body, CollectionListPopup& popup) {
     list._collectionCountTxt = Value(tools, "Count", Fill(8, 0, 300, 0), kBody.Left());
     const auto sort = Button(tools, "Sort", "", Tone::Quiet, At(Align::Right, {-130, 0}, {260, 72}),
                              Bind(list, &CollectionListScrollController::OnClickSort));
+    ForTutorial(sort.node);
     list._sortText = sort.label;
     list._sortArrowIcon = Picture(sort.face, "Arrow", "Kit/down", At(Align::Right, {-34, 0}, {32, 32}), kInk).GetNode();
 }
@@ -140,6 +141,7 @@ void BuildCollectionBook(Node& root) {
         PopupFrame(root, At({0, -60}, kPopupSize), "CRAFT_BOOK_TITLE", Bind(popup, &CollectionListPopup::Close));
     popup._group = frame.group;
     popup._bg = frame.backdrop;
+    ForTutorial(frame.close->GetNode());
     AddGrid(frame.body, popup);
     AddTabs(frame.body, popup, *popup._collectionController);
     popup._detailUI = AddCraftingPanel(frame.body, popup);
