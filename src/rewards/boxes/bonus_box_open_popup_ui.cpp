@@ -39,38 +39,30 @@ std::vector<std::pair<GoodsType, int>> Collect(const Tally& tally,
     return totals;
 }
 
+// Gift and reward boxes count in reward codes, whose values are the goods' own.
+template <class Box>
+std::vector<std::pair<GoodsType, int>> RewardTotals(const Box& box, std::initializer_list<GoodsType> goods) {
+    std::vector<std::pair<GoodsType, int>> totals;
+    for (const GoodsType type : goods) totals.emplace_back(type, box.GetTotalReward(static_cast<RewardType>(type)));
+    return totals;
+}
+
 std::vector<std::pair<GoodsType, int>> TotalsOf(const BonusBoxInfo& box) {
-    using enum RewardType;
-    return Collect(box, {std::pair{GoodsType::Ticket, Ticket},
-                         {GoodsType::Gold, Gold},
-                         {GoodsType::Ruby, Ruby},
-                         {GoodsType::Material_1, Material_1},
-                         {GoodsType::Material_2, Material_2},
-                         {GoodsType::Material_3, Material_3},
-                         {GoodsType::Material_4, Material_4}});
+    using enum GoodsType;
+    return RewardTotals(box, {Ticket, Gold, Ruby, Material_1, Material_2, Material_3, Material_4});
 }
 
 std::vector<std::pair<GoodsType, int>> TotalsOf(const RewardBoxInfo& box) {
-    using enum RewardType;
-    return Collect(box, {std::pair{GoodsType::Ticket, Ticket},
-                         {GoodsType::Gold, Gold},
-                         {GoodsType::Ruby, Ruby},
-                         {GoodsType::Material_1, Material_1},
-                         {GoodsType::Material_2, Material_2},
-                         {GoodsType::Material_3, Material_3},
-                         {GoodsType::Material_4, Material_4},
-                         {GoodsType::GoldKey, GoldKey},
-                         {GoodsType::TicketBoost, TicketBoost},
-                         {GoodsType::BombRemovalItem, BombRemovalItem},
-                         {GoodsType::SlowdownItem, SlowdownItem},
-                         {GoodsType::EnduranceItem, EnduranceItem},
-                         {GoodsType::SuperRecoveryPotion, SuperRecoveryPotion}});
+    using enum GoodsType;
+    return RewardTotals(box, {Ticket, Gold, Ruby, Material_1, Material_2, Material_3, Material_4, GoldKey, TicketBoost,
+                              BombRemovalItem, SlowdownItem, EnduranceItem, SuperRecoveryPotion});
 }
 
 std::vector<std::pair<GoodsType, int>> TotalsOf(const LuckyBoxInfo& box) {
     using enum ShopProductInfoType;
     return Collect(box, {std::pair{GoodsType::Gold, Gold},
                          {GoodsType::Ruby, Ruby},
+                         {GoodsType::Ticket, ShopProductInfoType::Ticket},
                          {GoodsType::Material_1, Material_1},
                          {GoodsType::Material_2, Material_2},
                          {GoodsType::Material_3, Material_3},
@@ -194,6 +186,7 @@ Routine BonusBoxOpenPopupUI::OpenOneBox(Totals totals, bool showMaterials, bool 
         topBar->MaterialBarUI->SetActive(true);
     }
     if (slideTopBar && topBar) topBar->AppearTopUI(false);
+    _isGoodsWaiting = false;
     GoodsGetManager::Instance()->StartGoodsGetAnimation(0, Bind(this, &BonusBoxOpenPopupUI::OnGoodsLanded));
 }
 
@@ -204,7 +197,14 @@ void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
         if (amount <= 0) continue;
         // A boost is a length of time, shown as one icon.
         goods->SetGoodsGetAnimation(type, from, type == GoodsType::TicketBoost ? 1 : amount, true, true, false);
+        _isGoodsWaiting = true;
     }
+}
+
+// Closed before the box was tapped: the goods are granted without their flight, and the counters catch up.
+void BonusBoxOpenPopupUI::DropWaitingGoods() {
+    if (!std::exchange(_isGoodsWaiting, false)) return;
+    if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }
 
 void BonusBoxOpenPopupUI::Grant() {
@@ -258,6 +258,7 @@ void BonusBoxOpenPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     _sequence.Stop();
     Grant();
+    DropWaitingGoods();
     HideMaterialBar();
     RemovePopUpIInterface();
     std::exchange(_onCloseCallback, {})();
@@ -270,6 +271,7 @@ void BonusBoxOpenPopupUI::Close() {
 void BonusBoxOpenPopupUI::OnDestroy() {
     // The game is closing with a box open: it is granted rather than lost.
     Grant();
+    DropWaitingGoods();
 }
 
 } // namespace KVRT

@@ -102,6 +102,7 @@ private:
     bool _isVip = false, _doubleReward = false;
     Action<> _onClosed;
     std::shared_ptr<Action<>> _pendingGrant;
+    bool _isGoodsWaiting = false; // set to fly, and not yet started
 };
 
 } // namespace KVRT
