@@ -347,12 +347,9 @@ TowerUI& AddTowerPanel(Node& page, LobbyScene& lobby) {
         Hidden(Blocker(Group(page, "SheetBlocker"), "Blocker", Color::Hex(0x171233).WithAlpha(0.25f)).GetNode());
     AddProgressGroup(page, panel, lobby);
     AddSheet(page, panel);
-    // The collection book, where the recipes of placed objects fly to.
-    const auto book =
-        TileButton(page, "Book", "CRAFT_BOOK_BUTTON", "Collection/book", Tone::Violet,
-                   At(Align::TopLeft, {82, -488}, {132, 124}), Bind(lobby, &LobbyScene::OnOpenCollectionPop));
-    ForTutorial(book.node);
-    panel._collectionTr = book.node;
+    // The side buttons' collection book, where the recipes of placed objects fly to.
+    panel._collectionTr = page.FindDescendant("Book");
+    if (!panel._collectionTr) panel._collectionTr = Group(page, "CollectionTarget", At(Align::TopLeft, {60, -60}));
     panel._themaSprite = LoadSprite("Icons/recipe_theme");
     panel._noteSkinSprite = LoadSprite("Icons/recipe_skin");
     panel._lockStateSprite = LoadSprite("Icons/padlock");
