@@ -169,6 +169,11 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
             button->SetSiblingIndex(first++);
         }
     }
+    // The collection book, where the recipes of placed objects fly to.
+    const auto book = TileButton(column, "Book", "CRAFT_BOOK_BUTTON", "Collection/book", Tone::Violet, kSlot,
+                                 Bind(lobby, &LobbyScene::OnOpenCollectionPop));
+    ForTutorial(book.node);
+    book.node.SetSiblingIndex(first);
     lobby._ticketBoostButton = AddBoost<TicketBoostButton>(column, "TicketBoost", "Lobby/TicketBoost", Tone::Sky,
                                                            Bind(lobby, &LobbyScene::OnClickTicketBoost));
     lobby._angelWingButton = AddBoost<AngleWindButton>(column, "AngelWing", "Lobby/AngelWing", Tone::Coral,
