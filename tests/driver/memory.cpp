@@ -1,8 +1,8 @@
 #include "driver/memory.h"
 
-#include <malloc.h>
-
 #include <fstream>
+
+#include <malloc.h>
 
 #include "driver/words.h"
 
