@@ -77,6 +77,12 @@ public:
         const std::lock_guard lock(_waitMutex);
         return std::exchange(_lateness, std::nullopt);
     }
+    // After the frame that took the tap: false, and nothing more is awaited, when that frame started no sound. A chord
+    // sounds for all its notes at its first one's touch.
+    bool WasHeard() {
+        const std::lock_guard lock(_waitMutex);
+        return !std::exchange(_waitingForPlay, false);
+    }
     bool IsWaiting() {
         const std::lock_guard lock(_waitMutex);
         return _waitingForPlay || _voice != 0;
@@ -117,6 +123,7 @@ void MeasureTapToSound() {
     Await("the first note", [] { return RunningSong()->CurrState() == GameState::State_Play; });
 
     Samples lateness;
+    int unheard = 0;
     {
         const RunningClock clock;
         test::SongPlayer player;
@@ -138,15 +145,24 @@ void MeasureTapToSound() {
             if (test::HasSongStopped()) throw std::runtime_error("the song stopped early");
             if (RunningSong()->Phase() == GameModeManager::GameStateType::BonusTime) break;
             const double now = Clock::Seconds();
+            const bool tapped = device.IsWaiting();
             Application::RunFrame(now - std::exchange(last, now));
+            if (tapped && !device.WasHeard()) ++unheard;
             if (const auto late = device.TakeLateness()) lateness.Add(*late * 1000);
-            // One tap is timed at a time; it arrives at any moment before the next frame.
+            // One tap is timed at a time, and only alone: of a chord, the first note struck sounds for both. It
+            // arrives at any moment before the next frame.
+            std::vector<Touch> touches;
+            bool alone = true;
             player.Step([&](Input::Source source, Vec2 point, const GuitarNoteBase& note) {
-                if (coming || device.IsWaiting() || note.NoteType() != GuitarNoteType::Tap) {
-                    return Input::Press(source, point);
-                }
-                coming = Touch{Clock::Seconds() + Random::Range(0.f, float(Application::kStep)), source, point};
+                alone &= touches.empty() && note.NoteType() == GuitarNoteType::Tap;
+                touches.push_back({0, source, point});
             });
+            if (alone && touches.size() == 1 && !coming && !device.IsWaiting()) {
+                coming = touches.front();
+                coming->at = Clock::Seconds() + Random::Range(0.f, float(Application::kStep));
+            } else {
+                for (const Touch& touch : touches) Input::Press(touch.source, touch.point);
+            }
             due = AwaitNextFrame(due, [&](double seconds) {
                 const double until =
                     coming ? std::min(Clock::Seconds() + seconds, coming->at) : Clock::Seconds() + seconds;
@@ -163,7 +179,9 @@ void MeasureTapToSound() {
                        lateness.Count(), buffer),
            lateness.Median(), "ms", AtMost(buffer));
     Report("99th percentile, under half a frame", lateness.Percentile(99), "ms", AtMost(1000 * Application::kStep / 2));
-    Report(fmt::format("90th percentile {:.1f} ms; the latest", lateness.Percentile(90)), lateness.Max(), "ms");
+    Report(fmt::format("90th percentile {:.1f} ms; the latest ({} taps had sounded with their chord)",
+                       lateness.Percentile(90), unheard),
+           lateness.Max(), "ms");
 }
 
 const Measurement kTapToSound{"TapToSound", MeasureTapToSound};
