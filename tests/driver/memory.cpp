@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include "driver/words.h"
+#include "engine/scene/node.h"
+#include "engine/text/glyph_atlas.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -39,8 +41,10 @@ std::size_t HeapInUse() {
 }
 
 std::string MemoryReport() {
-    return fmt::format("heap {:.1f} MB, resident {:.1f} MB, peak {:.1f} MB", double(HeapInUse()) / (1 << 20),
-                       double(StatusKilobytes("VmRSS")) / 1024, double(StatusKilobytes("VmHWM")) / 1024);
+    const int atlas = engine::GlyphAtlas::Instance().GetTexture().Width();
+    return fmt::format("heap {:.1f} MB, resident {:.1f} MB, peak {:.1f} MB; {} nodes, glyph atlas {}²",
+                       double(HeapInUse()) / (1 << 20), double(StatusKilobytes("VmRSS")) / 1024,
+                       double(StatusKilobytes("VmHWM")) / 1024, engine::Node::LiveCount(), atlas);
 }
 
 } // namespace driver

@@ -8,7 +8,7 @@ namespace driver {
 
 // Bytes handed out by the allocator and not yet given back.
 std::size_t HeapInUse();
-// The heap, and the process's resident memory now and at its highest, as one line.
+// The heap, the process's resident memory now and at its highest, the nodes and the glyph atlas, as one line.
 std::string MemoryReport();
 
 } // namespace driver
