@@ -16,6 +16,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/options/screen_shot_share_popup.h"
 #include "lobby/popups/floating_feature_intro_popup.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -39,7 +40,7 @@ using RewardAdType = ADManager::RewardAdType;
 constexpr float kTooltipFadeIn = 0.1f, kTooltipFadeOut = 0.2f, kTooltipSeconds = 2;
 constexpr int kBonusBoxPhase = 16, kFreeGiftPhase = 11, kShopShortcutPhase = 10;
 constexpr int kPreviewSong = 18;
-constexpr float kMusicFade = 0.5f, kFlashSeconds = 0.35f;
+constexpr float kMusicFade = 0.5f;
 
 // Shows the graphic with that animation looping on track 0, or hides it and stops it.
 void ShowLooping(const Ref<SkeletonGraphic>& graphic, bool shown, std::string_view animation = "Idle") {
@@ -436,12 +437,7 @@ void LobbyScene::EndPreviewMusic() {
 }
 
 void LobbyScene::OnOpenScreenShotShare() {
-    SoundManager::Instance().Play(FXSound::ShutterSound);
-    if (!_screenShotBg) return;
-    _screenShotBg->GetNode().SetActive(true);
-    _flash = Tween::Alpha(_screenShotBg, 1.f, 0.f, kFlashSeconds).OnComplete(Bind(this, [](LobbyScene& self) {
-        self._screenShotBg->GetNode().SetActive(false);
-    }));
+    _flash = ScreenShotSharePopup::Flash(_screenShotBg);
 }
 
 } // namespace KVRT
