@@ -33,6 +33,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     buttons._rouletteButton = wheel.node;
     buttons._rouletteReady = Badge(wheel.node, "Ready", At(Align::TopRight, {-8, -8}, {40, 40})).node;
     buttons._rouletteTimer = Value(wheel.node, "Timer", At(Align::Bottom, {0, -16}, {130, 34}), kBanner.Sized(24));
+    ForTutorialWithin(column);
 }
 
 } // namespace KVRT

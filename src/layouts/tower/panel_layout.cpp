@@ -337,6 +337,7 @@ TowerUI& AddTowerPanel(Node& page, LobbyScene& lobby) {
         Hidden(Blocker(Group(page, "SheetBlocker"), "Blocker", Color::Hex(0x171233).WithAlpha(0.25f)).GetNode());
     AddProgressGroup(page, panel, lobby);
     AddSheet(page, panel);
+    ForTutorialWithin(page);
     panel._collectionTr = Group(page, "CollectionTarget", At(Align::TopLeft, {60, -60}));
     panel._themaSprite = LoadSprite("Icons/recipe_theme");
     panel._noteSkinSprite = LoadSprite("Icons/recipe_skin");
