@@ -73,6 +73,9 @@ private:
     int _firstLayerTrack = 0; // the first one above those of the opening step
     PhaseBGNote::Pool TowerNotePhase, LastStarPhase;
     std::vector<Ref<PhaseBGNote>> _useNotes;
+
+    WIRED(_gradient, _bgSpine, _towerNoteTemplate, _starNoteTemplate, _phaseParent, _phaseStart, _phaseEnd,
+          _phaseControl)
 };
 
 } // namespace KVRT::GameMode
