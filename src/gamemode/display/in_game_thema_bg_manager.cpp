@@ -6,7 +6,9 @@
 #include "core/view/gradient.h"
 #include "data/queries/music_queries.h"
 #include "data/queries/music_thema_info_utility.h"
+#include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/scene/template.h"
 #include "ui/util/global_value_utility.h"
 #include "ui/util/spine_utility.h"
 
@@ -39,8 +41,12 @@ int InGameThemaBGManager::TakeGlobalThemaIndex() {
 
 Routine InGameThemaBGManager::Init(int musicIndex) {
     GameEnd();
+    if (_towerScenery) _towerScenery->Destroy();
+    _towerScenery = {};
+    _towerSpine = {};
     const int globalIndex = TakeGlobalThemaIndex();
-    if (!MusicInfoUtility::GetMusicInfoData(musicIndex)) co_return;
+    const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
+    if (!song) co_return;
     const auto* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(musicIndex);
     _themaIndex = record && record->ThemaIndex > 0 ? record->ThemaIndex : globalIndex;
     _track = _firstLayerTrack = _step = 0;
@@ -50,6 +56,7 @@ Routine InGameThemaBGManager::Init(int musicIndex) {
     _isThemaAnswered = false;
     MusicThemaInfoUtility::Instance().GetIngameThema(_themaIndex, Bind(this, &InGameThemaBGManager::ShowSkeleton));
     co_await Wait::Until([this] { return _isThemaAnswered; });
+    if (_themaIndex == PlayerInfoData::kNoGlobalLook) RequestTowerScenery(song->Level);
     CommonUtility::SetActive(_stepObjects, false);
     if (const ColorKeys keys = KeysOf(0); !keys.empty()) SetGradient(keys);
 }
@@ -65,12 +72,35 @@ void InGameThemaBGManager::ShowSkeleton(std::shared_ptr<SkeletonData> data) {
     PlayStep();
 }
 
+// Not waited for: the scenery comes within a frame or two, while the scene is still being set up, and a tower
+// without one is a plain game.
+void InGameThemaBGManager::RequestTowerScenery(int towerIndex) {
+    const auto* tower = towerIndex > 0 ? TowerInfoUtility::GetTowerInfoData(towerIndex) : nullptr;
+    if (!tower || tower->BG_PrefabName.empty() || !_towerParent) return;
+    TowerInfoUtility::GetInGameTowerPrefab(towerIndex, Bind(this, &InGameThemaBGManager::ShowTowerScenery));
+}
+
+void InGameThemaBGManager::ShowTowerScenery(std::shared_ptr<Template> scenery) {
+    if (_towerScenery) return;
+    _towerScenery = scenery->Instantiate(_towerParent);
+    _towerSpine = _towerScenery->GetInChildren<SkeletonGraphic>(Search::All);
+    if (!_towerSpine) return;
+    _bgSpine->GetNode().SetActive(false);
+    PlayTowerStep();
+}
+
+void InGameThemaBGManager::PlayTowerStep() {
+    SpineUtility::SetAnimation(_towerSpine, 0, std::to_string(_step + 1), true,
+                               {.isBlend = true, .blendDuration = _mixTime});
+}
+
 void InGameThemaBGManager::SetStep(int step) {
     if (step < 0 || step >= kSteps) return;
     _step = step;
+    if (_towerSpine) PlayTowerStep();
     if (!_thema) return;
     if (const ColorKeys keys = KeysOf(step); !keys.empty()) BlendGradient(keys);
-    if (_bgSpine->Data()) PlayStep();
+    if (_bgSpine->Data() && !_towerSpine) PlayStep();
 }
 
 bool InGameThemaBGManager::IsLayered() const {

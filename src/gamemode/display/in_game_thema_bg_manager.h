@@ -11,6 +11,7 @@
 namespace engine {
 class SkeletonData;
 class SkeletonGraphic;
+class Template;
 } // namespace engine
 
 namespace KVRT {
@@ -21,7 +22,8 @@ struct MusicThemaInfoCSVData;
 namespace KVRT::GameMode {
 
 // The theme behind the notes: a gradient and a skeleton that move on with each of a song's three steps. Whatever a
-// theme lacks stays as the scene has it.
+// theme lacks stays as the scene has it. A tower's song, played in the game's own look, shows its tower's scenery in
+// place of the theme's skeleton; a theme the player chose keeps its own.
 class InGameThemaBGManager : public CommonBehaviour {
 public:
     static constexpr int kSteps = 3;
@@ -31,6 +33,7 @@ public:
     // Empties the tracks that the later steps of a layered theme have added.
     void ClearSpecialThemaAnimation();
     int ThemaIndex() const { return _themaIndex; }
+    bool IsTowerSceneryShown() const { return bool(_towerSpine); }
     int CurrentStep() const { return _step; }
 
     // Drifting background notes.
@@ -44,6 +47,7 @@ public:
     Ref<GradientImage> _gradient;
     std::vector<Ref<Node>> _stepObjects;
     Ref<SkeletonGraphic> _bgSpine;
+    Ref<Node> _towerParent;
     Ref<PhaseBGNote> _towerNoteTemplate, _starNoteTemplate;
     Ref<Node> _phaseParent, _phaseStart, _phaseEnd, _phaseControl;
     float _changeTime = 0.5f, _mixTime = 1;
@@ -54,6 +58,9 @@ private:
 
     static int TakeGlobalThemaIndex();
     void ShowSkeleton(std::shared_ptr<SkeletonData> data);
+    void RequestTowerScenery(int towerIndex);
+    void ShowTowerScenery(std::shared_ptr<Template> scenery);
+    void PlayTowerStep();
     bool IsLayered() const;
     void PlayStep();
     void AddLayers();
@@ -67,6 +74,8 @@ private:
 
     int _themaIndex = 0, _step = 0;
     const MusicThemaInfoCSVData* _thema = nullptr;
+    Ref<Node> _towerScenery;          // the tower's, when it shows
+    Ref<SkeletonGraphic> _towerSpine; // its skeleton, which moves on with the steps
     bool _isThemaAnswered = false;
     Tween _gradientTween;
     int _track = 0;           // where the next layered animation goes

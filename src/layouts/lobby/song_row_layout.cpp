@@ -188,8 +188,9 @@ Node& AddSongCell(Node& content, MusicListScrollController& list) {
     AddLock(item);
     AddPreviews(item);
     AddGroupTitle(item);
+    // On the sleeve's upper corner, clear of the title and the buttons on the right; a tap there still plays the clip.
     item._challengeMissionSpine =
-        Group(item._view, "Mission", At(Align::TopRight, {-162, -24})).Add<SkeletonGraphic>("Music/MissionMark");
+        Group(item._view, "Mission", At(Align::TopLeft, {112, -22})).Add<SkeletonGraphic>("Music/MissionMark");
     return cell;
 }
 

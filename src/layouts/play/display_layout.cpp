@@ -1,5 +1,6 @@
 #include "core/view/gray_ui.h"
 #include "engine/assets/atlas.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/layout.h"
 #include "engine/particles/particle_emitter.h"
 #include "gamemode/display/challenge_item.h"
@@ -18,7 +19,63 @@ using namespace kit;
 
 constexpr TextStyle kScoreStyle = kBanner.Sized(96).Unfitted();
 constexpr float kScoreY = -146;
+constexpr Color kScoreBackingColor = kInk.WithAlpha(0.9f);
 constexpr float kBannerTime = 1.5f; // until the ribbon of Play/Banner leaves
+
+// A pill behind counters that fits the digits they show, and goes when they show none.
+class Backing : public Component {
+public:
+    explicit Backing(std::vector<Ref<Text>> texts) : _texts(std::move(texts)) {}
+
+    void OnLateFrame() override {
+        constexpr Vec2 kPad{34, 4};
+        const Ref<Node> parent = GetNode().Parent();
+        std::optional<Rect> around;
+        for (const auto& text : _texts) {
+            if (!text || !text->GetNode().IsActive() || text->GetText().empty()) continue;
+            const Rect drawn = text->DrawnRect();
+            const Vec2 low = parent->ToLocal(text->GetNode().ToWorld(drawn.Min()));
+            const Vec2 high = parent->ToLocal(text->GetNode().ToWorld(drawn.Max()));
+            const Rect rect = Rect::Between(glm::min(low, high), glm::max(low, high));
+            around =
+                around ? Rect::Between(glm::min(around->Min(), rect.Min()), glm::max(around->Max(), rect.Max())) : rect;
+        }
+        GetComponent<Image>()->SetEnabled(bool(around));
+        if (!around) return;
+        GetNode().SetLocalPosition(around->Center());
+        GetNode().SetSize({around->width + 2 * kPad.x, std::max(around->height + 2 * kPad.y, 104.f)});
+    }
+
+private:
+    std::vector<Ref<Text>> _texts;
+};
+
+// While the player looks for the first tile (before the start and during a ready count), the counters at the top of
+// the lanes fade away, and what must be read before the start shows below the first tile. The counters keep running,
+// so that nothing waits on a paused animation.
+class WhileWaiting : public Component {
+public:
+    WhileWaiting(Node& hud, Node& prelude, std::vector<Ref<Node>> waits)
+        : _hud(hud.Add<CanvasGroup>(0)), _prelude(prelude), _waits(std::move(waits)) {}
+
+    void OnLateFrame() override {
+        const bool waiting =
+            std::ranges::any_of(_waits, [](const Ref<Node>& node) { return node && node->IsActive(); });
+        _prelude->SetActive(waiting);
+        if (std::exchange(_waiting, waiting) == waiting) return;
+        _fade.Kill();
+        if (waiting) return _hud->SetAlpha(0);
+        _fade = Tween::Alpha(_hud, 1, 0.25f);
+    }
+    void OnDisable() override { _fade.Kill(); }
+
+private:
+    Ref<CanvasGroup> _hud;
+    Ref<Node> _prelude;
+    std::vector<Ref<Node>> _waits;
+    bool _waiting = true;
+    Tween _fade;
+};
 
 ParticleGraphic& AddParticles(Node& node, ParticleSettings settings) {
     auto& particles = node.Add<ParticleGraphic>(std::move(settings));
@@ -32,29 +89,45 @@ TextCountAnimation& AddScore(Node& group, Place place, TextStyle style = kScoreS
     return counter;
 }
 
-void AddScores(Node& root, InGamePlayUIManager& ui) {
+// The score is read over passing tiles: a dark pill keeps their note glyphs from joining its digits.
+Image& AddBacking(Node& group) {
+    return Pill(group, "Backing", At(Align::Top, {0, kScoreY}, {104, 104}), kScoreBackingColor);
+}
+
+Ref<Text> DigitsOf(const TextCountAnimation& counter) {
+    return counter.GetNode().GetInChildren<Text>(Search::All);
+}
+
+void AddScores(Node& hud, Node& prelude, InGamePlayUIManager& ui) {
     const Place centre = At(Align::Top, {0, kScoreY}, {400, 120});
-    ui._clearScoreGroup = Group(root, "ClearMode");
+    ui._clearScoreGroup = Group(hud, "ClearMode");
+    Image& clearBacking = AddBacking(*ui._clearScoreGroup);
     ui._clearScore = AddScore(*ui._clearScoreGroup, centre);
-    ui._challengeScoreGroup = Hidden(Group(root, "ChallengeMode"));
+    clearBacking.GetNode().Add<Backing>(std::vector{DigitsOf(*ui._clearScore)});
+    ui._challengeScoreGroup = Hidden(Group(hud, "ChallengeMode"));
+    Image& challengeBacking = AddBacking(*ui._challengeScoreGroup);
     ui._challengeScore = AddScore(*ui._challengeScoreGroup, centre);
+    challengeBacking.GetNode().Add<Backing>(std::vector{DigitsOf(*ui._challengeScore)});
     // It shares its place with the mission's counter, and stays at 0 while that one counts.
     ui._challengeScore->viewZero = false;
 
-    Node& mission = Hidden(Group(root, "Mission"));
+    Node& mission = Hidden(Group(hud, "Mission"));
     ui._missionScoreGroup = mission;
+    Image& missionBacking = AddBacking(mission);
     ui._missionScore = AddScore(mission, At(Align::Top, {-120, kScoreY}, {280, 120}), kScoreStyle.Right());
     ui._missionScore->viewZero = false;
     ui._missionGoalText = Value(mission, "Goal", At(Align::Top, {128, kScoreY - 16}, {200, 64}), kBanner.Left());
+    missionBacking.GetNode().Add<Backing>(std::vector<Ref<Text>>{DigitsOf(*ui._missionScore), ui._missionGoalText});
 
-    Image& goal = Hidden(Plate(root, "MissionGoal", At(Align::Top, {0, -118}, {420, 144}), kInk.WithAlpha(0.85f), 32));
+    // Below the band where the first tile waits.
+    Image& goal =
+        Hidden(Plate(prelude, "MissionGoal", UnderStartBand(0.5f, {0, -82}, {420, 144}), kInk.WithAlpha(0.85f), 32));
     ui._goalGroup = goal.GetNode();
     ui._goalDescText = Value(goal, "Description", TopBand(14, 40, 20), kLight.Sized(26));
     ui._goalScoreText = Value(goal, "GoalScore", BottomBand(10, 82, 20), kLight.Sized(64).Colored(kSun));
 
-    ui._rankSpine = Hidden(Figure(root, "Rank", "Play/Rank", At(Align::Top, {0, -58})));
-    ui._angelWingIcon =
-        Hidden(Picture(root, "WingIcon", "Icons/wing", At(Align::Top, {-146, -58}, {60, 60}))).GetNode();
+    ui._rankSpine = Hidden(Figure(hud, "Rank", "Play/Rank", At(Align::Top, {0, -58})));
+    ui._angelWingIcon = Hidden(Picture(hud, "WingIcon", "Icons/wing", At(Align::Top, {-146, -58}, {60, 60}))).GetNode();
 }
 
 InGamePlayUIManager::BonusGroup AddBonusCounter(Node& root, std::string name, std::string_view icon) {
@@ -133,7 +206,7 @@ void AddItems(Node& root, InGamePlayUIManager& ui, GameModeManager& gameMode) {
     Node& inUse = Column(root, "ItemsInUse", At(Align::TopLeft, {60, -260}, {64, 280}), 8);
     inUse.Get<VerticalLayout>()->alignment = Align::Top;
     // The tray swallows a touch that just misses an item, which would otherwise start the song.
-    Image& tray = Hidden(Plate(root, "Items", At({0, 150}, {620, 216}), kInk.WithAlpha(0.6f), 32));
+    Image& tray = Hidden(Plate(root, "Items", UnderStartBand(0.5f, {0, -280}, {620, 216}), kInk.WithAlpha(0.6f), 32));
     tray.SetRaycastTarget(true);
     ui._challengeItemGroup = tray.GetNode();
     Label(tray, "Caption", "CHALLENGE_PICK_ITEMS", BottomBand(10, 44, 20), kLight);
@@ -206,11 +279,15 @@ void BuildDisplay(const SceneParts& parts) {
     parts.gameMode._playUI = ui;
     ui._settings = parts.gameMode._settings;
 
-    AddScores(root, ui);
-    AddGauge(root, ui);
-    ui._bonusGold = AddBonusCounter(root, "BonusGold", "Icons/gold");
-    ui._bonusBox = AddBonusCounter(root, "BonusBoxes", "Icons/bonus_box");
-    ui._materialBox = AddBonusCounter(root, "MaterialBoxes", "Icons/material_box");
+    Node& hud = Group(root, "Hud");
+    Node& prelude = Group(root, "Prelude");
+    root.Add<WhileWaiting>(
+        hud, prelude, std::vector<Ref<Node>>{parts.gameMode._touchToPlay, parts.gameMode._startReadySpine->GetNode()});
+    AddScores(hud, prelude, ui);
+    AddGauge(hud, ui);
+    ui._bonusGold = AddBonusCounter(hud, "BonusGold", "Icons/gold");
+    ui._bonusBox = AddBonusCounter(hud, "BonusBoxes", "Icons/bonus_box");
+    ui._materialBox = AddBonusCounter(hud, "MaterialBoxes", "Icons/material_box");
     AddItems(root, ui, parts.gameMode);
     AddBanners(root, ui);
 }

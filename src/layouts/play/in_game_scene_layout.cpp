@@ -69,7 +69,8 @@ Node& AddTouchToPlay(Node& canvas, GameModeManager& gameMode) {
     screen.Add<Image>(Color::Clear());
     screen.Add<CommonButton>().onClick.Add(Bind(gameMode, &GameModeManager::OnClickGameStart));
 
-    auto& sign = kit::Pill(screen, "Sign", kit::At({0, -40}, {480, 96}), kit::kInk.WithAlpha(0.8f));
+    // Below the first tile and, in challenge mode, below the goal and the items.
+    auto& sign = kit::Pill(screen, "Sign", UnderStartBand(0.5f, {0, -452}, {480, 96}), kit::kInk.WithAlpha(0.8f));
     kit::Label(sign, "Caption", "INGAME_TOUCH_TO_PLAY", kit::Fill(30, 10, 30, 10), kit::kLight.Sized(42));
     kit::Group(sign, "Finger", kit::At({170, -62})).Add<SkeletonGraphic>("Notes/TouchHint", "Idle");
 
@@ -82,10 +83,9 @@ Node& AddTouchToPlay(Node& canvas, GameModeManager& gameMode) {
 }
 
 void AddControls(Node& canvas, GameModeManager& gameMode) {
-    gameMode._backButton =
-        kit::RoundButton(canvas, "Back", "Kit/back", kit::Tone::Ink, kit::At(Align::TopLeft, {60, -60}),
-                         Bind(gameMode, &GameModeManager::OnClickBackButton))
-            .node;
+    gameMode._backButton = kit::RoundButton(canvas, "Back", "Kit/back", kit::Tone::Ink, UnderStartBand(0, {60, -52}),
+                                            Bind(gameMode, &GameModeManager::OnClickBackButton))
+                               .node;
     auto& autoPlay = kit::Hidden(kit::Switch(canvas, "AutoPlay", kit::At(Align::TopRight, {-76, -60}, {104, 56})));
     autoPlay.onValueChanged.Add(Bind(gameMode, &GameModeManager::OnClickAutoPlay));
     gameMode._autoPlayToggle = autoPlay;

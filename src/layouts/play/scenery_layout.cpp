@@ -42,6 +42,7 @@ InGameThemaBGManager& AddTheme(Node& canvas) {
     theme._gradient = sky;
     theme._bgSpine = Hidden(Group(root, "Scenery", At(Align::Top, {0, -640})).Add<SkeletonGraphic>());
     theme._bgSpine->SetRaycastTarget(false);
+    theme._towerParent = Group(root, "TowerScenery");
 
     Node& phase = Group(root, "PhaseNotes");
     theme._phaseParent = phase;

@@ -154,9 +154,29 @@ void BuildBoxMessage(Node& root) {
     popup._cancelTxt = Value(unused, "Cancel", Fill());
 }
 
+// The box shakes open on an empty stage, and the popup says where its contents come from.
+void BuildBoxEmpty(Node& root) {
+    root.Add<Canvas>(draw_order::kBoxPopups);
+    auto& popup = root.Add<BonusBoxEmptyPopupUI>();
+    const auto frame = PopupFrame(root, At({0, -40}, {600, 760}), "", Bind(popup, &BonusBoxEmptyPopupUI::OnClickClose));
+    popup._bgImage = frame.backdrop;
+    popup._mainUIGroup = frame.group;
+    popup._titleTxt = frame.title;
+    popup._boxSpine = BoxStage(frame.body, TopBand(4, 360));
+    popup._boxSpine->SetActive(false);
+
+    Node& active = Hidden(Group(frame.body, "Details", Fill(0, 376, 0, 0)));
+    popup._activeGroup = active;
+    popup._emptyTxt = Value(active, "Empty", TopBand(4, 56), kHeading.Sized(36));
+    popup._messageTxt = Value(active, "Message", TopBand(68, 80, 20, 20), kBody.Sized(26));
+    Button(active, "Confirm", "CONFIRM", Tone::Mint, At(Align::Bottom, {0, 52}, {300, 104}),
+           Bind(popup, &BonusBoxEmptyPopupUI::OnClickClose));
+}
+
 const TemplateRegistration kBoxOpen{BonusBoxOpenPopupUI::kAddress, BuildBoxOpen};
 const TemplateRegistration kGiftBox{GiftBoxPopupUI::kAddress, BuildGiftBox};
 const TemplateRegistration kBoxMessage{BonusBoxMessagePopupUI::kAddress, BuildBoxMessage};
+const TemplateRegistration kBoxEmpty{BonusBoxEmptyPopupUI::kAddress, BuildBoxEmpty};
 
 } // namespace
 } // namespace KVRT

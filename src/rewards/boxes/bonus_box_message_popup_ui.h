@@ -77,6 +77,8 @@ private:
 // Says that a gift box or a material box is empty.
 class BonusBoxEmptyPopupUI : public CommonBehaviour, public IPopUp {
 public:
+    static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/BonusBoxEmptyPopupUI.prefab";
+
     void Open(BoxType boxType, Action<> onCloseCallback);
     void Close();
     void ClosePopUp(bool isUnconditional) override { Close(); }

@@ -85,6 +85,7 @@ void RoulettePopup::OpenPop(OpenType openType) {
     ShowSectors();
 
     AddPopUpIInterface();
+    AddPlayDataBaseCallback();
     SetActive(true);
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->DisappearTopUI();
     SetStartButton();
@@ -325,6 +326,7 @@ void RoulettePopup::Close() {
     _isShowing = false;
     _countdown.Stop();
     RemovePopUpIInterface();
+    RemovePlayDataBaseCallback();
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
     TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
                                            Bind(this, &RoulettePopup::OnClosed));

@@ -4,6 +4,7 @@
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
+#include "data/play_data/play_data_callback.h"
 #include "data/tables/reward_type.h"
 #include "engine/tween/tween.h"
 #include "services/ads/ad_result_queue.h"
@@ -24,7 +25,8 @@ struct RouletteInfoCSVData;
 
 // The prize wheel: a free spin a day, then spins for videos with a rest between. The winner is drawn before the
 // wheel turns; the wheel then slows into the winner's sector.
-class RoulettePopup : public CommonBehaviour, public IPopUp {
+// Subscribed to the play data while it shows, and deaf to every result: the spin grants by itself.
+class RoulettePopup : public CommonBehaviour, public IPlayDataCallbackBase, public IPopUp {
 public:
     enum class RouletteButtonType { None, RB_Free, RB_AD, RB_Wait };
     enum class OpenType { None, LobbyHome, IngameResult };
@@ -59,7 +61,10 @@ public:
     RouletteButtonType ButtonState() const { return _curBtnState; }
 
     void OnFrame() override;
-    void OnDestroy() override { _adResultQueue.Clear(); }
+    void OnDestroy() override {
+        _adResultQueue.Clear();
+        RemovePlayDataBaseCallback();
+    }
 
     Event<> OnClose;
 

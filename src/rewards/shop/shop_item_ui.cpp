@@ -207,7 +207,7 @@ void ShopItemUI::ShowAdButton(bool isOnline) {
     } else {
         Show(_adDisableGroup, true);
         SetLook(_adBtnImg, _commonDisableImg);
-        if (!_adTimer) _adTimer = GameManager::Instance().StartTask(CountDown(_remainTimeTxt, false));
+        if (!_adTimer) _adTimer = GameManager::Instance().StartTask(CountDown(this, _remainTimeTxt, false));
     }
 }
 
@@ -219,17 +219,19 @@ void ShopItemUI::ShowFreeButton() {
     } else {
         SetLook(_freeBtnImg, _commonDisableImg);
         Show(_freeDisableGroup, true);
-        if (!_freeTimer) _freeTimer = GameManager::Instance().StartTask(CountDown(_freeRemainTimeTxt, true));
+        if (!_freeTimer) _freeTimer = GameManager::Instance().StartTask(CountDown(this, _freeRemainTimeTxt, true));
     }
 }
 
-Routine ShopItemUI::CountDown(Ref<Text> label, bool isFree) {
+Routine ShopItemUI::CountDown(Ref<ShopItemUI> slot, Ref<Text> label, bool isFree) {
     PlayerInfoData& player = DataManager::PlayerInfo;
     while (isFree ? !player.IsValidFreeItem() : !player.IsValidADFreeRuby()) {
         if (!label) co_return;
         label->SetText(Clock3(isFree ? player.NextFreeItemRemaindTime() : player.NextADFreeRubyRemaindTime()));
         co_await Wait::RealSeconds(1);
     }
+    // The wait is over: the slot shows its button again, once this routine has ended.
+    if (slot) slot->Invoke(Bind(slot, &ShopItemUI::UpdateUI), 0);
 }
 
 void ShopItemUI::OnClickBuy() {

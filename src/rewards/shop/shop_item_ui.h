@@ -88,7 +88,7 @@ private:
     void OnAdError();
     void StopTimers();
     void ApplyAdResult(const ADManager::AdResutInfo& result);
-    static Routine CountDown(Ref<Text> label, bool isFree);
+    static Routine CountDown(Ref<ShopItemUI> slot, Ref<Text> label, bool isFree);
 
     int _currentItemIndex = 0;
     bool _isRecommaned = false;

@@ -1,5 +1,7 @@
 #include "core/view/gradient.h"
 #include "data/queries/music_thema_info_utility.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/display/challenge_item.h"
 #include "gamemode/display/challenge_item_tooltip.h"
@@ -41,6 +43,7 @@ TEST_F(PlayDisplay, TempoStepsFollowTheListThenGrowAndShrinkPastTheInflection) {
 
 TEST_F(PlayDisplay, AStarBorrowsTheCentreFromTheScore) {
     Enter(kPianoSong);
+    EndTheWait();
     Hud().PointAppearAction();
     Hud().SetPoint(1, true);
     RunSeconds(1);
@@ -58,6 +61,7 @@ TEST_F(PlayDisplay, AStarBorrowsTheCentreFromTheScore) {
 
 TEST_F(PlayDisplay, ABonusCounterStaysForTwoSecondsAfterItsLastChange) {
     Enter(kPianoSong);
+    EndTheWait();
     Hud().SetBonusBox(1, true);
     RunSeconds(1.5);
     Hud().SetBonusNoteGold(2, true);
@@ -72,6 +76,7 @@ TEST_F(PlayDisplay, AMissionIsAnnouncedOnceAndHandsItsScoreOn) {
     DataManager::MissionInfo.ChallengeMissionInfo.SetChallengeMission(kPianoSong, 1, 0, 300, 1, false, false);
     EnterChallenge();
     EXPECT_EQ(TextOf("GoalScore"), "300");
+    EndTheWait();
     Hud().SetScore(299, false);
     EXPECT_EQ(TextOf("Mission/Goal"), "/300");
     Hud().SetScore(300, false);
@@ -82,6 +87,85 @@ TEST_F(PlayDisplay, AMissionIsAnnouncedOnceAndHandsItsScoreOn) {
     Hud().SetScore(302, false);
     RunFrames(10);
     EXPECT_FALSE(Shows("MissionClear"));
+}
+
+// Before the start the first tiles wait at the top of their lanes, where the player looks for the first one: nothing
+// that shows covers them, on any screen.
+TEST_F(PlayDisplay, NothingCoversTheTilesThatWaitForTheStart) {
+    DataManager::MissionInfo.ChallengeMissionInfo.SetChallengeMission(kPianoSong, 1, 0, 300, 1, false, false);
+    Player().SuperRecoveryPotion = 1;
+    constexpr int kSizes[][2] = {{720, 1280}, {720, 1600}, {960, 1280}};
+    for (const bool challenge : {false, true}) {
+        challenge ? EnterChallenge() : Enter(kPianoSong);
+        for (const auto& [width, height] : kSizes) {
+            SCOPED_TRACE(fmt::format("{}, {} x {}", challenge ? "challenge" : "clear", width, height));
+            Screen::SetSize(width, height);
+            RunSeconds(0.4);
+            const Viewpoint view = Viewpoint::Current();
+            const Rect screen = view.WorldRectToScreen(view.WorldRect());
+            std::vector<Rect> tiles;
+            for (const auto& note : Song().UseNoteList()) {
+                if (note->NoteType() != GuitarNoteType::Tap && note->NoteType() != GuitarNoteType::Long) continue;
+                const Rect tile = view.WorldRectToScreen(note->_collider->WorldBounds());
+                if (tile.Overlaps(screen)) tiles.push_back(tile);
+            }
+            ASSERT_FALSE(tiles.empty());
+
+            std::vector<std::string_view> needed{"Back", "TouchToPlay/Sign"};
+            if (challenge) needed.insert(needed.end(), {"MissionGoal", "Items"});
+            for (const auto name : needed) EXPECT_TRUE(Shows(name)) << name;
+            for (const auto name : {"Back", "TouchToPlay/Sign", "MissionGoal", "Items", "Energy", "ClearMode",
+                                    "ChallengeMode", "Mission", "Rank", "BonusGold"}) {
+                for (const auto& node : FindActive(name)) {
+                    if (!IsShown(*node)) continue;
+                    const Rect rect = ScreenRectOf(*node);
+                    for (const Rect& tile : tiles) EXPECT_FALSE(rect.Overlaps(tile)) << name;
+                }
+            }
+        }
+        Screen::SetSize(720, 1280);
+    }
+}
+
+// Tiles pass under the score, so its digits sit on a dark pill that fits them and keeps note glyphs from joining them.
+TEST_F(PlayDisplay, TheScoreSitsOnAPillThatFitsItsDigits) {
+    const auto rectOf = [](std::string_view path) {
+        const auto text = FindShown(path)->GetInChildren<Text>();
+        for (const auto& shown : VisibleTexts()) {
+            if (shown.node == text->GetNode()) return shown.screenRect;
+        }
+        return Rect{};
+    };
+    const auto expectBacked = [](std::string_view group, std::initializer_list<Rect> digits) {
+        const auto backing = FindShown(fmt::format("{}/Backing", group));
+        if (!backing) {
+            ADD_FAILURE() << group << " has no backing";
+            return Rect{};
+        }
+        EXPECT_GE(backing->Get<Image>()->GetColor().a, 0.85f);
+        const Rect pill = ScreenRectOf(*backing);
+        for (const Rect& rect : digits) {
+            EXPECT_FALSE(rect.IsEmpty()) << group;
+            EXPECT_TRUE(pill.Contains(rect.Min()) && pill.Contains(rect.Max())) << group;
+        }
+        return pill;
+    };
+
+    Enter(kPianoSong);
+    EndTheWait();
+    const Rect narrow = expectBacked("ClearMode", {rectOf("ClearMode/Score")});
+    Hud().SetScore(12345, false);
+    RunFrames();
+    EXPECT_GT(expectBacked("ClearMode", {rectOf("ClearMode/Score")}).width, narrow.width + 150);
+
+    DataManager::MissionInfo.ChallengeMissionInfo.SetChallengeMission(kPianoSong, 1, 0, 300, 1, false, false);
+    EnterChallenge();
+    EndTheWait();
+    Hud().SetScore(41, false);
+    RunFrames();
+    expectBacked("Mission", {rectOf("Mission/Score"), rectOf("Mission/Goal")});
+    // The challenge's own counter stays blank while the mission's counts, and so does its pill.
+    EXPECT_FALSE(Shows("ChallengeMode/Backing"));
 }
 
 TEST_F(PlayDisplay, TheGaugeWarnsFromATenthDownAndARepeatedPotionStateIsIgnored) {

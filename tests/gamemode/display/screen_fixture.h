@@ -27,6 +27,12 @@ protected:
         Tap(FindShown(path));
     }
 
+    // As the start does: the counters at the top of the lanes show once the notes move.
+    static void EndTheWait() {
+        Song()._touchToPlay->SetActive(false);
+        RunSeconds(0.3);
+    }
+
     static void EnterChallenge(int song = kPianoSong) {
         Player().CurrGameMode = GameModeType::ChallengeMode;
         Enter(song);

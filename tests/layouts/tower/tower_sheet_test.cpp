@@ -1,4 +1,5 @@
-// Both towers' floors with every object placed, in each background and style, on one screen per tower.
+// Every tower's floors with every object placed, in each background and style: one screen per tower, and all of
+// them on one page.
 #include <boost/describe/enum_to_string.hpp>
 
 #include "core/assets/addressable_loader.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
+#include "support/contact_sheet.h"
 #include "tower/view/tower_item.h"
 
 namespace KVRT {
@@ -20,20 +22,19 @@ struct Sheet {
 };
 
 class TowerSheet : public PlayerFixture, public testing::WithParamInterface<Sheet> {};
+class TowerSheets : public PlayerFixture {};
 
-INSTANTIATE_TEST_SUITE_P(Towers, TowerSheet,
-                         testing::Values(Sheet{"Floor_Cafe", 1}, Sheet{"Floor_Garden", 2}, Sheet{"Floor_School", 3},
-                                         Sheet{"Floor_Jazz", 4}, Sheet{"Floor_Pier", 5}, Sheet{"Floor_Chalet", 6}),
-                         [](const auto& info) { return info.param.prefab; });
+const std::vector<Sheet> kSheets = {{"Floor_Cafe", 1}, {"Floor_Garden", 2}, {"Floor_School", 3},
+                                    {"Floor_Jazz", 4}, {"Floor_Pier", 5},   {"Floor_Chalet", 6}};
 
-// Every style of every object shows its own drawing, in the skin of its floor's wallpaper.
-TEST_P(TowerSheet, EveryObjectShowsInEveryStyleAndBackground) {
-    Node::Create("Camera").Add<Camera>();
-    Node& canvas = Layer(Node::Create("Sheet"), "Canvas", {SortingLayer::Default, 0});
+// Four floors of the tower on the screen: one in each background and style, and one with nothing bought. Answers what
+// is wrong with them.
+std::vector<std::string> DrawFloors(PlayerInfoData& player, const Sheet& sheet, Node& root) {
+    Node& canvas = Layer(root, "Canvas", {SortingLayer::Default, 0});
     Picture(canvas, "Sky", "Kit/circle", Fill(), kSky);
     const auto design =
-        Template::Find(AddressableLoader::GetAssetPath("FloorPrefabs/" + GetParam().prefab, AssetFolder::Prefabs));
-    ASSERT_TRUE(design);
+        Template::Find(AddressableLoader::GetAssetPath("FloorPrefabs/" + sheet.prefab, AssetFolder::Prefabs));
+    if (!design) return {sheet.prefab + " is not a template"};
     const std::vector<std::pair<FloorBgType, Type>> floors = {{FloorBgType::A, Type::TypeA},
                                                               {FloorBgType::B, Type::TypeB},
                                                               {FloorBgType::C, Type::SpecialTypeA},
@@ -42,7 +43,7 @@ TEST_P(TowerSheet, EveryObjectShowsInEveryStyleAndBackground) {
     for (int k = 0; k < std::ssize(floors); ++k) {
         const auto [background, style] = floors[k];
         const int floorIndex = k + 1;
-        player.TowerInfo.GetOrAddTowerInfo(GetParam().tower, floorIndex).BgType = int(background);
+        player.TowerInfo.GetOrAddTowerInfo(sheet.tower, floorIndex).BgType = int(background);
         Node& floor = design->Instantiate(canvas);
         floor.SetScale(0.55f);
         floor.SetAnchoredPosition({float(k % 2) * 350 - 175, float(k / 2) * -380 + 20});
@@ -52,11 +53,10 @@ TEST_P(TowerSheet, EveryObjectShowsInEveryStyleAndBackground) {
             // A special style only where the object has one, and the plain style elsewhere.
             Type shown = style == Type::Default ? Type::None : style;
             if (shown == Type::SpecialTypeA && !slot->GetSkeletonData(shown)) shown = Type::TypeA;
-            player.TowerInteriorInfo.SetTowerInteriorInfo(GetParam().tower, floorIndex, order, shown != Type::None,
-                                                          shown, TowerInteriorState::BatchComplete, "", false, true,
-                                                          true);
+            player.TowerInteriorInfo.SetTowerInteriorInfo(sheet.tower, floorIndex, order, shown != Type::None, shown,
+                                                          TowerInteriorState::BatchComplete, "", false, true, true);
         }
-        view->SetTowerInfo(GetParam().tower, floorIndex);
+        view->SetTowerInfo(sheet.tower, floorIndex);
         view->Initialized();
         test::RunFrames(1);
         for (const auto& slot : view->GetTowerInteriorItems()) {
@@ -74,8 +74,32 @@ TEST_P(TowerSheet, EveryObjectShowsInEveryStyleAndBackground) {
         }
     }
     test::RunSeconds(1.5);
+    return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, TowerSheet, testing::ValuesIn(kSheets),
+                         [](const auto& info) { return info.param.prefab; });
+
+// Every style of every object shows its own drawing, in the skin of its floor's wallpaper.
+TEST_P(TowerSheet, EveryObjectShowsInEveryStyleAndBackground) {
+    Node::Create("Camera").Add<Camera>();
+    const auto faults = DrawFloors(player, GetParam(), Node::Create("Sheet"));
     test::Shot(fmt::format(SHOTS_DIR "/tower_{}.png", GetParam().prefab));
     EXPECT_TRUE(faults.empty()) << fmt::to_string(fmt::join(faults, "\n"));
+}
+
+// Draws build/<preset>/shots/tower_floors.png, to see the towers beside each other.
+TEST_F(TowerSheets, AllSixOnOnePage) {
+    Node::Create("Camera").Add<Camera>();
+    test::ContactSheet page(3, 2);
+    for (const Sheet& sheet : kSheets) {
+        Node& root = Node::Create("Sheet");
+        EXPECT_THAT(DrawFloors(player, sheet, root), testing::IsEmpty()) << sheet.prefab;
+        page.AddScreen();
+        root.Destroy();
+        test::RunFrames(1);
+    }
+    page.Save(SHOTS_DIR "/tower_floors.png");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/stage.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/music/music_list_scroll_controller.h"
 #include "lobby/music/music_list_scroll_item.h"
@@ -193,6 +195,39 @@ TEST_F(SongPopup, ATallerWindowGivesTheListMoreRowsWithNoGap) {
     Screen::SetSize(720, 1280);
     RunSeconds(0.1);
     EXPECT_FLOAT_EQ(list->Size().y, height);
+}
+
+// The mark of a song's challenge mission covers no text and no button of its row, but for the sleeve it hangs on.
+TEST_F(SongPopup, AChallengeMarkLeavesTheRowsButtonsClear) {
+    for (const int song : {1, 2, 4}) {
+        DataManager::MissionInfo.ChallengeMissionInfo.SetChallengeMission(song, 1, 0, 300, 1, false, false);
+    }
+    player.SetCurrGameMode(GameModeType::ChallengeMode);
+    Press("Songs", 1);
+    int marks = 0;
+    for (const auto& mark : FindActive("Mission")) {
+        if (!IsShown(*mark) || !mark->GetInParents<MusicListScrollItem>()) continue;
+        ++marks;
+        // A skeleton has no size of its own: what it draws is the mark.
+        Vec2 low{1e9f}, high{-1e9f};
+        for (const auto& vertex : mark->Get<SkeletonGraphic>()->GetMesh().vertices) {
+            const Vec2 at = mark->ToWorld(vertex.position);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        const Rect rect = Viewpoint::Current().WorldRectToScreen(Rect::Between(low, high));
+        ASSERT_GT(rect.width, 30);
+        for (const auto& pressable : PressableNodes()) {
+            if (pressable.node->Name() == "Listen") continue;
+            EXPECT_FALSE(rect.Overlaps(ScreenRectOf(*pressable.node))) << pressable.node->Name();
+        }
+        const auto row = mark->GetInParents<MusicListScrollItem>();
+        for (const auto& text : VisibleTexts()) {
+            if (text.node->GetInParents<MusicListScrollItem>() == row)
+                EXPECT_FALSE(rect.Overlaps(text.screenRect)) << text.text;
+        }
+    }
+    EXPECT_GE(marks, 3);
 }
 
 TEST_F(SongPopup, ASecretSongWithoutAClipStillAnswersItsButtons) {

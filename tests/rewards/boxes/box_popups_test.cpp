@@ -1,4 +1,5 @@
 // The box popups on the real top bar, played by touches.
+#include "core/scene/popups.h"
 #include "data/queries/bonus_box_utility.h"
 #include "engine/platform/device.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
@@ -157,6 +158,31 @@ TEST_F(BoxPopups, APlainRewardBoxNeedsTheNetworkAndLeavingGrantsNothing) {
     EXPECT_TRUE(test::FindShown("Buttons/Cancel"));
     TapAndSettle("Buttons/Cancel");
     EXPECT_FALSE(Bar().BonusBoxPopMsgInstance()->_toggle->IsOn());
+}
+
+// Each kind says that it is empty in its own words, after the box has opened, and closes with one press.
+TEST_F(BoxPopups, AnEmptyBoxSaysSoInTheWordsOfItsKind) {
+    const struct {
+        BoxType kind;
+        const char *title, *message;
+    } cases[] = {{BoxType::MaterialBox, "Material Box", "Play songs to find materials."},
+                 {BoxType::BonusBox, "Gift Box", "Catch gift boxes in songs to fill it."}};
+    for (const auto& [kind, title, message] : cases) {
+        SCOPED_TRACE(title);
+        int closed = 0;
+        const auto popup = Popups::Get<BonusBoxEmptyPopupUI>(Bar().GetNode());
+        ASSERT_TRUE(popup);
+        popup->Open(kind, [&closed] { ++closed; });
+        EXPECT_FALSE(test::FindShown("BonusBoxEmptyPopupUI/Group/Body/Details")) << "shown before the box opens";
+        test::RunSeconds(2.5);
+        EXPECT_EQ(test::FindShown("BonusBoxEmptyPopupUI/Group/Ribbon/Title")->Get<Text>()->GetText(), title);
+        EXPECT_EQ(test::FindShown("Details/Empty")->Get<Text>()->GetText(), "It's empty!");
+        EXPECT_EQ(test::FindShown("Details/Message")->Get<Text>()->GetText(), message);
+        test::Shot(fmt::format(SHOTS_DIR "/box_empty_{}.png", int(kind)));
+        TapAndSettle("Details/Confirm");
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(test::FindShown("BonusBoxEmptyPopupUI/Group"));
+    }
 }
 
 } // namespace
