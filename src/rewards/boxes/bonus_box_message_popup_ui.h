@@ -72,6 +72,10 @@ private:
     bool _isVipSub = false, _isVip = false;
     bool _useGoldKey = false, _haveKey = false;
     const ShopCSVData* _shopData = nullptr;
+
+    WIRED(_bgImage, _mainUIGroup, _bonusMaterialGroup, _activeGroup, _rewardBoxGroup, _bonusBoxGroup, _boxSpine,
+          _titleTxt, _messageTxt, _messageRewardTxt, _adBtnGroup, _goldKeyGroup, _useGoldKeyObj, _shopBtn, _adBtnIcon,
+          _vipBtnIcon, _vipSubBtnIcon, _toggle)
 };
 
 // Says that a gift box or a material box is empty.
@@ -97,6 +101,8 @@ private:
     bool _isOpen = false;
     BoxType _boxType = BoxType::None;
     Action<> _onCloseCallback;
+
+    WIRED(_bgImage, _mainUIGroup, _activeGroup, _boxSpine, _titleTxt, _emptyTxt, _messageTxt)
 };
 
 } // namespace KVRT

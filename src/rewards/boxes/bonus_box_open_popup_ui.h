@@ -77,6 +77,8 @@ private:
     bool _oneTimeSkipCheck = false;
     bool _isValidClose = false;
     Task _sequence;
+
+    WIRED(_bgImage, _mainUIGroup, _closeBtnObject, _boxSpine, _centerBonusBoxCountText, _tapHint, _centerFade)
 };
 
 } // namespace KVRT

@@ -25,6 +25,8 @@ public:
 
 private:
     float _sinceRefresh = 0;
+
+    WIRED(_giftFull, _dailyBadge, _rouletteButton, _rouletteReady, _giftCount, _rouletteTimer)
 };
 
 } // namespace KVRT

@@ -50,6 +50,8 @@ public:
 private:
     static inline Ref<ShopDetailScrollController> _instance;
     int _musicIndex = 0, _collectionIndex = 0, _parentIndex = 0;
+
+    WIRED(_titleTxt, _descText, _descBtnText, _rubyPriceTxt, _descriptionUI, _cashBtn, _rubyBtn)
 };
 
 // A row of the detail list. A theme or note skin can be tried in a preview song.
@@ -68,6 +70,8 @@ public:
 private:
     ShopDetailItemInfo _currentData;
     bool _playBtnOneTimePushCheck = false;
+
+    WIRED(_uiGroup, _objectParent, _playBtn, _itemImg, _itemName, _itemDesc, _itemCount)
 };
 
 // The purchase notes' button, which opens the terms of sale.
@@ -107,6 +111,8 @@ private:
     bool _oneTimeBuyCheck = false;
     bool _isShowing = false;
     Action<bool> _onComplete;
+
+    WIRED(_bgImage, objMainUIGroup, _ShopDetailUICtrl)
 };
 
 } // namespace KVRT

@@ -177,6 +177,8 @@ private:
     Ref<Node> _floorCompletePopObj;
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isIntroDone = false;
+
+    WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };
 
 } // namespace KVRT

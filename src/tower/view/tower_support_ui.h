@@ -63,6 +63,8 @@ private:
     bool _playBtnOneTimePushCheck = false;
     Wrapper _supportWrapper;
     Ref<LobbyScene> _lobbyScene;
+
+    WIRED(_iconTr, _supportTxt, _msgBoxImg, _boxIconImg, _fadeImgs)
 };
 
 // The layer of the visitors' bubbles now shown.
@@ -78,6 +80,8 @@ public:
 
 private:
     std::vector<Ref<TowerSupportItem>> _supoortList;
+
+    WIRED(_parent, _supoortList)
 };
 
 } // namespace KVRT
