@@ -289,10 +289,10 @@ TEST_F(ShippedTables, Missions) {
         EXPECT_NE(MissionRewardInfoUtility::GetMissionRewardInfoIndexbyGrade(mission.Grade), 0);
         kinds[MissionGroupType(mission.MissionGroupType)].insert(mission.MissionType);
     });
-    // Every kind that the daily draw knows, but for material boxes (9) and sharing (12), which cannot be finished.
+    // Every kind that the daily draw knows, but for material boxes (9), which cannot be finished.
     EXPECT_THAT(kinds[MissionGroupType::GamePlay], ElementsAre(1, 2, 17));
     EXPECT_THAT(kinds[MissionGroupType::AD], ElementsAre(5, 6, 7, 8));
-    EXPECT_THAT(kinds[MissionGroupType::ETC], ElementsAre(10, 11, 13, 14, 15, 16));
+    EXPECT_THAT(kinds[MissionGroupType::ETC], ElementsAre(10, 11, 12, 13, 14, 15, 16));
 
     for (int order = 1; order <= StampMissionInfoUtility::GetStampMaxOrder(); ++order)
         EXPECT_TRUE(StampMissionInfoUtility::GetStampMissionInfoDatabyOrder(order)) << order;

@@ -20,12 +20,16 @@ protected:
         StartInOpenLobby();
         pager = LobbyScrollController::Instance();
         shop = pager->_shopScrollController;
+        marble = pager->_marbleMissionController;
         pager->_shopScrollController = {};
+        pager->_marbleMissionController = {};
     }
 
+    // The marble page opens once its board has a song.
     void AddSidePages() {
         pager->_shopScrollController = shop;
-        pager->_marbleMissionController = pager->GetNode().Add<MarbleMissionController>();
+        pager->_marbleMissionController = marble;
+        DataManager::MissionInfo.SetMarbleMusicMission(1, 100);
     }
     static void TeachSwiping() { DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true); }
     void Request(Page page) {
@@ -51,6 +55,7 @@ protected:
 
     Ref<LobbyScrollController> pager;
     Ref<ShopScrollController> shop;
+    Ref<MarbleMissionController> marble;
 };
 
 TEST_F(LobbyPager, ASwipeTurnsThePageOrSnapsBack) {

@@ -32,15 +32,6 @@ constexpr float kRowScaleBesideGift = 0.8f;
 constexpr float kChoiceDelay = 0.5f;
 constexpr float kTutorialTapBlock = 3;
 
-bool HasMissionReward() {
-    const auto& missions = DataManager::MissionInfo;
-    const auto& daily = missions.DailyMissionInfo;
-    const bool stampIsDue =
-        !missions.DailyStampGet && daily.GetCompleteCount() == std::ssize(daily.DailyMissionInfoList()) - 1;
-    return std::ssize(missions.StampRewardInfo.StampRewardInfoList()) != missions.StampMissionCount ||
-           missions.ChallengeMissionInfo.IsGetReward() || daily.IsGetReward() || stampIsDue;
-}
-
 bool IsScreenTapped() {
     return std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0;
 }
@@ -142,7 +133,7 @@ void InGameResultPopup::OnOpened(Action<> done) {
 Routine InGameResultPopup::Present() {
     ShowRank();
     ShowScore();
-    _missionBadge->SetActive(HasMissionReward());
+    _missionBadge->SetActive(MissionManager::HasMissionNotice());
     co_await ShowRewards();
     _ticketBoost->Refresh(Bind(this, &InGameResultPopup::ShowBonusTickets));
     co_await WaitForPlayer();

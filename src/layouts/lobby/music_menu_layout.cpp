@@ -33,8 +33,7 @@ void AddTabs(MusicMenuItem& menu) {
         menu._tabOffGroups.push_back(off.node);
         menu._tabOnGroups.push_back(on.node);
     }
-    // TODO(missions): out of sight until their rewards can open the special songs.
-    menu._notyIconGroup = Badge(Hidden(Group(track, "Unlocks")), "Notice", At(Align::TopRight, {-18, -10})).node;
+    menu._notyIconGroup = Badge(Group(track, "Unlocks"), "Notice", At(Align::TopRight, {-18, -10})).node;
 }
 
 GameModeToggle& AddModeToggle(Node& header, Action<> onClick) {

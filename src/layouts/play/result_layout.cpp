@@ -157,9 +157,7 @@ void AddButtons(Node& root, Popup& popup) {
     const Place small = At({0, 0}, {196, 104});
     const ButtonParts home =
         kit::Button(row, "Home", "RESULT_HOME", Tone::Violet, small, Bind(popup, &Popup::OnClickHome), "Kit/home");
-    // TODO(missions): out of sight until the lobby has a place to claim their rewards.
-    popup._missionBadge =
-        Badge(Hidden(Group(home.face, "Missions")), "MissionBadge", At(Align::TopRight, {-10, -10})).node;
+    popup._missionBadge = Badge(home.face, "MissionBadge", At(Align::TopRight, {-10, -10})).node;
     const ButtonParts retry = PriceButton(row, "Retry", "RESULT_RETRY", "Icons/gold", Tone::Sky, small);
     retry.button.onClick.Add(Bind(popup, &Popup::OnClickRetry, Ref(retry.node)));
     const ButtonParts next = PriceButton(row, "NextSong", "RESULT_NEXT_SONG", "Icons/gold", Tone::Coral, small);

@@ -10,6 +10,7 @@
 #include "lobby/buttons/side_buttons.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/roulette_popup.h"
+#include "rewards/missions/marble_mission_controller.h"
 #include "rewards/missions/mission_manager.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/distant_view/distant_view.h"
@@ -92,11 +93,16 @@ void LobbyScene::RefreshNotices() {
 void LobbyScene::OnTowerInitialized() {
     MissionManager::Instance().Init();
     CheckMission();
+    CheckMissionNotice();
     CheckBonusBox();
     SetSecretMusicNotice();
     SetShopInduceSpine();
-    CommonUtility::SetActive(_marbleButton, false);
+    CommonUtility::SetActive(_marbleButton, MarbleMissionController::PrepareMarblePage());
     if (CameStraightFromSong()) FadeInOut::Instance()->FadeIn();
+}
+
+void LobbyScene::CheckMission() {
+    if (MissionManager::Instance().CheckDailyMissions()) OffLineDataManager::Instance().SaveGameData();
 }
 
 Routine LobbyScene::StartOtherAction() {

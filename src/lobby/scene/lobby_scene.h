@@ -23,6 +23,7 @@ class CollectionPurchaseInducePopup;
 class DailyRewardPopup;
 class GoodsEditPopup;
 class LobbyAdRewardPopup;
+class LobbyMissionButton;
 class LobbyScrollController;
 class LobbySideButton;
 class MissionListPopup;
@@ -53,6 +54,7 @@ public:
     void UnblockUIInput() { _inputBlocker->SetActive(false); }
 
     // Each of these does nothing when its popup is absent.
+    void CheckMissionNotice();
     void OnOpenMusicList();
     void OnOpenOptionPop();
     void OnOpenDashBoard();
@@ -97,7 +99,6 @@ public:
     void SetShopInduceSpine() {}
     void SetCollectionNotice() {}
     void CheckDahshBoardNotice() {}
-    void CheckMissionNotice() {}
     void CheckShareNotice() {}
     void SetSecretMusicNotice() {}
     void SetRouletteState() {}
@@ -119,6 +120,7 @@ public:
     Ref<Node> _lobbyRoot;
     // Whatever follows may be missing.
     Ref<Node> _bonusBoxTr, _marbleButton, _editButtonGroup;
+    Ref<LobbyMissionButton> _missionButton;
     Ref<LobbySideButton> _ticketBoostButton, _angelWingButton, _oldVipButton;
 
     // The secret songs that the notice has found. The first is the one offered.
@@ -146,8 +148,9 @@ private:
     void PlaySecretMusic();
     void AdProcPlayMusic(bool ishighlight);
 
-    // TODO(lobby notices): the missions' check, the game service's menu and the two introductions.
-    void CheckMission() {}
+    // Completes the daily missions that were done away from the lobby, and saves.
+    void CheckMission();
+    // TODO(lobby notices): the game service's menu and the two introductions.
     void SetPlayServiceUI(GameServicePlatForm flatForm) {}
     Routine CheckRouletteIntroPop() { co_return; }
     Routine CheckNotificationGiftIntroPop() { co_return; }

@@ -15,6 +15,8 @@
 #include "rewards/boxes/daily_reward_popup.h"
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/channel/yaro_derazi_share_panel.h"
+#include "rewards/missions/lobby_mission_button.h"
+#include "rewards/missions/marble_mission_controller.h"
 #include "rewards/missions/mission_list_popup.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "tower/collection/collection_list_popup.h"
@@ -77,6 +79,10 @@ void LobbyScene::OnOpenRoulettePop() {
 
 void LobbyScene::OnOpenMissionPop() {
     if (Popup(_missionPopup)) _missionPopup->Open();
+}
+
+void LobbyScene::CheckMissionNotice() {
+    if (_missionButton) _missionButton->CheckMissionNotice();
 }
 
 void LobbyScene::SelectMissionTab(MissionOpenType type) {

@@ -77,7 +77,7 @@ void LobbyScrollController::OnFrame() {
 
 bool LobbyScrollController::HasPage(Page page) const {
     return page == Page::Main || (page == Page::Shop && _shopScrollController) ||
-           (page == Page::Marble && _marbleMissionController);
+           (page == Page::Marble && _marbleMissionController && MarbleMissionController::HasMarbleMission());
 }
 
 void LobbyScrollController::ShowPage(Page page, bool shown) {

@@ -31,6 +31,14 @@ void MissionManager::Init() {
     InitChallengeMission();
 }
 
+bool MissionManager::HasMissionNotice() {
+    const auto& daily = missions.DailyMissionInfo;
+    const int count = int(daily.DailyMissionInfoList().size());
+    const bool stampIsDue = !missions.DailyStampGet && count > 0 && daily.GetCompleteCount() == count - 1;
+    return int(missions.StampRewardInfo.StampRewardInfoList().size()) != missions.StampMissionCount ||
+           missions.ChallengeMissionInfo.IsGetReward() || daily.IsGetReward() || stampIsDue;
+}
+
 void MissionManager::InitStampMission() {
     if (IsPrizeOwned(StampMissionInfoUtility::GetStampMissionInfoDatabyOrder(missions.StampMissionOrder))) {
         AddTo(missions.StampMissionOrder, 1);

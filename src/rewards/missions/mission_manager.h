@@ -44,12 +44,17 @@ public:
     // Completes the first open mission of that type whose rule holds, and answers whether there was one. `isAction`
     // says that the player has just done the thing, and then a completion is broadcast. The caller saves.
     bool CheckDailyMission(MissionType type, int value, bool isAction, int towerIndex = 0);
+    // Judges each of today's missions anew, with no action; whether any completed. The caller saves.
+    bool CheckDailyMissions();
     // The type's counter. A simple type has none: it is done or not.
     int GetDailyMissionValue(MissionType type, bool& isSimple) const;
     // Adds one of the given rows for each of the two types.
     void SetDailyMissionTypeList(const Rows<MissionInfoCSVData>& rows, MissionType first, MissionType second);
 
     // Settles which stamp board is in force.
+    // Whether anything waits to be taken: a stamp for its slot, a daily or challenge reward, or the day's stamp.
+    static bool HasMissionNotice();
+
     void InitStampMission();
     const StampMissionInfoCSVData* CurStampMissionData() const { return _curStampMission; }
     // Whether every reward of the board is taken.

@@ -187,6 +187,15 @@ bool MissionManager::CheckDailyMission(MissionType type, int value, bool isActio
     return false;
 }
 
+bool MissionManager::CheckDailyMissions() {
+    bool completed = false;
+    for (const DailyMissionInfo& record : missions.DailyMissionInfo.DailyMissionInfoList()) {
+        const MissionInfoCSVData* mission = MissionInfoUtility::GetMissionInfoData(record.MissionIndex);
+        if (mission) completed |= CheckDailyMission(MissionType(mission->MissionType), mission->MissionValue, false);
+    }
+    return completed;
+}
+
 int MissionManager::GetDailyMissionValue(MissionType type, bool& isSimple) const {
     const int* counter = CounterOf(type);
     isSimple = !counter && type > None && type <= Play3Music && type != OpenMaterialBox;

@@ -2,15 +2,28 @@
 
 #include <string>
 
-#include "core/app/common_behaviour.h"
+#include "ui/popup/popup_window.h"
 
 namespace KVRT {
 
-// TODO(missions): the list of a mission's rewards. No layout builds it yet.
-class MissionRewardListPopup : public CommonBehaviour {
+namespace UI {
+class CommonText;
+}
+class ChallengeRewardScrollController;
+
+// What the week's challenge set gives once every mission of it is claimed.
+class MissionRewardListPopup : public PopupWindow {
 public:
+    WIRED(_group, _bg, _challengeRewardCtrl, _titleText)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/MissionRewardListPopup.prefab";
-    void Open(const std::string& title) {}
+
+    // `title` is a key.
+    void Open(const std::string& title);
+    void Close() { Hide(); }
+    void Init();
+
+    Ref<ChallengeRewardScrollController> _challengeRewardCtrl;
+    Ref<UI::CommonText> _titleText;
 };
 
 } // namespace KVRT

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/app/common_behaviour.h"
+
+namespace engine {
+class SkeletonGraphic;
+}
+
+namespace KVRT {
+
+// The lobby's way in to the missions, with a badge while something waits to be taken, and the way to the marble page
+// once it has a board.
+class LobbyMissionButton : public CommonBehaviour {
+public:
+    WIRED(_noticeObj, _newSpine, _marbleButton)
+
+    void OnClickMission();
+    void OnClickMarble();
+    // A flourish once for new missions, else a dot while a reward waits.
+    void CheckMissionNotice();
+    void RefreshMarbleButton();
+
+    void OnEnable() override { CheckMissionNotice(); }
+
+    Ref<Node> _noticeObj, _marbleButton;
+    Ref<SkeletonGraphic> _newSpine;
+};
+
+} // namespace KVRT

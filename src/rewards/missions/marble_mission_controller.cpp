@@ -1,0 +1,353 @@
+#include "rewards/missions/marble_mission_controller.h"
+
+#include <algorithm>
+
+#include "core/util/sound_manager_entry_extension.h"
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/language_utility.h"
+#include "data/queries/music_queries.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/base/random.h"
+#include "engine/canvas/image.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/missions/marble_mission_charactor.h"
+#include "rewards/missions/mission_manager.h"
+#include "rewards/missions/mission_song_play.h"
+#include "rewards/missions/mission_texts.h"
+#include "services/analytics/analytics_manager.h"
+#include "tower/model/tower_manager.h"
+#include "tower/panel/tower_view_link.h"
+#include "ui/popup/message_box_utility.h"
+#include "ui/popup/tween_animation_utility.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/util/spine_utility.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+using AdFormat = ADManager::AdFormat;
+using RewardAdType = ADManager::RewardAdType;
+
+constexpr float kAfterStrum = 0.5f;
+
+const char* NameOf(MarbleBoardAniState state) {
+    switch (state) {
+        case MarbleBoardAniState::Idle: return "Idle";
+        case MarbleBoardAniState::Bounce: return "Bounce";
+        case MarbleBoardAniState::Potal_Idle: return "Potal_Idle";
+        case MarbleBoardAniState::Potal_Bounce: return "Potal_Bounce";
+        case MarbleBoardAniState::Potal_In: return "Potal_In";
+        case MarbleBoardAniState::Potal_Out: return "Potal_Out";
+    }
+    return "Idle";
+}
+
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
+
+int ClampCell(int index) {
+    return std::clamp(index, 0, MarbleMissionController::kCells - 1);
+}
+
+MissionSongPlay::Song MarbleSong(int index) {
+    return {.index = index, .toChallenge = true, .isMarble = true, .location = "Lobby_MarbleMissionPlay"};
+}
+
+} // namespace
+
+// A cell.
+
+void MarbleMissionItem::Init() {
+    _diceIconGroup->SetActive(false);
+    _rewardIconGroup->SetActive(false);
+    _shadowObj->SetActive(false);
+    _rewardIcon->SetSprite(nullptr);
+    _eventType = MarbleEventType::None;
+    _rewardType = RewardType::None;
+    _rewardValue = 0;
+    _isComplete = false;
+}
+
+void MarbleMissionItem::SetItem(MarbleEventType eventType, RewardType rewardType, int rewardValue, bool isComplete) {
+    Init();
+    _eventType = eventType;
+    _rewardType = rewardType;
+    _rewardValue = rewardValue;
+    _isComplete = isComplete;
+    switch (eventType) {
+        case MarbleEventType::Reward:
+            _rewardIcon->SetSprite(GetRewardSprite());
+            SetMarleIcon(eventType, !isComplete);
+            break;
+        case MarbleEventType::Dice: SetMarleIcon(eventType, !isComplete); break;
+        case MarbleEventType::Portal:
+            SetBoardAnimation(isComplete ? MarbleBoardAniState::Idle : MarbleBoardAniState::Potal_Idle, true);
+            return;
+        case MarbleEventType::Direction: {
+            _spine->Reset();
+            const auto controller = MarbleMissionController::Instance();
+            const int piece = controller ? controller->CurMarbleIndex() : 0;
+            SetDicretionSkin(piece >= 7 && piece <= 18 ? kCrossroadLeft : kCrossroadRight);
+            break;
+        }
+        case MarbleEventType::None: break;
+        default: return;
+    }
+    SetBoardAnimation(MarbleBoardAniState::Idle, true);
+}
+
+void MarbleMissionItem::SetMarleIcon(MarbleEventType eventType, bool flag) {
+    if (eventType == MarbleEventType::Reward) _rewardIconGroup->SetActive(flag);
+    if (eventType == MarbleEventType::Dice) _diceIconGroup->SetActive(flag);
+    _shadowObj->SetActive(flag);
+}
+
+void MarbleMissionItem::SetBoardAnimation(MarbleBoardAniState state, bool loop, Action<> onComplete) {
+    SpineUtility::SetAnimation(_spine, 0, NameOf(state), loop, {.complete = std::move(onComplete)});
+}
+
+void MarbleMissionItem::AddBoardAnimation(MarbleBoardAniState state, bool loop) {
+    SpineUtility::AddAnimation(_spine, 0, NameOf(state), loop);
+}
+
+void MarbleMissionItem::SetDicretionSkin(const char* skin) {
+    SpineUtility::SetAnimationSkin(_spine, skin);
+}
+
+std::shared_ptr<Sprite> MarbleMissionItem::GetRewardSprite() const {
+    int entry = int(_rewardType) - 1;
+    if (_rewardType >= RewardType::SuperRecoveryPotion && _rewardType <= RewardType::EnduranceItem) entry = 9;
+    return entry >= 0 && entry < int(_rewardSprites.size()) ? _rewardSprites[entry] : nullptr;
+}
+
+// The board.
+
+bool MarbleMissionController::PrepareMarblePage() {
+    MissionManager::Instance().InitMarbleMission();
+    return HasMarbleMission();
+}
+
+// The board's song is drawn once the first tower stands.
+bool MarbleMissionController::HasMarbleMission() {
+    return MusicInfoUtility::GetMusicInfoData(Missions().MarbleMissionMusicIndex);
+}
+
+void MarbleMissionController::OnCreate() {
+    if (!_instance) _instance = this;
+}
+
+void MarbleMissionController::OnDestroy() {
+    if (_instance.Get() == this) _instance = {};
+    _adResultQueue.Clear();
+}
+
+void MarbleMissionController::InitMarbleBoard() {
+    MissionManager::Instance().InitMarbleMission();
+    auto& missions = Missions();
+    // A warp of an older version may have stored a cell beyond the board, from which no roll comes round.
+    if (ClampCell(missions.CurMarbleIndex) != missions.CurMarbleIndex) {
+        missions.SetCurMarbleIndex(ClampCell(missions.CurMarbleIndex));
+        OffLineDataManager::Instance().SaveGameData();
+    }
+    _curMarbleIndex = missions.CurMarbleIndex;
+    for (const auto& cell : _marbleitemList) {
+        if (const auto* record = missions.MarbleMissionInfo.GetMissionInfo(cell->MarbleIndex())) {
+            cell->SetItem(MarbleEventType(record->MarbleEventType), RewardType(record->MarbleRewardType),
+                          record->MarbleRewardValue, record->IsComplete);
+        }
+    }
+    SetMarbleMusicInfo();
+    _mainCharacter->SetActive(false);
+    _marbleCharactor->InitCharacrotPostion();
+}
+
+void MarbleMissionController::SetMarbleMusicInfo() {
+    const auto& missions = Missions();
+    _musicInfo = MusicInfoUtility::GetMusicInfoData(missions.MarbleMissionMusicIndex);
+    _isAdPlayType = _isWait = false;
+    if (_musicInfo) {
+        _isAdPlayType = MissionSongPlay::IsAdPlayType(_musicInfo);
+        _titleTxt->SetText(_musicInfo->Title());
+        _scoreTxt->SetText(ScoreAgainstGoal(missions.MarbleMissionCurScore, missions.MarbleMissionGoalScore,
+                                            _curScoreColor, _goalScoreColor));
+    }
+    _isWait = TowerManager::Instance().IsPlayWait();
+    _waitBtnTxt->SetLanguage("BUTTON_GO_TO_TOWER");
+    _playBtnTxt->SetLanguage("BUTTON_PLAY");
+    _costTxt->SetText(std::to_string(KeyValueInfoUtility::GetValue<int>("CHALLENGEPLAY_USE_GOLD")));
+    _playBtnGroup->SetActive(!_isWait);
+    _waitBtnGroup->SetActive(_isWait);
+}
+
+void MarbleMissionController::SetDiceSpot() {
+    Roll(Random::Range(1, 7));
+}
+
+void MarbleMissionController::SetTestDiceSpot(int dice) {
+    Roll(dice);
+}
+
+void MarbleMissionController::Roll(int dice) {
+    _diceResult = dice;
+    _curMarbleIndex = Missions().CurMarbleIndex;
+    _diceGroup->SetPosition(_diceStart->Position());
+    _diceGroup->SetActive(true);
+    _diceTween.Kill();
+    _diceTween = TweenAnimationUtility::OpenPopUpTween(_diceGroup, _diceBg, _bgAlphaMaxValue,
+                                                       Bind(this, &MarbleMissionController::DiceOpened, dice));
+}
+
+void MarbleMissionController::DiceOpened(int dice) {
+    const std::string roll = fmt::format("roll{}", dice);
+    const float length = SpineUtility::GetAnimationTime(_diceSpine, roll);
+    SpineUtility::SetAnimation(_diceSpine, 0, roll, false);
+    _diceTween = Tween::Sequence(this);
+    _diceTween.Append(Tween::Jump(_diceGroup, _diceEnd->Position(), _jumpPower, _jumpNums, length))
+        .AppendInterval(_closeDelay)
+        .AppendCallback(Bind(this, &MarbleMissionController::DiceLanded, dice));
+}
+
+void MarbleMissionController::DiceLanded(int dice) {
+    _diceCountTxt->SetText(fmt::format("+{}", dice));
+    _marbleCharactor->StartTask(_marbleCharactor->MoveCharactor(_curMarbleIndex + 1, _curMarbleIndex + dice, false));
+    _diceTween = TweenAnimationUtility::ClosePopUpTween(
+        _diceGroup, _diceBg, _bgAlphaMaxValue,
+        Bind(this, [](MarbleMissionController& self) { self._diceGroup->SetActive(false); }));
+}
+
+void MarbleMissionController::SetDiceSpotCount() {
+    _diceResult = std::max(0, _diceResult - 1);
+    _diceCountTxt->SetText(_diceResult > 0 ? fmt::format("+{}", _diceResult) : std::string());
+}
+
+Ref<MarbleMissionItem> MarbleMissionController::GetMarbleMissionItem(int index) const {
+    const auto found = std::ranges::find_if(_marbleitemList,
+                                            [index](const auto& cell) { return cell && cell->MarbleIndex() == index; });
+    return found != _marbleitemList.end() ? *found : Ref<MarbleMissionItem>();
+}
+
+std::vector<Ref<MarbleMissionItem>> MarbleMissionController::GetDirectionMissionItems() const {
+    std::vector<Ref<MarbleMissionItem>> crossroads;
+    for (const auto& cell : _marbleitemList) {
+        if (cell && cell->EventType() == MarbleEventType::Direction) crossroads.push_back(cell);
+    }
+    return crossroads;
+}
+
+bool MarbleMissionController::IsUpperPosition(int index) const {
+    return std::ranges::count(_upperIndexs, index) > 0;
+}
+
+void MarbleMissionController::OnClickBack() {
+    if (const auto pager = LobbyScrollController::Instance()) {
+        pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true,
+                                  LobbyScrollController::kMoveSeconds);
+    }
+}
+
+void MarbleMissionController::OnClickPlayMusic() {
+    if (_marbleCharactor->IsMoving() || _diceGroup->IsActive()) return;
+    if (_isWait) return OnClickBack();
+    if (_isAdPlayType) return SecretMusicPlay();
+    auto& ads = ADManager::Instance();
+    if (ads.CanShowInterstitial(ADManager::IntersitialAdType::MarbleMission) && ads.IsValidAd(AdFormat::INTERSTITIAL)) {
+        ads.ShowAd(AdFormat::INTERSTITIAL, RewardAdType::GamePlayCount, {}, _adResultQueue.Receiver());
+        return;
+    }
+    PlayMusic();
+}
+
+void MarbleMissionController::PlayMusic() {
+    if (std::exchange(_playBtnOneTimePushCheck, true)) return;
+    if (!_musicInfo) return ReleaseGuard();
+    auto& player = DataManager::PlayerInfo;
+    player.SetPreGameMode(player.CurrGameMode);
+    DataManager::InGameInfo.SetSelectedMusicIndex(_musicInfo->Index, false, false, true);
+    player.SetCurrGameMode(GameModeType::ChallengeMode);
+    const int cost = MissionSongPlay::PlayCost(GameModeType::ChallengeMode);
+    if (player.Gold() < cost) {
+        Refused();
+        MissionSongPlay::AskForGoldShop();
+        return;
+    }
+    SoundManagerEntryExtension::Play(FXSound::Ap_Use);
+    _mainCharacter->SetActive(true);
+    SpineUtility::SetAnimation(_mainCharacter, 0, _musicInfo->instrumentType == 1 ? "Piano" : "Guitar", false);
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(true);
+    const float wait = SpineUtility::GetAnimationTime(_mainCharacter, "Guitar") + kAfterStrum;
+    Tween::After(wait, Bind(this, &MarbleMissionController::PayForSong, cost));
+}
+
+void MarbleMissionController::PayForSong(int cost) {
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(false);
+    if (PlayDataManager::LobbyProc().PlayGameUseGold(cost) != PlayDataResult::Success) {
+        _mainCharacter->SetActive(false);
+        return Refused();
+    }
+    auto& player = DataManager::PlayerInfo;
+    AnalyticsManager::Instance().LogLevelStart(_musicInfo->Index, player.FloorLevel, player.CurrGameMode,
+                                               "Lobby_MainPlay");
+    TowerViewLink::ReleaseForSong();
+}
+
+// A play that does not start leaves the mode and the guard as they were.
+void MarbleMissionController::Refused() {
+    auto& player = DataManager::PlayerInfo;
+    player.SetCurrGameMode(player.PreGameMode);
+    ReleaseGuard();
+}
+
+void MarbleMissionController::SecretMusicPlay() {
+    if (std::exchange(_playBtnOneTimePushCheck, true)) return;
+    if (!_musicInfo) return ReleaseGuard();
+    MissionSongPlay::PlayByVideo(MarbleSong(_musicInfo->Index), Bind(this, &MarbleMissionController::ReleaseGuard));
+}
+
+void MarbleMissionController::RefreshMarbleMusic() {
+    if (_marbleCharactor->IsMoving() || std::exchange(_playBtnOneTimePushCheck, true)) return;
+    const auto clear = Bind(this, &MarbleMissionController::ReleaseGuard);
+    const auto watch = Bind(this, [](MarbleMissionController& self) {
+        auto& ads = ADManager::Instance();
+        if (!ads.IsValidAd(AdFormat::REWARDED_VIDEO)) {
+            ads.ShowErrorMsg(AdFormat::REWARDED_VIDEO);
+            return self.ReleaseGuard();
+        }
+        ads.ShowAd(AdFormat::REWARDED_VIDEO, RewardAdType::RefreshMarbleMusic, {},
+                   self._adResultQueue.Receiver(Bind(&self, &MarbleMissionController::ReleaseGuard)),
+                   Bind(&self, [](MarbleMissionController& board, std::string) {
+                       board.ReleaseGuard();
+                       ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
+                   }));
+    });
+    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch, clear,
+                                          clear, BtnStringType::Ad_Cacel);
+}
+
+void MarbleMissionController::OnFrame() {
+    const auto result = _adResultQueue.Take();
+    if (!result) return;
+    ReleaseGuard();
+    if (!result->_rewardResult) return;
+    switch (result->_adType) {
+        case RewardAdType::GamePlayCount: return PlayMusic();
+        case RewardAdType::SecretMusicBox:
+            if (_musicInfo &&
+                PlayDataManager::LobbyProc().SecretBoxAdsPlay(_musicInfo->Index) == PlayDataResult::Success) {
+                MissionSongPlay::PlayFree(MarbleSong(_musicInfo->Index));
+            }
+            return;
+        case RewardAdType::RefreshMarbleMusic:
+            MissionManager::Instance().RefreshMarbleMusicMission();
+            SetMarbleMusicInfo();
+            _marbleCharactor->ChangeCharactor();
+            return;
+        default: return;
+    }
+}
+
+} // namespace KVRT

@@ -1,0 +1,302 @@
+#include "rewards/missions/stamp_mission_controller.h"
+
+#include "core/assets/addressable_loader.h"
+#include "core/util/sound_manager_entry_extension.h"
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/language_utility.h"
+#include "data/queries/mission_queries.h"
+#include "data/queries/music_queries.h"
+#include "data/queries/music_thema_info_utility.h"
+#include "data/queries/tower_queries.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/data_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "gamemode/scenes/play_exit.h"
+#include "lobby/scene/lobby_scene.h"
+#include "rewards/missions/mission_reward_flight.h"
+#include "services/analytics/analytics_manager.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/top_bar/ui_manager.h"
+#include "ui/util/global_value_utility.h"
+#include "ui/util/spine_utility.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+constexpr int kRepeatingBoard = StampMissionInfoCSVData::RepeatingOrder;
+
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
+
+int StampedCount() {
+    return int(Missions().StampRewardInfo.StampRewardInfoList().size());
+}
+
+void CloseLobbyPopUps() {
+    if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
+}
+
+// The board is done with: the next one starts empty, and the stamps beyond its slots carry over.
+void FinishBoard(int slots) {
+    auto& missions = Missions();
+    missions.SetStampGetReward(true);
+    missions.SetStampCount(std::max(0, missions.StampMissionCount - slots));
+    missions.StampValueClear();
+    missions.StampRewardInfo.Clear();
+    OffLineDataManager::Instance().SaveGameData();
+    MissionManager::Instance().InitStampMission();
+    if (const auto tab = StampMissionController::Instance()) tab->Release();
+    CloseLobbyPopUps();
+}
+
+} // namespace
+
+// A slot.
+
+void StampMissionItem::Release() {
+    _oneTimeCheck = false;
+    _rewardIcon->SetSprite(nullptr);
+    _completeObj->SetActive(false);
+    _rewardObj->SetActive(false);
+    _btnSpine->SetActive(false);
+    _completeSpine->SetActive(false);
+}
+
+void StampMissionItem::SetMissionItem(int rewardIndex) {
+    Release();
+    _rewardIndex = rewardIndex;
+    const auto& missions = Missions();
+    _isGetReward = missions.StampRewardInfo.GetStampRewardInfo(rewardIndex);
+    _missionRewardData = MissionRewardInfoUtility::GetMissionRewardInfoData(rewardIndex);
+    _useStamp = StampedCount() >= missions.StampMissionCount;
+    if (!_missionRewardData) return;
+    if (_isGetReward) {
+        _completeObj->SetActive(true);
+        return;
+    }
+    _rewardObj->SetActive(true);
+    const auto kind = std::size_t(RewardType(_missionRewardData->RewardType));
+    if (kind < _rewardSprites.size()) _rewardIcon->SetSprite(_rewardSprites[kind]);
+    _rewardCount->SetText(fmt::format("x{}", _missionRewardData->RewardValue));
+    _btnSpine->SetActive(!_useStamp);
+}
+
+void StampMissionItem::OnClickGetReward() {
+    if (_isGetReward || _useStamp || _oneTimeCheck || !_missionRewardData) return;
+    if (const auto tab = StampMissionController::Instance()) tab->SetBlock(true);
+    _oneTimeCheck = true;
+    _btnSpine->SetActive(false);
+    _completeSpine->SetActive(true);
+    SoundManagerEntryExtension::Play(FXSound::Stamp);
+    SpineUtility::SetAnimation(_completeSpine, 0, "Intro", false,
+                               {.complete = Bind(this, &StampMissionItem::Stamped),
+                                .spineEvent = Bind(this, &StampMissionItem::OnStampEvent)});
+}
+
+void StampMissionItem::OnStampEvent(const SkeletonEvent& event) {
+    if (event.name != "Stapm" || event.value != 1) return;
+    _rewardObj->SetActive(false);
+    _completeObj->SetActive(true);
+}
+
+void StampMissionItem::Stamped() {
+    const int index = _missionRewardData->Index;
+    const auto type = RewardType(_missionRewardData->RewardType);
+    const int amount = _missionRewardData->RewardValue;
+    FlyMissionReward(type, amount, GetNode().Position(), RewardType::TicketBoost, [index, type, amount] {
+        Missions().StampRewardInfo.SetStampRewardInfo(index);
+        const auto tab = StampMissionController::Instance();
+        // Drawn before the grant's broadcast, so the badges count the new stamp.
+        if (tab) tab->LoadData();
+        PlayDataManager::LobbyProc().MissionReward(type, amount);
+        OffLineDataManager::Instance().SaveGameData();
+        if (tab) {
+            tab->SetBlock(false);
+            tab->SetIsAction(true);
+        }
+    });
+}
+
+// The board.
+
+void StampMissionController::Init() {
+    _curThemaItem = {};
+    _stampThemaObj = {};
+    _stampCollectionImg->SetSprite(nullptr);
+    _stampCollectionImg->SetActive(false);
+    for (const auto& node : {_prevBtnObj, _defaultRewardBtnObj, _completeBtnObj, _completeCheckObj, _completeBlockObj,
+                             _blockObj, _tooltipObj}) {
+        node->SetActive(false);
+    }
+    _btnSpine->SetActive(false);
+    _completeSpine->SetActive(false);
+    for (const auto& text : {_btnTxt, _tooltipTxt, _defaultRewardCount}) text->SetText("");
+    _curMissionState = MissionState::None;
+    _isDefaultReward = _oneTimeCheck = false;
+    _curStampMission = nullptr;
+    _stampTitleTxt->SetLanguage("MISSION_STAMP_TITLE");
+    _stampTipTxt->SetLanguage("MISSION_STAMP_TXT");
+    _btnTxt->SetLanguage("BUTTON_PREVIEW");
+}
+
+void StampMissionController::Release() {
+    if (_stampThemaObj) _stampThemaObj->DestroyNow();
+    Init();
+}
+
+void StampMissionController::SetBlock(bool flag) {
+    _blockObj->SetActive(flag);
+}
+
+void StampMissionController::LoadData() {
+    Release();
+    _curStampMission = MissionManager::Instance().CurStampMissionData();
+    if (!_curStampMission) return;
+    if (_curStampMission->Order == kRepeatingBoard) {
+        _isDefaultReward = true;
+        _stampCollectionImg->SetSprite(_defaultRewardSprite);
+        _defaultRewardCount->SetText(
+            fmt::format("x{}", KeyValueInfoUtility::GetValue<int>("DEFAULT_STAMP_COMPLITE_REWARD")));
+    } else {
+        _stampCollectionImg->SetSprite(MissionManager::Instance().GetStampRewardIcon());
+    }
+    _stampCollectionImg->SetActive(bool(_stampCollectionImg->GetSprite()));
+
+    const int stamped = StampedCount();
+    const int slots = int(_curStampMission->Rewards.size());
+    // At or beyond the last slot: a board with more stamps than slots must end too.
+    if (stamped >= slots) Missions().SetStampComplete(true);
+    SetState(stamped, slots);
+    PlaceTemplate();
+}
+
+void StampMissionController::SetState(int stamped, int slots) {
+    const auto& missions = Missions();
+    if (missions.StampMissionComplete && missions.StampMissionGetReward) {
+        const int recipe = _curStampMission->RewardCollection;
+        const bool prizeMissing = recipe != 0 && RecipeInfoUtility::GetRecipeInfoData(recipe) &&
+                                  !DataManager::PlayerInfo.RecipeInfo.IsRecipeUnLock(recipe);
+        _curMissionState = prizeMissing ? MissionState::CompleteWait : MissionState::Complete;
+    } else {
+        _curMissionState = missions.StampMissionComplete ? MissionState::CompleteWait : MissionState::Progress;
+    }
+    const std::string progress = fmt::format("{}/{}", stamped, slots);
+    switch (_curMissionState) {
+        case MissionState::Complete:
+            _stampProgressImg->SetColor(_stampCompleteColor);
+            _stampProgressImg->SetFillAmount(1);
+            _stampProgressTxt->SetText(fmt::format("{}/{}", slots, slots));
+            _btnTxt->SetText("");
+            _completeBtnObj->SetActive(true);
+            _completeCheckObj->SetActive(true);
+            _completeBlockObj->SetActive(true);
+            break;
+        case MissionState::CompleteWait:
+            _stampProgressImg->SetColor(_stampCompleteColor);
+            _stampProgressImg->SetFillAmount(1);
+            _stampProgressTxt->SetText(progress);
+            _btnTxt->SetLanguage("BUTTON_GET_REWARD");
+            _btnSpine->SetActive(true);
+            _completeBtnObj->SetActive(true);
+            break;
+        default:
+            _stampProgressImg->SetColor(_stampProgressColor);
+            _stampProgressImg->SetFillAmount(slots > 0 ? float(stamped) / float(slots) : 0.f);
+            _stampProgressTxt->SetText(progress);
+            (_isDefaultReward ? _defaultRewardBtnObj : _prevBtnObj)->SetActive(true);
+            if (stamped < missions.StampMissionCount) {
+                _tooltipTxt->SetLanguage("MISSION_STAMP_TIP");
+                _tooltipObj->SetActive(true);
+            }
+            break;
+    }
+}
+
+void StampMissionController::PlaceTemplate() {
+    const auto prefab = AddressableLoader::Load<Template>(MissionManager::Instance().GetThemaName(),
+                                                          AssetFolder::Prefabs, AssetGroup::LobbyScene);
+    if (!prefab) return;
+    _curThemaItem = prefab->Instantiate<StampThemaItem>(_themaParent);
+    _stampThemaObj = _curThemaItem->GetNode();
+    const auto& rewards = _curStampMission->Rewards;
+    const auto& slots = _curThemaItem->_stampMissionItemList;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        // A picture with more slots than the board has rewards leaves the rest empty.
+        if (i < rewards.size()) {
+            slots[i]->SetMissionItem(rewards[i]);
+        } else {
+            slots[i]->Release();
+        }
+    }
+}
+
+void StampMissionController::OnClickStampEvent() {
+    if (_oneTimeCheck || !_curStampMission) return;
+    _oneTimeCheck = true;
+    switch (_curMissionState) {
+        case MissionState::Progress:
+            if (_isDefaultReward) break;
+            return PreviewReward();
+        case MissionState::CompleteWait:
+            _btnSpine->SetActive(false);
+            _completeSpine->SetActive(true);
+            SoundManagerEntryExtension::Play(FXSound::MissionComplete);
+            SpineUtility::SetAnimation(_completeSpine, 0, "Intro", false,
+                                       {.complete = Bind(this, &StampMissionController::TakeBoardReward)});
+            return;
+        default: break;
+    }
+    _oneTimeCheck = false;
+}
+
+// A preview play of the board's prize, after which the lobby opens this popup again.
+void StampMissionController::PreviewReward() {
+    const int song = KeyValueInfoUtility::GetValue<int>("CRAFT_PREVIEW_MUSICIDX");
+    DataManager::InGameInfo.SetSelectedMusicIndex(song, true);
+    if (const auto* recipe = RecipeInfoUtility::GetRecipeInfoData(_curStampMission->RewardCollection)) {
+        if (recipe->Recipe == int(CollectionType::NoteSkin)) {
+            if (const auto* skin = MusicNoteSkinInfoUtility::GetMusicNoteSkinByRecipe(recipe->Index)) {
+                GlobalValueUtility::gPreviewNoteSkinIndex = skin->Index;
+            }
+        } else if (recipe->Recipe == int(CollectionType::Thema)) {
+            if (const auto* theme = MusicThemaInfoUtility::GetThemaDataByRecipe(recipe->Index)) {
+                GlobalValueUtility::gPreviewThemaIndex = theme->Index;
+            }
+        }
+    }
+    UIManager::Instance().SetReserveOpenPopUp(PopUpType::Mission, 0);
+    Release();
+    CloseLobbyPopUps();
+    PlayExit::ToNextSong();
+}
+
+void StampMissionController::TakeBoardReward() {
+    const StampMissionInfoCSVData board = *_curStampMission;
+    const int slots = int(board.Rewards.size());
+    const auto* recipe =
+        board.RewardCollection != 0 ? RecipeInfoUtility::GetRecipeInfoData(board.RewardCollection) : nullptr;
+    if (recipe) {
+        // Granted at once: the tower's recipe flight only shows it, and a lobby without it must not lose the prize.
+        PlayDataManager::LobbyProc().StampMissionReward(CollectionType(recipe->Recipe), recipe->Index);
+        if (board.Order != kRepeatingBoard) AddTo(Missions().StampMissionOrder, 1);
+        FinishBoard(slots);
+        AnalyticsManager::Instance().LogEvent(fmt::format("Stamp_Mission_Total_Complete_{}", board.Order));
+        if (const auto tower = TowerItemController::Instance()) tower->GetRecipe(CollectionType(recipe->Recipe), {});
+        _oneTimeCheck = false;
+        return;
+    }
+    const int rubies = KeyValueInfoUtility::GetValue<int>("DEFAULT_STAMP_COMPLITE_REWARD");
+    FlyMissionReward(RewardType::Ruby, rubies, GetNode().Position(), RewardType::Ruby, [slots, rubies] {
+        PlayDataManager::LobbyProc().MissionReward(RewardType::Ruby, rubies);
+        FinishBoard(slots);
+        AnalyticsManager::Instance().LogEvent("Stamp_Mission_Total_Complete_10000");
+    });
+    _oneTimeCheck = false;
+}
+
+} // namespace KVRT

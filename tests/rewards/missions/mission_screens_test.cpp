@@ -1,0 +1,138 @@
+// The mission screens in the real lobby.
+#include "data/queries/mission_queries.h"
+#include "data/state/data_manager.h"
+#include "engine/platform/device.h"
+#include "lobby/lobby_support.h"
+#include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/missions/daily_mission_scroll_controller.h"
+#include "rewards/missions/marble_mission_charactor.h"
+#include "rewards/missions/marble_mission_controller.h"
+#include "rewards/missions/stamp_mission_controller.h"
+#include "services/channel/stand_in/channel_stand_in.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+using NibSDK::ChannelStandIn;
+
+GameData::MissionInfoData& Missions() {
+    return DataManager::MissionInfo;
+}
+
+class MissionScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        StartInOpenLobby();
+        Network::As().reachability = NetworkReachability::ViaLocalNetwork;
+    }
+
+    static void OpenTab(MissionOpenType tab) {
+        LobbyScene::Current()->OnOpenMissionPop();
+        LobbyScene::Current()->SelectMissionTab(tab);
+        RunSeconds(0.5);
+    }
+    // Today's six missions, the first `rewarded` of them done and rewarded.
+    static void SetDay(int rewarded) {
+        Missions().SetDailyRewardRefreshTime(DateTime::Now().AddDays(1));
+        Missions().DailyMissionInfo.Clear();
+        for (const int index : {1, 3, 6, 7, 11, 12}) {
+            const bool done = int(Missions().DailyMissionInfo.DailyMissionInfoList().size()) < rewarded;
+            Missions().DailyMissionInfo.SetDailyMission(index, 1, done, done);
+        }
+    }
+};
+
+TEST_F(MissionScreens, TheDaysStampTakesAllMissionsButOneAndAVideoGivesTwoOnce) {
+    SetDay(4);
+    Missions().SetStampCount(0);
+    OpenTab(MissionOpenType::Daily);
+    const auto tab = DailyMissionScrollController::Instance();
+    EXPECT_EQ(tab->StampState(), MissionState::Progress);
+    tab->OnAdGetDailyStamp();
+    RunSeconds(2);
+    EXPECT_EQ(Missions().StampMissionCount, 0) << "no stamp before it is earned";
+
+    LobbyScene::Current()->AllClosePopUp();
+    RunSeconds(0.5);
+    SetDay(5);
+    OpenTab(MissionOpenType::Daily);
+    ASSERT_EQ(tab->StampState(), MissionState::CompleteWait);
+    ChannelStandIn::Instance().SetNextVideo(ChannelStandIn::Video::Ready);
+    tab->OnAdGetDailyStamp();
+    tab->OnAdGetDailyStamp();
+    tab->OnGetDailyStamp();
+    RunSeconds(8);
+    EXPECT_EQ(Missions().StampMissionCount, 2);
+    EXPECT_EQ(tab->StampState(), MissionState::Complete);
+}
+
+TEST_F(MissionScreens, AStampBoardWithMoreStampsTakenThanSlotsStillEnds) {
+    const auto* board = MissionManager::Instance().CurStampMissionData();
+    ASSERT_TRUE(board);
+    Missions().StampRewardInfo.Clear();
+    for (std::size_t i = 0; i <= board->Rewards.size(); ++i) Missions().StampRewardInfo.SetStampRewardInfo(1);
+    Missions().SetStampCount(int(board->Rewards.size()) + 3);
+    OpenTab(MissionOpenType::Stamp);
+    EXPECT_EQ(StampMissionController::Instance()->State(), MissionState::CompleteWait);
+}
+
+// The board's cells as the table lays them out, the piece at `cell` and the first tower's songs for its mission.
+class MarbleBoard : public MissionScreens {
+protected:
+    void SetUp() override {
+        MissionScreens::SetUp();
+        for (const auto* cell : MarbleMissionInfoUtility::MarbleMissionTableData()) {
+            Missions().MarbleMissionInfo.SetMarbleMission(cell->Index, cell->MarbleEventType, cell->RewardType,
+                                                          cell->RewardValue, false);
+        }
+        Missions().SetMarbleMissionComplete(false);
+        Missions().SetMarbleMusicMission(1, 100);
+        // The page turns only to a built first tower; its board is shown here directly.
+        LobbyScrollController::Instance()->_scrollItemList[2].UIGroup->SetActive(true);
+    }
+    static MarbleMissionController& Board() { return *MarbleMissionController::Instance(); }
+    static void Roll(int from, int dice) {
+        Missions().SetCurMarbleIndex(from);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(dice);
+        ASSERT_TRUE(
+            RunUntil([] { return !Board()._diceGroup->IsActiveSelf() && !Board()._marbleCharactor->IsMoving(); }, 30));
+        RunSeconds(0.5);
+    }
+};
+
+TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
+    auto& player = DataManager::PlayerInfo;
+    player.SetRealGoldenTicket(2);
+    player.SetEventGoldenTicket(3);
+    Roll(22, 4);
+    EXPECT_EQ(player.RealGoldenTicket, 3);
+    EXPECT_EQ(player.EventGoldenTicket, 3);
+    EXPECT_EQ(Missions().CurMarbleIndex, 2);
+}
+
+TEST_F(MarbleBoard, APortalAtTheEndKeepsThePieceOnTheBoard) {
+    Missions().MarbleMissionInfo.SetMarbleMission(23, int(MarbleEventType::Portal), 0, 0, false);
+    Roll(22, 1);
+    EXPECT_EQ(Missions().CurMarbleIndex, 23);
+    const int tickets = DataManager::PlayerInfo.RealGoldenTicket;
+    Roll(23, 1);
+    EXPECT_EQ(DataManager::PlayerInfo.RealGoldenTicket, tickets + 1) << "the next roll passes the start";
+}
+
+TEST_F(MarbleBoard, APlayRefusedForGoldLeavesTheModeAsItWas) {
+    auto& player = DataManager::PlayerInfo;
+    player.RealGold = player.EventGold = 0;
+    player.SetCurrGameMode(GameModeType::ClearMode);
+    Board().InitMarbleBoard();
+    for (int tap = 0; tap < 2; ++tap) {
+        Board().OnClickPlayMusic();
+        RunSeconds(0.5);
+        EXPECT_EQ(player.CurrGameMode, GameModeType::ClearMode);
+        EXPECT_EQ(player.PreGameMode, GameModeType::ClearMode);
+    }
+}
+
+} // namespace
+} // namespace KVRT
