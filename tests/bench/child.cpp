@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <poll.h>
@@ -42,6 +43,20 @@ double Child::Megabytes(const std::string& field) const {
         if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     throw std::runtime_error(_command + " is not running");
+}
+
+double Child::CpuSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", _pid));
+    std::string line;
+    if (!std::getline(stat, line)) throw std::runtime_error(_command + " is not running");
+    // The fields after the program's name, which is in parentheses, start with the third; user and system time are
+    // the 14th and 15th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 14; ++i) fields >> field;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
 } // namespace bench

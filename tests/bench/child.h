@@ -16,6 +16,8 @@ public:
     std::string AwaitLine(std::string_view start);
     // A figure of its /proc status, such as "VmHWM".
     double Megabytes(const std::string& field) const;
+    // The processor time it has taken so far, its own and the system's on its behalf.
+    double CpuSeconds() const;
 
 private:
     std::string _command;

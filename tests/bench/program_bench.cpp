@@ -40,32 +40,47 @@ std::vector<Vec2> PlanRoute(const fs::path& dataFolder) {
     return taps;
 }
 
-void MeasureMemory() {
-    const fs::path dataFolder = fs::path(Files::DataFolder()) / "real";
-    const std::vector<Vec2> route = PlanRoute(dataFolder);
+// The game in a window of 720 x 1280 on its own X display, on software GL, started on the save of `PlanRoute`.
+class RealWindow {
+public:
+    explicit RealWindow(const fs::path& dataFolder)
+        : _server("Xvfb -displayfd 1 -screen 0 900x1423x24"),
+          // The game takes nine tenths of the display's height.
+          _display("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + _server.AwaitLine("")),
+          game(fmt::format("{} LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy {} --verbose --data '{}'", _display,
+                           Program("tunegala"), dataFolder.string())) {}
 
-    // The game takes nine tenths of the display's height, which makes its window 720 x 1280.
-    Child server("Xvfb -displayfd 1 -screen 0 900x1423x24");
-    const std::string display = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + server.AwaitLine("");
-    Child game(fmt::format("{} LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy {} --verbose --data '{}'", display,
-                           Program("tunegala"), dataFolder.string()));
-    const auto click = [&](Vec2 point) {
+    void Click(Vec2 point) const {
         const auto command = fmt::format(
             "{} xdotool search --name '^TuneGala$' mousemove --window %1 {:.0f} {:.0f} "
             "mousedown 1 sleep 0.1 mouseup 1",
-            display, point.x, Screen::Size().y - point.y);
+            _display, point.x, Screen::Size().y - point.y);
         if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot click in the game's window");
-    };
+    }
+
+private:
+    Child _server;
+    std::string _display;
+
+public:
+    Child game;
+};
+
+void MeasureMemory() {
+    const fs::path dataFolder = fs::path(Files::DataFolder()) / "real";
+    const std::vector<Vec2> route = PlanRoute(dataFolder);
+    RealWindow window(dataFolder);
+    Child& game = window.game;
 
     game.AwaitLine("Scene Lobby");
     std::this_thread::sleep_for(5s);
     for (const Vec2 point : route) {
         std::this_thread::sleep_for(1.5s);
-        click(point);
+        window.Click(point);
     }
     game.AwaitLine("Scene InGame");
     std::this_thread::sleep_for(2s);
-    click(Screen::Size() / 2.f);
+    window.Click(Screen::Size() / 2.f);
     // After the 2 s ready count, and before the first untouched note can end the song.
     std::this_thread::sleep_for(2.5s);
     const double held = game.Megabytes("VmRSS");
@@ -73,6 +88,26 @@ void MeasureMemory() {
     Report("peak memory of tunegala from the logo into a song, on software GL", game.Megabytes("VmHWM"), "MB",
            AtMost(200));
     Report("held in the song, while it plays", held, "MB");
+}
+
+// What the game costs while nobody touches it: a screen where little moves should cost little.
+void MeasureIdleWindow() {
+    const fs::path dataFolder = fs::path(Files::DataFolder()) / "real";
+    const std::vector<Vec2> route = PlanRoute(dataFolder);
+    RealWindow window(dataFolder);
+    const auto measure = [&](const char* screen) {
+        constexpr double kSeconds = 10;
+        const double before = window.game.CpuSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+        Report(fmt::format("processor time of tunegala in the idle {}, on software GL", screen),
+               (window.game.CpuSeconds() - before) / kSeconds * 100, "% of a core", AtMost(60));
+    };
+    window.game.AwaitLine("Scene Lobby");
+    std::this_thread::sleep_for(6s);
+    measure("lobby");
+    window.Click(route.front());
+    std::this_thread::sleep_for(3s);
+    measure("song list");
 }
 
 void MeasureDriver() {
@@ -98,6 +133,7 @@ void MeasureDriver() {
 }
 
 const Measurement kMemory{"Memory", MeasureMemory};
+const Measurement kIdleWindow{"IdleWindow", MeasureIdleWindow};
 const Measurement kDriver{"Driver", MeasureDriver};
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/csv/csv_utility.h"
 #include "data/options/option_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
+#include "data/queries/language_utility.h"
 #include "data/queries/mission_queries.h"
 #include "data/queries/music_queries.h"
 #include "data/queries/music_thema_info_utility.h"
@@ -281,11 +282,20 @@ TEST_F(ShippedTables, Rewards) {
 }
 
 TEST_F(ShippedTables, Missions) {
-    EachRow(tables.MISSION_REWARDINFO,
-            [](const auto& reward) { ExpectRewards({reward.RewardType}, {reward.RewardValue}); });
+    EachRow(tables.MISSION_REWARDINFO, [](const auto& reward) {
+        ExpectRewards({reward.RewardType}, {reward.RewardValue});
+        EXPECT_THAT(reward.RewardType, Between(RewardType::Gold, RewardType::EnduranceItem));
+    });
     std::map<MissionGroupType, std::set<int>> kinds;
     EachRow(tables.MISSIONINFO, [&](const auto& mission) {
         ExpectTexts(mission.MissionName, mission.MissionDesc);
+        EXPECT_GE(mission.MissionValue, 1) << mission.Index;
+        // The song's title, or the object's name, goes into these.
+        const auto type = MissionType(mission.MissionType);
+        const bool named = type == MissionType::GetStar ||
+                           (type >= MissionType::CreateObject && type <= MissionType::CompleteNextObject);
+        EXPECT_EQ(LanguageUtility::GetDescription(mission.MissionDesc).find("{0}") != std::string::npos, named)
+            << mission.Index;
         EXPECT_NE(MissionRewardInfoUtility::GetMissionRewardInfoIndexbyGrade(mission.Grade), 0);
         kinds[MissionGroupType(mission.MissionGroupType)].insert(mission.MissionType);
     });
@@ -301,12 +311,27 @@ TEST_F(ShippedTables, Missions) {
         for (const int index : board.Rewards)
             EXPECT_TRUE(MissionRewardInfoUtility::GetMissionRewardInfoData(index)) << index;
         EXPECT_EQ(!RecipeInfoUtility::GetRecipeInfoData(board.RewardCollection), board.Order == board.RepeatingOrder);
+        EXPECT_EQ(std::set(board.Rewards.begin(), board.Rewards.end()).size(), board.Rewards.size())
+            << "a slot's reward marks every slot of that reward";
+        if (const auto* prize = RecipeInfoUtility::GetRecipeInfoData(board.RewardCollection)) {
+            EXPECT_THAT(CollectionType(prize->Recipe), AnyOf(CollectionType::Thema, CollectionType::NoteSkin));
+        }
     });
+    int level = 0;
+    EachRow(tables.CHALLENGE_MISSIONINFO, [&](const auto& row) { EXPECT_EQ(row.Level, ++level); });
+    EXPECT_LE(level, 3) << "a badge for each level";
 
     ExpectDense(tables.MARBLEMISSIONINFO, 0);
     EXPECT_EQ(tables.MARBLEMISSIONINFO.Count(), 24);
     EachRow(tables.MARBLEMISSIONINFO, [](const auto& cell) {
-        if (cell.MarbleEventType == int(MarbleEventType::Reward)) ExpectRewards({cell.RewardType}, {cell.RewardValue});
+        if (cell.MarbleEventType == int(MarbleEventType::Reward)) {
+            ExpectRewards({cell.RewardType}, {cell.RewardValue});
+            EXPECT_THAT(cell.RewardType, Between(RewardType::Gold, RewardType::EnduranceItem));
+        }
+        if (cell.MarbleEventType == int(MarbleEventType::Portal)) {
+            EXPECT_GE(cell.MarbleEventValue, 1);
+            EXPECT_LE(cell.Index + cell.MarbleEventValue, 23) << "a portal keeps the piece on the board";
+        }
     });
 }
 

@@ -84,21 +84,26 @@ strike() { # how many are hit by then; with the mouse or a key
     fail "note $1 was not hit with the $2"
 }
 
-await shows_button Songs
+# Taps the tutorial's words away until its copy of a button is there to press.
+follow_tutorial_to() {
+    until shows_button "Highlights/$1"; do
+        shows_button TutorialTap && click TutorialTap
+        for _ in {1..15}; do look; done
+    done
+    click "Highlights/$1"
+}
+
+# A new player meets the tutorial first, and goes into the first song by its copy of the play button.
+await shows_button TutorialTap
 eval "$(xdotool search --name '^TuneGala$' getwindowgeometry --shell)"
 stepped=yes
-
-click Options
-await shows_button Language
-xdotool key Escape
-click Songs
-click Song1/View/Open/Play
+follow_tutorial_to Play
 stepped=
 echo "step 0" >&$commands
-await shows_button TouchToPlay
+await shows_button TutorialTap
 
 stepped=yes
-click TouchToPlay
+follow_tutorial_to TouchToPlay
 for ((hits = 1; hits <= 2 * notes_each; hits += 2)); do
     strike $hits mouse
     strike $((hits + 1)) key

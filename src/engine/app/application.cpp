@@ -41,12 +41,11 @@ void SendTypedText(std::string_view text) {
     }
 }
 
-RenderDevice& DrawStage() {
+// Whether the picture changed.
+bool DrawStage() {
     static DrawList list;
     Stage::Build(list);
-    RenderDevice& device = Display::Instance().Device();
-    device.Draw(list);
-    return device;
+    return Display::Instance().Device().Draw(list);
 }
 
 } // namespace
@@ -85,13 +84,13 @@ bool Application::IsPaused() {
 
 std::shared_ptr<Texture> Application::ReadScreen() {
     Stage::Layout();
-    return DrawStage().ReadPixels();
+    DrawStage();
+    return Display::Instance().Device().ReadPixels();
 }
 
 void Application::Redraw() {
-    if (!Display::Instance().IsWatched()) return;
-    DrawStage();
-    Display::Instance().Present();
+    // A screen on which nothing has moved is left as it stands.
+    if (Display::Instance().IsWatched() && DrawStage()) Display::Instance().Present();
 }
 
 void Application::RunFrame(double elapsed) {

@@ -107,6 +107,12 @@ void Input::ReleaseKey(char key) {
     Release(SourceOfKey(key));
 }
 
+bool Input::IsWaiting() {
+    return backWaiting || std::ranges::any_of(fingers, [](const Finger& finger) {
+               return !finger.announced || (finger.end && finger.touch.phase != *finger.end);
+           });
+}
+
 void Input::BeginFrame() {
     std::erase_if(fingers, [](const Finger& finger) { return finger.touch.IsOver(); });
     touches.clear();

@@ -49,6 +49,10 @@ public:
     static void PressKey(char key);
     static void ReleaseKey(char key);
 
+    // Whether a touch has begun or ended, or the back key been pressed, since this frame began: the next frame
+    // should then come at once.
+    static bool IsWaiting();
+
     // Called by the application.
     static void BeginFrame();
 };

@@ -12,8 +12,11 @@ public:
     virtual ~RenderDevice() = default;
 
     // Clears to the list's background and makes its calls, with linear filtering. A texture without a `deviceCopy`
-    // is uploaded first, and after that whatever `TakeChanges` reports.
-    virtual void Draw(const DrawList& list) = 0;
+    // is uploaded first, and after that whatever `TakeChanges` reports. Answers whether the picture changed: a device
+    // may draw again only what differs from the list it drew last.
+    virtual bool Draw(const DrawList& list) = 0;
+    // Has the next `Draw` draw everything, as when the window's content has been lost.
+    virtual void Invalidate() {}
     // Uploads it now, so that the frame which first shows it does not stall.
     virtual void Prepare(Texture& texture) = 0;
     // What was last drawn.

@@ -66,6 +66,7 @@ public:
 
     // For the device: the area edited since the last call.
     PixelRect TakeChanges();
+    bool HasChanges() const { return !_changes.IsEmpty(); }
     // For the device: frees the pixels if they can be made again.
     void ReleasePixels();
     std::unique_ptr<DeviceCopy> deviceCopy;

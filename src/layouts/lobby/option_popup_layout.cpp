@@ -39,7 +39,10 @@ void AddHeading(NodeArg card, std::string key, std::string_view icon, Color colo
 
 Node& AddRow(Node& page, std::string name, int index, std::string key, std::string_view icon, Color color,
              Action<> onClick) {
-    Node& face = Pressable(page, std::move(name), TopBand(8 + float(index) * kRowPitch, kRowHeight), onClick).face;
+    const ButtonParts row =
+        Pressable(page, std::move(name), TopBand(8 + float(index) * kRowPitch, kRowHeight), onClick);
+    ForTutorial(row.node);
+    Node& face = row.face;
     Card(face, "Card", Fill());
     AddHeading(face, std::move(key), icon, color);
     return face;

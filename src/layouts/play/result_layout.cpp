@@ -145,6 +145,7 @@ void AddButtons(Node& root, Popup& popup) {
     const ButtonParts main = Pressable(popup._buttonGroup, "MainButton", At(Align::Top, {0, -64}, {540, 120}),
                                        Bind(popup, &Popup::OnClickNextEvent));
     popup._mainButton = main.node;
+    kit::ForTutorial(main.node);
     popup._mainButtonImage = Picture(main.face, "Plate", "Kit/button_mint", Fill());
     popup._mainButtonSprites = {LoadSprite("Kit/button_mint"), LoadSprite("Kit/button_sky")};
     popup._mainHomeCaption = AddMainCaption(main.face, "ToTower", "RESULT_GO_BUILD", "Icons/ticket", 70);
@@ -157,6 +158,7 @@ void AddButtons(Node& root, Popup& popup) {
     const Place small = At({0, 0}, {196, 104});
     const ButtonParts home =
         kit::Button(row, "Home", "RESULT_HOME", Tone::Violet, small, Bind(popup, &Popup::OnClickHome), "Kit/home");
+    kit::ForTutorial(home.node);
     popup._missionBadge = Badge(home.face, "MissionBadge", At(Align::TopRight, {-10, -10})).node;
     const ButtonParts retry = PriceButton(row, "Retry", "RESULT_RETRY", "Icons/gold", Tone::Sky, small);
     retry.button.onClick.Add(Bind(popup, &Popup::OnClickRetry, Ref(retry.node)));

@@ -18,7 +18,7 @@ using namespace missions_layout;
 
 constexpr float kStep = 96;
 constexpr Vec2 kCell{90, 90};
-constexpr float kBoardY = 70;
+constexpr float kBoardY = 50;
 
 // The cells go round the edge of a seven by seven square: along the bottom to the right, up the right side, back along
 // the top and down the left side to the start.
@@ -51,7 +51,7 @@ Ref<MarbleMissionItem> AddCell(Node& board, int index) {
     for (int kind = int(RewardType::Gold); kind <= int(RewardType::SuperRecoveryPotion); ++kind) {
         cell._rewardSprites.push_back(RewardIcon(RewardType(kind)));
     }
-    if (index == 0) Label(node, "Start", "MARBLE_START", At({0, 52}, {120, 30}), kBanner.Sized(22));
+    if (index == 0) Label(node, "Start", "MARBLE_START", At({0, 4}, {84, 34}), kBanner.Sized(22));
     return cell;
 }
 
@@ -107,7 +107,7 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
     buttons._newSpine = fresh.Add<SkeletonGraphic>("Missions/New");
     buttons._newSpine->SetRaycastTarget(false);
     const auto marble =
-        TileButton(column, "MarbleBoard", "LOBBY_MARBLE_BUTTON", "Icons/die", Tone::Violet,
+        TileButton(column, "MarbleBoard", "LOBBY_MARBLE_BUTTON", "Marble/piece_body", Tone::Violet,
                    At(Align::TopLeft, {66, -200}, {132, 124}), Bind(buttons, &LobbyMissionButton::OnClickMarble));
     ForTutorial(marble.node);
     buttons._marbleButton = Hidden(marble.node);
@@ -119,8 +119,8 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     Node& root = Group(page.ScrollRect->viewport, "Marble");
     auto& board = page.UIGroup->Add<MarbleMissionController>();
     Picture(root, "Backdrop", "Marble/marble_backdrop", Fill());
-    Label(root, "Title", "MARBLE_TITLE", At(Align::Top, {0, -170}, {480, 60}), kBanner.Sized(44));
-    const auto back = RoundButton(root, "BackToTower", "Kit/back", Tone::Violet, At(Align::TopLeft, {70, -170}),
+    Label(root, "Title", "MARBLE_TITLE", At(Align::Top, {0, -214}, {480, 60}), kBanner.Sized(44));
+    const auto back = RoundButton(root, "BackToTower", "Kit/back", Tone::Violet, At(Align::TopLeft, {70, -214}),
                                   Bind(board, &MarbleMissionController::OnClickBack));
     ForTutorial(back.node);
 

@@ -28,12 +28,12 @@ TabParts AddTab(Node& track, std::string name, std::string key, std::string_view
     const Place place{{share * column, 0.5f}, {share * (column + 1), 0.5f}, Vec2{0.5f}, {0, 0}, {-8, kTabHeight}};
     Node& tab = Group(track, name + "Slot", place);
     const auto off = Pressable(tab, name, Fill(), onClick);
-    Picture(off.face, "Icon", icon, At(Align::Left, {40, 0}, {46, 46}));
-    Label(off.face, "Label", key, Fill(70, 0, 10, 0), kBody.Sized(26).Colored(kSoftInk));
+    Picture(off.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
+    Label(off.face, "Label", key, Fill(56, 0, 6, 0), kBody.Sized(26).Colored(kSoftInk));
     const auto on = Pressable(tab, name + "On", Fill(), onClick);
     Plate(on.face, "Plate", Fill(4), kViolet, kTabHeight / 2 - 4);
-    Picture(on.face, "Icon", icon, At(Align::Left, {40, 0}, {46, 46}));
-    Label(on.face, "Label", key, Fill(70, 0, 10, 0), kLight.Sized(26));
+    Picture(on.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
+    Label(on.face, "Label", key, Fill(56, 0, 6, 0), kLight.Sized(26));
     const auto badge = Badge(tab, "Badge", At(Align::TopRight, {-10, -6}));
     return {on.node, off.node, badge.node};
 }
@@ -58,15 +58,15 @@ void AddDailyRow(Node& content, DailyMissionScrollController& list) {
     row._rewardCount = Value(well, "Count", BottomBand(2, 32), kBody.Sized(24).Outlined(kWhite));
     row._rewardSprites = RewardSprites();
 
-    row._missionTitle = Value(cell, "Title", Fill(140, 14, 236, 104), kBody.Sized(27).Left());
-    row._missionDesc = Value(cell, "Desc", Fill(140, 48, 236, 58), kCaption.Left());
-    row._missionProgressImg = Gauge(cell, "Progress", BottomBand(16, 34, 140, 236));
+    row._missionTitle = Value(cell, "Title", Fill(140, 14, 218, 104), kBody.Sized(27).Left());
+    row._missionDesc = Value(cell, "Desc", Fill(140, 48, 218, 58), kCaption.Left());
+    row._missionProgressImg = Gauge(cell, "Progress", BottomBand(16, 34, 140, 218));
     row._missionProgressText =
         Value(row._missionProgressImg->GetNode().Parent(), "Text", Fill(), kBody.Sized(23).Outlined(kWhite));
     row._missionProgressIngColor = kProgressBar;
     row._missionProgressCompleteColor = kCompleteBar;
 
-    const auto button = Button(cell, "Action", "", Tone::Mint, At(Align::Right, {-116, 0}, {208, 96}),
+    const auto button = Button(cell, "Action", "", Tone::Mint, At(Align::Right, {-106, 0}, {192, 96}),
                                Bind(row, &DailyMissionItem::OnClickMissionEvent));
     row._missionBtn = button.button;
     row._missionBtnImg = button.plate;
@@ -74,7 +74,7 @@ void AddDailyRow(Node& content, DailyMissionScrollController& list) {
     row._missionBtnSpine = Highlight(button.node);
     row._looks = RowButtonLooks();
     row._missionCompleteBlockObj = Hidden(Plate(cell, "Dim", Fill(), kWhite.WithAlpha(0.45f), 22)).GetNode();
-    row._missionComplteCheckObj = Hidden(Group(cell, "Done", At(Align::Right, {-116, 0}, {208, 96})));
+    row._missionComplteCheckObj = Hidden(Group(cell, "Done", At(Align::Right, {-106, 0}, {192, 96})));
     Picture(row._missionComplteCheckObj, "Check", "Kit/check", At({0, 0}, {72, 72}), kMint);
     list._cellBase = Hidden(cell);
 }

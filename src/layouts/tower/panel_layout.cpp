@@ -34,6 +34,7 @@ PlayModeButton& AddPlayButton(Node& parent, std::string name, std::string key, T
     const auto play =
         PriceButton(parent, std::move(name), std::move(key), "Icons/gold", tone,
                     At(Align::Bottom, {62, kBelowScreen + 64}, {268, 112}), Bind(panel, &TowerUI::OnClickPlayBtn));
+    ForTutorial(play.node);
     auto& button = play.node.Add<PlayModeButton>();
     button._mode = mode;
     button._button = play.button;

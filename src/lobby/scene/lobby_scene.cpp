@@ -38,6 +38,7 @@ bool CameStraightFromSong() {
 
 void LobbyScene::OnStart() {
     SceneBase::OnStart();
+    TutorialManager::Create();
     AddPlayDataBaseCallback();
     Init();
     StartTask(StartScene());

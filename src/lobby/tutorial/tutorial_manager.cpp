@@ -1,16 +1,276 @@
 #include "lobby/tutorial/tutorial_manager.h"
 
+#include "core/app/game_manager.h"
+#include "core/assets/addressable_loader.h"
+#include "core/scene/scene_base.h"
+#include "core/scene/scene_controll_manager.h"
+#include "core/tasks/wait_second.h"
+#include "data/options/option_data_manager.h"
+#include "data/queries/bonus_box_utility.h"
+#include "data/queries/tower_queries.h"
+#include "data/queries/tutorial_queries.h"
+#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "engine/base/date_time.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/template.h"
+#include "lobby/scene/lobby_scene.h"
+#include "tower/model/tower_manager.h"
+#include "tower/panel/tower_ui.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/popup/tween_animation_utility.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
+namespace {
+
+constexpr int kOpeningPhase = 1, kShopPhase = 10, kSwipePhase = 11, kClosingPhase = 12, kCraftPhase = 14;
+constexpr int kGiftPhase = 17, kMaterialPhase = 18;
+constexpr float kMenuHideDelay = 0.25f, kCraftStartWait = 2, kLobbyRecheckDelay = 1.5f;
+constexpr int kGoldKeysAfterMissions = 2;
+
+PlayerInfoData& Player() {
+    return DataManager::PlayerInfo;
+}
+
+GameData::TutorialInfoData& Progress() {
+    return Player().TutorialInfo;
+}
+
+void SetTopBarBlock(bool blocked) {
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(blocked);
+}
+
+// The entry of a list at a position, or 0 past its end.
+int EntryAt(const std::vector<int>& list, size_t index) {
+    return index < list.size() ? list[index] : 0;
+}
+
+} // namespace
+
+void TutorialManager::Create() {
+    if (Instance() || !isEnabled) return;
+    const auto prefab = AddressableLoader::Load<Template>(kAddress, AssetFolder::Prefabs, AssetGroup::Lifetime);
+    if (prefab) prefab->Instantiate<TutorialManager>();
+}
 
 bool TutorialManager::IsPhaseComplete(int phase) {
-    PlayerInfoData& player = DataManager::PlayerInfo;
-    // TODO(tutorial): for a player whom no tutorial has met, the first finished song stands for every phase.
+    // Without a tutorial to teach them, the first finished song stands for every phase.
     constexpr int kFirstPhase = 1;
-    const bool isTutored = Instance() || player.TutorialInfo.GetTutorialInfo(kFirstPhase);
-    if (!isTutored && player.TotalMusicPlayed > 0) return true;
-    return player.TutorialInfo.IsTutorialPhaseComplete(phase);
+    const bool isTutored = Instance() || Progress().GetTutorialInfo(kFirstPhase);
+    if (!isTutored && Player().TotalMusicPlayed > 0) return true;
+    return Progress().IsTutorialPhaseComplete(phase);
+}
+
+bool TutorialManager::IsEndTutorial() {
+    if (!Progress().GetOrAddTutorialInfo(kCraftPhase).IsComplete) return false;
+    return Progress().GetOrAddTutorialInfo(kClosingPhase).IsComplete;
+}
+
+bool TutorialManager::CheckTutorial(CheckType type) {
+    // A chained phase runs without `_isStart`, and must not be started over.
+    if (_isStart || _isTutorialPlay || IsEndTutorial()) return false;
+    const TutorialDataGroupCSVData* chosen = nullptr;
+    for (const TutorialDataGroupCSVData* row : TutorialDataGroupUtility::GetTutorialInfDataForType(type)) {
+        if (row->TutorialDatas.empty() || row->TutorialDatas.front() == 0) continue;
+        if (Progress().GetOrAddTutorialInfo(row->Index).IsComplete || !IsVaildTrigger(*row)) continue;
+        chosen = row;
+        break;
+    }
+    if (!chosen) return false;
+
+    _curPhaseData = *chosen;
+    Init();
+    if (const auto* first = TutorialDataUtility::GetTutorialInfoDataByIndex(chosen->TutorialDatas.front())) {
+        _bgImage->SetAlpha(BgAlphaOf(*first));
+    }
+    _bgImage->SetActive(true);
+    _isStart = true;
+    const int phase = chosen->Index;
+    TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, {}, _bgAlphaMaxValue,
+                                          Bind(this, [phase](TutorialManager& self) {
+                                              self._tutorialProcess = self.StartTask(self.StartTutorial(phase));
+                                          }));
+    return true;
+}
+
+bool TutorialManager::IsVaildTrigger(const TutorialDataGroupCSVData& row) {
+    if (row.TriggerTypes.empty()) return false;
+    bool result = false;
+    for (size_t i = 0; i < row.TriggerTypes.size(); ++i) {
+        const int value = EntryAt(row.Value, i);
+        switch (TriggerType(row.TriggerTypes[i])) {
+            case TriggerType::FristPlay: result = Player().IsFirstOpen; break;
+            case TriggerType::ClearPhase:
+                if (const auto* record = Progress().GetTutorialInfo(value)) result = record->IsComplete;
+                break;
+            case TriggerType::EnoughGold: result = Player().Gold() >= value; break;
+            case TriggerType::EnoughTicket: result = Player().Ticket() >= value; break;
+            case TriggerType::RemindTime: {
+                const auto tower = TowerItemController::Instance();
+                result = tower && tower->IsWaitTower();
+                break;
+            }
+            case TriggerType::AutoSaveOn: result = OptionDataManager::Instance().AutoSave(); break;
+            case TriggerType::AutoSaveOff: result = !OptionDataManager::Instance().AutoSave(); break;
+            case TriggerType::CompleteAllObject: result = TowerManager::Instance().IsLastCreateInteriorItem(); break;
+            case TriggerType::NotEnoughTicket:
+                result = !Progress().GetOrAddTutorialInfo(3).IsComplete &&
+                         !Progress().GetOrAddTutorialInfo(4).IsComplete && Player().Ticket() < value;
+                break;
+            case TriggerType::TowerInteriorCheck: result = PassesSlotTest(value, true); break;
+            case TriggerType::CompleteObject: result = PassesSlotTest(value, false); break;
+            case TriggerType::DailyMissionComplete: {
+                const auto* mission = DataManager::MissionInfo.DailyMissionInfo.GetMissionInfo(value);
+                result = mission && mission->IsComplete && !mission->IsGetReward;
+                break;
+            }
+            case TriggerType::CanCraftReceipe: {
+                const auto* recipe = RecipeInfoUtility::GetRecipeInfoData(value);
+                result = bool(recipe);
+                for (size_t j = 0; recipe && j < recipe->MaterialList.size(); ++j) {
+                    const int have = Player().MaterialInfo.GetMatrialCount(recipe->MaterialList[j]);
+                    if (have < EntryAt(recipe->MaterialConsumeCounts, j)) result = false;
+                }
+                break;
+            }
+            default: break; // no test of its own: the running result
+        }
+        if (!result) return false;
+    }
+    return result;
+}
+
+bool TutorialManager::PassesSlotTest(int interiorIndex, bool checkRecipe) {
+    const auto* interior = TowerInteriorInfoUtility::GetInteriorData(interiorIndex);
+    if (!interior) return false;
+    const TowerInteriorInfo* slot = nullptr;
+    for (int floor = 1; !slot && floor <= Player().FloorLevel; ++floor) {
+        slot = Player().TowerInteriorInfo.GetTowerInteriorInfo(interior->TowerIndex, floor, interior->Order);
+    }
+    if (!slot || slot->SelectType == TowerInteriorType::Default) return false;
+    const bool placed = slot->State == TowerInteriorState::BatchComplete;
+    if (!checkRecipe) return placed;
+
+    const auto* recipe = RecipeInfoUtility::GetRecipeInfoDataByInteriorIdx(interiorIndex);
+    const auto* record = recipe ? Player().RecipeInfo.GetRecipeInfo(recipe->Index) : nullptr;
+    if (!record) return false;
+    if (record->IsComplete) {
+        Progress().SetTutorialInfo(kCraftPhase, true);
+        return false;
+    }
+    return placed;
+}
+
+bool TutorialManager::IsVaildLinkSave(const TutorialDataGroupCSVData& row) const {
+    bool answer = false;
+    for (const int trigger : row.SavePhaseTrigger) {
+        if (trigger == int(SavePhaseTrigger::Auto)) answer = true;
+        if (trigger == int(SavePhaseTrigger::AutoSaveOn)) answer = OptionDataManager::Instance().AutoSave();
+    }
+    return answer;
+}
+
+void TutorialManager::ForeceAllComplete() {
+    for (const TutorialDataGroupCSVData* row : TutorialDataGroupUtility::TutorialGroupTableData()) {
+        Progress().GetOrAddTutorialInfo(row->Index);
+        Progress().SetTutorialInfo(row->Index, true);
+    }
+}
+
+Routine TutorialManager::StartTutorial(int phase) {
+    SetTopBarBlock(false);
+    _isTutorialPlay = true;
+    if (phase == kOpeningPhase) Player().SetFirstOpenTime(DateTime::Now().ToString("yyyy.MM.dd"));
+
+    std::vector<TutorialDataCSVData> steps;
+    for (const int index : _curPhaseData.TutorialDatas) {
+        const auto* step = TutorialDataUtility::GetTutorialInfoDataByIndex(index);
+        steps.push_back(step ? *step : TutorialDataCSVData{});
+    }
+    if (CheckType(_curPhaseData.CheckType) == CheckType::InGameStart) {
+        if (const auto bar = CommonTopUIPopup::Instance()) bar->DisappearTopUI();
+    }
+    StartTutorialSetup(phase);
+    if (phase == kCraftPhase) co_await WaitSecond::Get(kCraftStartWait);
+    co_await RunSteps(std::move(steps));
+}
+
+void TutorialManager::StartTutorialSetup(int phase) {
+    if (phase == kOpeningPhase) {
+        Invoke(
+            [] {
+                if (const auto panel = TowerUI::Instance()) panel->TutorialHideMenu();
+            },
+            kMenuHideDelay);
+    }
+    if (phase == kShopPhase) {
+        if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
+    }
+    OnStartTutorialAction(_curPhaseData);
+}
+
+Routine TutorialManager::EndTutorial() {
+    co_await Wait::Frame();
+    _tutorialProcess.Stop();
+    _isTutorialPlay = false;
+    _isStart = false;
+    const TutorialDataGroupCSVData ended = _curPhaseData;
+    if (ended.Index != 0) {
+        Progress().SetTutorialInfo(ended.Index, true);
+        EndTutorialSetup(ended);
+    }
+    if (IsVaildLinkSave(ended)) {
+        for (const int phase : ended.SavePhases) {
+            if (phase != 0) Progress().SetTutorialInfo(phase, true);
+        }
+    }
+    OffLineDataManager::Instance().SaveGameData(false);
+
+    for (const int link : ended.LinkPhase) {
+        if (link == 0 || Progress().GetOrAddTutorialInfo(link).IsComplete) continue;
+        _bgImage->SetActive(true);
+        const auto* row = TutorialDataGroupUtility::GetTutorialInfoData(link);
+        _curPhaseData = row ? *row : TutorialDataGroupCSVData{};
+        _tutorialProcess = StartTask(StartTutorial(link));
+        co_return;
+    }
+
+    if (CheckType(ended.CheckType) == CheckType::Lobby) {
+        if (const auto bar = CommonTopUIPopup::Instance()) bar->AppearTopUI(false);
+    }
+    _bgImage->SetActive(false);
+    TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, {}, _bgAlphaMaxValue);
+}
+
+void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row) {
+    const int phase = row.Index;
+    if (phase == kCraftPhase) DataManager::Instance().InitNextLobbyRewardUseTime();
+    if (phase == TICKET_TUTORIAL) Player().SetRealTicket(3);
+    if (const auto lobby = LobbyScene::Current()) {
+        if (phase == DAILY_MISSION_TUT) {
+            if (Player().GoldKey <= 1) Player().SetGoldKey(kGoldKeysAfterMissions);
+            BonusBoxUtility::FTUEFinishCurrentConfig();
+            Invoke(Bind(this,
+                        [](TutorialManager& self) {
+                            if (const auto scene = LobbyScene::Current()) scene->AllClosePopUp();
+                            self.CheckTutorial(CheckType::Lobby);
+                        }),
+                   kLobbyRecheckDelay);
+        }
+        if (phase == kShopPhase || phase == kSwipePhase) {
+            lobby->SetShopInduceSpine();
+            lobby->SetNotificationRewardIcon();
+        }
+        if (phase == kCraftPhase) lobby->ForceCheckStarterBundle();
+        if (phase == DAILY_MISSION_TUT || phase == kGiftPhase || phase == kMaterialPhase) {
+            lobby->CheckBonusBox();
+            lobby->SetTicketBoostIcon();
+            lobby->SetAngelWingIcon();
+            if (const auto panel = TowerUI::Instance()) panel->Refresh(false);
+        }
+    }
+    OnEndTutorialAction(row);
 }
 
 } // namespace KVRT

@@ -1,25 +1,51 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/app/singletons.h"
-#include "data/tables/tutorial_types.h"
+#include "data/tables/tutorial_records.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Image;
+class Skeleton;
+} // namespace engine
 
 namespace KVRT {
 
-struct TutorialDataGroupCSVData;
+namespace UI {
+class CommonText;
+}
 
-// TODO(tutorial): no layout places one yet, so `Instance()` is empty and no tutorial ever plays.
+// Guides a new player: at fixed check points screens ask it whether a phase is due; it dims the game, shows the
+// phase's steps one after another over everything else, and records each finished phase in the player's state.
+// Made by the lobby and kept across scenes.
 class TutorialManager : public DontDestroyOnLoadObject<TutorialManager> {
 public:
-    // The tag of the nodes that a step may name: layouts give it to every one (`kit::ForTutorial`), and a step finds
-    // them with `FindTagged` of `engine/canvas/survey.h`.
+    WIRED(_bgImage, objMainUIGroup, _parent, _copyParent, _arrowObj, _arrowSpine, _descRt, _descTxt, _msgBoxImg,
+          _tapObject, _tapIcon)
+    // The tag of the nodes that a step may name: layouts give it to every one (`kit::ForTutorial`).
     static constexpr auto kTag = "Tutorial";
+    static constexpr auto kAddress = "UI/TutorialManager";
+    static constexpr int TICKET_TUTORIAL = 10000;
+    static constexpr int DAILY_MISSION_TUT = 16;
 
-    bool IsTutorialPlay() const { return false; }
-    void SetTouchEnabled(bool enabled, float touchDelay) {}
-    bool CheckTutorial(CheckType type) { return false; }
-    int GetCurPhase() const { return 0; }
+    // Builds it from its layout once; later calls find the one there is.
+    static void Create();
+    // Tests of other screens switch it off, so that no tutorial covers them.
+    static inline bool isEnabled = true;
 
-    Ref<Node> swapParent; // where the swap marker goes while a tutorial runs
+    bool CheckTutorial(CheckType type);
+    bool IsEndTutorial();
+    bool IsTutorialPlay() const { return _isTutorialPlay; }
+    int GetCurPhase() const { return _curPhaseData.Index; }
+    void ForeceAllComplete();
+
+    void SetTouchEnabled(bool enabled, float touchDelay);
+    void OnTapToCompelete();
+    void SkipButtonClicked();
 
     // Screens ask this rather than the player's records, which only a tutorial writes.
     static bool IsPhaseComplete(int phase);
@@ -30,6 +56,84 @@ public:
     }
 
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
+
+    void OnFrame() override;
+    void OnDestroy() override;
+
+    // Set by the layout.
+    Ref<Image> _bgImage;
+    Ref<Node> objMainUIGroup;
+    float _bgAlphaMaxValue = 0.8f;
+    float _useBgValue = 0.1f;
+
+    Ref<Node> _parent, _copyParent;
+    Ref<Node> _arrowObj;
+    std::vector<Vec2> _arrowOffsets;
+    Ref<Skeleton> _arrowSpine;
+    Ref<Node> _descRt;
+    Ref<UI::CommonText> _descTxt;
+    Ref<Image> _msgBoxImg;
+    std::vector<Vec2> _descPosArr;
+    Vec2 _defaultSize{703.3f, 225.63f};
+    float _defaultTextHeight = 0, _defaultImgHeight = 0;
+    float _descDuration = 0.5f;
+    std::vector<Ref<Node>> _narrotrs, _narratorSkipButtons;
+    Ref<Node> _tapObject, _tapIcon;
+
+    Ref<Node> swapParent; // where a copied interior object's swap marker goes while a phase runs
+
+private:
+    friend class TutorialManagerTest;
+
+    bool IsVaildTrigger(const TutorialDataGroupCSVData& row);
+    bool PassesSlotTest(int interiorIndex, bool checkRecipe);
+    bool IsVaildLinkSave(const TutorialDataGroupCSVData& row) const;
+    float BgAlphaOf(const TutorialDataCSVData& row) const { return row.BG ? _bgAlphaMaxValue : _useBgValue; }
+
+    Routine StartTutorial(int phase);
+    void StartTutorialSetup(int phase);
+    Routine EndTutorial();
+    void EndTutorialSetup(const TutorialDataGroupCSVData& row);
+
+    // The steps.
+    void Init();
+    Routine RunSteps(std::vector<TutorialDataCSVData> steps);
+    Routine TutorialDialog(NarratorPosType position, NarratorType narrator, std::string desc, Action<> complete);
+    Routine TutorialEvent(TutorialDataCSVData data, Action<> complete);
+    Routine CopyObjects(TutorialDataCSVData data);
+    Routine TutorialDelay(float seconds);
+    void LoadObject(const TutorialDataCSVData& data, Action<> complete);
+    void CopySpine(const TutorialDataCSVData& data);
+    Ref<Node> CopyOf(const Node& found, bool longClick);
+    void FindTutorialObejct(const std::string& name);
+    void SetArrow();
+    void PlayArrowSound();
+    void OnTypingUpdate();
+    void FinishTyping();
+    void OnDialogShown();
+    void CompleteTutorial();
+    void TutorialRelease();
+    void StopArrowSound();
+    void WaitForTapArea();
+
+    TutorialDataGroupCSVData _curPhaseData;
+    TutorialDataCSVData _curData;
+    bool _isStart = false, _isTutorialPlay = false;
+    Task _tutorialProcess, _endProcess;
+
+    std::vector<Ref<Node>> _copys;
+    Ref<Node> _loadObj;
+    std::vector<Ref<Node>> _findTagList, _findObjectList;
+    std::string _descText;
+    NarratorType _curNarratorType = NarratorType::Guitar;
+    bool _isTap = false, _isTyping = false, _isNext = false, _isSkipText = false, _isSameLoad = false;
+    Action<> _dialogComplete;
+    Task _objectLoadProcess, _delayProcess, _dialogProcess, _eventProcess;
+    int _loadTicket = 0; // a template that arrives after its step has gone is dropped
+    Tween _arrowFXTween, _iconTween, _typingTween, _frameTween;
+    bool _touchEnabled = true;
+    float _currentTouchDelay = 0;
+    bool _playBtnOneTimePushCheck = false;
 };
 
 } // namespace KVRT

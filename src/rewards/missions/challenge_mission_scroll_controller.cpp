@@ -198,22 +198,8 @@ void ChallengeMissionScrollController::ClaimRubies() {
 void ChallengeMissionScrollController::OnClickRefreshButton() {
     if (_curChallengeMissionState == MissionState::Complete || _oneTimeCheck) return;
     _oneTimeCheck = true;
-    const auto clear = Bind(this, &ChallengeMissionScrollController::ClearGuard);
-    const auto watch = Bind(this, [](ChallengeMissionScrollController& self) {
-        auto& ads = ADManager::Instance();
-        if (!ads.IsValidAd(AdFormat::REWARDED_VIDEO)) {
-            ads.ShowErrorMsg(AdFormat::REWARDED_VIDEO);
-            return self.ClearGuard();
-        }
-        ads.ShowAd(AdFormat::REWARDED_VIDEO, RewardAdType::RefreshChallenge, {},
-                   self._adResultQueue.Receiver(Bind(&self, &ChallengeMissionScrollController::ClearGuard)),
-                   Bind(&self, [](ChallengeMissionScrollController& tab, std::string) {
-                       tab.ClearGuard();
-                       ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
-                   }));
-    });
-    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch, clear,
-                                          clear, BtnStringType::Ad_Cacel);
+    MissionSongPlay::OfferNewSongs(RewardAdType::RefreshChallenge, _adResultQueue,
+                                   Bind(this, &ChallengeMissionScrollController::ClearGuard));
 }
 
 void ChallengeMissionScrollController::OnFrame() {

@@ -310,22 +310,8 @@ void MarbleMissionController::SecretMusicPlay() {
 
 void MarbleMissionController::RefreshMarbleMusic() {
     if (_marbleCharactor->IsMoving() || std::exchange(_playBtnOneTimePushCheck, true)) return;
-    const auto clear = Bind(this, &MarbleMissionController::ReleaseGuard);
-    const auto watch = Bind(this, [](MarbleMissionController& self) {
-        auto& ads = ADManager::Instance();
-        if (!ads.IsValidAd(AdFormat::REWARDED_VIDEO)) {
-            ads.ShowErrorMsg(AdFormat::REWARDED_VIDEO);
-            return self.ReleaseGuard();
-        }
-        ads.ShowAd(AdFormat::REWARDED_VIDEO, RewardAdType::RefreshMarbleMusic, {},
-                   self._adResultQueue.Receiver(Bind(&self, &MarbleMissionController::ReleaseGuard)),
-                   Bind(&self, [](MarbleMissionController& board, std::string) {
-                       board.ReleaseGuard();
-                       ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
-                   }));
-    });
-    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch, clear,
-                                          clear, BtnStringType::Ad_Cacel);
+    MissionSongPlay::OfferNewSongs(RewardAdType::RefreshMarbleMusic, _adResultQueue,
+                                   Bind(this, &MarbleMissionController::ReleaseGuard));
 }
 
 void MarbleMissionController::OnFrame() {

@@ -48,6 +48,23 @@ void MissionSongPlay::AskForGoldShop() {
     });
 }
 
+void MissionSongPlay::OfferNewSongs(ADManager::RewardAdType type, AdResultQueue& results, Action<> release) {
+    using AdFormat = ADManager::AdFormat;
+    const auto watch = Bind(&results, [type, release](AdResultQueue& queue) {
+        auto& ads = ADManager::Instance();
+        if (!ads.IsValidAd(AdFormat::REWARDED_VIDEO)) {
+            ads.ShowErrorMsg(AdFormat::REWARDED_VIDEO);
+            return release();
+        }
+        ads.ShowAd(AdFormat::REWARDED_VIDEO, type, {}, queue.Receiver(release), [release](std::string) {
+            release();
+            ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
+        });
+    });
+    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch,
+                                          release, release, BtnStringType::Ad_Cacel);
+}
+
 bool MissionSongPlay::PlayForGold(const Song& song, Vec2 coinsTo, Action<> refused) {
     // The mode in force before the play sets the price, also for a row that switches to challenge.
     const int cost = PlayCost(DataManager::PlayerInfo.CurrGameMode);

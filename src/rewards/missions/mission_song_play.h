@@ -6,6 +6,7 @@
 #include "data/state/game_mode_type.h"
 #include "engine/base/callback.h"
 #include "engine/base/math.h"
+#include "services/ads/ad_result_queue.h"
 
 namespace KVRT {
 
@@ -39,6 +40,9 @@ public:
     // Leaves for the song without payment.
     static void PlayFree(const Song& song);
     static void AskForGoldShop();
+    // Asks whether to watch a video for new songs; a watched one arrives in `results`. `release` runs on every other
+    // way out, and once the video has closed.
+    static void OfferNewSongs(ADManager::RewardAdType type, AdResultQueue& results, Action<> release);
 };
 
 } // namespace KVRT

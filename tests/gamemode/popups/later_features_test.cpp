@@ -36,16 +36,5 @@ TEST_P(ShopAndBoxes, BoxesFallAndTheResultShowsThem) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithout, ShopAndBoxes, testing::Bool());
 
-TEST(TutorialPhases, OneSongCompletesThemUnlessATutorialHasBegun) {
-    PlayerInfoData& player = DataManager::PlayerInfo;
-    player.TutorialInfo.GetOrAddTutorialInfo(14); // as merely asking for an offer does
-    EXPECT_FALSE(TutorialManager::IsPhaseComplete(14));
-    player.TotalMusicPlayed = 1;
-    EXPECT_TRUE(TutorialManager::IsPhaseComplete(14));
-    player.TutorialInfo.SetTutorialInfo(1, true);
-    EXPECT_TRUE(TutorialManager::IsPhaseComplete(1));
-    EXPECT_FALSE(TutorialManager::IsPhaseComplete(14));
-}
-
 } // namespace
 } // namespace test

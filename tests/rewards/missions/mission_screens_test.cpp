@@ -1,7 +1,9 @@
 // The mission screens in the real lobby.
+#include "core/assets/addressable_loader.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/platform/device.h"
+#include "engine/scene/template.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/daily_mission_scroll_controller.h"
@@ -75,6 +77,19 @@ TEST_F(MissionScreens, AStampBoardWithMoreStampsTakenThanSlotsStillEnds) {
     Missions().SetStampCount(int(board->Rewards.size()) + 3);
     OpenTab(MissionOpenType::Stamp);
     EXPECT_EQ(StampMissionController::Instance()->State(), MissionState::CompleteWait);
+}
+
+TEST_F(MissionScreens, EveryStampBoardsPictureHasASlotForEachOfItsRewards) {
+    for (const auto* board : StampMissionInfoUtility::StampMissionTableData()) {
+        Missions().SetStampOrder(board->Order == board->RepeatingOrder ? 100 : board->Order);
+        MissionManager::Instance().InitStampMission();
+        const auto prefab = AddressableLoader::Load<Template>(MissionManager::Instance().GetThemaName(),
+                                                              AssetFolder::Prefabs, AssetGroup::LobbyScene);
+        ASSERT_TRUE(prefab) << board->Order;
+        auto& picture = prefab->Instantiate<StampThemaItem>(LobbyScene::Current()->GetNode());
+        EXPECT_EQ(picture._stampMissionItemList.size(), board->Rewards.size()) << board->Order;
+        picture.GetNode().DestroyNow();
+    }
 }
 
 // The board's cells as the table lays them out, the piece at `cell` and the first tower's songs for its mission.

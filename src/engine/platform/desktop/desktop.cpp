@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/app/application.h"
+#include "engine/app/frame_pacing.h"
 #include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
@@ -75,14 +76,6 @@ void ReadDebugConsole() {
     std::fflush(stdout);
 }
 
-// Answers when the frame after the one due at `due` is due. A late frame is not made up for with a burst.
-double SleepUntilNextFrame(double due) {
-    const int rate = Time::TargetFrameRate();
-    const double next = std::max(due + (rate > 0 ? 1.0 / rate : 0), Clock::Seconds());
-    std::this_thread::sleep_for(std::chrono::duration<double>(next - Clock::Seconds()));
-    return next;
-}
-
 } // namespace
 
 Desktop::Desktop(const Options& options) {
@@ -119,7 +112,10 @@ void Desktop::Run() {
         }
         const double now = Clock::Seconds();
         Application::RunFrame(now - std::exchange(lastFrame, now));
-        due = SleepUntilNextFrame(due);
+        due = AwaitNextFrame(due, [this](double seconds) {
+            if (const int milliseconds = int(seconds * 1000)) return _window->PumpEvents(milliseconds);
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        });
     }
     Application::Shutdown();
     // The sound thread must not run on into the process's exit.

@@ -1,6 +1,9 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
+#include "engine/render/damage.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -67,20 +70,12 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     return copy;
 }
 
-void SdlRenderDevice::Draw(const DrawList& list) {
-    DestroyDiscarded();
-
-    const SDL_Rect area = Area();
-    const bool surrounded = area.x > 0 || area.y > 0;
-    SDL_RenderSetViewport(_renderer, &area);
-    SetDrawColor(surrounded ? _surround : list.Background());
-    SDL_RenderClear(_renderer);
-    if (surrounded) {
-        SetDrawColor(list.Background());
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(_renderer, nullptr);
-    }
-
+// The list's background and calls, within `clip` of the current target if given.
+void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(_renderer, clip);
+    SetDrawColor(list.Background());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, clip);
     for (const DrawCall& call : list.Calls()) {
         const auto indices = list.Indices(call);
         if (indices.empty()) continue;
@@ -97,6 +92,68 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                               reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
                               sizeof(Vertex), last - first + 1, _indices.data(), int(_indices.size()), sizeof(int));
     }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+// A copy of the screen's area that can be drawn into; false when the renderer cannot keep one.
+bool SdlRenderDevice::KeepReady(const SDL_Rect& area) {
+    int width = 0, height = 0;
+    if (_kept && SDL_QueryTexture(_kept, nullptr, nullptr, &width, &height) == 0 && width == area.w &&
+        height == area.h) {
+        return true;
+    }
+    if (_kept) SDL_DestroyTexture(_kept);
+    _keptValid = false;
+    _kept = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (!_kept) return false;
+    SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_kept, SDL_ScaleModeNearest);
+    return true;
+}
+
+bool SdlRenderDevice::Draw(const DrawList& list) {
+    DestroyDiscarded();
+    const SDL_Rect area = Area();
+    const bool sameSize = _drawnSize.x == area.w && _drawnSize.y == area.h;
+    Damage damage = _stale || !sameSize ? Damage{.whole = true} : FindDamage(_drawn, list, Vec2(area.w, area.h));
+    _drawn = list;
+    _drawnSize = {area.w, area.h};
+    _stale = false;
+    if (damage.IsNone()) return false;
+
+    const bool surrounded = area.x > 0 || area.y > 0;
+    const auto surround = [&] {
+        SDL_RenderSetViewport(_renderer, nullptr);
+        SetDrawColor(_surround);
+        SDL_RenderClear(_renderer);
+        SDL_RenderSetViewport(_renderer, &area);
+    };
+    if (damage.whole || !KeepReady(area)) {
+        _keptValid = false;
+        SDL_RenderSetViewport(_renderer, &area);
+        if (surrounded) surround();
+        Fill(list, nullptr);
+        return true;
+    }
+
+    SDL_SetRenderTarget(_renderer, _kept);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    if (!_keptValid) {
+        Fill(list, nullptr);
+    } else {
+        for (const Rect& part : damage.areas) {
+            const SDL_Rect clip{int(std::floor(part.x)), int(std::floor(part.y)),
+                                int(std::ceil(part.x + part.width)) - int(std::floor(part.x)),
+                                int(std::ceil(part.y + part.height)) - int(std::floor(part.y))};
+            Fill(list, &clip);
+        }
+    }
+    _keptValid = true;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_RenderSetViewport(_renderer, &area);
+    if (surrounded) surround();
+    SDL_RenderCopy(_renderer, _kept, nullptr, nullptr);
+    return true;
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::ReadPixels() {

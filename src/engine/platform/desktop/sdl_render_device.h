@@ -15,7 +15,10 @@ public:
     // The area's upper left corner in the target; the rest is filled with `surround`.
     void Place(SDL_Point origin, Color surround);
 
-    void Draw(const DrawList& list) override;
+    // What differs from the last list is drawn into a kept copy of the screen, which then goes onto the screen; a
+    // frame in which most of it changes is drawn straight onto the screen.
+    bool Draw(const DrawList& list) override;
+    void Invalidate() override { _stale = true; }
     void Prepare(Texture& texture) override { Uploaded(texture); }
     std::shared_ptr<Texture> ReadPixels() override;
     // The renderer's copy of a texture, uploaded if need be; for measuring against plain SDL.
@@ -25,11 +28,17 @@ private:
     SDL_Rect Area() const;
     void SetDrawColor(Color color);
     SDL_Texture* Uploaded(Texture& texture);
+    void Fill(const DrawList& list, const SDL_Rect* clip);
+    bool KeepReady(const SDL_Rect& area);
 
     SDL_Renderer* _renderer;
     SDL_Point _origin{0, 0};
     Color _surround = Color::Black();
     std::vector<int> _indices;
+    DrawList _drawn;
+    SDL_Point _drawnSize{0, 0};
+    SDL_Texture* _kept = nullptr;
+    bool _stale = true, _keptValid = false;
 };
 
 } // namespace engine

@@ -115,6 +115,7 @@ void Window::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED: return Application::SetPaused(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED: FitScreen(); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
+            _device.Invalidate();
             if (Application::IsPaused()) Application::Redraw();
             return;
     }

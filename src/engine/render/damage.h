@@ -1,0 +1,22 @@
+// What has to be drawn again when a frame's draw list follows another's.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct Damage {
+    bool whole = false;
+    std::vector<Rect> areas; // in window pixels, y down; only when not whole
+
+    bool IsNone() const { return !whole && areas.empty(); }
+};
+
+// The places where `now` draws anything other than `before` did, on a screen of `size` window pixels: a few
+// rectangles, or the whole screen once the calls themselves differ or the changes cover most of it. A texture whose
+// pixels are new or changed since it was last drawn counts as a change wherever it is used.
+Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size);
+
+} // namespace engine

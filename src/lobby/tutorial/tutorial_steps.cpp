@@ -1,0 +1,460 @@
+// What happens inside a phase: the dialogs, the highlighted copies, the arrow and the taps.
+#include "core/assets/addressable_loader.h"
+#include "core/sound/fx_sound.h"
+#include "core/tasks/wait_second.h"
+#include "data/queries/language_utility.h"
+#include "data/state/data_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/survey.h"
+#include "engine/scene/template.h"
+#include "engine/skeleton/skeleton.h"
+#include "gamemode/sound/sound_manager.h"
+#include "lobby/scene/lobby_scene.h"
+#include "lobby/tutorial/tutorial_manager.h"
+#include "tower/panel/tower_dash_board_item.h"
+#include "tower/panel/tower_ui.h"
+#include "tower/view/object_copy.h"
+#include "tower/view/tower_interior_item.h"
+#include "tower/view/tower_item.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/popup/tween_animation_utility.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/util/spine_utility.h"
+#include "ui/widgets/common_button.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+using UI::CommonButton;
+
+constexpr int kOpeningPhase = 1, kMenuStep = 7, kSettleStep = 13;
+constexpr float kBgFade = 0.1f, kFrameTime = 0.1f, kMoveTime = 0.2f, kIconPulse = 0.5f, kIconScale = 1.15f;
+constexpr float kTapBlock = 0.25f, kOptionsWait = 0.2f, kResultWait = 0.4f, kSettleWait = 0.25f;
+constexpr float kSettleLimit = 2;
+constexpr float kGrowRatio = 1.3f, kGrowPerRatio = 16.6f;
+constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
+constexpr auto kDashBoardButton = "DashBoardBtn";
+
+bool OpensOptions(int phase) {
+    return phase == 7 || phase == 8;
+}
+
+bool WaitsForResult(int phase) {
+    return phase == 3 || phase == 10 || phase == 11;
+}
+
+void StopEffectChannel() {
+    if (const auto channel = SoundManager::Instance().EffectSound()) channel->Stop();
+}
+
+// Whether every named object is there and still.
+bool AllSettled(const std::vector<std::string>& names) {
+    const auto tagged = FindTagged(TutorialManager::kTag);
+    return std::ranges::all_of(names, [&](const std::string& name) {
+        return std::ranges::any_of(tagged,
+                                   [&](const Ref<Node>& node) { return node->Name() == name && IsSettled(*node); });
+    });
+}
+
+template <class T>
+T& At(std::vector<T>& list, int index) {
+    return list.at(size_t(std::clamp(index, 0, int(list.size()) - 1)));
+}
+
+} // namespace
+
+void TutorialManager::Init() {
+    _dialogComplete = {};
+    _isTyping = false;
+    _typingTween.Kill();
+    _descText.clear();
+    _descTxt->SetText("");
+    _msgBoxImg->GetNode().SetSize(_defaultSize);
+    _descRt->SetActive(false);
+    _findTagList.clear();
+    _findObjectList.clear();
+    _tapObject->SetActive(false);
+    _arrowObj->SetActive(false);
+    _arrowObj->SetParent(_parent, Keep::Local);
+    for (const auto& copy : _copys) {
+        if (copy) copy->Destroy();
+    }
+    _copys.clear();
+    if (_loadObj) _loadObj->Destroy();
+    _loadObj = {};
+    _isSameLoad = false;
+    for (const auto& narrator : _narrotrs) narrator->SetActive(false);
+}
+
+Routine TutorialManager::RunSteps(std::vector<TutorialDataCSVData> steps) {
+    for (size_t n = 0; n < steps.size(); ++n) {
+        StopArrowSound();
+        _curData = steps[n];
+        const auto type = TutorialEventType(_curData.EventType);
+        if (type == TutorialEventType::None && _isSkipText) {
+            _isNext = false;
+            CompleteTutorial();
+            if (_curData.End) co_return;
+            continue;
+        }
+        _isNext = _isSkipText = false;
+        if (_curData.Save) DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(_curPhaseData.Index, true);
+
+        _isTap = type != TutorialEventType::ObjectCopy && type != TutorialEventType::SpineCopy;
+        _tapObject->SetActive(_isTap);
+        Tween::Alpha(_bgImage, BgAlphaOf(_curData), kBgFade);
+        WaitForTapArea();
+
+        if (type == TutorialEventType::ObjectLoad) {
+            LoadObject(_curData, Bind(this, [](TutorialManager& self) {
+                           self._dialogProcess = self.StartTask(self.TutorialDialog(
+                               NarratorPosType(self._curData.NarratorPostion), NarratorType(self._curData.Narrator),
+                               self._curData.Description, {}));
+                       }));
+            // An empty name is no template, so it never counts as the same one.
+            const auto firstName = [](const TutorialDataCSVData& row) {
+                return row.ObjectName.empty() ? std::string() : row.ObjectName.front();
+            };
+            _isSameLoad =
+                n + 1 < steps.size() && !firstName(_curData).empty() && firstName(_curData) == firstName(steps[n + 1]);
+        } else {
+            _dialogProcess =
+                StartTask(TutorialDialog(NarratorPosType(_curData.NarratorPostion), NarratorType(_curData.Narrator),
+                                         _curData.Description, Bind(this, [type](TutorialManager& self) {
+                                             self.SetTouchEnabled(true, 0);
+                                             if (type != TutorialEventType::DestoryTower) {
+                                                 self._eventProcess =
+                                                     self.StartTask(self.TutorialEvent(self._curData, {}));
+                                             }
+                                         })));
+        }
+        co_await Wait::Until([this] { return _isNext; });
+        if (_curData.End) co_return;
+    }
+    // A phase whose steps run out without an end would hold the player for ever.
+    if (!steps.empty()) Log::Warning("Tutorial phase {} has no end step", _curPhaseData.Index);
+    _endProcess.Stop();
+    _endProcess = StartTask(EndTutorial());
+}
+
+void TutorialManager::WaitForTapArea() {
+    _iconTween.Kill();
+    _tapIcon->SetScale(1);
+    _tapIcon->SetActive(_isTap);
+    if (_isTap) {
+        _iconTween = Tween::Scale(_tapIcon, kIconScale, kIconPulse).Ease(Ease::OutQuad).Loops(-1, LoopType::Yoyo);
+    }
+}
+
+Routine TutorialManager::TutorialDialog(NarratorPosType position, NarratorType narrator, std::string desc,
+                                        Action<> complete) {
+    co_await Wait::Frame();
+    SoundManager::Instance().Play(FXSound::FTUEDialogPopup);
+    _dialogComplete = std::move(complete);
+    _curNarratorType = narrator;
+    const bool skippable = TutorialEventType(_curData.EventType) == TutorialEventType::None;
+    for (size_t i = 0; i < _narrotrs.size(); ++i) {
+        _narrotrs[i]->SetActive(int(i) == int(narrator));
+        if (i < _narratorSkipButtons.size()) _narratorSkipButtons[i]->SetActive(skippable);
+    }
+
+    _frameTween.Kill();
+    _frameTween = Tween::Size(_msgBoxImg->GetNode(), _defaultSize, kFrameTime);
+    Tween::MoveAnchored(_descRt, At(_descPosArr, int(position)), kMoveTime)
+        .OnComplete(Bind(this, [](TutorialManager& self) { self._descRt->SetActive(true); }));
+
+    _descText = LanguageUtility::GetDescription(desc);
+    _descTxt->SetText("");
+    _isTyping = true;
+    if (narrator == NarratorType::Guitar) SoundManager::Instance().Play(FXSound::TutorialSpeak_Guitar);
+    if (narrator == NarratorType::Piano) SoundManager::Instance().Play(FXSound::TutorialSpeak_Piano);
+    _typingTween = Tween::TypeText(_descTxt, _descText, _descDuration)
+                       .Ease(Ease::OutQuad)
+                       .OnUpdate(Bind(this, &TutorialManager::OnTypingUpdate))
+                       .OnComplete(Bind(this, &TutorialManager::FinishTyping));
+}
+
+void TutorialManager::OnTypingUpdate() {
+    if (_defaultTextHeight <= 0) return;
+    const float ratio = _descTxt->PreferredHeight() / _defaultTextHeight;
+    if (ratio < kGrowRatio) return;
+    _frameTween.Kill();
+    _frameTween =
+        Tween::Size(_msgBoxImg->GetNode(), {_defaultSize.x, _defaultImgHeight + ratio * kGrowPerRatio}, kFrameTime);
+}
+
+void TutorialManager::FinishTyping() {
+    _typingTween.Kill();
+    _descTxt->SetText(_descText);
+    OnTypingUpdate();
+    _isTyping = false;
+    StopEffectChannel();
+    if (auto complete = std::exchange(_dialogComplete, {})) complete();
+}
+
+Routine TutorialManager::TutorialEvent(TutorialDataCSVData data, Action<> complete) {
+    switch (TutorialEventType(data.EventType)) {
+        case TutorialEventType::ObjectCopy: co_await CopyObjects(std::move(data)); break;
+        case TutorialEventType::ObjectLoad: LoadObject(data, std::move(complete)); break;
+        case TutorialEventType::SpineCopy: CopySpine(data); break;
+        default: break; // arrows come with copies; a tower view changes when its step completes
+    }
+}
+
+Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
+    const int phase = _curPhaseData.Index;
+    if (OpensOptions(phase)) {
+        if (const auto lobby = LobbyScene::Current()) lobby->OnOpenOptionPop();
+        co_await WaitSecond::Get(kOptionsWait);
+    }
+    if (WaitsForResult(phase)) co_await WaitSecond::Get(kResultWait);
+    if (data.Index == kSettleStep) co_await WaitSecond::Get(kSettleWait);
+    // A copy of a button that is still sliding in would stand beside it.
+    const double deadline = Time::Now() + kSettleLimit;
+    co_await Wait::Until([names = data.ObjectName, deadline] { return Time::Now() >= deadline || AllSettled(names); });
+
+    _copys.assign(data.ObjectName.size(), {});
+    _findTagList = FindTagged(kTag);
+    _findObjectList.clear();
+    bool any = false;
+    for (size_t i = 0; i < data.ObjectName.size(); ++i) {
+        const size_t before = _findObjectList.size();
+        FindTutorialObejct(data.ObjectName[i]);
+        // A name that matches nothing makes no copy; the others keep their places.
+        if (_findObjectList.size() == before) {
+            Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index, data.ObjectName[i],
+                       kTag);
+            continue;
+        }
+        _copys[i] = CopyOf(*_findObjectList[before], false);
+        any = true;
+    }
+    if (!any) {
+        _isTap = true; // with nothing to press, the tap area goes on
+        _tapObject->SetActive(true);
+        WaitForTapArea();
+        co_return;
+    }
+    SetArrow();
+}
+
+void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
+    _findTagList = FindTagged(kTag);
+    _findObjectList.clear();
+    if (!data.ObjectName.empty()) FindTutorialObejct(data.ObjectName.front());
+    _copys.assign(data.ObjectName.size(), {});
+    if (_findObjectList.empty()) {
+        Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index,
+                   data.ObjectName.empty() ? "" : data.ObjectName.front(), kTag);
+        _isTap = true;
+        _tapObject->SetActive(true);
+        WaitForTapArea();
+        return;
+    }
+    const Ref<Node> copy = CopyOf(*_findObjectList.front(), true);
+    _copys.front() = copy;
+    if (const auto slot = copy->Get<TowerInteriorItem>()) {
+        slot->ViewItem(slot->CurInteriorType(), TowerInteriorState::BatchComplete, false);
+        swapParent = slot->SwapTr();
+    }
+    SetArrow();
+}
+
+Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
+    Node& copy = found.Clone(_copyParent);
+    // Where the original stands on screen, whatever its anchors did within its own parent.
+    const Vec2 parentScale = _copyParent->WorldScale();
+    const Vec2 scale = found.WorldScale();
+    copy.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    copy.SetSize(found.Size());
+    copy.SetScale({parentScale.x != 0 ? scale.x / parentScale.x : 1, parentScale.y != 0 ? scale.y / parentScale.y : 1});
+    copy.SetPosition(Vec3(found.Position().x, found.Position().y, 0));
+    copy.SetActive(true);
+
+    Ref<CommonButton> button = copy.Get<CommonButton>();
+    if (!button) button = copy.GetInChildren<CommonButton>();
+    if (button) {
+        if (longClick) {
+            button->onLongClick.Add(Bind(this, &TutorialManager::CompleteTutorial));
+        } else {
+            button->onClick.Add(Bind(this, &TutorialManager::CompleteTutorial));
+        }
+    }
+    return copy;
+}
+
+void TutorialManager::FindTutorialObejct(const std::string& name) {
+    for (const auto& node : _findTagList) {
+        if (!node || node->Name() != name || !node->IsActiveSelf()) continue;
+        if (name == kDashBoardButton) {
+            const auto row = node->GetInParents<TowerDashBoardScrollItem>();
+            if (!row || row->GetState() != DashBoardItemState::Creating) continue;
+            _findObjectList.push_back(node);
+            return;
+        }
+        _findObjectList.push_back(node);
+    }
+}
+
+void TutorialManager::LoadObject(const TutorialDataCSVData& data, Action<> complete) {
+    if (_isSameLoad && _loadObj) {
+        if (complete) complete();
+        return;
+    }
+    const int ticket = ++_loadTicket;
+    const std::string name = data.ObjectName.empty() ? std::string() : data.ObjectName.front();
+    AddressableLoader::LoadAsync<Template>(
+        "Tutorial/" + name, AssetFolder::Prefabs, AssetGroup::LobbyScene,
+        Bind(this, [ticket, complete](TutorialManager& self, std::shared_ptr<Template> prefab) {
+            if (ticket != self._loadTicket || !prefab) return;
+            if (self._loadObj) self._loadObj->Destroy();
+            Node& made = prefab->Instantiate(self._parent);
+            self._loadObj = made;
+            if (const auto button = made.Get<CommonButton>()) {
+                button->onClick.Add(Bind(self, &TutorialManager::CompleteTutorial));
+            }
+            if (complete) complete();
+        }));
+}
+
+void TutorialManager::SetArrow() {
+    if (_curData.ArrowPosType == 0) return;
+    const auto first = std::ranges::find_if(_copys, [](const Ref<Node>& copy) { return bool(copy); });
+    if (first == _copys.end()) return;
+    _arrowObj->SetParent(*first, Keep::Local);
+    _arrowObj->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    _arrowObj->SetAnchoredPosition(At(_arrowOffsets, _curData.ArrowPosType));
+    _arrowObj->SetScale(1);
+    _arrowSpine->Reset();
+    if (_curData.ArrowType == 0 || _curData.ArrowType == 1) {
+        const bool down = _curData.ArrowType == 0;
+        SpineUtility::SetAnimation(_arrowSpine, down ? 0 : 1, down ? "Down" : "UP", true);
+        _arrowFXTween = Tween::After(
+            kFirstArrowSound, Bind(this, [](TutorialManager& self) {
+                self.PlayArrowSound();
+                self._arrowFXTween = Tween::After(kArrowSoundPeriod, Bind(&self, &TutorialManager::PlayArrowSound))
+                                         .Loops(-1)
+                                         .OnStep(Bind(&self, &TutorialManager::PlayArrowSound));
+            }));
+    }
+    _arrowObj->SetActive(true);
+}
+
+void TutorialManager::PlayArrowSound() {
+    SoundManager::Instance().Play(FXSound::FTUEArrow);
+}
+
+void TutorialManager::StopArrowSound() {
+    _arrowFXTween.Kill();
+    _arrowFXTween = {};
+}
+
+void TutorialManager::SetTouchEnabled(bool enabled, float touchDelay) {
+    _touchEnabled = enabled;
+    _currentTouchDelay = enabled ? 0 : touchDelay;
+    _playBtnOneTimePushCheck = !enabled;
+}
+
+void TutorialManager::OnFrame() {
+    if (_currentTouchDelay <= 0) return;
+    _currentTouchDelay -= Time::Delta();
+    if (_currentTouchDelay > 0) return;
+    _currentTouchDelay = 0;
+    _touchEnabled = true;
+    _playBtnOneTimePushCheck = false;
+}
+
+void TutorialManager::OnTapToCompelete() {
+    if (!_touchEnabled || _playBtnOneTimePushCheck) return;
+    SetTouchEnabled(false, kTapBlock);
+    if (_isTyping) {
+        FinishTyping();
+    } else if (_isTap) {
+        _isTap = false;
+        _iconTween.Kill();
+        CompleteTutorial();
+    }
+}
+
+void TutorialManager::SkipButtonClicked() {
+    _isSkipText = true;
+    if (_isTyping) FinishTyping();
+    CompleteTutorial();
+}
+
+void TutorialManager::CompleteTutorial() {
+    // Once per step: a second press, or one while the layer is away, changes nothing.
+    if (!_isTutorialPlay || _isNext || _delayProcess) return;
+    _objectLoadProcess.Stop();
+    _delayProcess.Stop();
+    if (TutorialEventType(_curData.EventType) == TutorialEventType::DestoryTower) {
+        const auto tower = TowerItemController::Instance();
+        if (tower && tower->CurTower()) {
+            tower->CurTower()->SetTutorialViewTower(TowerInteriorType::TypeA, TowerInteriorState::BatchComplete, true);
+        }
+    }
+    if (_curData.Index == kMenuStep && _curPhaseData.Index == kOpeningPhase) {
+        if (const auto panel = TowerUI::Instance()) panel->AfterTutorialShowMenu();
+    }
+    if (_curData.FinishDelay > 0) {
+        _delayProcess = StartTask(TutorialDelay(_curData.FinishDelay));
+    } else {
+        TutorialRelease();
+    }
+}
+
+Routine TutorialManager::TutorialDelay(float seconds) {
+    co_await Wait::Frame();
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(true);
+    const float alpha = BgAlphaOf(_curData);
+    _bgImage->SetActive(false);
+    TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, {}, _bgAlphaMaxValue);
+    co_await WaitSecond::Get(seconds);
+    TutorialRelease();
+    _bgImage->SetActive(true);
+    TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, {}, alpha, Bind(this, [](TutorialManager&) {
+                                              if (const auto bar = CommonTopUIPopup::Instance())
+                                                  bar->SetBlockImg(false);
+                                          }));
+}
+
+void TutorialManager::TutorialRelease() {
+    if (_curData.End) {
+        _endProcess.Stop();
+        _endProcess = StartTask(EndTutorial());
+        if (_loadObj) _loadObj->Destroy();
+        _loadObj = {};
+        _isSameLoad = false;
+    }
+    StopArrowSound();
+    _isNext = true;
+    _descText.clear();
+    _descTxt->SetText("");
+    _descRt->SetActive(false);
+    _findTagList.clear();
+    _findObjectList.clear();
+    _tapObject->SetActive(false);
+    _arrowObj->SetActive(false);
+    _arrowObj->SetParent(_parent, Keep::Local);
+    if (const auto copier = ObjectCopy::Instance()) copier->ReleaseSwapSpine();
+    for (const auto& copy : _copys) {
+        if (copy) copy->Destroy();
+    }
+    _copys.clear();
+    if (!_isSameLoad && _loadObj) {
+        _loadObj->Destroy();
+        _loadObj = {};
+    }
+}
+
+void TutorialManager::OnDestroy() {
+    StopArrowSound();
+    _iconTween.Kill();
+    _typingTween.Kill();
+}
+
+} // namespace KVRT

@@ -1,0 +1,72 @@
+#include "engine/render/damage.h"
+
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/platform/display.h"
+
+namespace engine {
+namespace {
+
+class DamageTest : public CanvasFixture {
+protected:
+    DamageTest() {
+        Panel(root, "Sky", {720, 1280}).Get<Image>()->SetColor(Color::Hex(0x4DB8FF));
+        Panel(root, "Left", {40, 40}, {-300, 500});
+        Panel(root, "Right", {40, 40}, {300, -500});
+    }
+
+    // The next frame's damage after `change`.
+    Damage After(const std::function<void()>& change) {
+        const DrawList before = Draw();
+        change();
+        return FindDamage(before, Draw(), Screen::Size());
+    }
+
+    Ref<Node> Find(std::string_view name) { return root.Find(name); }
+    // A canvas position in window pixels, which run down.
+    static Vec2 Pixel(Vec2 position) { return Screen::Size() / 2.f + position * Vec2(1, -1) * Screen::CanvasScale(); }
+};
+
+TEST_F(DamageTest, CoversWhatChangedAndNoMore) {
+    EXPECT_TRUE(After([] {}).IsNone());
+
+    const Damage moved = After([&] { Find("Left")->SetAnchoredPosition({-250, 500}); });
+    ASSERT_EQ(moved.areas.size(), 1u);
+    EXPECT_FALSE(moved.whole);
+    // The old place and the new one, which lie close enough to be one.
+    const Rect area = moved.areas[0];
+    for (const Vec2 corner : {Vec2(-320, 520), Vec2(-230, 480)}) EXPECT_TRUE(area.Contains(Pixel(corner)));
+    EXPECT_LT(area.width * area.height, 150 * 100);
+
+    const Damage tinted = After([&] {
+        Find("Left")->Get<Image>()->SetColor(Color::Hex(0xFF6B6B));
+        Find("Right")->Get<Image>()->SetColor(Color::Hex(0xFF6B6B));
+    });
+    EXPECT_EQ(tinted.areas.size(), 2u);
+
+    EXPECT_TRUE(After([&] { Find("Sky")->Get<Image>()->SetColor(Color::Hex(0xFFC845)); }).whole);
+    EXPECT_TRUE(After([&] { Panel(root, "New", {40, 40}); }).whole);
+}
+
+// What is drawn again over the kept picture looks exactly as a whole new drawing of the frame would.
+TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
+    OffscreenDisplay display;
+    RenderDevice& device = display.Device();
+    Draw();
+    EXPECT_TRUE(device.Draw(Draw()));
+    Find("Left")->SetAnchoredPosition({-250, 480});
+    EXPECT_TRUE(device.Draw(Draw()));
+    Find("Left")->Get<Image>()->SetColor(Color::Hex(0x3DD6B0));
+    EXPECT_TRUE(device.Draw(Draw()));
+    const auto partly = device.ReadPixels();
+    EXPECT_FALSE(device.Draw(Draw()));
+
+    device.Invalidate();
+    EXPECT_TRUE(device.Draw(Draw()));
+    const auto whole = device.ReadPixels();
+    ASSERT_EQ(partly->Width(), whole->Width());
+    EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
+                                   [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+}
+
+} // namespace
+} // namespace engine

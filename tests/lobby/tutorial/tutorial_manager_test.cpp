@@ -1,0 +1,178 @@
+#include "lobby/tutorial/tutorial_manager.h"
+
+#include "data/options/option_data_manager.h"
+#include "data/queries/language_utility.h"
+#include "data/queries/tutorial_queries.h"
+#include "data/state/data_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/canvas/survey.h"
+#include "lobby/lobby_support.h"
+#include "support/log_capture.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+
+using namespace test;
+
+class TutorialManagerTest : public testing::Test {
+protected:
+    void SetUp() override { TutorialManager::isEnabled = true; }
+
+    static bool Triggers(std::vector<int> triggers, std::vector<int> values) {
+        TutorialDataGroupCSVData row;
+        row.TriggerTypes = std::move(triggers);
+        row.Value = std::move(values);
+        return TutorialManager::Instance()->IsVaildTrigger(row);
+    }
+
+    // The lobby, with phases of our own: 5 runs two text steps and chains into 6, whose one step has no end.
+    static void StartWithPhases() {
+        Resources::Override("CSVData/TutorialDataGroup",
+                            "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
+                            "int,int,int[],int[],int[],int[],int[],int[]\n"
+                            "4,0,0,0,0,0,0,0\n"
+                            "5,0,0,0,6,9,\"0,1\",\"1,2\"\n"
+                            "6,0,8,0,0,0,0,3\n");
+        Resources::Override("CSVData/TutorialData",
+                            "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
+                            "ObjectName,FinishDelay,End,BG,Save\n"
+                            "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
+                            "1,5,0,0,TUTORIAL_WELCOME_1,0,0,0,,0,FALSE,TRUE,FALSE\n"
+                            "2,5,1,1,TUTORIAL_WELCOME_2,0,0,0,,0,TRUE,TRUE,FALSE\n"
+                            "3,6,0,0,TUTORIAL_WELCOME_3,1,1,0,NoSuchButton,0,FALSE,FALSE,FALSE\n");
+        StartInLobby();
+    }
+
+    static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+    static bool Done(int phase) { return DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(phase); }
+
+    // Taps the tap area once the words are typed.
+    static void TapOn() {
+        RunSeconds(1);
+        const auto tap = FindPressable("TutorialTap");
+        ASSERT_TRUE(tap);
+        Tap(tap);
+        RunSeconds(0.3);
+    }
+};
+
+TEST_F(TutorialManagerTest, TriggersPassOnlyWhenEachHoldsInItsTurn) {
+    StartInLobby();
+    auto& player = DataManager::PlayerInfo;
+    player.TutorialInfo.SetTutorialInfo(20, false);
+    player.TutorialInfo.SetTutorialInfo(21, true);
+    const int gold = player.Gold(), tickets = player.Ticket();
+    using enum TriggerType;
+    const struct {
+        std::vector<int> triggers, values;
+        bool passes;
+    } cases[] = {
+        {{}, {}, false},
+        {{int(LogOut)}, {0}, false}, // no test of its own, and nothing passed before it
+        {{int(FristPlay), int(LogIn)}, {0, 0}, true},
+        {{int(ClearPhase)}, {99}, false}, // a phase without a record
+        {{int(FristPlay), int(ClearPhase)}, {0, 99}, true},
+        {{int(FristPlay), int(ClearPhase)}, {0, 20}, false},
+        {{int(ClearPhase)}, {21}, true},
+        {{int(EnoughGold), int(EnoughTicket)}, {gold, tickets}, true},
+        {{int(EnoughGold), int(EnoughTicket)}, {gold, tickets + 1}, false},
+        {{int(EnoughGold), int(EnoughTicket)}, {gold + 1, tickets}, false},
+        {{int(NotEnoughTicket)}, {tickets + 1}, true},
+        {{int(NotEnoughTicket)}, {tickets}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.triggers) + " " + testing::PrintToString(c.values));
+        EXPECT_EQ(Triggers(c.triggers, c.values), c.passes);
+    }
+    player.TutorialInfo.SetTutorialInfo(3, true);
+    EXPECT_FALSE(Triggers({int(NotEnoughTicket)}, {tickets + 1})) << "after the first song it never passes";
+}
+
+TEST_F(TutorialManagerTest, APhaseRunsItsStepsEndsAndChainsIntoTheNext) {
+    StartWithPhases();
+    ASSERT_TRUE(RunUntil([] { return Tutorial().IsTutorialPlay(); }, 20));
+    EXPECT_EQ(Tutorial().GetCurPhase(), 5) << "a phase whose first step is 0 is passed over";
+    EXPECT_FALSE(Tutorial().CheckTutorial(CheckType::Lobby)) << "one phase at a time";
+    OptionDataManager::Instance().SetAutoSave(false);
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(FindShown("MessageBox/Group")) << "the back key is dead while a phase runs";
+
+    TapOn();
+    TapOn();
+    EXPECT_TRUE(Done(5));
+    EXPECT_FALSE(Done(9)) << "auto save is off, and the last save trigger asks for it";
+
+    // Phase 6 starts without its trigger, which would never pass, and the layer stays.
+    ASSERT_TRUE(RunUntil([] { return Tutorial().GetCurPhase() == 6 && Tutorial().IsTutorialPlay(); }, 5));
+    EXPECT_FALSE(Tutorial().CheckTutorial(CheckType::Lobby)) << "nor over a chained one";
+    {
+        // Its button is nowhere, so the tap area stands in for it, and the phase ends when its steps run out.
+        test::ExpectedError missing("NoSuchButton");
+        RunSeconds(3); // it is given time to appear
+        EXPECT_TRUE(FindPressable("TutorialTap"));
+        TapOn();
+    }
+    ASSERT_TRUE(RunUntil([] { return !Tutorial().IsTutorialPlay(); }, 5));
+    EXPECT_TRUE(Done(6));
+    RunSeconds(0.5);
+    EXPECT_FALSE(FindShown("TutorialLayer/Dialog"));
+    EXPECT_TRUE(FindPressable("Songs"));
+}
+
+TEST_F(TutorialManagerTest, ATapWhileTypingShowsTheWholeTextAndTheNextGoesOn) {
+    StartWithPhases();
+    ASSERT_TRUE(RunUntil([] { return FindShown("TutorialLayer/Dialog") != nullptr; }, 20));
+    const auto text = FindShown("Dialog/Frame/Text")->Get<UI::CommonText>();
+    const std::string whole = LanguageUtility::GetDescription("TUTORIAL_WELCOME_1");
+    RunFrames(3);
+    ASSERT_NE(text->GetText(), whole);
+    Tap(FindPressable("TutorialTap"));
+    EXPECT_EQ(text->GetText(), whole);
+    RunSeconds(0.3);
+    Tap(FindPressable("TutorialTap"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(RunUntil([&] { return text->GetText() == LanguageUtility::GetDescription("TUTORIAL_WELCOME_2"); }, 2));
+}
+
+TEST_F(TutorialManagerTest, SkipPassesTheTextStepsUpToTheNextEvent) {
+    StartWithPhases();
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Guitar/Skip") != nullptr; }, 20));
+    RunSeconds(1);
+    test::ExpectedError missing("NoSuchButton");
+    Tap(FindPressable("Guitar/Skip"));
+    // Both of phase 5's steps go by at once, its end with them, and phase 6 shows its step.
+    ASSERT_TRUE(RunUntil([] { return Tutorial().GetCurPhase() == 6 && FindShown("TutorialLayer/Dialog"); }, 5));
+    EXPECT_TRUE(Done(5));
+    RunSeconds(3);
+    EXPECT_EQ(FindShown("Dialog/Frame/Text")->Get<UI::CommonText>()->GetText(),
+              LanguageUtility::GetDescription("TUTORIAL_WELCOME_3"));
+}
+
+// The shipped phases: each is listed, ends, and says things that are texts.
+TEST(TutorialContent, EveryPhaseCanEndAndSpeaksInTexts) {
+    TutorialManager::isEnabled = true;
+    StartInLobby();
+    const auto& phases = KVRTUtility::TutorialDataGroupUtility::TutorialGroupTableData();
+    ASSERT_GT(phases.Count(), 0);
+    for (const TutorialDataGroupCSVData* phase : phases) {
+        SCOPED_TRACE(phase->Index);
+        EXPECT_FALSE(phase->TriggerTypes.empty());
+        EXPECT_EQ(phase->TriggerTypes.size(), phase->Value.size());
+        bool ends = false;
+        for (const int index : phase->TutorialDatas) {
+            const auto* step = KVRTUtility::TutorialDataUtility::GetTutorialInfoDataByIndex(index);
+            ASSERT_TRUE(step && step->Index == index) << "step " << index;
+            EXPECT_EQ(step->Phase, phase->Index) << "step " << index;
+            EXPECT_NE(LanguageUtility::GetDescription(step->Description), step->Description) << "step " << index;
+            const auto type = TutorialEventType(step->EventType);
+            if (type == TutorialEventType::None) EXPECT_EQ(step->FinishDelay, 0) << "a step that can be skipped";
+            if (type == TutorialEventType::ObjectCopy || type == TutorialEventType::SpineCopy)
+                EXPECT_FALSE(step->ObjectName.empty() || step->ObjectName.front().empty()) << "step " << index;
+            ends = ends || step->End;
+        }
+        EXPECT_TRUE(ends);
+    }
+}
+
+} // namespace KVRT
