@@ -31,7 +31,7 @@ const std::vector<Sheet> kSheets = {{"Floor_Cafe", 1}, {"Floor_Garden", 2}, {"Fl
 // is wrong with them.
 std::vector<std::string> DrawFloors(PlayerInfoData& player, const Sheet& sheet, Node& root) {
     Node& canvas = Layer(root, "Canvas", {SortingLayer::Default, 0});
-    Picture(canvas, "Sky", "Kit/circle", Fill(), kSky);
+    Plate(canvas, "Sky", Fill(), kSky);
     const auto design =
         Template::Find(AddressableLoader::GetAssetPath("FloorPrefabs/" + sheet.prefab, AssetFolder::Prefabs));
     if (!design) return {sheet.prefab + " is not a template"};
