@@ -89,7 +89,7 @@ TEST(Lobby, AVideoStartsTheSecretSongAndTheReturnSkipsTheIntro) {
 
     GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
     ASSERT_TRUE(RunUntilScene("Lobby"));
-    EXPECT_TRUE(FindShown("House"));
+    EXPECT_TRUE(FindShown("Floor_Cafe"));
     EXPECT_TRUE(RunUntilLobbyIsOpen());
     EXPECT_TRUE(SoundManager::Instance().BGMSound()->IsPlaying());
     TapAndSettle("Options");

@@ -128,8 +128,9 @@ TEST_F(TowerPanel, ASwapPaysTwentyTimesTheCostAndIsSaved) {
                            .value()
                            .GetPlayerInfoData()
                            .TowerInteriorInfo._towerInteriorInfos;
-    ASSERT_FALSE(saved.empty());
-    EXPECT_EQ(saved.front().SelectType, int(Type::TypeB));
+    const auto slot = std::find_if(saved.begin(), saved.end(), [](const auto& record) { return record.Order == 1; });
+    ASSERT_NE(slot, saved.end());
+    EXPECT_EQ(slot->SelectType, int(Type::TypeB));
 }
 
 TEST_F(TowerPanel, TheBackKeyClosesTheSwapSheetAndNothingElse) {

@@ -111,7 +111,7 @@ void InGameResultPopup::SetNextButton() {
     const bool canImprove = _stars < kMaxStars;
 
     bool showsRetry = _retryButton->IsActiveSelf();
-    // TODO(tower view): a floor that it has never laid out has nothing to build, and would pass for a finished one.
+    // A floor that the lobby has never laid out has no slot records, and would pass for a finished one.
     const bool hasFloor = !player.TowerInteriorInfo.TowerInteriorInfoList().empty();
     if (hasFloor && (tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower())) {
         _leadsHome = player.Gold() >= tower.GetNextFloorCost();

@@ -20,6 +20,8 @@ inline constexpr SortKey kLoadingScreen{SortingLayer::Default, 0};
 inline constexpr SortKey kPages{SortingLayer::Default, 10};
 // The tower's object preview: a copy of an object over the dimmed pages, under the blocker and the popups.
 inline constexpr SortKey kTowerPreview{SortingLayer::Default, 60};
+// The tower panel's sheet, over the preview of the object that it is choosing for.
+inline constexpr SortKey kTowerSheet{SortingLayer::Default, 70};
 inline constexpr SortKey kInputBlocker{SortingLayer::Default, 90};
 // A recipe that a finished object unlocks, shown while the blocker holds the pages.
 inline constexpr SortKey kRecipeGet{SortingLayer::Default, 95};

@@ -5,6 +5,7 @@
 #include "layouts/rewards/marble_board_layout.h"
 #include "layouts/rewards/shop_page_layout.h"
 #include "layouts/tower/panel_layout.h"
+#include "layouts/tower/tower_parts.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/marble_mission_controller.h"
@@ -27,12 +28,9 @@ LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type,
     return {type, page, scroll};
 }
 
-TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby) {
+TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby, Node& root) {
     auto& tower = page.UIGroup->Add<TowerItemController>();
-    tower._mainRt = Group(page.ScrollRect->viewport, "Tower");
-    // TODO(tower view): the floors take the place of this scenery.
-    Group(tower._mainRt, "House", At(Align::Bottom, {0, kPanelHeight + 22}))
-        .Add<SkeletonGraphic>("Lobby/House", "Idle");
+    BuildTowerView(tower, page.ScrollRect->GetNode(), root);
     // TODO(side buttons): the boosts, offers and notices go here, down both sides.
     Node& sideButtons = Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
     AddRewardButtons(sideButtons, lobby);
@@ -43,7 +41,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     return tower;
 }
 
-void AddPager(Node& canvas, LobbyScene& lobby) {
+void AddPager(Node& canvas, LobbyScene& lobby, Node& root) {
     // It has no graphic to be touched through: it follows the drags of the pages' own scroll views.
     Node& node = Group(canvas, "Pager");
     Node& strip = Group(node, "Pages", {{-1, 0}, {2, 1}});
@@ -54,7 +52,7 @@ void AddPager(Node& canvas, LobbyScene& lobby) {
     pager._scrollItemList = {AddPage(strip, "MainPage", LobbyScrollType::Main, 0),
                              AddPage(strip, "ShopPage", LobbyScrollType::Shop, -1),
                              AddPage(strip, "MarblePage", LobbyScrollType::Marble, 1)};
-    lobby._towerItemController = pager._towerItemController = AddTower(pager._scrollItemList.front(), lobby);
+    lobby._towerItemController = pager._towerItemController = AddTower(pager._scrollItemList.front(), lobby, root);
     const ShopPageParts shop = AddShopPage(pager._scrollItemList[1]);
     pager._shopScrollController = shop.list;
     pager._NpcSpine = shop.keeper;
@@ -65,7 +63,7 @@ void AddPager(Node& canvas, LobbyScene& lobby) {
 void BuildLobby(Node& root) {
     auto& lobby = root.Add<LobbyScene>();
     lobby._lobbyRoot = Layer(root, "Canvas", draw_order::kPages);
-    AddPager(*lobby._lobbyRoot, lobby);
+    AddPager(*lobby._lobbyRoot, lobby, root);
     lobby._inputBlocker = Blocker(Layer(root, "BlockerLayer", draw_order::kInputBlocker), "InputBlocker").GetNode();
     lobby._popupParent = Layer(root, "Popups", draw_order::kPopups);
     AddSceneChange(root);

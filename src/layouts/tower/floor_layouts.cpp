@@ -145,6 +145,7 @@ TowerInteriorItem& AddSlot(Node& floor, const SlotDesign& design) {
     button.onClick.Add(Bind(slot, &TowerInteriorItem::OnCliclEvent));
     button.onLongClick.Add(Bind(slot, &TowerInteriorItem::OnLongClickEvent));
     slot._eventButton = button;
+    ForTutorial(node);
     for (const Look& look : design.looks) {
         const Vec2 at = look.hangs ? Vec2{0, kCeiling - design.foot.y} : Vec2{0, 0};
         auto info = AddLook(node, "Tower/Objects/" + look.skeleton, look.type, at);

@@ -2,6 +2,7 @@
 
 #include "core/view/gray_ui.h"
 #include "engine/assets/atlas.h"
+#include "engine/canvas/canvas.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "lobby/scene/lobby_scene.h"
@@ -191,6 +192,7 @@ void AddSheet(Node& page, TowerUI& panel) {
     Node& sheet = Panel(page, "TowerSheet",
                         At(Align::Bottom, {0, (kSheetHeight - kBelowScreen) / 2}, {700, kSheetHeight + kBelowScreen}))
                       .GetNode();
+    sheet.Add<Canvas>(draw_order::kTowerSheet);
     panel._selectBatchUI = Slide(sheet, kSheetHeight);
     Node& body = Group(sheet, "Body", Fill(20, 24, 20, kBelowScreen + 20));
     panel._largyBgGroup = Group(body, "Wide");

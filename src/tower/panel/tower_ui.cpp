@@ -67,6 +67,8 @@ void TowerUI::OnCreate() {
 
 void TowerUI::OnDestroy() {
     _adResultQueue.Clear();
+    // A song's payment cut short by leaving the lobby another way must not leave the top bar blocked.
+    if (_playBtnOneTimePushCheck) ReleaseInput();
     if (_instance == this) _instance = {};
 }
 

@@ -52,8 +52,7 @@ private:
     std::vector<Ref<Node>> _linkGoList, _copyLinkList;
     ObjectPoolWrapper<Ref<SkeletonGraphic>> _recipeWrapper, _rewardWrapper;
 
-    WIRED(_uiObject, _uiBg, _parent, _towerContent, _floorParent, _blocker, _swapSpineParent, _swapSpine, _copy, _copy2,
-          _go, _go2, _linkGoList, _copyLinkList)
+    WIRED(_uiObject, _uiBg, _parent, _towerContent, _floorParent, _blocker, _swapSpineParent, _swapSpine)
 };
 
 } // namespace KVRT

@@ -81,7 +81,7 @@ public:
 private:
     std::vector<Ref<TowerSupportItem>> _supoortList;
 
-    WIRED(_parent, _supoortList)
+    WIRED(_parent)
 };
 
 } // namespace KVRT

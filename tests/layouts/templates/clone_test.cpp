@@ -1,7 +1,7 @@
 #include "engine/canvas/survey.h"
+#include "lobby/lobby_support.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "support/frames.h"
-#include "support/game.h"
 
 namespace KVRT {
 namespace {
@@ -26,8 +26,7 @@ void CloneEveryPressable(const std::string& screen) {
 }
 
 TEST(Copies, EveryPressableNodeOfTheLobbyAndItsPopupsIsTaggedAndCopies) {
-    test::StartInLobby();
-    test::RunSeconds(3);
+    test::StartInOpenLobby();
     CloneEveryPressable("lobby");
     test::Tap(*FindPressable("Options"));
     test::RunSeconds(1);

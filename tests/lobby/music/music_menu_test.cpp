@@ -7,10 +7,10 @@
 #include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/lobby_support.h"
 #include "lobby/music/music_list_scroll_controller.h"
 #include "lobby/music/music_list_scroll_item.h"
 #include "lobby/music/secret_music_popup.h"
-#include "support/game.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
@@ -21,8 +21,7 @@ using namespace test;
 class SongPopup : public testing::Test {
 protected:
     void SetUp() override {
-        StartInLobby();
-        RunSeconds(4);
+        StartInOpenLobby();
         SetGold(100);
         player.TotalMusicPlayed = 1;
     }
