@@ -39,32 +39,23 @@ std::vector<std::pair<GoodsType, int>> Collect(const Tally& tally,
     return totals;
 }
 
+// Gift and reward boxes count in reward codes, whose values are the goods' own.
+template <class Box>
+std::vector<std::pair<GoodsType, int>> RewardTotals(const Box& box, std::initializer_list<GoodsType> goods) {
+    std::vector<std::pair<GoodsType, int>> totals;
+    for (const GoodsType type : goods) totals.emplace_back(type, box.GetTotalReward(static_cast<RewardType>(type)));
+    return totals;
+}
+
 std::vector<std::pair<GoodsType, int>> TotalsOf(const BonusBoxInfo& box) {
-    using enum RewardType;
-    return Collect(box, {std::pair{GoodsType::Ticket, Ticket},
-                         {GoodsType::Gold, Gold},
-                         {GoodsType::Ruby, Ruby},
-                         {GoodsType::Material_1, Material_1},
-                         {GoodsType::Material_2, Material_2},
-                         {GoodsType::Material_3, Material_3},
-                         {GoodsType::Material_4, Material_4}});
+    using enum GoodsType;
+    return RewardTotals(box, {Ticket, Gold, Ruby, Material_1, Material_2, Material_3, Material_4});
 }
 
 std::vector<std::pair<GoodsType, int>> TotalsOf(const RewardBoxInfo& box) {
-    using enum RewardType;
-    return Collect(box, {std::pair{GoodsType::Ticket, Ticket},
-                         {GoodsType::Gold, Gold},
-                         {GoodsType::Ruby, Ruby},
-                         {GoodsType::Material_1, Material_1},
-                         {GoodsType::Material_2, Material_2},
-                         {GoodsType::Material_3, Material_3},
-                         {GoodsType::Material_4, Material_4},
-                         {GoodsType::GoldKey, GoldKey},
-                         {GoodsType::TicketBoost, TicketBoost},
-                         {GoodsType::BombRemovalItem, BombRemovalItem},
-                         {GoodsType::SlowdownItem, SlowdownItem},
-                         {GoodsType::EnduranceItem, EnduranceItem},
-                         {GoodsType::SuperRecoveryPotion, SuperRecoveryPotion}});
+    using enum GoodsType;
+    return RewardTotals(box, {Ticket, Gold, Ruby, Material_1, Material_2, Material_3, Material_4, GoldKey, TicketBoost,
+                              BombRemovalItem, SlowdownItem, EnduranceItem, SuperRecoveryPotion});
 }
 
 std::vector<std::pair<GoodsType, int>> TotalsOf(const LuckyBoxInfo& box) {
