@@ -1,5 +1,7 @@
 // The other two programs, each as a process of its own.
 
+#include <ctime>
+#include <sstream>
 #include <thread>
 
 #include "bench/child.h"
@@ -23,21 +25,67 @@ std::string Program(const char* name) {
     return fmt::format("'{}'", (Files::ContentFolder().parent_path() / "bin" / name).string());
 }
 
-// A save with the special songs won, and the taps that lead from its lobby into the last of them.
-std::vector<Vec2> PlanRoute(const fs::path& dataFolder) {
+// A touch on the screen: a tap, or a flick by a distance in canvas units.
+struct Gesture {
+    std::string node;
+    Vec2 at;
+    Vec2 by;
+};
+
+// Where a route ends: the first special song in the largest of the looks a player can choose, or the first song of
+// the player's tower in the game's own look, which plays before the tower's scenery.
+enum class Ending { ChosenLook, TowerScenery };
+
+// A save with the first special songs won, and the touches that lead from its lobby to the shop's page, into the book
+// and out, then into a song.
+std::vector<Gesture> PlanRoute(const fs::path& dataFolder, Ending ending = Ending::ChosenLook) {
+    constexpr Vec2 kToShop{400, 0};
     GoToLobby();
-    Wear(kLooks[1]); // the largest pictures
+    Wear(kLooks[ending == Ending::ChosenLook ? 1 : 0]);
     DataManager::MissionInfo.SetChallengeMissionGetRewardLastOrder(1);
+    // The window's game reads the real calendar, so there the save has today's gift taken.
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    const DateTime claimed = player.NextDailyRewardUseTime;
+    const std::time_t now = std::time(nullptr);
+    const std::tm today = *std::localtime(&now);
+    player.SetDailyRewardUseTime(DateTime(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, 12, 0, 0));
     OffLineDataManager::Instance().SaveGameData();
-    GoToLobby();
+    test::RunFrames(1);
     Files::Write(dataFolder.string() + OffLineDataManager::kSavePath,
                  Files::Read(Files::DataFolder() + OffLineDataManager::kSavePath).value());
+    player.SetDailyRewardUseTime(claimed);
+    OffLineDataManager::Instance().SaveGameData();
+    GoToLobby();
 
-    std::vector<Vec2> taps;
-    const auto play = fmt::format("Song{}/Play", MusicInfoUtility::SpecialMusicList().back()->Index);
-    for (const char* node : {"Songs", "SpecialTab", play.c_str()}) taps.push_back(TapWhenPressable(node));
+    std::vector<Gesture> route;
+    const auto tap = [&](const std::string& node) { route.push_back({node, TapWhenPressable(node), {}}); };
+    const auto flick = [&](const char* page, Vec2 by) {
+        const auto node = test::FindShown(page);
+        if (!node) throw std::runtime_error(fmt::format("{} is not in view", page));
+        const Vec2 at = test::ScreenPoint(*node);
+        test::FlickAt(at, by);
+        route.push_back({page, at, by});
+        test::RunSeconds(3);
+    };
+    test::RunSeconds(1);
+    flick("MainPage/Scroll", kToShop);
+    if (!IsPressable("Tab3")) throw std::runtime_error("the flick did not lead to the shop");
+    flick("ShopPage", -kToShop);
+    if (IsPressable("Book")) { // the collection book, where the game has it
+        tap("Book");
+        test::RunSeconds(2);
+        tap("Close");
+    }
+    tap("Songs");
+    if (ending == Ending::ChosenLook) {
+        tap("SpecialTab");
+        tap(fmt::format("Song{}/Play", MusicInfoUtility::SpecialMusicList().front()->Index));
+    } else {
+        tap("StageTab");
+        tap("Song1/Play");
+    }
     AwaitSong();
-    return taps;
+    return route;
 }
 
 // The game in a window of 720 x 1280 on its own X display, on software GL, started on the save of `PlanRoute`.
@@ -50,12 +98,21 @@ public:
           game(fmt::format("{} LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy {} --verbose --data '{}'", _display,
                            Program("tunegala"), dataFolder.string())) {}
 
-    void Click(Vec2 point) const {
-        const auto command = fmt::format(
-            "{} xdotool search --name '^TuneGala$' mousemove --window %1 {:.0f} {:.0f} "
-            "mousedown 1 sleep 0.1 mouseup 1",
-            _display, point.x, Screen::Size().y - point.y);
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot click in the game's window");
+    void Click(Vec2 point) const { Touch({"", point, {}}); }
+
+    // A flick moves the mouse through a few steps of a frame each, then lets go while still moving.
+    void Touch(const Gesture& gesture) const {
+        constexpr int kSteps = 3;
+        const auto at = [&](Vec2 point) {
+            return fmt::format("mousemove --window %1 {:.0f} {:.0f} ", point.x, Screen::Size().y - point.y);
+        };
+        std::string moves = at(gesture.at) + "mousedown 1 ";
+        if (gesture.by == Vec2{}) moves += "sleep 0.1 ";
+        for (int step = 1; gesture.by != Vec2{} && step <= kSteps; ++step) {
+            moves += "sleep 0.016 " + at(gesture.at + gesture.by * Screen::CanvasScale() * (float(step) / kSteps));
+        }
+        const auto command = fmt::format("{} xdotool search --name '^TuneGala$' {}mouseup 1", _display, moves);
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot touch the game's window");
     }
 
 private:
@@ -66,17 +123,19 @@ public:
     Child game;
 };
 
-void MeasureMemory() {
+void MeasureMemoryTo(Ending ending) {
     const fs::path dataFolder = fs::path(Files::DataFolder()) / "real";
-    const std::vector<Vec2> route = PlanRoute(dataFolder);
+    const std::vector<Gesture> route = PlanRoute(dataFolder, ending);
     RealWindow window(dataFolder);
     Child& game = window.game;
 
     game.AwaitLine("Scene Lobby");
     std::this_thread::sleep_for(5s);
-    for (const Vec2 point : route) {
-        std::this_thread::sleep_for(1.5s);
-        window.Click(point);
+    const double lobby = game.Megabytes("VmHWM");
+    for (const Gesture& gesture : route) {
+        // A page's turn, the book's opening and its pictures' loading have time to finish.
+        std::this_thread::sleep_for(gesture.by == Vec2{} ? 2s : 3s);
+        window.Touch(gesture);
     }
     game.AwaitLine("Scene InGame");
     std::this_thread::sleep_for(2s);
@@ -85,15 +144,23 @@ void MeasureMemory() {
     std::this_thread::sleep_for(2.5s);
     const double held = game.Megabytes("VmRSS");
     std::this_thread::sleep_for(1.5s);
-    Report("peak memory of tunegala from the logo into a song, on software GL", game.Megabytes("VmHWM"), "MB",
-           AtMost(200));
+    const char* song = ending == Ending::ChosenLook ? "a song in a chosen look" : "a song before its tower";
+    Report(
+        fmt::format("peak memory of tunegala from the logo through the lobby, shop, book and {}, on software GL", song),
+        game.Megabytes("VmHWM"), "MB", AtMost(250));
     Report("held in the song, while it plays", held, "MB");
+    Report("the peak once the lobby has opened", lobby, "MB");
+}
+
+void MeasureMemory() {
+    MeasureMemoryTo(Ending::ChosenLook);
+    MeasureMemoryTo(Ending::TowerScenery);
 }
 
 // What the game costs while nobody touches it: a screen where little moves should cost little.
 void MeasureIdleWindow() {
     const fs::path dataFolder = fs::path(Files::DataFolder()) / "real";
-    const std::vector<Vec2> route = PlanRoute(dataFolder);
+    const std::vector<Gesture> route = PlanRoute(dataFolder);
     RealWindow window(dataFolder);
     const auto measure = [&](const char* screen) {
         constexpr double kSeconds = 10;
@@ -105,30 +172,26 @@ void MeasureIdleWindow() {
     window.game.AwaitLine("Scene Lobby");
     std::this_thread::sleep_for(6s);
     measure("lobby");
-    window.Click(route.front());
+    window.Touch(*std::ranges::find(route, std::string("Songs"), &Gesture::node));
     std::this_thread::sleep_for(3s);
     measure("song list");
 }
 
+// A new player through the whole tutorial, as its journey plays it, without the journey's pictures.
 void MeasureDriver() {
-    const std::string script = Files::DataFolder() + "/song.txt";
-    Files::Write(script, R"(until scene Lobby
-        until pressable Songs
-        tap Songs
-        until pressable StagePage/Play
-        wait 1
-        tap StagePage/Play
-        until scene InGame
-        until pressable TouchToPlay
-        tap TouchToPlay
-        play all
-        wait 10)");
+    std::istringstream journey(Files::Read(TESTS_DIR "/journeys/tutorial/new_player.txt").value());
+    std::string script;
+    for (std::string line; std::getline(journey, line);) {
+        if (!line.starts_with("shot ")) script += line + '\n';
+    }
+    const std::string path = Files::DataFolder() + "/tutorial.txt";
+    Files::Write(path, script);
     double gameSeconds = 0;
     const double milliseconds = Milliseconds([&] {
-        Child drive(fmt::format("{} --verbose --save '{}' '{}'", Program("drive"), kSaveFile, script));
+        Child drive(fmt::format("{} --verbose --data '{}' '{}'", Program("drive"), Files::DataFolder() + "/new", path));
         gameSeconds = std::stod(drive.AwaitLine("Played for "));
     });
-    Report(fmt::format("drive, game time to real time ({:.0f} s from the logo through a song)", gameSeconds),
+    Report(fmt::format("drive, game time to real time ({:.0f} s of a new player through the tutorial)", gameSeconds),
            gameSeconds * 1000 / milliseconds, "times", AtLeast(100));
 }
 

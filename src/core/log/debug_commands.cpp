@@ -2,6 +2,7 @@
 
 #include "data/state/data_manager.h"
 #include "engine/platform/debug_console.h"
+#include "lobby/scene/lobby_scene.h"
 
 namespace KVRT {
 
@@ -10,6 +11,7 @@ void DebugCommands::Register() {
     DebugConsole::Register("addticket", "Add Tickets", &AddTicket);
     DebugConsole::Register("addgold", "Add Gold", &AddGold);
     DebugConsole::Register("addgems", "Add Gems", &AddGems);
+    DebugConsole::Register("goods", "Edit the goods in the lobby", &EditGoods);
 }
 
 void DebugCommands::SetTicket(int ticket) {
@@ -22,6 +24,10 @@ void DebugCommands::AddTicket(int value) {
 
 void DebugCommands::AddGold(int value) {
     DataManager::PlayerInfo.AddGold(value);
+}
+
+void DebugCommands::EditGoods(int) {
+    if (const auto lobby = LobbyScene::Current()) lobby->OnOpenGoodsEdit();
 }
 
 void DebugCommands::AddGems(int value) {

@@ -13,6 +13,7 @@ public:
     static void AddTicket(int value);
     static void AddGold(int value);
     static void AddGems(int value);
+    static void EditGoods(int);
 };
 
 } // namespace KVRT

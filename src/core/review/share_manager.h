@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "core/app/singletons.h"
+
+namespace engine {
+struct Picture;
+}
 
 namespace KVRT {
 
@@ -8,8 +14,10 @@ class ShareManager : public DontDestroyOnLoadObject<ShareManager> {
 public:
     static ShareManager& Instance() { return InstanceOrCreate("ShareManager"); }
 
-    // This edition has no share sheet: nothing happens, and `OnShareComplte` is never called.
-    void ShareScreenShotUsingShareSheet(Action<> OnShareComplte) {}
+    // This desktop has no share sheet, so the picture is kept in the player's picture folder, and the share is done
+    // once the file is written. `OnShareComplte` hears where it went, or nothing when it could not be written.
+    void ShareScreenShotUsingShareSheet(const Picture& picture, const std::string& fileName,
+                                        Action<std::string> OnShareComplte);
 };
 
 } // namespace KVRT

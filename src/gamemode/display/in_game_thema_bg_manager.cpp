@@ -48,7 +48,12 @@ Routine InGameThemaBGManager::Init(int musicIndex) {
     const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
     if (!song) co_return;
     const auto* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(musicIndex);
-    _themaIndex = record && record->ThemaIndex > 0 ? record->ThemaIndex : globalIndex;
+    co_await ShowThema(record && record->ThemaIndex > 0 ? record->ThemaIndex : globalIndex);
+    if (_thema && _themaIndex == PlayerInfoData::kNoGlobalLook) RequestTowerScenery(song->Level);
+}
+
+Routine InGameThemaBGManager::ShowThema(int themaIndex) {
+    _themaIndex = themaIndex;
     _track = _firstLayerTrack = _step = 0;
     _thema = MusicThemaInfoUtility::GetThemaData(_themaIndex);
     if (!_thema) co_return;
@@ -56,7 +61,6 @@ Routine InGameThemaBGManager::Init(int musicIndex) {
     _isThemaAnswered = false;
     MusicThemaInfoUtility::Instance().GetIngameThema(_themaIndex, Bind(this, &InGameThemaBGManager::ShowSkeleton));
     co_await Wait::Until([this] { return _isThemaAnswered; });
-    if (_themaIndex == PlayerInfoData::kNoGlobalLook) RequestTowerScenery(song->Level);
     CommonUtility::SetActive(_stepObjects, false);
     if (const ColorKeys keys = KeysOf(0); !keys.empty()) SetGradient(keys);
 }

@@ -29,10 +29,14 @@ public:
     static constexpr int kSteps = 3;
 
     Routine Init(int musicIndex);
+    // That theme at its first step, whatever the song; a preview shows one so.
+    Routine ShowThema(int themaIndex);
     void SetStep(int step);
     // Empties the tracks that the later steps of a layered theme have added.
     void ClearSpecialThemaAnimation();
     int ThemaIndex() const { return _themaIndex; }
+    const MusicThemaInfoCSVData* Thema() const { return _thema; }
+    bool IsLayered() const;
     bool IsTowerSceneryShown() const { return bool(_towerSpine); }
     int CurrentStep() const { return _step; }
 
@@ -61,7 +65,6 @@ private:
     void RequestTowerScenery(int towerIndex);
     void ShowTowerScenery(std::shared_ptr<Template> scenery);
     void PlayTowerStep();
-    bool IsLayered() const;
     void PlayStep();
     void AddLayers();
     void QueueOnTrack(const std::string& animation);

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
+#include "layouts/lobby/side_buttons_layout.h"
 #include "layouts/rewards/lobby_reward_buttons_layout.h"
 #include "layouts/rewards/marble_board_layout.h"
 #include "layouts/rewards/shop_page_layout.h"
@@ -31,11 +32,12 @@ LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type,
 TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby, Node& root) {
     auto& tower = page.UIGroup->Add<TowerItemController>();
     BuildTowerView(tower, page.ScrollRect->GetNode(), root);
-    // TODO(side buttons): the boosts, offers and notices go here, down both sides.
-    Node& sideButtons = Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
-    AddRewardButtons(sideButtons, lobby);
-    AddMissionButtons(sideButtons, lobby);
+    Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
+    AddRewardButtons(sides, lobby);
+    AddMissionButtons(sides, lobby);
+    AddSideButtons(sides, lobby);
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
+    AddPanelParts(panel, lobby);
     tower._towerUI = panel;
     tower._bottomSideUIappear = panel._progressUI;
     return tower;
@@ -64,6 +66,7 @@ void BuildLobby(Node& root) {
     auto& lobby = root.Add<LobbyScene>();
     lobby._lobbyRoot = Layer(root, "Canvas", draw_order::kPages);
     AddPager(*lobby._lobbyRoot, lobby, root);
+    AddShutterFlash(*lobby._lobbyRoot, lobby);
     lobby._inputBlocker = Blocker(Layer(root, "BlockerLayer", draw_order::kInputBlocker), "InputBlocker").GetNode();
     lobby._popupParent = Layer(root, "Popups", draw_order::kPopups);
     AddSceneChange(root);

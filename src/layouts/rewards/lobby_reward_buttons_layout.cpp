@@ -1,5 +1,7 @@
 #include "layouts/rewards/lobby_reward_buttons_layout.h"
 
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "lobby/scene/lobby_scene.h"
@@ -11,28 +13,54 @@ using namespace kit;
 
 void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     constexpr Vec2 kTile{132, 124};
-    Node& column = Group(sideButtons, "RewardButtons", Fill(0, 30, 16, 0));
+    Node& column = Column(sideButtons, "RewardButtons", Fill(0, 30, 16, 0), 14);
+    column.Get<VerticalLayout>()->alignment = Align::TopRight;
     auto& buttons = column.Add<LobbyRewardButtons>();
-    const auto place = [&](int row) {
-        return At(Align::TopRight, {-kTile.x / 2, -kTile.y / 2 - row * (kTile.y + 14)}, kTile);
-    };
+    const Place tile = At({0, 0}, kTile);
 
-    const auto gift = TileButton(column, "GiftBox", "LOBBY_GIFT_BUTTON", "Icons/bonus_box", Tone::Violet, place(0),
+    // The gift box fills with the boxes caught in songs.
+    const auto gift = TileButton(column, "GiftBox", "LOBBY_GIFT_BUTTON", "Icons/bonus_box", Tone::Violet, tile,
                                  Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));
-    buttons._giftFull = Hidden(Group(gift.face, "Full", Fill()));
-    Picture(buttons._giftFull, "Glow", "Kit/glow", Fill(-24), kSun.WithAlpha(0.8f)).GetNode().SetAsFirstSibling();
+    gift.icon->GetNode().SetActive(false);
+    lobby._bonusBoxTr = gift.node;
+    lobby._bonusBoxFullSpine =
+        Hidden(Group(gift.face, "Full", At(Align::Top, {0, -44})).Add<SkeletonGraphic>("Lobby/BoxGlow"));
+    lobby._bonusBoxSpine = Group(gift.face, "Box", At(Align::Top, {0, -44})).Add<SkeletonGraphic>("Lobby/BonusBox");
+    lobby._goldKeySpine =
+        Hidden(Group(gift.face, "GoldKey", At(Align::TopLeft, {26, -64})).Add<SkeletonGraphic>("Lobby/GoldKey"));
     Image& count = Pill(gift.node, "Count", At(Align::Top, {0, 8}, {120, 40}), kInk.WithAlpha(0.85f));
-    buttons._giftCount = Value(count, "Count", Fill(8, 0, 8, 0), kLight.Sized(24));
+    lobby._bonusBoxText = Value(count, "Count", Fill(8, 0, 8, 0), kLight.Sized(24).Outlined());
+    lobby._bonusBoxOutline = lobby._bonusBoxText->GetNode().Get<Outline>();
+    lobby._zeroColor = kInk;
+    lobby._normalColor = Color::Hex(0x5A3FD9);
+    Image& lock = Hidden(Plate(gift.face, "Lock", Fill(), kInk.WithAlpha(0.55f), 26));
+    Picture(lock, "Padlock", "Icons/padlock", At({0, 8}, {60, 60}));
+    lobby._bonusBoxLock = lock.GetNode();
+    lobby._syncSpineFullObjects = {lobby._bonusBoxFullSpine};
+    lobby._syncSpineGoldKeyObjects = {lobby._goldKeySpine};
 
-    const auto daily = TileButton(column, "DailyGift", "LOBBY_DAILY_BUTTON", "Icons/gift", Tone::Mint, place(1),
+    const auto daily = TileButton(column, "DailyGift", "LOBBY_DAILY_BUTTON", "Icons/gift", Tone::Mint, tile,
                                   Bind(buttons, &LobbyRewardButtons::OnClickDaily));
     buttons._dailyBadge = Badge(daily.node, "Badge", At(Align::TopRight, {-8, -8}, {40, 40})).node;
 
-    const auto wheel = TileButton(column, "Roulette", "LOBBY_ROULETTE_BUTTON", "Icons/die", Tone::Sun, place(2),
+    // The wheel is out of sight while it rests.
+    const auto wheel = TileButton(column, "Roulette", "LOBBY_ROULETTE_BUTTON", "Icons/die", Tone::Sun, tile,
                                   Bind(buttons, &LobbyRewardButtons::OnClickRoulette));
-    buttons._rouletteButton = wheel.node;
-    buttons._rouletteReady = Badge(wheel.node, "Ready", At(Align::TopRight, {-8, -8}, {40, 40})).node;
-    buttons._rouletteTimer = Value(wheel.node, "Timer", At(Align::Bottom, {0, -16}, {130, 34}), kBanner.Sized(24));
+    lobby._rouletteGroup = wheel.node;
+    lobby._rouletteAttendanceSpine =
+        Group(wheel.node, "Ready", At(Align::TopRight, {-8, -8})).Add<SkeletonGraphic>("Lobby/Badge");
+    lobby._rouletteTimerSpine =
+        Group(wheel.face, "Clock", At(Align::TopLeft, {26, -26})).Add<SkeletonGraphic>("Lobby/RouletteTimer");
+    lobby._rouletteTime = Value(wheel.node, "Timer", At(Align::Bottom, {0, -16}, {130, 34}), kBanner.Sized(24));
+    lobby._syncSpineObjects.push_back(lobby._rouletteAttendanceSpine);
+
+    // The shop's shortcut, which shows when the free item of the shop is there to take.
+    const auto shop = TileButton(column, "ShopShortcut", "LOBBY_SHOP_BUTTON", "Kit/bag", Tone::Coral, tile,
+                                 Bind(lobby, &LobbyScene::OnOpenRubyShop));
+    lobby._shopShortcut = shop.node;
+    lobby._luckyBoxNotice =
+        Hidden(Group(shop.node, "Free", At(Align::TopRight, {-8, -8})).Add<SkeletonGraphic>("Lobby/Badge"));
+    lobby._syncSpineObjects.push_back(lobby._luckyBoxNotice);
     ForTutorialWithin(column);
 }
 

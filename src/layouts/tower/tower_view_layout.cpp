@@ -21,7 +21,7 @@ namespace {
 using namespace kit;
 
 // The floors stand this far above the bottom of the scroll content, so that the ground shows below the first.
-constexpr float kGround = 450;
+constexpr float kGround = 490;
 
 std::shared_ptr<Template> Prefab(std::string_view path) {
     return Template::Find(AddressableLoader::GetAssetPath(path, AssetFolder::Prefabs));
@@ -110,6 +110,8 @@ void BuildTowerView(TowerItemController& tower, Node& scroll, Node& lobbyRoot) {
     place.pivot = {0.5f, 0};
     place.ApplyTo(content);
     tower._contentsRect = content;
+    // An open sheet covers the bottom 600 px: the floor being chosen for stands above it.
+    tower._sheetLift = 400;
     Node& floors = Group(content, "Floors", At(Align::Bottom, {0, kGround}));
     floors.SetPivot({0.5f, 0});
     tower._floorParent = floors;

@@ -4,14 +4,10 @@
 
 namespace KVRT {
 
-// TODO(side buttons): the boosts and offers that float beside the tower. No layout places one yet.
+// A button beside the tower that reads its state from the player's anew whenever it is refreshed.
 class LobbySideButton : public CommonBehaviour {
 public:
-    virtual void Refresh() {}
+    virtual void Refresh() = 0;
 };
-
-class TicketBoostButton : public LobbySideButton {};
-class AngleWindButton : public LobbySideButton {};
-class OldVIPButton : public LobbySideButton {};
 
 } // namespace KVRT

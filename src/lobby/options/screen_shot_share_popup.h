@@ -1,15 +1,55 @@
 #pragma once
 
-#include "core/app/common_behaviour.h"
-#include "engine/canvas/canvas.h"
+#include <memory>
+#include <string>
+
+#include "ui/popup/popup_window.h"
+
+namespace engine {
+class Canvas;
+class Image;
+class Sprite;
+class Text;
+class Texture;
+} // namespace engine
 
 namespace KVRT {
 
-// TODO(share): takes a picture of the screen and shares it. No layout builds it yet.
-class ScreenShotSharePopup : public CommonBehaviour {
+// A picture of the tower to share. The first few shares pay rubies.
+class ScreenShotSharePopup : public PopupWindow {
 public:
+    WIRED(_group, _bg, panel, _panelImage, shareButtons, _shareRewardObj, _shareTxt)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/ScreenShotSharePopup.prefab";
-    void Open(Ref<Canvas> screenCanvas, Action<> onClose) { onClose(); }
+
+    // `onClose` runs once as it closes.
+    void Open(Ref<Canvas> screenCanvas, Action<> onClose);
+    void Close();
+    void ClosePopUp(bool isUnconditional) override { Close(); }
+    void OnClickShare();
+    void BlinkUI();
+
+    void OnFrame() override;
+
+    Ref<Node> panel, shareButtons, _shareRewardObj;
+    Ref<Image> _panelImage, blink; // the flash of the picture being taken
+    Ref<Text> _shareTxt;
+    std::string fileName;
+    std::string albumName = "TuneGala";
+
+private:
+    Routine Capture();
+    void OnShared(std::string path);
+    void RestoreScreen();
+
+    std::shared_ptr<Texture> _texture;
+    std::shared_ptr<Sprite> _sp;
+    int _shareCount = 0, _limitCount = 0;
+    bool _isVaildReward = false, _oneTimeShareClick = false;
+    Action<> _onClose;
+    Task _capture;
+    Tween _blink;
+    // It outlives scenes, so one that leaves while it is open takes its closing along.
+    Ref<Object> _scene;
 };
 
 } // namespace KVRT

@@ -7,7 +7,8 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "gamemode/sound/sound_manager.h"
-#include "lobby/buttons/side_buttons.h"
+#include "lobby/buttons/boost_button.h"
+#include "lobby/buttons/offer_buttons.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/missions/marble_mission_controller.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr float kSettleSeconds = 0.25f;
 
-void Refresh(Ref<LobbySideButton> button) {
+template <class Button>
+void Refresh(const Ref<Button>& button) {
     if (button) button->Refresh();
 }
 
@@ -114,6 +116,10 @@ Routine LobbyScene::StartOtherAction() {
     co_await CheckRouletteIntroPop();
     co_await CheckNotificationGiftIntroPop();
     if (const auto tutorial = TutorialManager::Instance()) tutorial->CheckTutorial(CheckType::Lobby);
+    // A pack whose look was just tried is offered for sale once.
+    if (const int tried = std::exchange(GlobalValueUtility::gSpecialChanceShopIndex, 0)) {
+        OpenShopInducePopup(ShopPopUpType::TypeA, false, tried);
+    }
     SetLobbyReward();
 }
 
@@ -175,6 +181,8 @@ void LobbyScene::OnAppPause(bool paused) {
 }
 
 void LobbyScene::OnDestroy() {
+    // A song started from a reopened list can leave before the start sequence has let go of the top bar.
+    BlockTopBar(false);
     RemovePlayDataBaseCallback();
     if (_roulettePopup) _roulettePopup->GetNode().Destroy();
     _adResultQueue.Clear();

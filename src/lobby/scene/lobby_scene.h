@@ -8,13 +8,20 @@
 #include "core/scene/scene_base.h"
 #include "data/play_data/play_data_callback.h"
 #include "data/tables/shop_types.h"
+#include "engine/base/math.h"
+#include "engine/tween/tween.h"
 #include "lobby/scene/collection_open_type.h"
 #include "services/ads/ad_result_queue.h"
 #include "ui/util/global_value_utility.h"
 
 namespace engine {
+class CanvasGroup;
+class Image;
+class Outline;
+class SkeletonGraphic;
 class Template;
-}
+class Text;
+} // namespace engine
 
 namespace KVRT {
 
@@ -23,9 +30,16 @@ class CollectionPurchaseInducePopup;
 class DailyRewardPopup;
 class GoodsEditPopup;
 class LobbyAdRewardPopup;
+class AngleWindButton;
+class AppearDisappearMoveObject;
+class LimitedNoAdsButton;
 class LobbyMissionButton;
 class LobbyScrollController;
-class LobbySideButton;
+class OldVIPButton;
+class StarterBundleButton;
+class TicketBoostButton;
+class VIPSubscriptionButton;
+struct LobbyBoostKind;
 class MissionListPopup;
 class MusicMenuItem;
 class OptionPopup;
@@ -42,6 +56,7 @@ class LobbyScene : public SceneBase, public IPlayDataCallbackBase {
 public:
     WIRED(_scrollController, _towerItemController, _inputBlocker, _lobbyRoot, _popupParent)
     enum class GameServicePlatForm { PlayService, GameCenter };
+    enum class PlayServiceActiveState { None, Enable, Disable }; // None while the menu slides
 
     LobbyScene() : SceneBase("Lobby", SceneType::Lobby) {}
 
@@ -67,6 +82,8 @@ public:
     void OpenCollectionPopup(CollectionOpenType openType, int musicIndex, int recipeIndex, Action<> loadedComplte = {});
     void OpenUfo();
     void OpenSharePop();
+    // The developer's editor of the goods, which only the debug console opens.
+    void OnOpenGoodsEdit();
     void OnOpenRubyShop();
 
     // These two always answer: with false when nothing was offered.
@@ -78,6 +95,9 @@ public:
     void SetLobbyReward();
     void SetTicketBoostIcon();
     void SetAngelWingIcon();
+    // Starts the minutes waiting, or offers a video (a VIP player's are free) for more.
+    void OnClickTicketBoost();
+    void OnClickAngelWing();
 
     void PlayRewardAdVideo(ADManager::RewardAdType type);
     void OnClickDoubleGold();
@@ -91,20 +111,33 @@ public:
     void ForceCheckNoAdsExpired();
     void ClickedVipSubscription();
     void ClickLimitedNoAds();
+    void ClickedStarterBundle() { ShowStarterBundlePop({}); }
+    void ShowStarterBundlePop(Action<bool> onClose);
+    // The VIP crown's word on what it brings, which fades by itself.
+    void OnClickVipInfo();
+    void OnClickCloseVipInfo();
 
-    // TODO(lobby notices): the badges, countdowns and small displays. The lobby has none yet, so none is refreshed.
-    void CheckBonusBox() {}
-    void CheckHaveGoldKey() {}
-    void CheckLuckBox() {}
-    void SetShopInduceSpine() {}
-    void SetCollectionNotice() {}
-    void CheckDahshBoardNotice() {}
-    void CheckShareNotice() {}
-    void SetSecretMusicNotice() {}
-    void SetRouletteState() {}
-    void SetNotificationRewardIcon() {}
-    void CheckGoldBonus() {}
-    void SyncSpineAnimation() {}
+    // The badges, countdowns and small displays around the pages. Each reads the player's state anew.
+    void CheckBonusBox();
+    void CheckHaveGoldKey();
+    void OnOpenBonusBoxPop(ADManager::RewardAdType rewardType);
+    void CheckLuckBox();
+    void SetShopInduceSpine();
+    void SetCollectionNotice();
+    void CheckDahshBoardNotice();
+    void CheckShareNotice();
+    void SetSecretMusicNotice();
+    void SetRouletteState();
+    void SetNotificationRewardIcon();
+    void OnClickNotificationGetReward();
+    void CheckGoldBonus();
+    void SyncSpineAnimation();
+    void OnClickPlayService();
+    void DisablePlayServiceMenu();
+    void OnClickAchievements();
+    void OnClickLeaderBoard();
+    void OnClickPreviewMusic();
+    void OnOpenScreenShotShare();
 
     PlayDataCallbacks DeclaredCallbacks() const override;
     void PlayDataResultCallback(PlayDataCode code, PlayDataResult result) override;
@@ -121,7 +154,35 @@ public:
     // Whatever follows may be missing.
     Ref<Node> _bonusBoxTr, _marbleButton, _editButtonGroup;
     Ref<LobbyMissionButton> _missionButton;
-    Ref<LobbySideButton> _ticketBoostButton, _angelWingButton, _oldVipButton;
+    Ref<TicketBoostButton> _ticketBoostButton;
+    Ref<AngleWindButton> _angelWingButton;
+    Ref<OldVIPButton> _oldVipButton;
+    Ref<VIPSubscriptionButton> _vipSubscriptionButton;
+    Ref<StarterBundleButton> _starterBundleButton;
+    Ref<LimitedNoAdsButton> _limitedNoAdsButton;
+    Ref<CanvasGroup> _vipTooltip;
+
+    // The displays of the notices; any may be missing.
+    Ref<Text> _bonusBoxText;
+    Ref<SkeletonGraphic> _bonusBoxSpine, _bonusBoxFullSpine, _goldKeySpine;
+    Ref<Node> _bonusBoxLock;
+    Ref<Outline> _bonusBoxOutline;
+    Color _zeroColor, _normalColor;
+    Ref<SkeletonGraphic> _luckyBoxNotice, _shopInduceSpine, _collectionNotice, _dashBoardNotice, _shareNotice;
+    Ref<Node> _shopShortcut;
+    Ref<Node> _secretMusicGroup;
+    Ref<SkeletonGraphic> _secretMusicSpine;
+    Ref<Node> _rouletteGroup;
+    Ref<Text> _rouletteTime;
+    Ref<SkeletonGraphic> _rouletteAttendanceSpine, _rouletteTimerSpine;
+    Ref<Node> _freeGiftGroup;
+    Ref<SkeletonGraphic> _freeGiftSpine;
+    Ref<Text> _freeGiftTime;
+    Ref<Node> _goldBonusGroup;
+    Ref<Text> _goldBonusText;
+    Ref<AppearDisappearMoveObject> _playServiceMenu;
+    Ref<Image> _screenShotBg; // the flash of the shutter
+    std::vector<Ref<SkeletonGraphic>> _syncSpineObjects, _syncSpineFullObjects, _syncSpineGoldKeyObjects;
 
     // The secret songs that the notice has found. The first is the one offered.
     std::vector<const MusicInfoCSVData*> _musicInfos;
@@ -150,13 +211,21 @@ private:
 
     // Completes the daily missions that were done away from the lobby, and saves.
     void CheckMission();
-    // TODO(lobby notices): the game service's menu and the two introductions.
-    void SetPlayServiceUI(GameServicePlatForm flatForm) {}
-    Routine CheckRouletteIntroPop() { co_return; }
-    Routine CheckNotificationGiftIntroPop() { co_return; }
-    // TODO(side buttons): grant the boost that a video has earned.
-    void SetAdTicketBoostInfo() {}
-    void SetAdAngelWingInfo() {}
+    void SetPlayServiceUI(GameServicePlatForm flatForm);
+    bool IsValidScecretMusicNotice();
+    Routine CheckRouletteUseRemainTime();
+    Routine CheckRouletteIntroPop();
+    void OnRouletteIntroClosed();
+    Routine CheckNotificationRemainTime();
+    Routine CheckNotificationGiftIntroPop();
+    void OnNotificationGiftOpened(bool opened);
+    void EndPreviewMusic();
+    void TakeBoost(const LobbyBoostKind& boost, Action<> refresh, Action<> grant);
+    // After the video, or the VIP player's yes.
+    void SetAdTicketBoostInfo();
+    void SetAdAngelWingInfo();
+    void GrantBoost(const LobbyBoostKind& boost);
+    Routine VipTooptipClose(float duration);
 
     // Each is built on first use from its class's template (`Popups`), the option popup at the start.
     template <class T>
@@ -180,8 +249,17 @@ private:
 
     bool _oneTimeCheck = false; // an ad, dialog or popup of the lobby's has yet to report back
     bool _pause = false;
+    const ShopCSVData* _shopData = nullptr;
+    bool _showRouletteIntroPop = false, _showNotificationGiftIntroPop = false, _showingNotificationGiftPop = false;
+    int _notificationIndex = 0;
+    bool _haveGoldKey = false;
+    int _bonusBoxCount = 0;
+    bool _isPlayPrev = false;
+    PlayServiceActiveState _playServiceState = PlayServiceActiveState::Disable;
+    Task _rouletteCountdown, _freeGiftCountdown, _previewEnd;
     AdResultQueue _adResultQueue;
-    Task _lobbyRewardWait;
+    Task _lobbyRewardWait, _vipTooltipClose;
+    Tween _vipTooltipFade, _flash;
 };
 
 } // namespace KVRT

@@ -6,9 +6,14 @@
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/template.h"
+#include "gamemode/sound/sound_manager.h"
 #include "lobby/music/music_menu_item.h"
+#include "lobby/music/prev_music_list_popup.h"
 #include "lobby/options/option_popup.h"
-#include "lobby/popups/lobby_popups.h"
+#include "lobby/popups/collection_purchase_induce_popup.h"
+#include "lobby/popups/generic_shop_pack_popup.h"
+#include "lobby/popups/goods_edit_popup.h"
+#include "lobby/popups/lobby_ad_reward_popup.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -19,6 +24,7 @@
 #include "rewards/missions/marble_mission_controller.h"
 #include "rewards/missions/mission_list_popup.h"
 #include "rewards/shop/shop_scroll_controller.h"
+#include "services/config/config_records.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -93,6 +99,10 @@ void LobbyScene::OpenUfo() {
     if (Popup(_adRewardPopup)) _adRewardPopup->Open();
 }
 
+void LobbyScene::OnOpenGoodsEdit() {
+    if (Popup(_goodsEditPopup)) _goodsEditPopup->Open();
+}
+
 void LobbyScene::OpenSharePop() {
     if (const auto topBar = CommonTopUIPopup::Instance()) {
         topBar->OpenSharePop(_lobbyRoot->GetInParents<Canvas>(), Bind(this, &LobbyScene::CheckShareNotice));
@@ -138,6 +148,14 @@ void LobbyScene::ForceCheckNoAdsExpired() {
 
 void LobbyScene::ClickedVipSubscription() {
     ShopScrollController::OpenVipOffer();
+}
+
+void LobbyScene::ShowStarterBundlePop(Action<bool> onClose) {
+    const ShopCSVData* row = ShopInfoUtility::GetShopInfoData(StarterBundleConfig::SHOP_ITEM_CODE);
+    if (!row) return;
+    if (const auto pack = Popups::Open<GenericShopPackPopup>(*row, std::move(onClose))) {
+        SoundManager::Instance().Play(FXSound::StarterBundlePop);
+    }
 }
 
 void LobbyScene::ClickLimitedNoAds() {
@@ -200,6 +218,9 @@ void LobbyScene::SetLobbyReward() {
 
 Routine LobbyScene::CheckLobbyRewardRemainTime() {
     if (!TutorialManager::IsPhaseComplete(kRewardFlyerPhase)) co_return;
+    // A player who met no tutorial never had the wait set when the game started.
+    if (DataManager::Instance().NextLobbyRewardUseTime == DateTime())
+        DataManager::Instance().InitNextLobbyRewardUseTime();
     const DateTime due = DataManager::Instance().NextLobbyRewardUseTime;
     co_await Wait::Until([due] { return due < DateTime::Now(); });
     if (Popup(_adRewardPopup)) _adRewardPopup->Open(Bind(this, &LobbyScene::SetLobbyReward));

@@ -62,6 +62,7 @@ std::vector<std::pair<GoodsType, int>> TotalsOf(const LuckyBoxInfo& box) {
     using enum ShopProductInfoType;
     return Collect(box, {std::pair{GoodsType::Gold, Gold},
                          {GoodsType::Ruby, Ruby},
+                         {GoodsType::Ticket, ShopProductInfoType::Ticket},
                          {GoodsType::Material_1, Material_1},
                          {GoodsType::Material_2, Material_2},
                          {GoodsType::Material_3, Material_3},

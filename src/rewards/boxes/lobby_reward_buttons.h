@@ -2,31 +2,26 @@
 
 #include "core/app/common_behaviour.h"
 
-namespace engine {
-class Text;
-}
-
 namespace KVRT {
 
-// The lobby's ways in to the gift box, the daily gift and the wheel, and what each shows at a glance.
+// The lobby's ways in to the gift box, the daily gift and the wheel. The lobby keeps the box's and the wheel's
+// notices; this keeps the daily gift's.
 class LobbyRewardButtons : public CommonBehaviour {
 public:
+    WIRED(_dailyBadge)
     void OnClickGiftBox();
     void OnClickDaily();
     void OnClickRoulette();
-    // Reads the gift box's fill, the day's gift and the wheel's rest anew.
+    // Reads the day's gift anew.
     void Refresh();
 
     void OnEnable() override { Refresh(); }
     void OnFrame() override;
 
-    Ref<Node> _giftFull, _dailyBadge, _rouletteButton, _rouletteReady;
-    Ref<Text> _giftCount, _rouletteTimer;
+    Ref<Node> _dailyBadge;
 
 private:
     float _sinceRefresh = 0;
-
-    WIRED(_giftFull, _dailyBadge, _rouletteButton, _rouletteReady, _giftCount, _rouletteTimer)
 };
 
 } // namespace KVRT

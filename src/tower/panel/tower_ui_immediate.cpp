@@ -16,6 +16,7 @@
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/panel/tower_view_link.h"
+#include "tower/view/tower_interior_item.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/util/spine_utility.h"
@@ -154,7 +155,7 @@ void TowerUI::OnImmdiateItem() {
         Bind(this, [target](TowerUI& self) { self.FinishSlot(target, self._immediateUseRuby, true); });
     if (!goods || !bar || _immediateUseRuby <= 0) return finish();
     goods->SetGoodsUseAnimation(GoodsType::Ruby, GoodsUseType::CREATE_ITEM, Vec2(bar->RubyPos()),
-                                TowerViewLink::PreviewTarget(target.type), _immediateUseRuby, false, false, false);
+                                TowerViewLink::PreviewTarget(), _immediateUseRuby, false, false, false);
     goods->StartGoodsUseAnimation(0, finish);
 }
 
@@ -201,9 +202,12 @@ void TowerUI::BatchAccel() {
     const auto goods = GoodsGetManager::Instance();
     const Vec2 from = _progressClockRt ? Vec2(_progressClockRt->Position()) : Vec2{0, 0};
     if (goods) {
-        goods->SetGoodsUseAnimation(GoodsType::Clock, GoodsUseType::NONE, from,
-                                    TowerViewLink::PreviewTarget(target.type), minutes / 2, false, false, false,
-                                    Bind(this, &TowerUI::AccelAction));
+        // The previewed object's time runs down as each clock lands on it.
+        const auto item = TowerViewLink::AccelTarget(target.type);
+        goods->SetGoodsUseAnimation(
+            GoodsType::Clock, GoodsUseType::NONE, from, item ? Vec2(item->GetNode().Position()) : Vec2{0, 0},
+            minutes / 2, false, false, false, Bind(this, &TowerUI::AccelAction),
+            item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::AccelEvent)) : GoodsUseEndCallBack{});
     }
     const auto landed = [target, minutes] {
         if (const auto panel = TowerUI::Instance()) return panel->OnAccelLanded(target, minutes);

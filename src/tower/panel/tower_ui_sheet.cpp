@@ -16,6 +16,7 @@
 #include "tower/panel/interior_select_scroll.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/panel/tower_view_link.h"
+#include "tower/view/tower_interior_item.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/popup/instance_message_utility.h"
@@ -305,9 +306,12 @@ void TowerUI::MakeResult() {
     const Vec2 from = _batchCurrecyImg ? Vec2(_batchCurrecyImg->GetNode().Position()) : Vec2{0, 0};
     const auto goods = GoodsGetManager::Instance();
     if (!goods) return OnTicketsLanded(target);
-    goods->SetGoodsUseAnimation(GoodsType::Ticket, GoodsUseType::CREATE_ITEM, from,
-                                TowerViewLink::PreviewTarget(target.type), price, false, false, false,
-                                Bind(this, &TowerUI::CreateAction));
+    // The previewed object fades in as each ticket lands on it.
+    const auto item = TowerViewLink::BatchTarget(target.type);
+    goods->SetGoodsUseAnimation(
+        GoodsType::Ticket, GoodsUseType::CREATE_ITEM, from, item ? Vec2(item->GetNode().Position()) : Vec2{0, 0}, price,
+        false, false, false, Bind(this, &TowerUI::CreateAction),
+        item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::CreateEvent)) : GoodsUseEndCallBack{});
     // The tickets are paid: the object is built even if the lobby goes meanwhile.
     goods->StartGoodsUseAnimation(0, [target] {
         if (const auto panel = TowerUI::Instance()) return panel->OnTicketsLanded(target);
@@ -404,7 +408,7 @@ void TowerUI::StartSwap(SlotTarget target, bool isPaid) {
     const auto bar = CommonTopUIPopup::Instance();
     if (!isPaid || !goods || !bar) return swap();
     goods->SetGoodsUseAnimation(GoodsType::Ruby, GoodsUseType::CREATE_ITEM, Vec2(bar->RubyPos()),
-                                TowerViewLink::PreviewTarget(target.type), price, false, false, false);
+                                TowerViewLink::PreviewTarget(), price, false, false, false);
     goods->StartGoodsUseAnimation(0, swap);
 }
 

@@ -9,8 +9,10 @@
 
 namespace KVRT {
 
-// The panel's commands to the tower view, which names slots by tower, floor and order. Each does what it can when the
-// lobby has no view, so that a road still ends.
+class TowerInteriorItem;
+
+// The panel's commands to the tower view, which names slots by tower, floor and order. The view lives in the lobby
+// only; without it there is nothing to show, and a road that waits on the view ends at once.
 class TowerViewLink {
 public:
     static void AppearTopUI();
@@ -27,8 +29,12 @@ public:
     static void BatchCompleteTowerInteriorItem(int order, int tower, int floor);
     // Opens the panel's sheet on a slot; for an install or a finish the style offered first is `TypeA`.
     static void SetTowerUI(int order, int tower, int floor, TowerInteriorType itemType, TowerUIType uiType);
+
+    // The previewed copy that paid tickets fade in, or that speed-up clocks run down; empty without a preview.
+    static Ref<TowerInteriorItem> BatchTarget(TowerInteriorType type);
+    static Ref<TowerInteriorItem> AccelTarget(TowerInteriorType type);
     // Where the paid icons fly: the previewed object, or the middle of the screen.
-    static Vec2 PreviewTarget(TowerInteriorType type);
+    static Vec2 PreviewTarget();
 
     static void SetPreLoadTower(Action<> complete);
     static void PreviewTower(int towerIndex, FloorBgType bgType);

@@ -36,6 +36,9 @@ void ObjectCopy::OnCreate() {
 Node& ObjectCopy::MakeCopy(const Node& go) {
     Node& copy = go.Clone(_parent);
     if (const auto slot = copy.Get<TowerInteriorItem>()) slot->AsCopy();
+    // A copy is only a picture: touches on it belong to the overlay behind.
+    if (const auto button = copy.Get<UI::CommonButton>()) button->SetEnabled(false);
+    if (const auto hit = copy.Get<Image>()) hit->SetRaycastTarget(false);
     SetCopyTransform(copy, go);
     return copy;
 }
@@ -47,7 +50,7 @@ void ObjectCopy::SetCopyTransform(Node& obj, const Node& standardObj) {
     obj.SetAnchors(standardObj.AnchorMin(), standardObj.AnchorMax());
     obj.SetAnchoredPosition(standardObj.AnchoredPosition());
     obj.SetPosition(standardObj.Position());
-    obj.SetScale(standardObj.WorldScale());
+    obj.SetScale(standardObj.Scale());
 }
 
 void ObjectCopy::DropCopies() {

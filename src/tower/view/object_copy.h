@@ -34,6 +34,8 @@ public:
     void ReleaseSwapSpine();
     // Safe when nothing is shown. Every caller passes no completion.
     void DestroyGameObject(Action<> complete = {});
+    // The copy being shown, or none.
+    Ref<Node> CurCopy() const { return _copy; }
 
     bool IsShowing() const { return _copy != nullptr; }
 

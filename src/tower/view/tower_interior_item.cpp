@@ -370,13 +370,10 @@ void TowerInteriorItem::SetTimer() {
     const int elapsed = WholeSecondsSince(start);
     const int remaining = elapsed < _batchTime ? _batchTime - elapsed : 0;
     StopTimer();
-    if (!GetNode().IsActive()) {
-        // Out of view: the record's time goes on, and the slot catches up when it is set up again.
-        if (remaining > 0) ShowTime(remaining);
-    }
     _timerProcess = GameManager::Instance().StartTask(
         TowerInteriorItemTimer::Run(this, _towerIdx, _flooridx, _order, remaining, _batchTime));
-    ShowTime(remaining);
+    // A build that is over shows its tap prompt, not a time of nought.
+    if (_curState == TowerInteriorState::Wait && remaining > 0) ShowTime(remaining);
 }
 
 void TowerInteriorItem::StopTimer() {

@@ -295,12 +295,24 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         for (const auto& view : _towerList) view->InitTowerAnimation();
         if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
         _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx) + kViewOffset)});
+        _isLifted = false;
         AppearTopUI();
         if (_towerUI) _towerUI->Init(false);
         if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
         return;
     }
-    Tween::MoveAnchored(_contentsRect, {x, -(_baseOffset * float(idx) + kPreviewOffset)}, 0.5f).OnComplete(complete);
+    _isLifted = _sheetLift != 0;
+    Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
+}
+
+void TowerItemController::LowerContent() {
+    if (!std::exchange(_isLifted, false) || !_contentsRect) return;
+    const Vec2 at = _contentsRect->AnchoredPosition();
+    Tween::MoveAnchored(_contentsRect, {at.x, at.y - _sheetLift}, 0.25f);
+}
+
+float TowerItemController::PreviewContentY(int position) const {
+    return -(_baseOffset * float(position) + kPreviewOffset) + _sheetLift;
 }
 
 void TowerItemController::RefreshTowers() {

@@ -91,6 +91,8 @@ public:
     void PreviewTower(int idx, FloorBgType bgType);
     Routine SetNextPreViewTower(int idx, FloorBgType bgType);
     Routine SetNextTower(int nextTowerIdx);
+    // A preview closed: a floor preview's copies go and the building site returns, and a lifted floor comes down.
+    void EndPreviewTower();
     void CreateFloorCompletePop();
     void OpenFloorCompletePop(int toweridx, int floorIdx);
     void GetRecipe(CollectionType type, Action<> complete);
@@ -155,12 +157,19 @@ public:
     int _rewardUICreateCount = 10;
     int _extendCreateCount = 5;
     float _lobbyCloudDuration = 2;
+    // How far a previewed floor stands above its usual place, clear of the panel's sheet.
+    float _sheetLift = 0;
 
 private:
     static inline Ref<TowerItemController> _instance;
 
     Routine CloudStream();
     void ToFloor(int position, Action<> arrived);
+    float PreviewContentY(int position) const;
+    void ReturnFloorSite();
+    // Once a preview ends, a floor lifted above the sheet comes back down.
+    void LowerContent();
+    void FloorOpened(int nextTowerIdx);
 
     std::vector<Ref<Node>> _towerObjectList;
     std::vector<Ref<TowerItem>> _towerList;
@@ -177,6 +186,7 @@ private:
     Ref<Node> _floorCompletePopObj;
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isIntroDone = false;
+    bool _isLifted = false;
 
     WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };

@@ -43,10 +43,12 @@ void TowerItemController::SwapTowerInteriorItem(int order, int toweridx, int flo
     if (const auto floor = GetTowerItem(toweridx, floorIdx)) floor->SetSwap(order, type, std::move(complete));
 }
 
+// Brings a floor into view for a preview, above the sheet.
 void TowerItemController::ToFloor(int position, Action<> arrived) {
     if (!_contentsRect) return arrived();
-    Tween::MoveAnchored(_contentsRect, {_oriPos.x, -(_baseOffset * float(position) + kViewOffset)}, kToFloorSeconds)
-        .OnComplete(std::move(arrived));
+    const float y = -(_baseOffset * float(position) + kViewOffset) + _sheetLift;
+    _isLifted = _sheetLift != 0;
+    Tween::MoveAnchored(_contentsRect, {_oriPos.x, y}, kToFloorSeconds).OnComplete(std::move(arrived));
 }
 
 void TowerItemController::PreviewTowerInteriorItem(int order, int toweridx, int floorIdx, TowerInteriorType type,

@@ -1,65 +1,238 @@
 // New floors and their previews.
+#include "core/app/game_manager.h"
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/tower_queries.h"
+#include "data/state/data_manager.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "gamemode/sound/sound_manager.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
+#include "tower/view/floor_complete_popup.h"
 #include "tower/view/object_copy.h"
+#include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
+#include "tower/view/tower_support_ui.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/currency_counters.h"
 #include "ui/util/global_value_utility.h"
+#include "ui/util/spine_utility.h"
 
 namespace KVRT {
 namespace {
 
-// The floor-opening gift, flown from the middle of the screen once the floor stands.
-void GrantFloorBonus() {
-    const int bonus = KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD");
-    if (PlayDataManager::LobbyProc().CreateTowerGetGold(bonus) != PlayDataResult::Success) return;
-    const auto goods = GoodsGetManager::Instance();
-    if (!goods) return;
-    goods->SetGoodsGetAnimation(GoodsType::Gold, {0, 0, 0}, bonus, true, true, true);
-    goods->StartGoodsGetAnimation();
+using KVRTUtility::SpineUtility;
+
+constexpr float kPreviewScaleSeconds = 0.1f;
+const Color kSiteGrey{0.5f, 0.5f, 0.5f, 1};
+
+void RandomIdle(Ref<SkeletonGraphic> site) {
+    SpineUtility::RandomAnimation(site, {"Idle_1", "Idle_2"}, true);
+}
+
+Ref<TowerItem> FloorOf(Ref<Node> copy) {
+    return copy ? copy->Get<TowerItem>() : nullptr;
 }
 
 } // namespace
 
 Routine TowerItemController::SetPreLoadTower(Action<> complete) {
-    _preTowerList.clear();
+    // Copies of an earlier preload go with it, so that they do not pile up out of sight.
+    for (const auto& copy : std::exchange(_preTowerList, {})) {
+        if (copy) copy->DestroyNow();
+    }
+    _preTower = {};
     _preSelectIndex = 0;
-    complete();
-    co_return;
+    const auto& towers = TowerInfoUtility::TowerInfoTableData();
+    const auto copyLayer = ObjectCopy::Instance();
+    if (towers.IsLoaded() && copyLayer && copyLayer->_floorParent) {
+        for (const auto& row : towers) {
+            const Ref<Node> design = TowerManager::Instance().GetTowerObject(row->Index);
+            if (!design) continue;
+            Node& copy = design->Clone(copyLayer->_floorParent);
+            copy.SetScale(0.f);
+            copy.SetActive(false);
+            // A preview floor has no record; it only needs to know its tower.
+            if (const auto floor = copy.Get<TowerItem>()) floor->SetTowerInfo(row->Index, 0);
+            _preTowerList.push_back(copy);
+        }
+        co_await Wait::Frame();
+    }
+    if (complete) complete();
 }
 
-// TODO(tower view): the preview copy of the chosen floor, once the floors and the object preview's tower layer land.
 void TowerItemController::PreviewTower(int idx, FloorBgType bgType) {
-    _preSelectIndex = idx;
+    GameManager::Instance().StartTask(SetNextPreViewTower(idx, bgType));
 }
 
 Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
-    _preSelectIndex = idx;
-    co_return;
+    if (!TowerInfoUtility::TowerInfoTableData().IsLoaded()) co_return;
+    if (_preSelectIndex == idx && _preTower) {
+        if (const auto floor = FloorOf(_preTower)) {
+            if (floor->CurPreviewFloorBgType() != bgType) {
+                Tween::Scale(_preTower, 1.f, kPreviewScaleSeconds);
+                floor->SetPrivewTower(bgType);
+            }
+            _curTower = floor;
+        }
+        co_return;
+    }
+    if (_preTower) Tween::Scale(_preTower, 0.f, kPreviewScaleSeconds);
+    // Copies are found by their tower, not by their place in the table.
+    Ref<Node> copy;
+    for (const auto& candidate : _preTowerList) {
+        if (const auto floor = FloorOf(candidate); floor && floor->TowerIndex() == idx) copy = candidate;
+    }
+    const auto copyLayer = ObjectCopy::Instance();
+    if (!copy || !copyLayer || !copyLayer->_floorParent) co_return;
+
+    const int a = int(_towerObjectList.size());
+    _preTower = copy;
+    if (copyLayer->_towerContent && _contentsRect) {
+        Node& layer = *copyLayer->_towerContent;
+        layer.SetAnchors(_contentsRect->AnchorMin(), _contentsRect->AnchorMax());
+        layer.SetPivot(_contentsRect->Pivot());
+        layer.SetSizeDelta(_contentsRect->SizeDelta());
+        layer.SetAnchoredPosition({_oriPos.x, PreviewContentY(a)});
+    }
+    copy->SetParent(copyLayer->_floorParent, Keep::Local);
+    copy->SetLocalPosition(GetTowerPosition(a));
+    copy->SetActive(true);
+    Tween::Scale(copy, 1.f, kPreviewScaleSeconds);
+    if (const auto floor = FloorOf(copy)) {
+        floor->SetPrivewTower(bgType);
+        if (_floorSiteTr) {
+            _floorSiteTr->SetParent(copyLayer->_floorParent, Keep::Local);
+            _floorSiteTr->SetLocalPosition(GetTowerPosition(a));
+            _floorSiteTr->SetScale(1.f);
+            _floorSiteTr->SetAsLastSibling();
+            if (_floorSiteSpine) {
+                SpineUtility::SetColor(_floorSiteSpine, kSiteGrey);
+                RandomIdle(_floorSiteSpine);
+            }
+        }
+        _curTower = floor;
+        _preSelectIndex = idx;
+    }
+    SetContentSize(a, false, Bind(this, [bgType](TowerItemController& self) {
+                       self.DisAppearTopUI();
+                       if (self._curTower) self._curTower->SetPrivewTower(bgType);
+                       if (const auto overlay = ObjectCopy::Instance()) overlay->CopyTower(self._preTower, {});
+                   }));
+}
+
+void TowerItemController::EndPreviewTower() {
+    LowerContent();
+    if (!_preTower) return;
+    for (const auto& copy : _preTowerList) {
+        if (copy) copy->SetActive(false);
+    }
+    _preTower = {};
+    _preSelectIndex = 0;
+    ReturnFloorSite();
+    // The floor being built stays the current one.
+    const auto& tower = TowerManager::Instance();
+    if (const auto floor = GetTowerItem(tower.CurTowerIndex, tower.CurFloorIndex)) _curTower = floor;
+}
+
+void TowerItemController::ReturnFloorSite() {
+    if (!_floorSiteTr || !_floorParent) return;
+    _floorSiteTr->SetParent(_floorParent, Keep::Local);
+    _floorSiteTr->SetLocalPosition(GetTowerPosition(std::max(int(_towerObjectList.size()) - 1, 0)));
+    _floorSiteTr->SetScale(1.f);
+    _floorSiteTr->SetAsLastSibling();
+    if (_floorSiteSpine) SpineUtility::SetColor(_floorSiteSpine, Color::White());
 }
 
 Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     if (!TowerInfoUtility::TowerInfoTableData().IsLoaded()) co_return;
+    ReturnFloorSite();
+    LowerContent();
     if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
-    _preTowerList.clear();
-    _preTower = {};
-    // The gold that the panel queued flies now; the panel rests once it has landed.
-    const auto landed = std::make_shared<bool>(false);
-    if (const auto goods = GoodsGetManager::Instance()) {
-        goods->StartGoodsUseAnimation(0, [landed] { *landed = true; });
-    } else {
-        *landed = true;
+    for (const auto& copy : std::exchange(_preTowerList, {})) {
+        if (copy) copy->DestroyNow();
     }
-    co_await Wait::Until([landed] { return *landed; });
-    if (_towerUI) _towerUI->Init(false);
-    GlobalValueUtility::MusicListScrollPosition = 1;
-    // TODO(tower view): the new floor's view with its opening animation; until then the saved floors are laid again.
-    RefreshTowers();
-    GrantFloorBonus();
+    _preTower = {};
+    _preSelectIndex = 0;
+    // The gold that the panel queued flies now; the panel rests once it has landed.
+    if (const auto goods = GoodsGetManager::Instance()) {
+        goods->StartGoodsUseAnimation(0, Bind(this, [](TowerItemController& self) {
+                                          if (self._towerUI) self._towerUI->Init(false);
+                                          if (const auto topBar = CommonTopUIPopup::Instance();
+                                              topBar && topBar->_myGlod)
+                                              topBar->_myGlod->StopGetAnimation();
+                                      }));
+    } else if (_towerUI) {
+        _towerUI->Init(false);
+    }
+
+    TowerManager& tower = TowerManager::Instance();
+    const Ref<Node> design = tower.GetTowerObject(tower.CurTowerIndex);
+    if (!design || !_floorParent) co_return;
+    Node& copy = design->Clone(_floorParent);
+    _towerObjectList.push_back(copy);
+    const int p = int(_towerObjectList.size()) - 1;
+    copy.SetLocalPosition(GetTowerPosition(p));
+    copy.SetScale(1.f);
+    copy.SetSiblingIndex(p);
+    copy.SetActive(false);
+    const auto floor = copy.Get<TowerItem>();
+    if (!floor) co_return;
+    _towerList.push_back(floor);
+    floor->SetTowerInfo(tower.CurTowerIndex, tower.CurFloorIndex);
+    floor->Initialized();
+    floor->InitSupport();
+
+    if (_floorSiteTr && _floorSiteSpine) {
+        _floorSiteTr->SetLocalPosition(GetTowerPosition(p));
+        _floorSiteTr->SetScale(1.f);
+        SpineUtility::SetColor(_floorSiteSpine, Color::White());
+        _floorSiteTr->SetAsLastSibling();
+        if (_towerSupportUI) _towerSupportUI->GetNode().SetAsLastSibling();
+        if (_topGoldInfoGroup) _topGoldInfoGroup->SetActive(false);
+        _floorSiteSpine->Reset();
+        const Ref<Node> floorNode = copy;
+        SpineUtility::SetAnimation(
+            _floorSiteSpine, 0, "Open", false,
+            {.complete = Bind(this, [nextTowerIdx](TowerItemController& self) { self.FloorOpened(nextTowerIdx); }),
+             .spineEvent = [floorNode, floor](const SkeletonEvent& cue) {
+                 if (cue.value != 1) return;
+                 if (cue.name == "Open" && floorNode) {
+                     floorNode->SetActive(true);
+                     if (floor) floor->SetAnimation(true);
+                 } else if (cue.name == "Sound") {
+                     SoundManager::Instance().Play(FXSound::OpenFloor);
+                 }
+             }});
+        GlobalValueUtility::MusicListScrollPosition = 1;
+    } else {
+        // Without a building site the floor simply stands, and its gift follows.
+        copy.SetActive(true);
+        floor->SetAnimation(true);
+        FloorOpened(nextTowerIdx);
+    }
+    _curTower = floor;
+}
+
+void TowerItemController::FloorOpened(int nextTowerIdx) {
+    if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
+    const int bonus = KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD");
+    if (PlayDataManager::LobbyProc().CreateTowerGetGold(bonus) != PlayDataResult::Success) return;
+    const auto goods = GoodsGetManager::Instance();
+    if (goods) {
+        const Vec3 from = _recipeGetObj ? _recipeGetObj->Position() : Vec3{};
+        goods->SetGoodsGetAnimation(GoodsType::Gold, from, bonus, true, true, true);
+    }
+    const Action<> fly = Bind(this, [](TowerItemController& self) {
+        const auto flying = GoodsGetManager::Instance();
+        if (!flying) return;
+        flying->StartGoodsGetAnimation(0, Bind(self, [](TowerItemController& again) {
+                                           if (again._topGoldInfoGroup) again._topGoldInfoGroup->SetActive(true);
+                                       }));
+    });
+    if (_floorCompleteInstance) return _floorCompleteInstance->Open(nextTowerIdx, FloorPopType::Open, fly);
+    fly();
 }
 
 } // namespace KVRT

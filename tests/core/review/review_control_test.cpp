@@ -3,7 +3,10 @@
 #include "core/tasks/common_utility.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
+#include "engine/platform/picture.h"
+#include "engine/platform/picture_folder.h"
 #include "support/frames.h"
 
 namespace KVRT {
@@ -34,12 +37,22 @@ TEST(ReviewControl, OnlyASoundDownloadReplacesTheTable) {
     EXPECT_TRUE(ReviewControlUtility::IsTestEnverment());
 }
 
-// This edition has no share sheet, so nothing is ever reported as shared.
-TEST(ShareManager, NeverReportsAShare) {
-    bool shared = false;
-    ShareManager::Instance().ShareScreenShotUsingShareSheet([&shared] { shared = true; });
-    test::RunFrames(3);
-    EXPECT_FALSE(shared);
+// The desktop's share keeps the picture in the picture folder and reports where; a folder it cannot write to reports
+// nothing, so that no share is counted.
+TEST(ShareManager, KeepsThePictureAndSaysWhere) {
+    const Picture picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    std::vector<std::string> answers;
+    const auto answer = [&answers](std::string path) { answers.push_back(std::move(path)); };
+
+    ShareManager::Instance().ShareScreenShotUsingShareSheet(picture, "Screenshot_1.png", answer);
+    PictureFolder::As<FakePictureFolder>().path = "/proc/no-pictures-here";
+    ShareManager::Instance().ShareScreenShotUsingShareSheet(picture, "Screenshot_2.png", answer);
+
+    const std::filesystem::path kept = std::filesystem::path(Files::DataFolder()) / "Screenshot_1.png";
+    ASSERT_THAT(answers, testing::ElementsAre(kept.string(), ""));
+    const auto written = Picture::Decode(*Files::Read(kept));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->rgba, picture.rgba);
 }
 
 } // namespace

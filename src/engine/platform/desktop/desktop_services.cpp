@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/desktop_services.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -14,7 +15,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/platform/main_thread.h"
+#include "engine/platform/picture_folder.h"
 
 namespace engine {
 namespace {
@@ -183,6 +186,38 @@ struct BrowserWebView : WebView {
     void Close() override {}
 };
 
+// The folder that the desktop's own settings name for pictures, with "$HOME" in it filled in.
+std::filesystem::path FolderFromUserDirs(const char* home) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path dirs = config && *config
+                                           ? std::filesystem::path(config) / "user-dirs.dirs"
+                                           : std::filesystem::path(home ? home : "") / ".config" / "user-dirs.dirs";
+    const auto text = Files::Read(dirs);
+    if (!text) return {};
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    const auto start = text->find(kKey);
+    if (start == std::string::npos) return {};
+    const auto begin = start + kKey.size(), end = text->find('"', begin);
+    std::string value = text->substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    if (value.starts_with("$HOME")) value = std::string(home ? home : "") + value.substr(5);
+    return value;
+}
+
+struct SystemPictureFolder : PictureFolder {
+    std::filesystem::path Path() const override {
+        std::filesystem::path folder;
+        if (const char* named = std::getenv("XDG_PICTURES_DIR"); named && *named) {
+            folder = named;
+        } else {
+            folder = FolderFromUserDirs(std::getenv("HOME"));
+        }
+        std::error_code error;
+        return !folder.empty() && std::filesystem::is_directory(folder, error)
+                   ? folder
+                   : std::filesystem::path(Files::DataFolder());
+    }
+};
+
 } // namespace
 
 bool IsOpenableUrl(const std::string& url) {
@@ -202,6 +237,7 @@ void InstallDesktopServices() {
     Notifications::Install<SystemNotifications>();
     NativeDialog::Install<SystemDialog>();
     WebView::Install<BrowserWebView>();
+    PictureFolder::Install<SystemPictureFolder>();
 }
 
 } // namespace engine

@@ -1,0 +1,193 @@
+#include "layouts/lobby/side_buttons_layout.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "layouts/kit/kit.h"
+#include "lobby/buttons/boost_button.h"
+#include "lobby/buttons/offer_buttons.h"
+#include "lobby/scene/lobby_scene.h"
+#include "tower/panel/tower_ui.h"
+#include "ui/effects/appear_disappear_move_object.h"
+
+namespace KVRT {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kTile{132, 124};
+const Place kSlot = At({0, 0}, kTile);
+
+SkeletonGraphic& Figure(Node& face, std::string_view skeleton) {
+    return Group(face, "Figure", At(Align::Top, {0, -48})).Add<SkeletonGraphic>(skeleton);
+}
+
+SkeletonGraphic& AttentionBadge(Node& button, std::string name = "Badge") {
+    return Hidden(Group(button, std::move(name), At(Align::TopRight, {-6, -6})).Add<SkeletonGraphic>("Lobby/Badge"));
+}
+
+// The tile's own picture gives way to the boost's animated one.
+template <class Boost>
+Boost& AddBoost(Node& column, std::string name, std::string_view skeleton, Tone tone, Action<> onClick) {
+    const ButtonParts tile = TileButton(column, std::move(name), "", "Icons/ticket_boost", tone, kSlot, onClick);
+    tile.icon->GetNode().SetActive(false);
+    auto& boost = tile.node.Add<Boost>();
+    boost._button = tile.button;
+    boost._spine = Figure(tile.face, skeleton);
+    boost._time = tile.label;
+    auto outline = tile.label->GetNode().Get<Outline>();
+    boost._outline = outline ? outline : tile.label->GetNode().Add<Outline>(kInk, 3);
+    const BubbleParts badge = Badge(tile.node, "AdsLeft", At(Align::TopRight, {-6, -6}));
+    boost._adBadge = badge.node;
+    boost._adRemaindCount = badge.text;
+    Image& lock = Hidden(Plate(tile.face, "Lock", Fill(), kInk.WithAlpha(0.55f), 26));
+    Picture(lock, "Padlock", "Icons/padlock", At({0, 0}, {64, 64}));
+    boost._lockIcon = lock.GetNode();
+    ForTutorial(tile.node);
+    return boost;
+}
+
+void AddOffers(Node& column, LobbyScene& lobby) {
+    // Shown only to a lifetime VIP, whose crown tells what it brings.
+    const ButtonParts vip = Pressable(column, "VipBadge", kSlot, Bind(lobby, &LobbyScene::OnClickVipInfo));
+    auto& crown = vip.node.Add<OldVIPButton>();
+    crown._vipSpine = vip.face.Add<SkeletonGraphic>("Lobby/VipCrown");
+    lobby._oldVipButton = crown;
+    vip.node.SetActive(false);
+
+    // The offers that this edition does not run stay out of sight.
+    const ButtonParts subscription = TileButton(column, "VipSubscription", "LOBBY_VIP_BUTTON", "Icons/crown",
+                                                Tone::Violet, kSlot, Bind(lobby, &LobbyScene::ClickedVipSubscription));
+    lobby._vipSubscriptionButton = subscription.node.Add<VIPSubscriptionButton>();
+    subscription.node.SetActive(false);
+
+    const ButtonParts bundle = TileButton(column, "StarterBundle", "", "Icons/gift", Tone::Sun, kSlot,
+                                          Bind(lobby, &LobbyScene::ClickedStarterBundle));
+    auto& starter = bundle.node.Add<StarterBundleButton>();
+    starter._timerLabel = bundle.label;
+    lobby._starterBundleButton = starter;
+    bundle.node.SetActive(false);
+
+    const ButtonParts noAds = TileButton(column, "LimitedNoAds", "", "Kit/video", Tone::Mint, kSlot,
+                                         Bind(lobby, &LobbyScene::ClickLimitedNoAds));
+    auto& days = noAds.node.Add<LimitedNoAdsButton>();
+    days._timerLabel = noAds.label;
+    lobby._limitedNoAdsButton = days;
+    noAds.node.SetActive(false);
+}
+
+void AddNotices(Node& column, LobbyScene& lobby) {
+    const ButtonParts share = TileButton(column, "Share", "LOBBY_SHARE_BUTTON", "Icons/camera", Tone::Sky, kSlot,
+                                         Bind(lobby, [](LobbyScene& self) {
+                                             self.OnOpenScreenShotShare();
+                                             self.OpenSharePop();
+                                         }));
+    lobby._shareNotice = AttentionBadge(share.node);
+
+    const ButtonParts gift = TileButton(column, "FreeGift", "", "Icons/gift", Tone::Mint, kSlot,
+                                        Bind(lobby, &LobbyScene::OnClickNotificationGetReward));
+    gift.icon->GetNode().SetActive(false);
+    lobby._freeGiftGroup = gift.node;
+    lobby._freeGiftSpine = Figure(gift.face, "Lobby/FreeGift");
+    lobby._freeGiftTime = gift.label;
+    gift.node.SetActive(false);
+
+    const ButtonParts secret = TileButton(column, "SecretSong", "LOBBY_SECRET_BUTTON", "Icons/disc", Tone::Violet,
+                                          kSlot, Bind(lobby, &LobbyScene::OnClickSecretMusicPlay));
+    secret.icon->GetNode().SetActive(false);
+    lobby._secretMusicGroup = secret.node;
+    lobby._secretMusicSpine = Figure(secret.face, "Lobby/SecretSong");
+    secret.node.SetActive(false);
+    lobby._syncSpineObjects.insert(lobby._syncSpineObjects.end(),
+                                   {lobby._shareNotice, lobby._freeGiftSpine, lobby._secretMusicSpine});
+}
+
+// The crown's word, beside it.
+void AddVipTooltip(Node& sides, LobbyScene& lobby) {
+    const BubbleParts tooltip =
+        Tooltip(sides, "VipTooltip", "LOBBY_VIP_TOOLTIP", At(Align::TopLeft, {330, -300}, {360, 150}));
+    tooltip.text.SetBestFit(22);
+    Pressable(tooltip.node, "CloseTooltip", Fill(), Bind(lobby, &LobbyScene::OnClickCloseVipInfo));
+    lobby._vipTooltip = tooltip.node.Add<CanvasGroup>(0);
+    tooltip.node.SetActive(false);
+}
+
+// The pending doubled gold of the last song, which a video pays.
+void AddGoldBonus(Node& sides, LobbyScene& lobby) {
+    const ButtonParts bonus = Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -40}, {220, 84}),
+                                     Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
+    lobby._goldBonusGroup = bonus.node;
+    lobby._goldBonusText = bonus.label;
+    Picture(bonus.face, "Video", "Kit/video", At(Align::Right, {-30, 0}, {36, 36}), kInk);
+    bonus.node.SetActive(false);
+}
+
+// Under the reward buttons: the song to listen to, and the play service's menu, which slides out to the left.
+void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
+    const Ref<Node> column = sideButtons.Find("RewardButtons");
+    if (!column) return;
+    Node& cell = Group(column, "Rounds", At({0, 0}, {132, 190}));
+    const ButtonParts preview = RoundButton(cell, "PreviewSong", "Kit/headphones", Tone::Mint, At(Align::Top, {0, -40}),
+                                            Bind(lobby, &LobbyScene::OnClickPreviewMusic));
+    ForTutorial(preview.node);
+    RoundButton(cell, "PlayService", "Icons/gamepad", Tone::Violet, At(Align::Bottom, {0, 40}),
+                Bind(lobby, &LobbyScene::OnClickPlayService));
+    Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-170, 40}, {200, 92}));
+    Image& menu = Pill(slider, "Menu", Fill(), kInk.WithAlpha(0.85f));
+    RoundButton(menu, "Achievements", "Icons/trophy", Tone::Sun, At(Align::Left, {50, 0}),
+                Bind(lobby, &LobbyScene::OnClickAchievements));
+    RoundButton(menu, "LeaderBoard", "Icons/podium", Tone::Sky, At(Align::Right, {-50, 0}),
+                Bind(lobby, &LobbyScene::OnClickLeaderBoard));
+    auto& slide = slider.Add<AppearDisappearMoveObject>();
+    slide._disAppearPosition = {170, 0};
+    slide._directOnOffObj = {menu.GetNode()};
+    lobby._playServiceMenu = slide;
+}
+
+} // namespace
+
+void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
+    Node& column = Column(sideButtons, "BoostButtons", Fill(16, 30, 0, 0), 14);
+    column.Get<VerticalLayout>()->alignment = Align::TopLeft;
+    // The missions' buttons head the column, so that the ones below move up when one is hidden.
+    int first = 0;
+    for (const char* name : {"Missions", "MarbleBoard"}) {
+        if (const Ref<Node> button = sideButtons.FindDescendant(name)) {
+            button->SetParent(column, Keep::Local);
+            button->SetSiblingIndex(first++);
+        }
+    }
+    lobby._ticketBoostButton = AddBoost<TicketBoostButton>(column, "TicketBoost", "Lobby/TicketBoost", Tone::Sky,
+                                                           Bind(lobby, &LobbyScene::OnClickTicketBoost));
+    lobby._angelWingButton = AddBoost<AngleWindButton>(column, "AngelWing", "Lobby/AngelWing", Tone::Coral,
+                                                       Bind(lobby, &LobbyScene::OnClickAngelWing));
+    AddOffers(column, lobby);
+    AddNotices(column, lobby);
+    AddVipTooltip(sideButtons, lobby);
+    AddGoldBonus(sideButtons, lobby);
+    AddRoundButtons(sideButtons, lobby);
+}
+
+} // namespace KVRT
+
+namespace KVRT {
+
+void AddPanelParts(TowerUI& panel, LobbyScene& lobby) {
+    if (const Ref<Node> checklist = panel.GetNode().FindDescendant("Checklist")) {
+        lobby._dashBoardNotice = AttentionBadge(*checklist, "Rewards");
+    }
+    // The songs that the chosen floor brings, to listen to before building it.
+    if (panel._selectTowerGroup) {
+        RoundButton(panel._selectTowerGroup, "ListenSongs", "Kit/headphones", Tone::Mint, At(Align::Left, {196, -66}),
+                    Bind(lobby, &LobbyScene::OnOpenPrevMusicPop));
+    }
+}
+
+void AddShutterFlash(Node& canvas, LobbyScene& lobby) {
+    Image& flash = Hidden(Plate(canvas, "ShutterFlash", Fill(), kWhite));
+    flash.SetRaycastTarget(false);
+    lobby._screenShotBg = flash;
+}
+
+} // namespace KVRT

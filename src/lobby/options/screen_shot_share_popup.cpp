@@ -1,0 +1,135 @@
+#include "lobby/options/screen_shot_share_popup.h"
+
+#include "core/review/share_manager.h"
+#include "core/scene/scene_base.h"
+#include "core/tasks/wait_second.h"
+#include "data/play_data/play_data_manager.h"
+#include "data/queries/key_value_info_utility.h"
+#include "data/queries/language_utility.h"
+#include "data/state/data_manager.h"
+#include "engine/app/application.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/picture.h"
+#include "engine/render/sprite.h"
+#include "services/analytics/analytics_manager.h"
+#include "tower/view/tower_item_controller.h"
+#include "ui/goods/goods_get_manager.h"
+#include "ui/popup/instance_message_utility.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+
+namespace KVRT {
+namespace {
+
+constexpr float kSettleSeconds = 0.5f, kBlinkSeconds = 0.4f;
+
+void SlideScreen(bool appear) {
+    if (const auto topBar = CommonTopUIPopup::Instance())
+        appear ? topBar->AppearTopUI(false) : topBar->DisappearTopUI();
+    if (const auto tower = TowerItemController::Instance()) {
+        appear ? tower->AppearTopUI() : tower->DisAppearTopUI();
+        tower->TowerProgressUIAppear(appear);
+    }
+}
+
+} // namespace
+
+void ScreenShotSharePopup::Open(Ref<Canvas>, Action<> onClose) {
+    _isVaildReward = _oneTimeShareClick = false;
+    _shareCount = DataManager::PlayerInfo.ShareRewardCount;
+    _limitCount = KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_LIMIT");
+    _isVaildReward = _shareCount < _limitCount;
+    _shareRewardObj->SetActive(_isVaildReward);
+    if (_isVaildReward) {
+        _shareTxt->SetText(LanguageUtility::GetDescriptionFormat(
+            "SHARE_REWARD_NOTICE_MSG", KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY")));
+    }
+    _onClose = std::move(onClose);
+    _scene = SceneBase::Current().As<Object>();
+    SlideScreen(false);
+    panel->SetActive(false);
+    shareButtons->SetActive(false);
+    Show();
+    _capture.Stop();
+    _capture = StartTask(Capture());
+}
+
+// The picture is the screen as it stands once the popup has opened and the top bar has slid away.
+Routine ScreenShotSharePopup::Capture() {
+    co_await WaitSecond::Get(kSettleSeconds);
+    co_await Wait::EndOfFrame();
+    _texture = Application::ReadScreen();
+    fileName = fmt::format("Screenshot_{}.png", DateTime::Now().ToString("dd-MM-yyyy-HH-mm-ss"));
+    co_await Wait::EndOfFrame();
+    if (!_texture) co_return;
+    _sp = std::make_shared<Sprite>(_texture);
+    _panelImage->SetSprite(_sp);
+    panel->SetActive(true);
+    shareButtons->SetActive(true);
+    BlinkUI();
+}
+
+void ScreenShotSharePopup::BlinkUI() {
+    if (!blink) return;
+    blink->GetNode().SetActive(true);
+    _blink = Tween::Alpha(blink, 1.f, 0.f, kBlinkSeconds).OnComplete(Bind(this, [](ScreenShotSharePopup& self) {
+        self.blink->GetNode().SetActive(false);
+    }));
+}
+
+void ScreenShotSharePopup::OnClickShare() {
+    if (!_texture || std::exchange(_oneTimeShareClick, true)) return;
+    shareButtons->SetActive(false);
+    ShareManager::Instance().ShareScreenShotUsingShareSheet(Picture::Of(*_texture), fileName,
+                                                            Bind(this, &ScreenShotSharePopup::OnShared));
+}
+
+void ScreenShotSharePopup::OnShared(std::string path) {
+    _oneTimeShareClick = false;
+    shareButtons->SetActive(true);
+    if (path.empty()) {
+        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHARE_SAVE_FAILED_MSG"));
+        return;
+    }
+    InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescriptionFormat("SHARE_SAVED_MSG", path));
+    DataManager::MissionInfo.AddShareSNSCount();
+    if (!_isVaildReward) return Close();
+
+    const int amount = KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY");
+    const auto goods = GoodsGetManager::Instance();
+    goods->SetGoodsGetAnimation(GoodsType::Ruby, _group->Position(), amount, true, true, true);
+    DataManager::PlayerInfo.SetShareRewardCount(_shareCount + 1);
+    Close();
+    // The grant outlives the popup, so it holds no part of it.
+    goods->StartGoodsGetAnimation(0, [] {
+        PlayDataManager::LobbyProc().ShareReward();
+        AnalyticsManager::Instance().LogEvent("SNS_Share_Today_Ruby", "CurRuby",
+                                              std::to_string(DataManager::PlayerInfo.Ruby()));
+    });
+}
+
+// A capture still under way goes with it.
+void ScreenShotSharePopup::Close() {
+    if (!IsOpen()) return;
+    _capture.Stop();
+    _panelImage->SetSprite(nullptr);
+    _sp.reset();
+    _texture.reset();
+    panel->SetActive(false);
+    if (blink) blink->GetNode().SetActive(false);
+    if (auto closed = std::exchange(_onClose, {})) closed();
+    Hide(Bind(this, &ScreenShotSharePopup::RestoreScreen));
+}
+
+void ScreenShotSharePopup::OnFrame() {
+    if (!_scene && GetNode().IsActiveSelf()) {
+        Close();
+        GetNode().SetActive(false);
+    }
+}
+
+void ScreenShotSharePopup::RestoreScreen() {
+    SlideScreen(true);
+}
+
+} // namespace KVRT

@@ -1,0 +1,112 @@
+// What a frame of the lobby costs with a grown tower in view.
+
+#include "bench/figures.h"
+#include "bench/game.h"
+#include "data/save/local_game_data.h"
+#include "engine/app/application.h"
+#include "engine/canvas/stage.h"
+#include "engine/platform/files.h"
+#include "engine/render/damage.h"
+#include "engine/render/screen.h"
+#include "support/frames.h"
+
+namespace bench {
+namespace {
+
+// Five towers built and the sixth under way: the building site, the chalet's floor and the pier's below it.
+constexpr const char* kTowerSave = TESTS_DIR "/saves/tower_six.json";
+
+// Runs `measure` in the lobby of the player of `save`, then gives the game its own player back.
+template <class Measure>
+void InLobbyOf(const char* save, Measure measure) {
+    GoToLobby();
+    LocalGameData before;
+    before.Save();
+    LocalGameData::FromJson(Files::Read(save).value()).value().Load();
+    GoToLobby();
+    try {
+        measure();
+    } catch (...) {
+        before.Load();
+        throw;
+    }
+    before.Load();
+}
+
+void ScrollToThreeFloors() {
+    // The tower's intro, then a drag that brings the floor below into view under the building site.
+    test::RunSeconds(3);
+    const auto scroll = test::FindShown("MainPage/Scroll");
+    if (!scroll) throw std::runtime_error("no tower in the lobby");
+    test::Drag(scroll, {0, 300});
+    test::RunSeconds(2);
+    if (!test::FindShown("Floors/Floor_Chalet") || !test::FindShown("FloorSite")) {
+        throw std::runtime_error("the chalet and its building site are not in view");
+    }
+}
+
+void MeasureLobbyFrame() {
+    constexpr int kFrames = 1800;
+    InLobbyOf(kTowerSave, [] {
+        ScrollToThreeFloors();
+        DrawList list, before;
+        Stage::Build(list);
+        Samples times, calls, redrawn;
+        const Vec2 size = Screen::Size();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            std::swap(list, before);
+            const double start = ProcessorMilliseconds();
+            Application::Step();
+            Stage::Build(list);
+            times.Add(ProcessorMilliseconds() - start);
+            calls.Add(double(list.Calls().size()));
+            const Damage damage = FindDamage(before, list, size);
+            double area = 0;
+            for (const Rect& rect : damage.areas) area += rect.width * rect.height;
+            redrawn.Add(damage.whole ? 100 : 100 * area / (size.x * size.y));
+        }
+        Report("lobby frame with the tower in view, without rasterising, 99th percentile", times.Percentile(99), "ms",
+               AtMost(1));
+        Report(fmt::format("its median; the slowest of {} frames {:.2f} ms", times.Count(), times.Max()),
+               times.Median(), "ms");
+        Report("draw calls in the lobby with the tower in view, most", calls.Max(), "", AtMost(60));
+        Report(fmt::format("share of the screen drawn again when nobody touches it, median (99th percentile {:.0f} %)",
+                           redrawn.Percentile(99)),
+               redrawn.Median(), "%");
+    });
+}
+
+// The game's frames and the yardstick's take turns, so that a busy machine slows both alike.
+void MeasureDrawnLobbyFrame() {
+    constexpr int kFrames = 1800, kFramesPerDrawn = 8;
+    InLobbyOf(kTowerSave, [] {
+        ScrollToThreeFloors();
+        BareFrame bareFrame(TheScreen());
+        DrawList list;
+        Samples game, bare, sprites;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            TheScreen().watched = frame % kFramesPerDrawn == 0;
+            const double time = Milliseconds(Application::Step);
+            if (!TheScreen().watched) continue;
+            game.Add(time);
+            Stage::Build(list);
+            bareFrame.Copy(list);
+            double indices = 0;
+            for (const DrawCall& call : list.Calls()) indices += double(list.Indices(call).size());
+            sprites.Add(indices / 6);
+            bare.Add(Milliseconds([&] { bareFrame.Draw(); }));
+        }
+        TheScreen().watched = false;
+        Report("whole lobby frame with the tower, on software GL, to bare SDL drawing the same",
+               game.Mean() / bare.Mean(), "times", AtMost(1.5));
+        Report(fmt::format("the game's mean (bare SDL {:.2f} ms for about {:.0f} sprites; 99th percentile {:.1f} ms)",
+                           bare.Mean(), sprites.Mean(), game.Percentile(99)),
+               game.Mean(), "ms");
+    });
+}
+
+const Measurement kLobbyFrame{"LobbyFrame", MeasureLobbyFrame};
+const Measurement kDrawnLobbyFrame{"DrawnLobbyFrame", MeasureDrawnLobbyFrame};
+
+} // namespace
+} // namespace bench
