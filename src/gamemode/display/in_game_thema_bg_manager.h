@@ -86,8 +86,8 @@ private:
     PhaseBGNote::Pool TowerNotePhase, LastStarPhase;
     std::vector<Ref<PhaseBGNote>> _useNotes;
 
-    WIRED(_gradient, _bgSpine, _towerNoteTemplate, _starNoteTemplate, _phaseParent, _phaseStart, _phaseEnd,
-          _phaseControl)
+    // A preview of a theme has no drifting notes, and never starts them: only the play scene fills those.
+    WIRED(_gradient, _bgSpine)
 };
 
 } // namespace KVRT::GameMode

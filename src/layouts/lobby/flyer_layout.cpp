@@ -22,6 +22,7 @@ void BuildFlyer(Node& root) {
     flyer._target = saucer.node;
     flyer._ufoSpine = saucer.face.Add<SkeletonGraphic>("Lobby/Saucer");
     flyer._duration = 12;
+    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kFlyer{LobbyAdRewardPopup::kAddress, BuildFlyer};

@@ -33,6 +33,7 @@ void BuildPackPopup(Node& root) {
     popup._priceLabel = kit::Button(footer, "Buy", "", Tone::Mint, At({0, 0}, {300, 92}),
                                     Bind(popup, &GenericShopPackPopup::OnClickBuy))
                             .label;
+    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kPack{GenericShopPackPopup::kAddress, BuildPackPopup};

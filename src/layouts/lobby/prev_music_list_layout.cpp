@@ -59,6 +59,7 @@ void BuildPrevMusicList(Node& root) {
     list._baseLineHeight = 30;
     list._cellBase = AddRow(*scroll.content, list);
     popup._prevMusicListScrollController = list;
+    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kPrevMusicList{PrevMusicListPopup::kAddress, BuildPrevMusicList};

@@ -33,6 +33,7 @@ void BuildSharePopup(Node& root) {
     popup.shareButtons = buttons;
     kit::Button(buttons, "SharePicture", "SHARE_BUTTON", Tone::Sky, At({0, 0}, {320, 92}),
                 Bind(popup, &ScreenShotSharePopup::OnClickShare), "Icons/camera");
+    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kShare{ScreenShotSharePopup::kAddress, BuildSharePopup};

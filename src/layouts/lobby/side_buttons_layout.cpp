@@ -167,6 +167,7 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
     AddVipTooltip(sideButtons, lobby);
     AddGoldBonus(sideButtons, lobby);
     AddRoundButtons(sideButtons, lobby);
+    ForTutorialWithin(sideButtons);
 }
 
 } // namespace KVRT
@@ -179,8 +180,10 @@ void AddPanelParts(TowerUI& panel, LobbyScene& lobby) {
     }
     // The songs that the chosen floor brings, to listen to before building it.
     if (panel._selectTowerGroup) {
-        RoundButton(panel._selectTowerGroup, "ListenSongs", "Kit/headphones", Tone::Mint, At(Align::Left, {196, -66}),
-                    Bind(lobby, &LobbyScene::OnOpenPrevMusicPop));
+        const ButtonParts listen =
+            RoundButton(panel._selectTowerGroup, "ListenSongs", "Kit/headphones", Tone::Mint,
+                        At(Align::Left, {196, -66}), Bind(lobby, &LobbyScene::OnOpenPrevMusicPop));
+        ForTutorial(listen.node);
     }
 }
 

@@ -58,6 +58,7 @@ void BuildSpecialChance(Node& root) {
                 Bind(popup, &CollectionPurchaseInducePopup::OnClose));
     kit::Button(footer, "PlayWithLook", "LOBBY_SPECIAL_CHANCE_PLAY", Tone::Mint, kFooterButton,
                 Bind(popup, &CollectionPurchaseInducePopup::OnClickPlayMusic), "Kit/play");
+    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kSpecialChance{CollectionPurchaseInducePopup::kAddress, BuildSpecialChance};
