@@ -349,6 +349,16 @@ TEST_F(ShippedTables, TheFirstTowerFillsEveryChallengeWithTwoSongsToSpare) {
     });
     EXPECT_GE(songsWithin(0, float(Tunable("SPECAIL_CHALLENGE_MISSION_MAX_BPM"))), drawn + 2)
         << "the marble board's song";
+
+    // Every song of every tower and special group can be a week's challenge.
+    EachRow(tables.MUSICINFO, [&](const auto& song) {
+        if (!song.Use) return;
+        int levels = 0;
+        EachRow(tables.CHALLENGE_MISSIONINFO, [&](const auto& level) {
+            levels += song.ChallengeStartBpm >= level.MinBpm && song.ChallengeStartBpm <= level.MaxBpm;
+        });
+        EXPECT_GT(levels, 0) << song.Index;
+    });
 }
 
 TEST_F(ShippedTables, Shop) {

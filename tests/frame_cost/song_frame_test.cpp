@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "data/state/data_manager.h"
 #include "engine/canvas/stage.h"
 #include "gamemode/play/song_fixture.h"
 
@@ -72,6 +73,8 @@ TEST_F(SongFrame, OfAGuitarSong) {
 }
 
 TEST_F(SongFrame, OfAGuitarChallenge) {
+    // Whether the week's challenges drew this song is left to chance; its goal's one-off clear is no steady frame.
+    KVRT::DataManager::MissionInfo.ChallengeMissionInfo.Clear();
     Player().CurrGameMode = GameModeType::ChallengeMode;
     CheckBudget(kGuitarSong);
 }

@@ -76,6 +76,7 @@ void AddSongPanel(Node& page, MarbleMissionController& board) {
     board._costTxt = play.amount;
     board._playBtnTxt = play.label;
     const auto wait = Button(panel, "GoToTower", "", Tone::Mint, buttonPlace, onPlay);
+    ForTutorial(wait.node);
     board._waitBtnGroup = Hidden(wait.node);
     board._waitBtnTxt = wait.label;
 }

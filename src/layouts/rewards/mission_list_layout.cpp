@@ -31,6 +31,8 @@ TabParts AddTab(Node& track, std::string name, std::string key, std::string_view
     Picture(off.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
     Label(off.face, "Label", key, Fill(56, 0, 6, 0), kBody.Sized(26).Colored(kSoftInk));
     const auto on = Pressable(tab, name + "On", Fill(), onClick);
+    ForTutorial(off.node);
+    ForTutorial(on.node);
     Plate(on.face, "Plate", Fill(4), kViolet, kTabHeight / 2 - 4);
     Picture(on.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
     Label(on.face, "Label", key, Fill(56, 0, 6, 0), kLight.Sized(26));
@@ -68,6 +70,7 @@ void AddDailyRow(Node& content, DailyMissionScrollController& list) {
 
     const auto button = Button(cell, "Action", "", Tone::Mint, At(Align::Right, {-106, 0}, {192, 96}),
                                Bind(row, &DailyMissionItem::OnClickMissionEvent));
+    ForTutorial(button.node);
     row._missionBtn = button.button;
     row._missionBtnImg = button.plate;
     row._missionBtnText = button.label;
@@ -100,6 +103,7 @@ void AddDailyTab(Node& body, MissionListPopup& popup) {
     list._defaultBtnGroup = Group(buttons, "StampGroup", Fill());
     const auto stamp = Button(list._defaultBtnGroup, "TakeStamp", "", Tone::Sun, At(Align::Left, {112, 0}, {224, 88}),
                               Bind(list, &DailyMissionScrollController::OnGetDailyStamp));
+    ForTutorial(stamp.node);
     list._stampMissionButton = stamp.button;
     list._stampMissionBtnImg = stamp.plate;
     list._stampMissionBtnText = stamp.label;
@@ -157,6 +161,7 @@ void AddStampTab(Node& body, MissionListPopup& popup) {
     const auto rubies = Button(prize, "RubyPrize", "MISSION_STAMP_RUBY_PRIZE", Tone::Off, buttonPlace, onClick);
     board._defaultRewardBtnObj = Hidden(rubies.node);
     const auto take = Button(prize, "TakePrize", "", Tone::Sun, buttonPlace, onClick);
+    for (const auto* button : {&preview, &rubies, &take}) ForTutorial(button->node);
     board._completeBtnObj = Hidden(take.node);
     board._btnTxt = take.label;
     board._btnSpine = Highlight(take.node);
@@ -236,6 +241,7 @@ void AddChallengeTab(Node& body, MissionListPopup& popup) {
     Node& buttons = Group(panel, "Buttons", BottomBand(14, 92, 144, 20));
     const auto group = Button(buttons, "GroupReward", "", Tone::Sun, At(Align::Left, {112, 0}, {224, 88}),
                               Bind(list, &ChallengeMissionScrollController::OnGetChallengeRewardEvent));
+    ForTutorial(group.node);
     list._groupBtnImg = group.plate;
     list._groupBtnTxt = group.label;
     list._groupBtnSpine = Highlight(group.node);
@@ -268,6 +274,7 @@ void AddChallengeTab(Node& body, MissionListPopup& popup) {
 void BuildMissionList(Node& root) {
     auto& popup = root.Add<MissionListPopup>();
     const auto frame = PopupFrame(root, At({0, -40}, kPopup), "MISSION_TITLE", Bind(popup, &MissionListPopup::Close));
+    ForTutorial(frame.close);
     popup._group = frame.group;
     popup._bg = frame.backdrop;
 
@@ -307,6 +314,7 @@ void BuildMissionRewardList(Node& root) {
     root.Add<Canvas>(draw_order::kTopBarPopups);
     auto& popup = root.Add<MissionRewardListPopup>();
     const auto frame = PopupFrame(root, {600, 640}, "", Bind(popup, &MissionRewardListPopup::Close));
+    ForTutorial(frame.close);
     popup._group = frame.group;
     popup._bg = frame.backdrop;
     popup._titleText = frame.title;

@@ -45,6 +45,9 @@ void BuildBoard(Node& root, std::string_view picture) {
 
 const PrefabLayout kWood{"StampPrefabs/StampThema_1", [](Node& root) { BuildBoard(root, "Missions/board_wood"); }};
 const PrefabLayout kOcean{"StampPrefabs/StampThema_2", [](Node& root) { BuildBoard(root, "Missions/board_ocean"); }};
+const PrefabLayout kBlossom{"StampPrefabs/StampThema_3",
+                            [](Node& root) { BuildBoard(root, "Missions/board_blossom"); }};
+const PrefabLayout kCandy{"StampPrefabs/StampThema_4", [](Node& root) { BuildBoard(root, "Missions/board_candy"); }};
 
 } // namespace
 } // namespace KVRT

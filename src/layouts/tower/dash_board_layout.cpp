@@ -28,8 +28,9 @@ void AddRow(Node& content, TowerDashBoardScrollController& list) {
     Picture(row._remaindTimeGroup, "Clock", "Icons/clock", At(Align::Left, {20, 0}, {40, 40}));
     row._remaindTimeTxt = Value(row._remaindTimeGroup, "Amount", Fill(48, 0, 0, 0), kBody.Sized(25).Left());
 
-    const auto button = Button(cell, "Action", "", Tone::Sun, At(Align::Right, {-126, 0}, {224, 88}),
+    const auto button = Button(cell, "DashBoardBtn", "", Tone::Sun, At(Align::Right, {-126, 0}, {224, 88}),
                                Bind(row, &TowerDashBoardScrollItem::OnComplteEvent));
+    ForTutorial(button.node);
     row._button = button.node;
     row._buttnonImg = button.plate;
     row._btnTxt = button.label;

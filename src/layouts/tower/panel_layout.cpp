@@ -83,6 +83,7 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     // The object to buy next carries a recipe.
     panel._progressRecipeImg = Hidden(Picture(install.node, "Recipe", "", At(Align::TopLeft, {4, -4}, {44, 44})));
     panel._progressRecipeTitle = Value(Hidden(Group(install.node, "RecipeHint")), "Title", Fill());
+    ForTutorial(install.node);
     auto& installButton = install.node.Add<InstallButton>();
     installButton._button = install.button;
     installButton._enabledLabel = install.label->GetNode();
@@ -101,8 +102,9 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     const float row = kBelowScreen + 64;
     TileButton(group, "Options", "OPTION_TITLE", "Kit/gear", Tone::Violet, At(Align::Bottom, {-280, row}, {116, 112}),
                Bind(lobby, &LobbyScene::OnOpenOptionPop));
-    TileButton(group, "Checklist", "TOWER_PANEL_CHECKLIST", "TowerPanel/checklist", Tone::Violet,
-               At(Align::Bottom, {-154, row}, {116, 112}), Bind(panel, &TowerUI::OnClickDashBoard));
+    ForTutorial(TileButton(group, "Checklist", "TOWER_PANEL_CHECKLIST", "TowerPanel/checklist", Tone::Violet,
+                           At(Align::Bottom, {-154, row}, {116, 112}), Bind(panel, &TowerUI::OnClickDashBoard))
+                    .node);
     panel._normalPlayButton =
         AddPlayButton(group, "Play", "TOWER_PANEL_PLAY", Tone::Mint, GameModeType::ClearMode, panel);
     panel._challengePlayButton = AddPlayButton(group, "PlayChallenge", "TOWER_PANEL_PLAY_CHALLENGE", Tone::Coral,
@@ -224,6 +226,7 @@ void AddSheet(Node& page, TowerUI& panel) {
     panel._batchGroup = Group(buttons, "Install");
     const auto build = PriceButton(panel._batchGroup, "Build", "TOWER_SHEET_BUILD", "Icons/ticket", Tone::Sun,
                                    At({0, 0}, {340, 104}), Bind(panel, &TowerUI::OnBatchItem));
+    ForTutorial(build.node);
     panel._needBatchCount = build.amount;
     panel._batchAdGroup = Group(buttons, "InstallAd");
     Button(panel._batchAdGroup, "BuildAd", "TOWER_SHEET_BUILD_VIDEO", Tone::Sky, At({0, 0}, {380, 104}),
@@ -268,6 +271,10 @@ void AddSheet(Node& page, TowerUI& panel) {
         Hidden(Group(panel._immediateGroup, "VipFinish", At(Align::Right, {-150, 0}, {280, 104})));
     Button(panel._vipSubBuildGroup, "FinishFree", "TOWER_SHEET_VIP_FREE", Tone::Mint, Fill(),
            Bind(panel, &TowerUI::OnVipSubBuildItem), "Icons/crown");
+    panel._tutorialBuildGroup = Hidden(Group(buttons, "TutorialFinish"));
+    ForTutorial(Button(panel._tutorialBuildGroup, "FreeFinish", "TUTORIAL_FINISH_FREE", Tone::Mint,
+                       At({0, 0}, {340, 104}), Bind(panel, &TowerUI::OnImmdiateItemTutorial), "Kit/check")
+                    .node);
     panel._accelSpine = Hidden(Group(panel._selectImmediateGroup, "SpeedUpBurst", At(Align::Left, {110, 0})))
                             .Add<SkeletonGraphic>("Tower/SpeedUp");
 

@@ -186,6 +186,7 @@ Routine BonusBoxOpenPopupUI::OpenOneBox(Totals totals, bool showMaterials, bool 
         topBar->MaterialBarUI->SetActive(true);
     }
     if (slideTopBar && topBar) topBar->AppearTopUI(false);
+    _isGoodsWaiting = false;
     GoodsGetManager::Instance()->StartGoodsGetAnimation(0, Bind(this, &BonusBoxOpenPopupUI::OnGoodsLanded));
 }
 
@@ -196,7 +197,14 @@ void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
         if (amount <= 0) continue;
         // A boost is a length of time, shown as one icon.
         goods->SetGoodsGetAnimation(type, from, type == GoodsType::TicketBoost ? 1 : amount, true, true, false);
+        _isGoodsWaiting = true;
     }
+}
+
+// Closed before the box was tapped: the goods are granted without their flight, and the counters catch up.
+void BonusBoxOpenPopupUI::DropWaitingGoods() {
+    if (!std::exchange(_isGoodsWaiting, false)) return;
+    if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }
 
 void BonusBoxOpenPopupUI::Grant() {
@@ -250,6 +258,7 @@ void BonusBoxOpenPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     _sequence.Stop();
     Grant();
+    DropWaitingGoods();
     HideMaterialBar();
     RemovePopUpIInterface();
     std::exchange(_onCloseCallback, {})();
@@ -262,6 +271,7 @@ void BonusBoxOpenPopupUI::Close() {
 void BonusBoxOpenPopupUI::OnDestroy() {
     // The game is closing with a box open: it is granted rather than lost.
     Grant();
+    DropWaitingGoods();
 }
 
 } // namespace KVRT

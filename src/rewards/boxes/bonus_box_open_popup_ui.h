@@ -74,6 +74,8 @@ private:
     bool _isGranted = true; // nothing is waiting to be granted
     Action<> _onCloseCallback;
     bool _boxTouchWait = false;
+    bool _isGoodsWaiting = false; // set to fly, and not yet started
+    void DropWaitingGoods();
     bool _oneTimeSkipCheck = false;
     bool _isValidClose = false;
     Task _sequence;

@@ -188,6 +188,7 @@ void DailyRewardPopup::Claim() {
     const auto goods = GoodsGetManager::Instance();
     if (IsKnownKind(kind) && amount > 0) {
         goods->SetGoodsGetAnimation(GoodsType(kind), objMainUIGroup->Position(), amount, true, true, true);
+        _isGoodsWaiting = true;
     }
 
     PlayerInfoData& player = DataManager::PlayerInfo;
@@ -210,6 +211,7 @@ void DailyRewardPopup::Claim() {
                         std::exchange(*grant, {})();
                         if (popup) popup->Close();
                     };
+                    self._isGoodsWaiting = false;
                     GoodsGetManager::Instance()->StartGoodsGetAnimation(kIconsCloseDelay, landed);
                     AnalyticsManager::Instance().LogEvent(fmt::format("Attendance_Count_{}", day));
                 }),
@@ -218,6 +220,8 @@ void DailyRewardPopup::Claim() {
 
 void DailyRewardPopup::OnDestroy() {
     if (_pendingGrant) std::exchange(*_pendingGrant, {})();
+    if (!std::exchange(_isGoodsWaiting, false)) return;
+    if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }
 
 void DailyRewardPopup::ClosePopUp(bool isUnconditional) {

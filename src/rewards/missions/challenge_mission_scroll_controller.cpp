@@ -213,45 +213,23 @@ void ChallengeMissionScrollController::OnFrame() {
 }
 
 void ChallengeMissionScrollController::Close() {
-    StopCountDown();
+    _countDown.Stop();
     DisableContent();
 }
 
 void ChallengeMissionScrollController::OnAppPause(bool paused) {
-    if (!paused && _countDown) RestartCountDown();
+    if (!paused && _countDown.IsRunning()) RestartCountDown();
 }
 
 void ChallengeMissionScrollController::OnDestroy() {
-    StopCountDown();
+    _countDown.Stop();
     _adResultQueue.Clear();
     TableViewController::OnDestroy();
 }
 
 void ChallengeMissionScrollController::RestartCountDown() {
-    StopCountDown();
-    _seq = Tween::Rotate(_clockRt, -360, 60).Ease(engine::Ease::Linear).Loops(-1);
-    _countDown = GameManager::Instance().StartTask(CheckChallengeMissionRemainTime());
-}
-
-void ChallengeMissionScrollController::StopCountDown() {
-    _countDown.Stop();
-    _seq.Kill();
-}
-
-Routine ChallengeMissionScrollController::CheckChallengeMissionRemainTime() {
-    int seconds = int((Missions().ChallengeRefreshTime - DateTime::Now()).TotalSeconds());
-    while (seconds > 0) {
-        if (!_remainTimeTxt) co_return;
-        _remainTimeTxt->SetText(RemainTimeText(seconds, true));
-        co_await Wait::RealSeconds(1);
-        --seconds;
-    }
-    _seq.Kill();
-    MissionManager::Instance().InitChallengeMission();
-    if (const auto lobby = LobbyScene::Current()) {
-        lobby->CheckMissionNotice();
-        lobby->AllClosePopUp();
-    }
+    _countDown.Start(_clockRt, _remainTimeTxt, int((Missions().ChallengeRefreshTime - DateTime::Now()).TotalSeconds()),
+                     true, [] { MissionManager::Instance().InitChallengeMission(); });
 }
 
 // A row.

@@ -7,6 +7,7 @@
 #include "data/tables/reward_type.h"
 #include "engine/tween/tween.h"
 #include "rewards/missions/mission_button_looks.h"
+#include "rewards/missions/mission_countdown.h"
 #include "rewards/missions/mission_manager.h"
 #include "services/ads/ad_result_queue.h"
 #include "ui/list/table_view_controller.h"
@@ -75,9 +76,7 @@ private:
     void Init();
     void ChallengeMissionInfoUpdate();
     Routine ScrollToTop();
-    Routine CheckChallengeMissionRemainTime();
     void RestartCountDown();
-    void StopCountDown();
     void ClaimGroup();
     void ClaimRubies();
     void ClearGuard() { _oneTimeCheck = false; }
@@ -85,8 +84,7 @@ private:
     static inline Ref<ChallengeMissionScrollController> _instance;
     MissionState _curChallengeMissionState = MissionState::None;
     bool _oneTimeCheck = false;
-    Task _countDown;
-    Tween _seq;
+    MissionCountdown _countDown;
     AdResultQueue _adResultQueue;
 };
 

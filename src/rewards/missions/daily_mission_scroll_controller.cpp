@@ -230,7 +230,7 @@ void DailyMissionScrollController::ShowStampTab() {
 }
 
 void DailyMissionScrollController::Close() {
-    StopCountDown();
+    _countDown.Stop();
     DisableContent();
     _adResultQueue.Clear();
 }
@@ -238,44 +238,22 @@ void DailyMissionScrollController::Close() {
 // A tab that stays open across the turnover shows the new day's missions.
 void DailyMissionScrollController::OnAppPause(bool paused) {
     if (paused) return;
-    StopCountDown();
+    _countDown.Stop();
     MissionManager::Instance().InitDailyMission(false);
     if (IsActiveAndEnabled()) LoadData();
 }
 
 void DailyMissionScrollController::OnDestroy() {
-    StopCountDown();
+    _countDown.Stop();
     TableViewController::OnDestroy();
 }
 
 void DailyMissionScrollController::RestartCountDown() {
-    StopCountDown();
-    _seq = Tween::Rotate(_clockRt, -360, 60).Ease(engine::Ease::Linear).Loops(-1);
-    _countDown = GameManager::Instance().StartTask(CountDown());
-}
-
-void DailyMissionScrollController::StopCountDown() {
-    _countDown.Stop();
-    _seq.Kill();
-}
-
-Routine DailyMissionScrollController::CountDown() {
     const DateTime now = DateTime::Now();
-    DateTime target = GameData::MissionInfoData::TodayResetTime();
-    if (now >= target) target = target.AddDays(1);
-    int seconds = int((target - now).TotalSeconds());
-    while (seconds > 0) {
-        if (!_dailyMissionRemaindTime) co_return;
-        _dailyMissionRemaindTime->SetText(RemainTimeText(seconds, false));
-        co_await Wait::RealSeconds(1);
-        --seconds;
-    }
-    _seq.Kill();
-    MissionManager::Instance().InitDailyMission(false);
-    if (const auto lobby = LobbyScene::Current()) {
-        lobby->CheckMissionNotice();
-        lobby->AllClosePopUp();
-    }
+    DateTime turnover = GameData::MissionInfoData::TodayResetTime();
+    if (now >= turnover) turnover = turnover.AddDays(1);
+    _countDown.Start(_clockRt, _dailyMissionRemaindTime, int((turnover - now).TotalSeconds()), false,
+                     [] { MissionManager::Instance().InitDailyMission(false); });
 }
 
 // A row.

@@ -8,6 +8,7 @@
 #include "data/tables/reward_type.h"
 #include "engine/tween/tween.h"
 #include "rewards/missions/mission_button_looks.h"
+#include "rewards/missions/mission_countdown.h"
 #include "rewards/missions/mission_manager.h"
 #include "services/ads/ad_result_queue.h"
 #include "ui/list/table_view_controller.h"
@@ -71,9 +72,7 @@ public:
 
 private:
     Routine ScrollToTop();
-    Routine CountDown();
     void RestartCountDown();
-    void StopCountDown();
     void PlayStamp(bool isAd);
     void TakeStamp(bool isAd);
     void ShowStampTab();
@@ -81,8 +80,7 @@ private:
     static inline Ref<DailyMissionScrollController> _instance;
     MissionState _curDailyStampState = MissionState::None;
     bool _oneTimeCheck = false;
-    Task _countDown;
-    Tween _seq;
+    MissionCountdown _countDown;
     AdResultQueue _adResultQueue;
 };
 

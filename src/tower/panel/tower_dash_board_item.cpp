@@ -144,9 +144,12 @@ void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo&
         _clockRt->SetActive(true);
         const int batchTime = _isClone ? row.CloneBatchTime : row.BatchTime;
         const DateTime start = DateTime::Parse(record->StartTime).value_or(DateTime::MinValue());
-        const int remaining = std::max(0, batchTime - int((DateTime::Now() - start).TotalSeconds()));
+        // The tutorial's first build stands still: its row waits, whole, for the free finish.
+        const bool isFrozen = TowerUI::IsBuildTutorial();
+        const int remaining =
+            isFrozen ? batchTime : std::max(0, batchTime - int((DateTime::Now() - start).TotalSeconds()));
         _remaindTimeTxt->SetText(TicketBoostDisplay::FormatTime(remaining));
-        if (IsActiveAndEnabled()) _timeProcess = StartTask(CountDown(remaining, batchTime));
+        if (IsActiveAndEnabled() && !isFrozen) _timeProcess = StartTask(CountDown(remaining, batchTime));
     } else if (isPlaced && record->State == State::WaitComplete) {
         SetItemUI(DashBoardItemState::Complete, _readyIconsprite, 0, "LOBBY_OBJ_CHECKLIST_READY_BUTTON");
         _costGroup->SetActive(false);

@@ -80,9 +80,9 @@ void TowerUI::Init(bool isSave) {
     StopTimers();
     TowerViewLink::AppearTopUI();
 
-    for (const auto& group :
-         {_hideBG, _selectTowerGroup, _selectItemGroup, _selectImmediateGroup, _selectFloorGroup, _tooltipGroup,
-          _batchGroup, _batchAdGroup, _swapGroup, _towerGroup, _immediateGroup, _batchProgressObj, _floorGroup}) {
+    for (const auto& group : {_hideBG, _selectTowerGroup, _selectItemGroup, _selectImmediateGroup, _selectFloorGroup,
+                              _tooltipGroup, _batchGroup, _batchAdGroup, _swapGroup, _towerGroup, _immediateGroup,
+                              _tutorialBuildGroup, _batchProgressObj, _floorGroup}) {
         if (group) group->SetActive(false);
     }
     _playBtnOneTimePushCheck = false;

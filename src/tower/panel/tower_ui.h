@@ -98,6 +98,8 @@ public:
     void OnImmdiateItem();
     void OnVipSubBuildItem();
     void OnImmdiateItemTutorial();
+    // The tutorial's phase of the first build runs: its timer stands still and it is finished free.
+    static bool IsBuildTutorial();
 
     Ref<Node> CollectionTr() const { return _collectionTr; }
     Ref<Node> MusicListTr() const { return _musiclistTr; }
@@ -150,6 +152,7 @@ public:
     std::vector<Ref<CommonText>> _needSwapCount;
     // Instant finish.
     Ref<Node> _selectImmediateGroup, _immediateGroup, _vipSubBuildGroup, _adAbleGroup, _adDisAbleGroup;
+    Ref<Node> _tutorialBuildGroup; // the free finish of the tutorial's first build, in place of the others
     Ref<Image> _immediateImg, _remindTimeImg;
     Ref<CommonText> _immediateTime, _needImmidiateCount, _adAccelTimeTxt, _adAccelBtnTxt;
     Ref<Node> _clockRt_normal, _clockRt_largy, _progressClockRt;

@@ -27,10 +27,6 @@ namespace {
 
 constexpr int kBuildTutorialPhase = 5;
 
-bool IsBuildTutorial() {
-    return TutorialManager::AnyTutorialPlaying() && TutorialManager::Instance()->GetCurPhase() == kBuildTutorialPhase;
-}
-
 int SecondsSince(DateTime start) {
     return int((DateTime::Now() - start).TotalSeconds());
 }
@@ -50,6 +46,10 @@ int ImmediatePrice(int remaining, float divisor) {
 }
 
 } // namespace
+
+bool TowerUI::IsBuildTutorial() {
+    return TutorialManager::AnyTutorialPlaying() && TutorialManager::Instance()->GetCurPhase() == kBuildTutorialPhase;
+}
 
 bool TowerUI::SetTimer() {
     auto& player = DataManager::PlayerInfo;

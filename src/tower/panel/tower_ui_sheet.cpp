@@ -101,11 +101,14 @@ void TowerUI::ShowSheetFor(const std::shared_ptr<Atlas>& atlas) {
             }
             Show(_selectImmediateGroup, true);
             SetRecipeInfo(_data->Index, false);
-            Show(_vipSubBuildGroup, DataManager::PlayerInfo.IsVIPSubscriber);
+            // The tutorial's first build is finished free, and only that way.
+            const bool isTutorial = IsBuildTutorial();
+            Show(_tutorialBuildGroup, isTutorial);
+            Show(_vipSubBuildGroup, DataManager::PlayerInfo.IsVIPSubscriber && !isTutorial);
             TowerViewLink::PreviewTowerInteriorItem(_curSelectOrder, _curSelectTowerIndex, _curSelectFloor, _selectType,
                                                     TowerUIType::Immediate);
             Show(_hideBG, true);
-            Show(_immediateGroup, true);
+            Show(_immediateGroup, !isTutorial);
             Show(_tooltipGroup, true);
             SetText(_batchTitle_normal, LanguageUtility::GetDescriptionFormat("LOBBY_OBJ_IMMEDIATELY_SETTING_TITLE",
                                                                               GetItemName(_selectType)));

@@ -29,6 +29,8 @@ constexpr float kSpentGoldStep = 0.1f, kSpentGoodsStep = 0.2f; // seconds betwee
 constexpr float kTowerScatter = 2;                             // world units
 // Screens charge up to a few seconds after their icons have landed.
 constexpr float kChargeGraceSeconds = 5;
+// An icon that is taken away in flight never lands; its run ends this long after the last one was due.
+constexpr float kLostIconSeconds = 2;
 
 // One share for each icon; the first ones carry the remainder.
 std::vector<int> Split(int value, int mostIcons) {
@@ -148,6 +150,15 @@ void GoodsGetManager::StartGoodsGetAnimation(float closeDelay, Action<> complete
     StartTask(PlayRewards(run, closeDelay, std::move(complete)));
 }
 
+void GoodsGetManager::DropGoodsGetAnimation() {
+    const Run run = std::exchange(_preparedRewards, nullptr);
+    if (!run) return;
+    for (const auto& icon : run->icons) {
+        if (icon) icon->ReleaseWrapper();
+    }
+    SettleCounters(*run);
+}
+
 void GoodsGetManager::StartGoodsUseAnimation(float closeDelay, Action<> complete) {
     const Run run = Begin(_preparedSpending);
     if (!run) return complete();
@@ -202,8 +213,10 @@ Routine GoodsGetManager::PlaySpending(Run run, float closeDelay, Action<> comple
     }
     run->wantsBlocker = true;
     Launch(run);
+    _charging.push_back(run);
     co_await ActionEndCheck(run, seconds, closeDelay, std::move(complete));
     co_await Wait::Seconds(kChargeGraceSeconds);
+    std::erase(_charging, run);
     SettleCounters(*run);
 }
 
@@ -224,7 +237,8 @@ void GoodsGetManager::Launch(const Run& run) {
 
 Routine GoodsGetManager::ActionEndCheck(Run run, float seconds, float closeDelay, Action<> complete) {
     co_await Wait::Seconds(seconds);
-    co_await Wait::Until([&run] { return run->inFlight == 0; });
+    const double due = Time::Now() + kLostIconSeconds;
+    co_await Wait::Until([&run, due] { return run->inFlight == 0 || Time::Now() > due; });
     run->wantsBackdrop = run->wantsBlocker = false;
     RefreshCover();
     if (closeDelay > 0) co_await Wait::Seconds(closeDelay);
@@ -243,7 +257,10 @@ Routine GoodsGetManager::ActionEndCheck(Run run, float seconds, float closeDelay
 void GoodsGetManager::SettleCounters(const GoodsRun& run) {
     for (const auto& total : run.totals) {
         const auto carries = [&](const Run& other) { return other && other->totals.contains(total.first); };
-        if (carries(_preparedRewards) || carries(_preparedSpending) || std::ranges::any_of(_running, carries)) continue;
+        if (carries(_preparedRewards) || carries(_preparedSpending) || std::ranges::any_of(_running, carries) ||
+            std::ranges::any_of(_charging, carries)) {
+            continue;
+        }
         if (const auto counter = CounterOf(total.first)) counter->RefreshUI(true);
     }
 }

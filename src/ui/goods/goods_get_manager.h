@@ -39,6 +39,8 @@ public:
     // Boxes fly at once.
     void SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom, bool isAlpha);
     void StartGoodsGetAnimation(float closeDelay = 0, Action<> complete = {});
+    // For a screen that goes before starting what it set: nothing flies, and the counters show what the player has.
+    void DropGoodsGetAnimation();
 
     // For gold, tickets, rubies and clocks. `isSimple` sends the whole value as one icon.
     void SetGoodsUseAnimation(GoodsType type, GoodsUseType useType, Vec2 startPos, Vec2 endPos, int useValue,
@@ -140,7 +142,8 @@ private:
     std::map<GoodsType, IconPool> _pools;
     Run _preparedRewards, _preparedSpending;
     std::vector<Run> _running;
-    Run _panelRun; // whose amounts the panel shows
+    std::vector<Run> _charging; // spendings whose screen may still charge
+    Run _panelRun;              // whose amounts the panel shows
     double _countSoundEnd = 0;
     float _goodSoundLength = 0.1f;
 

@@ -1,6 +1,7 @@
 // The box popups on the real top bar, played by touches.
 #include "core/scene/popups.h"
 #include "data/queries/bonus_box_utility.h"
+#include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
@@ -99,6 +100,47 @@ TEST_F(BoxPopups, ABoxClosedBeforeItsGoodsLandStillPaysOnce) {
     test::RunSeconds(8);
     EXPECT_EQ(Player().Gold(), 105);
     EXPECT_EQ(Player().Ruby(), 51);
+}
+
+// However a box ends, the bar ends on what the player has: tapped, or closed before its goods flew.
+TEST_F(BoxPopups, TheCountersEndOnTheBalancesHoweverABoxEnds) {
+    constexpr int kOneTicketBox = 7; // and the fifty gold of every lucky box
+    struct Case {
+        const char* name;
+        BoxType type;
+        bool tapped;
+    };
+    for (const Case& box : {Case{"lucky box, tapped", BoxType::LuckyBox, true},
+                            Case{"lucky box, closed at once", BoxType::LuckyBox, false},
+                            Case{"gift box, closed at once", BoxType::BonusBox, false}}) {
+        SCOPED_TRACE(box.name);
+        DataManager::BonusBoxInfo.SetBoxesCollected(20);
+        const int gold = Player().Gold(), tickets = Player().Ticket();
+        Bar().BonusBoxPopInstance()->Open(box.type, {}, kOneTicketBox);
+        if (box.tapped) {
+            ASSERT_TRUE(test::RunUntil([] { return bool(FindPressable("OpenBox")); }, 5));
+            test::Tap(FindPressable("OpenBox"));
+        } else {
+            test::RunSeconds(0.3);
+            Bar().BonusBoxPopInstance()->ClosePopUp(true);
+        }
+        test::RunSeconds(8);
+        EXPECT_GT(Player().Gold(), gold);
+        if (box.type == BoxType::LuckyBox) EXPECT_EQ(Player().Ticket(), tickets + 1);
+        for (const GoodsType goods : {GoodsType::Gold, GoodsType::Ruby, GoodsType::Ticket}) {
+            const int balance = goods == GoodsType::Gold   ? Player().Gold()
+                                : goods == GoodsType::Ruby ? Player().Ruby()
+                                                           : Player().Ticket();
+            EXPECT_EQ(Bar().CounterOf(goods)->ShownAmount(), balance) << int(goods);
+        }
+        // Nothing left waiting rides along with the next flight.
+        const int rubies = Player().Ruby();
+        Goods().SetGoodsGetAnimation(GoodsType::Ruby, Vec3{0}, 3, false, false, false);
+        Goods().StartGoodsGetAnimation(0, [] { Player().AddRuby(3); });
+        test::RunSeconds(4);
+        EXPECT_EQ(Bar().CounterOf(GoodsType::Gold)->ShownAmount(), Player().Gold());
+        EXPECT_EQ(Bar().CounterOf(GoodsType::Ruby)->ShownAmount(), rubies + 3);
+    }
 }
 
 TEST_F(BoxPopups, AnEmptyRewardBoxClosesByItself) {

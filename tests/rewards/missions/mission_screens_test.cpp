@@ -136,6 +136,24 @@ TEST_F(MarbleBoard, APortalAtTheEndKeepsThePieceOnTheBoard) {
     EXPECT_EQ(DataManager::PlayerInfo.RealGoldenTicket, tickets + 1) << "the next roll passes the start";
 }
 
+TEST_F(MarbleBoard, ARewardCellPaysTwiceForTheDoubleAndOnceOtherwise) {
+    auto& player = DataManager::PlayerInfo;
+    for (const auto& [button, times] :
+         {std::pair{"MessageBox/Video", 2}, {"MessageBox/Cancel", 1}, {"MessageBox/Close", 1}}) {
+        SCOPED_TRACE(button);
+        Missions().MarbleMissionInfo.SetMarbleMission(1, int(MarbleEventType::Reward), int(RewardType::Gold), 50,
+                                                      false);
+        const int gold = player.Gold(), song = Missions().MarbleMissionMusicIndex;
+        Roll(0, 1);
+        TapAndSettle(button);
+        ASSERT_TRUE(RunUntil([&] { return player.Gold() != gold; }, 5));
+        EXPECT_EQ(player.Gold(), gold + 50 * times);
+        EXPECT_TRUE(Missions().MarbleMissionInfo.GetMissionInfo(1)->IsComplete);
+        EXPECT_NE(Missions().MarbleMissionMusicIndex, song) << "a paid cell asks for a new song";
+        RunSeconds(1);
+    }
+}
+
 TEST_F(MarbleBoard, APlayRefusedForGoldLeavesTheModeAsItWas) {
     auto& player = DataManager::PlayerInfo;
     player.RealGold = player.EventGold = 0;

@@ -5,6 +5,7 @@
 #include "engine/canvas/layout.h"
 #include "support/log_capture.h"
 #include "ui/effects/fx_effect_manager.h"
+#include "ui/goods/goods_get_base.h"
 #include "ui/goods/reward_panel.h"
 #include "ui/top_bar/material_bar_ui.h"
 #include "ui/top_bar/top_bar_fixture.h"
@@ -164,6 +165,19 @@ TEST_F(FlyingGoodsTest, RunsSurviveASceneChangeAtAnyStage) {
     EXPECT_FALSE(IsCovered() || Goods()._blocker->IsActiveSelf());
     for (const GoodsType type : {Clock, Ticket, BonusBox}) EXPECT_TRUE(AreAllHome(Goods().PoolOf(type)));
     EXPECT_TRUE(AreAllHome(FxEffectManager::Instance().PoolOf(FxEffectType::Fx_Goods)));
+}
+
+TEST_F(FlyingGoodsTest, AnIconTakenAwayInFlightHoldsBackNeitherTheRunNorTheCounter) {
+    Player().AddGold(10);
+    Reward(Gold, 10);
+    Goods().StartGoodsGetAnimation(0, Counted());
+    test::RunSeconds(0.3);
+    const auto flying = Goods()._iconPrefabs.at(Gold)->GetNode().Parent()->GetInChildren<GoodsGetBase>();
+    ASSERT_TRUE(flying);
+    flying->GetNode().Destroy();
+    test::RunSeconds(8);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Shown(Gold), "110");
 }
 
 TEST_F(FlyingGoodsTest, ACallbackThatThrowsDoesNotStopTheRun) {
