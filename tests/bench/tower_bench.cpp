@@ -1,10 +1,14 @@
-// The lobby of a player whose tower has a hundred floors: its start, a scroll through it, and its save.
+// The lobby of a player whose tower has a thousand floors: its start, a scroll through it, its save and its load.
+
+#include <malloc.h>
 
 #include "bench/figures.h"
 #include "bench/game.h"
 #include "data/queries/tower_queries.h"
+#include "data/save/encryption_utility.h"
 #include "data/save/local_game_data.h"
 #include "data/save/off_line_data_manager.h"
+#include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
@@ -12,25 +16,27 @@
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
+#include "tower/view/tower_support_ui.h"
 
 namespace bench {
 namespace {
 
-constexpr int kFloors = 100, kSlots = 6;
+constexpr int kFloors = 1000, kSlots = 6;
 
-// Every floor finished, the table's towers taken in turn and repeated as clones.
+// Every floor finished, the table's towers taken in turn and repeated as clones. Each floor's visitors came an hour
+// ago and wait at every slot they may stand at, so that all of them are there from the start.
 void BuildTallTower() {
     PlayerInfoData& player = DataManager::PlayerInfo;
     const int towers = TowerInfoUtility::TowerInfoTableData().Count();
-    const std::string now = DateTime::Now().ToString();
+    const std::string now = DateTime::Now().ToString(), anHourAgo = DateTime::Now().AddHours(-1).ToString();
     player.TowerInfo.Clear();
     int tower = 1;
     for (int floor = 1; floor <= kFloors; ++floor) {
         tower = (floor - 1) % towers + 1;
-        player.TowerInfo.SetTowerInfo(tower, floor, true, false, "", 0, 0, 0, floor > towers);
+        player.TowerInfo.SetTowerInfo(tower, floor, true, true, anHourAgo, 60, 0, 0, floor > towers);
         for (int order = 1; order <= kSlots; ++order) {
             player.TowerInteriorInfo.SetTowerInteriorInfo(tower, floor, order, true, TowerInteriorType::TypeA,
-                                                          TowerInteriorState::BatchComplete, now, false, true, true);
+                                                          TowerInteriorState::BatchComplete, now, true, true, true);
         }
     }
     player.SetFloorLevel(kFloors);
@@ -58,6 +64,29 @@ int ActiveFloors(const TowerItemController& tower) {
     return active;
 }
 
+// Bytes the program holds on its heap now.
+double HeapKilobytes() {
+    return double(mallinfo2().uordblks) / 1000;
+}
+
+// A floor a frame, which builds and culls a floor in every frame.
+Samples Sweep(TowerItemController& tower, int& mostActive) {
+    Node& content = *tower.ContentRect();
+    const float x = content.AnchoredPosition().x;
+    Samples frames;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step < kFloors; ++step) {
+            const int floor = pass == 0 ? kFloors - 1 - step : step;
+            content.SetAnchoredPosition({x, -(tower._baseOffset * float(floor) + 174)});
+            const double start = ProcessorMilliseconds();
+            test::RunFrames(1);
+            frames.Add(ProcessorMilliseconds() - start);
+            mostActive = std::max(mostActive, ActiveFloors(tower));
+        }
+    }
+    return frames;
+}
+
 void MeasureTallTower() {
     GoToLobby();
     LocalGameData before;
@@ -67,36 +96,55 @@ void MeasureTallTower() {
     Samples starts;
     for (int trip = 0; trip < 3; ++trip) starts.Add(BackToLobby());
     Report(fmt::format("lobby start with a tower of {} floors, from a song to taking touches, median", kFloors),
-           starts.Median(), "ms", AtMost(1000));
+           starts.Median(), "ms", AtMost(1500));
 
     const auto tower = TowerItemController::Instance();
     if (!tower || !tower->ContentRect()) throw std::runtime_error("the lobby has no tower");
     if (int(tower->GetTowerList().size()) != kFloors) throw std::runtime_error("not every floor was laid");
-    Node& content = *tower->ContentRect();
-    const float x = content.AnchoredPosition().x;
-    const std::size_t nodes = Node::LiveCount();
+    // The first sweep loads each tower's pictures and skeletons once; the heap is measured over the second.
     int mostActive = 0;
-    // From the top floor to the ground and back, a floor at a time.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int step = 0; step < kFloors; ++step) {
-            const int floor = pass == 0 ? kFloors - 1 - step : step;
-            content.SetAnchoredPosition({x, -(tower->_baseOffset * float(floor) + 174)});
-            test::RunFrames(1);
-            mostActive = std::max(mostActive, ActiveFloors(*tower));
-        }
-    }
+    const std::size_t nodes = Node::LiveCount();
+    Sweep(*tower, mostActive);
+    const double heap = HeapKilobytes();
+    const Samples frames = Sweep(*tower, mostActive);
+    Report("a frame scrolling a floor a frame to the ground and back, 99th percentile", frames.Percentile(99), "ms",
+           AtMost(16.7));
+    Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
+    Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
+    Report("visitors waiting on the floors", double(tower->TowerSuportUI()->Shown().size()), "");
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
-    Report("nodes gained by the sweep down and back up", double(Node::LiveCount()) - double(nodes), "nodes", AtMost(0));
+    Report("nodes gained by two sweeps down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
+           AtMost(0));
+    Report("heap gained by the second", HeapKilobytes() - heap, "kB", AtMost(64));
 
-    Samples saves;
-    for (int save = 0; save < 20; ++save) {
-        saves.Add(Milliseconds([] {
+    // The save and the load on this thread's processor time, which the machine's other work does not add to.
+    LocalGameData record;
+    std::string bytes;
+    Samples saves, writes;
+    for (int save = 0; save < 50; ++save) {
+        const double start = ProcessorMilliseconds();
+        record.Save();
+        bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
+        saves.Add(ProcessorMilliseconds() - start);
+        writes.Add(Milliseconds([] {
             OffLineDataManager::Instance().SaveGameData();
             test::RunFrames(1);
         }));
     }
-    Report(fmt::format("a save in that lobby ({} floors, {} slots), with its frame, median", kFloors, kFloors * kSlots),
-           saves.Median(), "ms", AtMost(16));
+    Report(fmt::format("its save serialised and encrypted ({} floors, {} slots), median", kFloors, kFloors * kSlots),
+           saves.Median(), "ms", AtMost(10));
+    Report("99th percentile", saves.Percentile(99), "ms");
+    Report(fmt::format("a save in the lobby with its frame, written through to the disk ({} kB), median",
+                       bytes.size() / 1000),
+           writes.Median(), "ms");
+
+    Samples loads;
+    for (int load = 0; load < 20; ++load) {
+        loads.Add(Milliseconds(
+            [] { OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath).value().Load(); }));
+    }
+    Report("its save read, decrypted and loaded into the player, median", loads.Median(), "ms", AtMost(50));
+    Report("99th percentile", loads.Percentile(99), "ms");
 
     before.Load();
     BackToLobby();

@@ -246,9 +246,18 @@ TEST_F(ShippedTables, Collection) {
                 MusicNoteSkinInfoUtility::GetMusicNoteSkin(kDefaultLook));
 
     EachRow(tables.RECIPEINFO, [&](const auto& recipe) {
+        EXPECT_THAT(recipe.Grade, Between(1, 3)) << "one of the book's grade badges";
+        if (recipe.Recipe == int(CollectionType::SpecialObject)) {
+            // Listed by the index of the object's own row, which holds everything else.
+            const auto* object = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByIndex(recipe.Index);
+            ASSERT_TRUE(object);
+            EXPECT_GE(object->TowerInteriarType, int(TowerInteriorType::SpecialTypeA));
+            EXPECT_NE(RecipeInfoUtility::GetRecipeInfoDataByInteriorIdx(recipe.InteriorIndex), &recipe)
+                << "placing an object must not unlock a special one";
+            return;
+        }
         ExpectTexts(recipe.RecipeNameCode, recipe.RecipeStoryCode);
         ExpectCraft(recipe.Craft, recipe.MaterialList, recipe.MaterialConsumeCounts);
-        EXPECT_GE(recipe.Grade, 1);
         if (recipe.Craft == int(CraftType::Ruby)) EXPECT_THAT(recipe.Index, Between(1, 10));
         if (recipe.Craft == int(CraftType::Material)) {
             EXPECT_EQ(RecipeInfoUtility::GetRecipeInfoDataByInteriorIdx(recipe.InteriorIndex), &recipe)

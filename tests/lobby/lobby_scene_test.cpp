@@ -8,7 +8,6 @@
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/lobby_support.h"
 #include "services/channel/stand_in/channel_stand_in.h"
-#include "tower/collection/collection_list_popup.h"
 #include "ui/top_bar/ui_manager.h"
 
 namespace KVRT {
@@ -17,22 +16,15 @@ namespace {
 using namespace test;
 using NibSDK::ChannelStandIn;
 
-class LobbyReservations : public testing::TestWithParam<bool> {};
-
-TEST_P(LobbyReservations, TheStartGoesOnPastABookThatIsAbsentOrNeverReports) {
+// A recipe that is on no tab of the book still lets the book report that it has loaded.
+TEST(LobbyReservations, TheStartGoesOnPastABookReservedForARecipeItDoesNotShow) {
     StartGame();
     ASSERT_TRUE(RunUntilScene("Title"));
     UIManager::Instance().SetReserveOpenPopUp(PopUpType::Collection_Detail, 3);
-    if (GetParam()) {
-        static const TemplateRegistration book(CollectionListPopup::kAddress,
-                                               [](Node& root) { root.Add<CollectionListPopup>(); });
-    }
 
     EXPECT_TRUE(RunUntilLobbyIsOpen());
     EXPECT_FALSE(UIManager::Instance().IsVaildReservePop());
 }
-
-INSTANTIATE_TEST_SUITE_P(HasBook, LobbyReservations, testing::Bool());
 
 // The start waits on popups, which must take touches while the rest of the lobby is held back.
 TEST(Lobby, ItsPopupsAnswerWhileTheStartHoldsTheRestBack) {

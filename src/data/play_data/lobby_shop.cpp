@@ -46,6 +46,15 @@ std::optional<int> PayVouchers(std::span<const VoucherPack> packs, const ShopCSV
     return pack->amount;
 }
 
+bool IsPackOf(std::span<const VoucherPack> packs, const ShopCSVData& item) {
+    return std::ranges::find(packs, item.ItemCodeName, &VoucherPack::itemCodeName) != packs.end();
+}
+
+// Checked again when the purchase is made: a second confirm box, opened while the first was up, may come too late.
+bool CannotPay(const ShopCSVData& item) {
+    return ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby && player.Ruby() < item.Price;
+}
+
 void PayRubies(const ShopCSVData& item) {
     if (ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby) player.SpendRuby(item.Price);
 }
@@ -101,7 +110,9 @@ PlayDataResult BuyBundle(BasePlayData& handler, const ShopCSVData& item, bool is
     for (const int index : item.ProductInfos) {
         if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index)) products.push_back(product);
     }
-    if (products.empty() || !CountPurchase(item)) return PlayDataResult::Failed;
+    if (products.empty()) return PlayDataResult::Failed;
+    if (!isRestore && CannotPay(item)) return PlayDataResult::NotEnoughRuby;
+    if (!CountPurchase(item)) return PlayDataResult::Failed;
 
     bool guided = false;
     for (const ShopProductInfoCSVData* product : products) {
@@ -139,6 +150,7 @@ PlayDataResult LobbyPlayDataProc::ChargeGold(std::string_view productName) {
     const ShopCSVData* item = ShopInfoUtility::GetShopInfoData(productName);
     const ShopProductInfoCSVData* gold = FirstProductOf(item);
     if (!gold) return PlayDataResult::Failed;
+    if (!IsPackOf(kGoldPacks, *item) && CannotPay(*item)) return PlayDataResult::NotEnoughRuby;
 
     const auto packAmount = PayVouchers(kGoldPacks, *item);
     if (!packAmount) PayRubies(*item);
@@ -160,7 +172,9 @@ PlayDataResult LobbyPlayDataProc::BuySepcialItem(const ShopCSVData& product, boo
     const ShopProductInfoCSVData* goods = FirstProductOf(&product);
     const auto type = goods ? Product(goods->ProductInfoType) : Product::None;
     const bool isSpecialItem = FindGoodsKind(type) && type != Product::Ruby && type != Product::Gold;
-    if (!isSpecialItem || !CountPurchase(product)) return PlayDataResult::Failed;
+    if (!isSpecialItem) return PlayDataResult::Failed;
+    if (CannotPay(product)) return PlayDataResult::NotEnoughRuby;
+    if (!CountPurchase(product)) return PlayDataResult::Failed;
 
     PayRubies(product);
     if (const auto code = GrantProduct(type, goods->Value)) PlayDataResultProcess(*code);

@@ -1,5 +1,7 @@
 #include "data/save/local_game_data.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include <boost/describe/members.hpp>
@@ -13,7 +15,6 @@ using Json = nlohmann::json;
 
 constexpr const char* kVersionMember = "_currentProtocolVersion";
 constexpr const char* kPlayerMember = "_playerInfoData";
-constexpr int kIndent = 4;
 
 struct LocalVersion {
     std::uint16_t _majorVersion = 0;
@@ -36,9 +37,12 @@ void ForEachField(T& record, Visit visit) {
         [&](auto member) { visit(member.name, record.*member.pointer); });
 }
 
-// Indented JSON, written straight into the text: building a document first takes several times as long.
+// Compact JSON, written straight into the text: building a document first takes several times as long, and the
+// file is encrypted, so indenting it only made a large tower's save twice as long to write and to read.
 class Writer {
 public:
+    explicit Writer(std::size_t expected) { text.reserve(expected); }
+
     template <class T>
     void Write(const T& value) {
         if constexpr (Record<T>) {
@@ -55,7 +59,10 @@ public:
         } else if constexpr (std::same_as<T, bool>) {
             text += value ? "true" : "false";
         } else if constexpr (std::integral<T>) {
-            text += std::to_string(value);
+            char digits[24];
+            text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+        } else if (std::string_view plain; ToPlain(value, plain)) {
+            text.append("\"").append(plain).append("\"");
         } else {
             // A stray byte in some text must not cost the player the save.
             text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -65,62 +72,205 @@ public:
     template <class T>
     void WriteMember(std::string_view name, const T& value) {
         BeginEntry();
-        text.append("\"").append(name).append("\": ");
+        text.append("\"").append(name).append("\":");
         Write(value);
     }
 
     void Open(char bracket) {
         text += bracket;
-        ++_depth;
         _isEmpty = true;
     }
 
     void Close(char bracket) {
-        --_depth;
-        if (!std::exchange(_isEmpty, false)) NewLine();
+        _isEmpty = false;
         text += bracket;
     }
 
     std::string text;
 
 private:
+    // Printable ASCII text needs no escape, as dates and most names are.
+    template <class T>
+    static bool ToPlain(const T& value, std::string_view& plain) {
+        if constexpr (std::convertible_to<const T&, std::string_view>) {
+            plain = value;
+            return std::ranges::all_of(plain, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+        }
+        return false;
+    }
     void BeginEntry() {
         if (!std::exchange(_isEmpty, false)) text += ',';
-        NewLine();
     }
-    void NewLine() { text.append("\n").append(_depth * kIndent, ' '); }
 
-    int _depth = 0;
     bool _isEmpty = false;
 };
 
-// Strict, because the library's own conversions would take 1.5 for a count and round a date through a double.
+// Where the next value of the text goes: a field of a known type, or nowhere (a member this version does not know,
+// and everything inside it).
+struct Target {
+    void* field = nullptr;
+    const struct Kind* kind = nullptr;
+};
+
+// What a field's type accepts. A value of any other sort makes the whole file unreadable: strict, because the
+// library's own conversions would take 1.5 for a count and round a date through a double.
+struct Kind {
+    bool (*integer)(void* field, std::int64_t value) = nullptr;
+    bool (*natural)(void* field, std::uint64_t value) = nullptr;
+    bool (*boolean)(void* field, bool value) = nullptr;
+    bool (*text)(void* field, std::string& value) = nullptr;
+    // A record: the field of that name.
+    Target (*member)(void* record, std::string_view name) = nullptr;
+    // A list of records: a new one at its end.
+    Target (*element)(void* list) = nullptr;
+};
+
 template <class T>
-bool Read(const Json& json, T& value) {
-    if constexpr (Record<T>) {
-        bool sound = json.is_object();
-        ForEachField(value, [&](const char* name, auto& field) {
-            const auto member = json.find(name);
-            if (member != json.end() && !member->is_null()) sound = sound && Read(*member, field);
-        });
-        return sound;
-    } else if constexpr (requires { requires Record<typename T::value_type>; }) {
-        return json.is_array() && std::all_of(json.begin(), json.end(),
-                                              [&](const Json& entry) { return Read(entry, value.emplace_back()); });
-    } else {
-        bool fits = false;
-        if constexpr (std::same_as<T, bool>) {
-            fits = json.is_boolean();
-        } else if constexpr (std::integral<T>) {
-            fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                             : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
-        } else {
-            fits = json.is_string();
-        }
-        if (fits) json.get_to(value);
-        return fits;
+const Kind& KindOf();
+
+// A record's fields by name, in the order they are written, so that a file in that order finds each at once.
+template <class T>
+class Fields {
+public:
+    static Target Find(void* record, std::string_view name) {
+        static const Fields fields;
+        return fields.Lookup(static_cast<T*>(record), name);
     }
+
+private:
+    struct Field {
+        std::string_view name;
+        Target (*at)(T& record);
+    };
+
+    Fields() {
+        using namespace boost::describe;
+        boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited>>([&](auto member) {
+            using Member = decltype(member);
+            _fields.push_back({Member::name, [](T& record) {
+                                   auto& field = record.*Member::pointer;
+                                   return Target{&field, &KindOf<std::remove_cvref_t<decltype(field)>>()};
+                               }});
+        });
+    }
+
+    Target Lookup(T* record, std::string_view name) const {
+        thread_local std::size_t next = 0;
+        for (std::size_t tried = 0; tried < _fields.size(); ++tried, ++next) {
+            if (next >= _fields.size()) next = 0;
+            if (_fields[next].name == name) return _fields[next++].at(*record);
+        }
+        return {};
+    }
+
+    std::vector<Field> _fields;
+};
+
+template <class T>
+const Kind& KindOf() {
+    static const Kind kind = [] {
+        Kind made;
+        if constexpr (Record<T>) {
+            made.member = &Fields<T>::Find;
+        } else if constexpr (requires { requires Record<typename T::value_type>; }) {
+            made.element = [](void* list) {
+                auto& entry = static_cast<T*>(list)->emplace_back();
+                return Target{&entry, &KindOf<typename T::value_type>()};
+            };
+        } else if constexpr (std::same_as<T, bool>) {
+            made.boolean = [](void* field, bool value) { return *static_cast<bool*>(field) = value, true; };
+        } else if constexpr (std::integral<T>) {
+            made.integer = [](void* field, std::int64_t value) {
+                return std::in_range<T>(value) && (*static_cast<T*>(field) = T(value), true);
+            };
+            made.natural = [](void* field, std::uint64_t value) {
+                return std::in_range<T>(value) && (*static_cast<T*>(field) = T(value), true);
+            };
+        } else {
+            static_assert(std::same_as<T, std::string>, "a saved field is a record, a list of them, a number or text");
+            made.text = [](void* field, std::string& value) {
+                return *static_cast<T*>(field) = std::move(value), true;
+            };
+        }
+        return made;
+    }();
+    return kind;
 }
+
+// The file's own members, which the reader tells apart from the player's.
+struct SavedFile {
+    LocalVersion _currentProtocolVersion;
+    LocalPlayerInfoData _playerInfoData;
+};
+BOOST_DESCRIBE_STRUCT(SavedFile, (), (_currentProtocolVersion, _playerInfoData))
+
+// Reads the text straight into the records, as the parser meets each value: a document of a large tower's save
+// took longer to build than everything else of loading it. A null member counts as missing.
+class Reader final : public nlohmann::json_sax<Json> {
+public:
+    explicit Reader(SavedFile& file) : _file(file) {}
+
+    bool HasPlayer() const { return _hasPlayer; }
+    bool HasVersion() const { return _hasVersion; }
+
+    bool null() override { return _stack.empty() || !_stack.back().kind || !_stack.back().kind->element; }
+    bool boolean(bool value) override { return Put(&Kind::boolean, value); }
+    bool number_integer(number_integer_t value) override { return Put(&Kind::integer, value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(&Kind::natural, value); }
+    bool number_float(number_float_t, const string_t&) override { return !_stack.empty() && !Next().kind; }
+    bool string(string_t& value) override { return Put(&Kind::text, value); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override {
+        if (_stack.empty()) return _stack.push_back({&_file, &KindOf<SavedFile>()}), true;
+        const Target target = Next();
+        if (target.kind && !target.kind->member) return false;
+        _hasPlayer |= target.field == &_file._playerInfoData;
+        _hasVersion |= target.field == &_file._currentProtocolVersion;
+        _stack.push_back(target);
+        return true;
+    }
+    bool key(string_t& name) override {
+        const Target& record = _stack.back();
+        _pending = record.kind ? record.kind->member(record.field, name) : Target{};
+        return true;
+    }
+    bool end_object() override { return _stack.pop_back(), true; }
+
+    bool start_array(std::size_t) override {
+        if (_stack.empty()) return false;
+        const Target target = Next();
+        if (target.kind && !target.kind->element) return false;
+        _stack.push_back(target);
+        return true;
+    }
+    bool end_array() override { return _stack.pop_back(), true; }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // The place of the value that starts now; none inside a member that is not known.
+    Target Next() {
+        const Target& container = _stack.back();
+        if (!container.kind) return {};
+        if (container.kind->element) return container.kind->element(container.field);
+        return std::exchange(_pending, {});
+    }
+
+    template <class Accept, class Value>
+    bool Put(Accept Kind::*accept, Value&& value) {
+        if (_stack.empty()) return false;
+        const Target target = Next();
+        if (!target.kind) return true;
+        const auto put = target.kind->*accept;
+        return put && put(target.field, value);
+    }
+
+    SavedFile& _file;
+    std::vector<Target> _stack;
+    Target _pending;
+    bool _hasPlayer = false, _hasVersion = false;
+};
 
 } // namespace
 
@@ -129,13 +279,14 @@ std::vector<SerializableVersionAttribute> LocalGameData::DeclaredVersions() {
 }
 
 std::optional<LocalGameData> LocalGameData::FromJson(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    LocalGameData data;
-    if (!json.contains(kPlayerMember) || !Read(json[kPlayerMember], data._playerInfoData)) return {};
+    SavedFile file;
+    Reader reader(file);
+    if (!Json::sax_parse(text, &reader) || !reader.HasPlayer()) return {};
 
-    if (json.contains(kVersionMember) && !json[kVersionMember].is_null()) {
-        LocalVersion version;
-        if (!Read(json[kVersionMember], version)) return {};
+    LocalGameData data;
+    data._playerInfoData = std::move(file._playerInfoData);
+    if (reader.HasVersion()) {
+        const LocalVersion& version = file._currentProtocolVersion;
         data._currentProtocolVersion.emplace(version._majorVersion, version._minorVersion);
     }
     return data;
@@ -143,11 +294,14 @@ std::optional<LocalGameData> LocalGameData::FromJson(std::string_view text) {
 
 std::string LocalGameData::ToJson() const {
     const ProtocolVersion version = _currentProtocolVersion.value_or(ProtocolVersion());
-    Writer writer;
+    // The last save's size, so that the text grows once.
+    static thread_local std::size_t lastSize = 4096;
+    Writer writer(lastSize + lastSize / 8);
     writer.Open('{');
     writer.WriteMember(kVersionMember, WrittenVersion{0, version.MajorVersion(), version.MinorVersion()});
     writer.WriteMember(kPlayerMember, _playerInfoData);
     writer.Close('}');
+    lastSize = writer.text.size();
     return std::move(writer.text);
 }
 

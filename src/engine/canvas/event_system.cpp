@@ -15,6 +15,7 @@ namespace {
 struct Pointer {
     PointerEvent event;
     Ref<Node> clickTarget;
+    Vec2 pressedSpot{0}; // where the finger touched the click target, in the target's own space
     bool used = false, down = false, overUI = false;
 };
 
@@ -77,10 +78,16 @@ void Lift(Pointer& pointer) {
     LetGo(pointer);
     const Ref<Node> under = EventSystem::FindHandler<IPointerClickHandler>(event.hit);
     // A finger that stayed where it pressed taps what it pressed, even when that has moved away beneath it since, as
-    // a popup that is still opening does; but not when something else that takes taps has come under it.
+    // a popup that is still opening does, and whatever of that popup slid under the finger meanwhile; but not when
+    // something has come over the spot it pressed.
     const bool stayed = !event.dragging && glm::distance(event.position, event.pressPosition) < dragThreshold;
+    const auto stillThere = [&] {
+        const Viewpoint view = Viewpoint::Current();
+        const Vec2 spot = view.WorldToScreen(pointer.clickTarget->ToWorld(pointer.pressedSpot));
+        return EventSystem::FindHandler<IPointerClickHandler>(EventSystem::Raycast(spot)) == pointer.clickTarget;
+    };
     if (pointer.clickTarget &&
-        (pointer.clickTarget == under || (stayed && !under && pointer.clickTarget->IsActive()))) {
+        (pointer.clickTarget == under || (stayed && pointer.clickTarget->IsActive() && (!under || stillThere())))) {
         EventSystem::Send(pointer.clickTarget, &IPointerClickHandler::OnPointerClick, event);
     }
     if (event.dragging) EventSystem::Send(event.pointerDrag, &IEndDragHandler::OnEndDrag, event);
@@ -124,6 +131,9 @@ void EventSystem::Press(int pointerId, Vec2 position) {
     event.pointerPress = PressTargetOf(event.hit);
     event.pointerDrag = FindHandler<IDragHandler>(event.hit);
     pointer->clickTarget = FindHandler<IPointerClickHandler>(event.hit);
+    if (pointer->clickTarget) {
+        pointer->pressedSpot = pointer->clickTarget->ToLocal(Viewpoint::Current().ScreenToWorld(position));
+    }
 
     if (const auto field = TextField::Focused(); field && event.pointerPress.Get() != &field->GetNode()) {
         field->EndEditing();

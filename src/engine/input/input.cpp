@@ -18,7 +18,7 @@ struct Finger {
 
 std::vector<Finger> fingers;
 std::vector<Touch> touches;
-bool backPressed = false, backWaiting = false, backEnabled = true;
+bool backPressed = false, backWaiting = false, backEnabled = true, multiTouchEnabled = true;
 std::string typed, typedWaiting;
 std::optional<Input::Wheel> wheel, wheelWaiting;
 
@@ -59,6 +59,10 @@ void Input::SetBackEnabled(bool enabled) {
     backEnabled = enabled;
 }
 
+void Input::SetMultiTouchEnabled(bool enabled) {
+    multiTouchEnabled = enabled;
+}
+
 const std::string& Input::TypedText() {
     return typed;
 }
@@ -75,6 +79,7 @@ void Input::TurnWheel(Vec2 position, Vec2 notches) {
 
 void Input::Press(Source source, Vec2 position) {
     if (HeldFinger(source)) return;
+    if (!multiTouchEnabled && std::ranges::any_of(fingers, [](const Finger& finger) { return !finger.end; })) return;
     fingers.push_back({source, {.fingerId = FreeFingerId(), .position = position}, position});
 }
 

@@ -27,6 +27,8 @@ public:
     static bool BackPressed();
     // While something outside the game covers it, the back key is not the game's.
     static void SetBackEnabled(bool enabled);
+    // While off, a finger that lands while another is down is ignored for as long as it stays down.
+    static void SetMultiTouchEnabled(bool enabled);
     // UTF-8, with '\b' for backspace and '\n' for return.
     static const std::string& TypedText();
     // A mouse wheel's turn in this frame, in notches (up and right are positive), and where the pointer was.

@@ -20,9 +20,9 @@ void BuildFlyer(Node& root) {
     const ButtonParts saucer =
         Pressable(group, "Saucer", At(kPath[0], {170, 130}), Bind(flyer, &LobbyAdRewardPopup::OnClickUFO));
     flyer._target = saucer.node;
+    ForTutorial(saucer.node);
     flyer._ufoSpine = saucer.face.Add<SkeletonGraphic>("Lobby/Saucer");
     flyer._duration = 12;
-    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kFlyer{LobbyAdRewardPopup::kAddress, BuildFlyer};

@@ -30,10 +30,11 @@ void BuildPackPopup(Node& root) {
     }
 
     Node& footer = Footer(frame);
-    popup._priceLabel = kit::Button(footer, "Buy", "", Tone::Mint, At({0, 0}, {300, 92}),
-                                    Bind(popup, &GenericShopPackPopup::OnClickBuy))
-                            .label;
-    ForTutorialWithin(root);
+    const ButtonParts buy = kit::Button(footer, "Buy", "", Tone::Mint, At({0, 0}, {300, 92}),
+                                        Bind(popup, &GenericShopPackPopup::OnClickBuy));
+    popup._priceLabel = buy.label;
+    ForTutorial(buy.node);
+    ForTutorial(frame.close->GetNode());
 }
 
 const TemplateRegistration kPack{GenericShopPackPopup::kAddress, BuildPackPopup};

@@ -35,6 +35,7 @@ Node& AddRow(Node& content, PrevMusicListScrollController& list) {
     item._adButton = RoundButton(card, "PlayForVideo", "Kit/video", Tone::Sky, At(Align::Right, {-54, 0}),
                                  Bind(item, &PrevMusicListScrollItem::OnClickPlayAD))
                          .node;
+    ForTutorial(item._adButton);
 
     item._instrumentIconArray = {LoadSprite("Icons/guitar"), LoadSprite("Icons/piano")};
     item._instrumentSpecialIconArray = item._instrumentIconArray;
@@ -50,6 +51,7 @@ void BuildPrevMusicList(Node& root) {
     const PopupParts frame = PopupFrame(root, {660, 1000}, "PREV_MUSIC_TITLE", Bind(popup, &PrevMusicListPopup::Close));
     popup._group = frame.group;
     popup._bg = frame.backdrop;
+    ForTutorial(frame.close->GetNode());
     Label(frame.body, "Hint", "PREV_MUSIC_HINT", TopBand(0, 60), kCaption.Sized(24));
     auto& scroll = ScrollView(frame.body, "List", Fill(0, 70, 0, 0));
     auto& list = scroll.GetNode().Add<PrevMusicListScrollController>();
@@ -59,7 +61,6 @@ void BuildPrevMusicList(Node& root) {
     list._baseLineHeight = 30;
     list._cellBase = AddRow(*scroll.content, list);
     popup._prevMusicListScrollController = list;
-    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kPrevMusicList{PrevMusicListPopup::kAddress, BuildPrevMusicList};

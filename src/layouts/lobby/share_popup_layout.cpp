@@ -31,9 +31,10 @@ void BuildSharePopup(Node& root) {
 
     Node& buttons = Footer(frame);
     popup.shareButtons = buttons;
-    kit::Button(buttons, "SharePicture", "SHARE_BUTTON", Tone::Sky, At({0, 0}, {320, 92}),
-                Bind(popup, &ScreenShotSharePopup::OnClickShare), "Icons/camera");
-    ForTutorialWithin(root);
+    ForTutorial(kit::Button(buttons, "SharePicture", "SHARE_BUTTON", Tone::Sky, At({0, 0}, {320, 92}),
+                            Bind(popup, &ScreenShotSharePopup::OnClickShare), "Icons/camera")
+                    .node);
+    ForTutorial(frame.close->GetNode());
 }
 
 const TemplateRegistration kShare{ScreenShotSharePopup::kAddress, BuildSharePopup};

@@ -55,12 +55,14 @@ void AddOffers(Node& column, LobbyScene& lobby) {
     crown._vipSpine = vip.face.Add<SkeletonGraphic>("Lobby/VipCrown");
     lobby._oldVipButton = crown;
     vip.node.SetActive(false);
+    ForTutorial(vip.node);
 
     // The offers that this edition does not run stay out of sight.
     const ButtonParts subscription = TileButton(column, "VipSubscription", "LOBBY_VIP_BUTTON", "Icons/crown",
                                                 Tone::Violet, kSlot, Bind(lobby, &LobbyScene::ClickedVipSubscription));
     lobby._vipSubscriptionButton = subscription.node.Add<VIPSubscriptionButton>();
     subscription.node.SetActive(false);
+    ForTutorial(subscription.node);
 
     const ButtonParts bundle = TileButton(column, "StarterBundle", "", "Icons/gift", Tone::Sun, kSlot,
                                           Bind(lobby, &LobbyScene::ClickedStarterBundle));
@@ -68,6 +70,7 @@ void AddOffers(Node& column, LobbyScene& lobby) {
     starter._timerLabel = bundle.label;
     lobby._starterBundleButton = starter;
     bundle.node.SetActive(false);
+    ForTutorial(bundle.node);
 
     const ButtonParts noAds = TileButton(column, "LimitedNoAds", "", "Kit/video", Tone::Mint, kSlot,
                                          Bind(lobby, &LobbyScene::ClickLimitedNoAds));
@@ -75,6 +78,7 @@ void AddOffers(Node& column, LobbyScene& lobby) {
     days._timerLabel = noAds.label;
     lobby._limitedNoAdsButton = days;
     noAds.node.SetActive(false);
+    ForTutorial(noAds.node);
 }
 
 void AddNotices(Node& column, LobbyScene& lobby) {
@@ -84,6 +88,7 @@ void AddNotices(Node& column, LobbyScene& lobby) {
                                              self.OpenSharePop();
                                          }));
     lobby._shareNotice = AttentionBadge(share.node);
+    ForTutorial(share.node);
 
     const ButtonParts gift = TileButton(column, "FreeGift", "", "Icons/gift", Tone::Mint, kSlot,
                                         Bind(lobby, &LobbyScene::OnClickNotificationGetReward));
@@ -92,6 +97,7 @@ void AddNotices(Node& column, LobbyScene& lobby) {
     lobby._freeGiftSpine = Figure(gift.face, "Lobby/FreeGift");
     lobby._freeGiftTime = gift.label;
     gift.node.SetActive(false);
+    ForTutorial(gift.node);
 
     const ButtonParts secret = TileButton(column, "SecretSong", "LOBBY_SECRET_BUTTON", "Icons/disc", Tone::Violet,
                                           kSlot, Bind(lobby, &LobbyScene::OnClickSecretMusicPlay));
@@ -99,6 +105,7 @@ void AddNotices(Node& column, LobbyScene& lobby) {
     lobby._secretMusicGroup = secret.node;
     lobby._secretMusicSpine = Figure(secret.face, "Lobby/SecretSong");
     secret.node.SetActive(false);
+    ForTutorial(secret.node);
     lobby._syncSpineObjects.insert(lobby._syncSpineObjects.end(),
                                    {lobby._shareNotice, lobby._freeGiftSpine, lobby._secretMusicSpine});
 }
@@ -108,7 +115,7 @@ void AddVipTooltip(Node& sides, LobbyScene& lobby) {
     const BubbleParts tooltip =
         Tooltip(sides, "VipTooltip", "LOBBY_VIP_TOOLTIP", At(Align::TopLeft, {330, -300}, {360, 150}));
     tooltip.text.SetBestFit(22);
-    Pressable(tooltip.node, "CloseTooltip", Fill(), Bind(lobby, &LobbyScene::OnClickCloseVipInfo));
+    ForTutorial(Pressable(tooltip.node, "CloseTooltip", Fill(), Bind(lobby, &LobbyScene::OnClickCloseVipInfo)).node);
     lobby._vipTooltip = tooltip.node.Add<CanvasGroup>(0);
     tooltip.node.SetActive(false);
 }
@@ -118,6 +125,7 @@ void AddGoldBonus(Node& sides, LobbyScene& lobby) {
     const ButtonParts bonus = Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -40}, {220, 84}),
                                      Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
     lobby._goldBonusGroup = bonus.node;
+    ForTutorial(bonus.node);
     lobby._goldBonusText = bonus.label;
     Picture(bonus.face, "Video", "Kit/video", At(Align::Right, {-30, 0}, {36, 36}), kInk);
     bonus.node.SetActive(false);
@@ -131,14 +139,17 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
     const ButtonParts preview = RoundButton(cell, "PreviewSong", "Kit/headphones", Tone::Mint, At(Align::Top, {0, -40}),
                                             Bind(lobby, &LobbyScene::OnClickPreviewMusic));
     ForTutorial(preview.node);
-    RoundButton(cell, "PlayService", "Icons/gamepad", Tone::Violet, At(Align::Bottom, {0, 40}),
-                Bind(lobby, &LobbyScene::OnClickPlayService));
+    ForTutorial(RoundButton(cell, "PlayService", "Icons/gamepad", Tone::Violet, At(Align::Bottom, {0, 40}),
+                            Bind(lobby, &LobbyScene::OnClickPlayService))
+                    .node);
     Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-170, 40}, {200, 92}));
     Image& menu = Pill(slider, "Menu", Fill(), kInk.WithAlpha(0.85f));
-    RoundButton(menu, "Achievements", "Icons/trophy", Tone::Sun, At(Align::Left, {50, 0}),
-                Bind(lobby, &LobbyScene::OnClickAchievements));
-    RoundButton(menu, "LeaderBoard", "Icons/podium", Tone::Sky, At(Align::Right, {-50, 0}),
-                Bind(lobby, &LobbyScene::OnClickLeaderBoard));
+    ForTutorial(RoundButton(menu, "Achievements", "Icons/trophy", Tone::Sun, At(Align::Left, {50, 0}),
+                            Bind(lobby, &LobbyScene::OnClickAchievements))
+                    .node);
+    ForTutorial(RoundButton(menu, "LeaderBoard", "Icons/podium", Tone::Sky, At(Align::Right, {-50, 0}),
+                            Bind(lobby, &LobbyScene::OnClickLeaderBoard))
+                    .node);
     auto& slide = slider.Add<AppearDisappearMoveObject>();
     slide._disAppearPosition = {170, 0};
     slide._directOnOffObj = {menu.GetNode()};
@@ -158,6 +169,11 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
             button->SetSiblingIndex(first++);
         }
     }
+    // The collection book, where the recipes of placed objects fly to.
+    const auto book = TileButton(column, "Book", "CRAFT_BOOK_BUTTON", "Collection/book", Tone::Violet, kSlot,
+                                 Bind(lobby, &LobbyScene::OnOpenCollectionPop));
+    ForTutorial(book.node);
+    book.node.SetSiblingIndex(first);
     lobby._ticketBoostButton = AddBoost<TicketBoostButton>(column, "TicketBoost", "Lobby/TicketBoost", Tone::Sky,
                                                            Bind(lobby, &LobbyScene::OnClickTicketBoost));
     lobby._angelWingButton = AddBoost<AngleWindButton>(column, "AngelWing", "Lobby/AngelWing", Tone::Coral,
@@ -167,7 +183,6 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
     AddVipTooltip(sideButtons, lobby);
     AddGoldBonus(sideButtons, lobby);
     AddRoundButtons(sideButtons, lobby);
-    ForTutorialWithin(sideButtons);
 }
 
 } // namespace KVRT
@@ -180,10 +195,9 @@ void AddPanelParts(TowerUI& panel, LobbyScene& lobby) {
     }
     // The songs that the chosen floor brings, to listen to before building it.
     if (panel._selectTowerGroup) {
-        const ButtonParts listen =
-            RoundButton(panel._selectTowerGroup, "ListenSongs", "Kit/headphones", Tone::Mint,
-                        At(Align::Left, {196, -66}), Bind(lobby, &LobbyScene::OnOpenPrevMusicPop));
-        ForTutorial(listen.node);
+        ForTutorial(RoundButton(panel._selectTowerGroup, "ListenSongs", "Kit/headphones", Tone::Mint,
+                                At(Align::Left, {196, -66}), Bind(lobby, &LobbyScene::OnOpenPrevMusicPop))
+                        .node);
     }
 }
 

@@ -54,7 +54,9 @@ void AddIdentity(SongRowView& view) {
                          {LoadSprite("Icons/piano"), kSoftInk, kInk}};
     view._specialIndexColor = Color::Hex(0x5B41E0);
 
-    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, 170), kBody.Sized(30).Left());
+    // The title ends where the looks button begins.
+    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, 294), kBody.Sized(30).Left());
+    view._MusicTitletxt->SetBestFit(22);
     view._MusicSingertxt = Value(view, "Artist", TopBand(47, 30, kTextLeft, 310), kCaption.Left());
     view._themaObj =
         Picture(view, "Theme", "Icons/recipe_theme", At(Align::Left, {286, kLowerLine}, {30, 30})).GetNode();
@@ -87,11 +89,23 @@ void AddSecretLock(SongRowView& view) {
                               kCaption.Colored(view._specialIndexColor).Left());
 }
 
+// Beside the title, with the song's own look marks: opens the collection book for this song.
+void AddLooks(SongRowView& view, Action<> looks) {
+    const auto button = Pressable(view, "Looks", At(Align::Right, {-228, 34}, {128, 72}), std::move(looks));
+    ForTutorial(button.node);
+    Picture(button.face, "Book", "Collection/book", At(Align::Right, {-32, 0}, {44, 44}));
+    for (const auto& [mark, x] : {std::pair{view._themaObj, 22.f}, std::pair{view._noteSkinObj, 54.f}}) {
+        mark->SetParent(button.face);
+        At(Align::Left, {x, 0}, {30, 30}).ApplyTo(*mark);
+    }
+}
+
 // Without `like`, the heart can only be taken away.
-SongRowView& AddSongView(Node& cell, Action<> play, Action<> unlike, Action<> like = {}) {
+SongRowView& AddSongView(Node& cell, Action<> play, Action<> looks, Action<> unlike, Action<> like = {}) {
     auto& view = Group(cell, "View", kCard).Add<SongRowView>();
     AddKinds(view);
     AddIdentity(view);
+    AddLooks(view, std::move(looks));
     AddPlayable(view, std::move(play));
     AddSecretLock(view);
 
@@ -180,8 +194,8 @@ Node& AddSongCell(Node& content, MusicListScrollController& list) {
     auto& item = cell.Add<MusicListScrollItem>();
     item._list = list;
     const Action<> bookMark = Bind(item, &MusicListScrollItem::OnClickBookMark);
-    // TODO(collection): a button for `OnClickCustomCollection`, in both kinds of cell.
-    item._view = AddSongView(cell, Bind(item, &MusicListScrollItem::OnClickPlay), bookMark, bookMark);
+    item._view = AddSongView(cell, Bind(item, &MusicListScrollItem::OnClickPlay),
+                             Bind(item, &MusicListScrollItem::OnClickCustomCollection), bookMark, bookMark);
 
     const auto secret = AddRubyButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", item);
     item._view->_adIcons = AddAdIcons(secret.face, At(Align::TopRight, {-10, -6}, {40, 40}), "Icons/padlock");
@@ -201,6 +215,7 @@ Node& AddLikedSongCell(Node& content, MusicLikeScrollController& list) {
     item._emptyGroup = Plate(cell, "Empty", kCard, kCream.WithAlpha(0.6f), 26).GetNode();
     Picture(item._emptyGroup, "Heart", "Kit/heart", At({0, 0}, {56, 56}), kSand);
     item._view = AddSongView(cell, Bind(item, &MusicLikeScrollItem::OnClickPlay),
+                             Bind(item, &MusicLikeScrollItem::OnClickCustomCollection),
                              Bind(item, &MusicLikeScrollItem::OnClickLikeOff));
 
     const auto video = TileButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", "", Tone::Sky, kMainButton,

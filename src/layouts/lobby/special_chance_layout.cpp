@@ -54,11 +54,13 @@ void BuildSpecialChance(Node& root) {
     popup._descTxt = Value(frame.body, "Description", TopBand(kWindow.y + 70, 110, 10), kBody.Sized(28));
 
     Node& footer = Footer(frame);
-    kit::Button(footer, "Decline", "LOBBY_SPECIAL_CHANCE_NO", Tone::Quiet, kFooterButton,
-                Bind(popup, &CollectionPurchaseInducePopup::OnClose));
-    kit::Button(footer, "PlayWithLook", "LOBBY_SPECIAL_CHANCE_PLAY", Tone::Mint, kFooterButton,
-                Bind(popup, &CollectionPurchaseInducePopup::OnClickPlayMusic), "Kit/play");
-    ForTutorialWithin(root);
+    ForTutorial(kit::Button(footer, "Decline", "LOBBY_SPECIAL_CHANCE_NO", Tone::Quiet, kFooterButton,
+                            Bind(popup, &CollectionPurchaseInducePopup::OnClose))
+                    .node);
+    ForTutorial(kit::Button(footer, "PlayWithLook", "LOBBY_SPECIAL_CHANCE_PLAY", Tone::Mint, kFooterButton,
+                            Bind(popup, &CollectionPurchaseInducePopup::OnClickPlayMusic), "Kit/play")
+                    .node);
+    ForTutorial(frame.close->GetNode());
 }
 
 const TemplateRegistration kSpecialChance{CollectionPurchaseInducePopup::kAddress, BuildSpecialChance};

@@ -23,6 +23,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
                                  Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));
     gift.icon->GetNode().SetActive(false);
     lobby._bonusBoxTr = gift.node;
+    ForTutorial(gift.node);
     lobby._bonusBoxFullSpine =
         Hidden(Group(gift.face, "Full", At(Align::Top, {0, -44})).Add<SkeletonGraphic>("Lobby/BoxGlow"));
     lobby._bonusBoxSpine = Group(gift.face, "Box", At(Align::Top, {0, -44})).Add<SkeletonGraphic>("Lobby/BonusBox");
@@ -41,12 +42,14 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
 
     const auto daily = TileButton(column, "DailyGift", "LOBBY_DAILY_BUTTON", "Icons/gift", Tone::Mint, tile,
                                   Bind(buttons, &LobbyRewardButtons::OnClickDaily));
+    ForTutorial(daily.node);
     buttons._dailyBadge = Badge(daily.node, "Badge", At(Align::TopRight, {-8, -8}, {40, 40})).node;
 
     // The wheel is out of sight while it rests.
     const auto wheel = TileButton(column, "Roulette", "LOBBY_ROULETTE_BUTTON", "Icons/die", Tone::Sun, tile,
                                   Bind(buttons, &LobbyRewardButtons::OnClickRoulette));
     lobby._rouletteGroup = wheel.node;
+    ForTutorial(wheel.node);
     lobby._rouletteAttendanceSpine =
         Group(wheel.node, "Ready", At(Align::TopRight, {-8, -8})).Add<SkeletonGraphic>("Lobby/Badge");
     lobby._rouletteTimerSpine =
@@ -58,6 +61,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     const auto shop = TileButton(column, "ShopShortcut", "LOBBY_SHOP_BUTTON", "Kit/bag", Tone::Coral, tile,
                                  Bind(lobby, &LobbyScene::OnOpenRubyShop));
     lobby._shopShortcut = shop.node;
+    ForTutorial(shop.node);
     lobby._luckyBoxNotice =
         Hidden(Group(shop.node, "Free", At(Align::TopRight, {-8, -8})).Add<SkeletonGraphic>("Lobby/Badge"));
     lobby._syncSpineObjects.push_back(lobby._luckyBoxNotice);

@@ -23,19 +23,25 @@ struct TabParts {
     Ref<Node> on, off, badge;
 };
 
+// A title or tab stays on its line, smaller where a language needs the room.
+void OneLine(Text& title) {
+    title.SetWrap(false);
+    title.SetBestFit(22);
+}
+
 TabParts AddTab(Node& track, std::string name, std::string key, std::string_view icon, int column, Action<> onClick) {
     const float share = 1.f / 3;
     const Place place{{share * column, 0.5f}, {share * (column + 1), 0.5f}, Vec2{0.5f}, {0, 0}, {-8, kTabHeight}};
     Node& tab = Group(track, name + "Slot", place);
     const auto off = Pressable(tab, name, Fill(), onClick);
     Picture(off.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
-    Label(off.face, "Label", key, Fill(56, 0, 6, 0), kBody.Sized(26).Colored(kSoftInk));
+    OneLine(Label(off.face, "Label", key, Fill(56, 0, 10, 0), kBody.Sized(26).Colored(kSoftInk)));
     const auto on = Pressable(tab, name + "On", Fill(), onClick);
     ForTutorial(off.node);
     ForTutorial(on.node);
     Plate(on.face, "Plate", Fill(4), kViolet, kTabHeight / 2 - 4);
     Picture(on.face, "Icon", icon, At(Align::Left, {32, 0}, {44, 44}));
-    Label(on.face, "Label", key, Fill(56, 0, 6, 0), kLight.Sized(26));
+    OneLine(Label(on.face, "Label", key, Fill(56, 0, 10, 0), kLight.Sized(26)));
     const auto badge = Badge(tab, "Badge", At(Align::TopRight, {-10, -6}));
     return {on.node, off.node, badge.node};
 }
@@ -61,6 +67,7 @@ void AddDailyRow(Node& content, DailyMissionScrollController& list) {
     row._rewardSprites = RewardSprites();
 
     row._missionTitle = Value(cell, "Title", Fill(140, 14, 218, 104), kBody.Sized(27).Left());
+    OneLine(*row._missionTitle);
     row._missionDesc = Value(cell, "Desc", Fill(140, 48, 218, 58), kCaption.Left());
     row._missionProgressImg = Gauge(cell, "Progress", BottomBand(16, 34, 140, 218));
     row._missionProgressText =
@@ -74,6 +81,7 @@ void AddDailyRow(Node& content, DailyMissionScrollController& list) {
     row._missionBtn = button.button;
     row._missionBtnImg = button.plate;
     row._missionBtnText = button.label;
+    button.label->SetFontSize(28); // "In progress" on one line
     row._missionBtnSpine = Highlight(button.node);
     row._looks = RowButtonLooks();
     row._missionCompleteBlockObj = Hidden(Plate(cell, "Dim", Fill(), kWhite.WithAlpha(0.45f), 22)).GetNode();
@@ -189,6 +197,7 @@ void AddChallengeRow(Node& content, ChallengeMissionScrollController& list) {
     row._levelSprites = {LoadSprite("Missions/level_1"), LoadSprite("Missions/level_2"),
                          LoadSprite("Missions/level_3")};
     row._title = Value(cell, "Title", Fill(112, 14, 236, 104), kBody.Sized(27).Left());
+    OneLine(*row._title);
     row._progressGroup = Group(cell, "Score", Fill(112, 54, 236, 56));
     Picture(row._progressGroup, "Trophy", "Icons/trophy", At(Align::Left, {18, 0}, {36, 36}));
     row._scoreTxt = Value(row._progressGroup, "Text", Fill(44, 0, 0, 0), kBody.Sized(25).Left());

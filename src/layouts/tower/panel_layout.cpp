@@ -348,7 +348,9 @@ TowerUI& AddTowerPanel(Node& page, LobbyScene& lobby) {
     AddProgressGroup(page, panel, lobby);
     AddSheet(page, panel);
     ForTutorialWithin(page);
-    panel._collectionTr = Group(page, "CollectionTarget", At(Align::TopLeft, {60, -60}));
+    // The side buttons' collection book, where the recipes of placed objects fly to.
+    panel._collectionTr = page.FindDescendant("Book");
+    if (!panel._collectionTr) panel._collectionTr = Group(page, "CollectionTarget", At(Align::TopLeft, {60, -60}));
     panel._themaSprite = LoadSprite("Icons/recipe_theme");
     panel._noteSkinSprite = LoadSprite("Icons/recipe_skin");
     panel._lockStateSprite = LoadSprite("Icons/padlock");

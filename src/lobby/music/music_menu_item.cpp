@@ -108,6 +108,13 @@ void MusicMenuItem::OnClickTabRefresh(TabMenuType menu) {
     if (menu == TabMenuType::Like) _likeScrollController->MoveContents();
 }
 
+void MusicMenuItem::ReloadLists() {
+    if (!GetNode().IsActive()) return;
+    _stageScrollController->LoadData(_stageScrollController->CachedScrollRect()->VerticalNormalizedPosition(), false);
+    _likeScrollController->LoadData(_likeScrollController->CachedScrollRect()->VerticalNormalizedPosition(),
+                                    FittedHeight(*_scrollMaskRect.at(1), _maskRect));
+}
+
 void MusicMenuItem::UpdateNotyIcon() {
     _notyIconGroup->SetActive(MusicInfoUtility::CanUnlockSpecialMusicWithGold() ||
                               MusicInfoUtility::CanUnlockSpecialMusicWithRuby());

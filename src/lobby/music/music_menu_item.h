@@ -31,6 +31,8 @@ public:
     void OnClickTab(TabMenuType menu) { SelectTab(menu, GetScrollVerticalPos(menu)); }
     // The tab that is shown already scrolls to its top.
     void OnClickTabRefresh(TabMenuType menu);
+    // Redraws the song and liked lists where they stand, after something changed their rows (a song's look).
+    void ReloadLists();
     void SelectTab(TabMenuType menu, float verticalPosition);
     static float GetScrollVerticalPos(TabMenuType menu);
 

@@ -49,16 +49,20 @@ void ScreenShotSharePopup::Open(Ref<Canvas>, Action<> onClose) {
     SlideScreen(false);
     panel->SetActive(false);
     shareButtons->SetActive(false);
+    _group->SetActive(true); // a capture stopped halfway may have left it aside
     Show();
     _capture.Stop();
     _capture = StartTask(Capture());
 }
 
-// The picture is the screen as it stands once the popup has opened and the top bar has slid away.
+// The picture is the screen as it stands once the popup has opened and the top bar has slid away; the popup's window
+// steps aside for that frame, or it would cover the tower.
 Routine ScreenShotSharePopup::Capture() {
     co_await WaitSecond::Get(kSettleSeconds);
+    _group->SetActive(false);
     co_await Wait::EndOfFrame();
     _texture = Application::ReadScreen();
+    _group->SetActive(true);
     fileName = fmt::format("Screenshot_{}.png", DateTime::Now().ToString("dd-MM-yyyy-HH-mm-ss"));
     co_await Wait::EndOfFrame();
     if (!_texture) co_return;

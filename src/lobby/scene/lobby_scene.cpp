@@ -89,6 +89,8 @@ void LobbyScene::RefreshNotices() {
     SetNotificationRewardIcon();
     CheckDahshBoardNotice();
     CheckLuckBox();
+    // The doubled gold of a song left untaken waits here; the button shows nothing unless asked.
+    CheckGoldBonus();
     Refresh(_oldVipButton);
     SetPlayServiceUI(GameServicePlatForm::PlayService);
 }

@@ -73,6 +73,8 @@ public:
     void OnOpenMusicList();
     void OnOpenOptionPop();
     void OnOpenDashBoard();
+    void OnOpenCollectionPop() { OpenCollectionPopup(CollectionOpenType::Global, 0, 0); }
+    void ReloadMusicLists();
     void CloseDashBoard(bool isEvent);
     void OnOpenDailyPopup();
     void OnOpenPrevMusicPop();

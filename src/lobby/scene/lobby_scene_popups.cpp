@@ -134,6 +134,10 @@ void LobbyScene::OnCollectionClosed(bool isAction) {
     SetCollectionNotice();
 }
 
+void LobbyScene::ReloadMusicLists() {
+    if (_musicMenu) _musicMenu->ReloadLists();
+}
+
 void LobbyScene::OpenCollectionPurchasePop(int recipeIndex, const ShopCSVData* shopitem, Action<bool> onClosed) {
     if (Popup(_collectionPurchasePopup)) {
         _collectionPurchasePopup->Open(recipeIndex, shopitem, std::move(onClosed));

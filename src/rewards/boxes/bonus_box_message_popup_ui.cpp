@@ -65,8 +65,9 @@ void BonusBoxMessagePopupUI::Open(int boxCount, BoxType boxType, Action<bool> on
 
     Init();
     UpdateFont();
-    TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                          Bind(this, &BonusBoxMessagePopupUI::Reveal));
+    _moving = Moving::In;
+    _tween = TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
+                                                   Bind(this, &BonusBoxMessagePopupUI::Reveal));
 }
 
 void BonusBoxMessagePopupUI::Init() {
@@ -101,6 +102,7 @@ void BonusBoxMessagePopupUI::UpdateFont() {
 }
 
 void BonusBoxMessagePopupUI::Reveal() {
+    _moving = Moving::Still;
     if (_isOpen) PlayIntro(_boxSpine, _curBoxType, Bind(this, &BonusBoxMessagePopupUI::OnRevealEvent));
 }
 
@@ -178,11 +180,27 @@ void BonusBoxMessagePopupUI::OnClickClose() {
 void BonusBoxMessagePopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     RemovePopUpIInterface();
-    TweenAnimationUtility::ClosePopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                           Bind(this, &BonusBoxMessagePopupUI::OnClosed));
+    _moving = Moving::Out;
+    _tween = TweenAnimationUtility::ClosePopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
+                                                    Bind(this, &BonusBoxMessagePopupUI::OnClosed));
+}
+
+// The popup outlives scenes, and a scene's end kills every tween: what a killed one would have done at its end is
+// done here, or its backdrop would hold every touch for good.
+void BonusBoxMessagePopupUI::OnFrame() {
+    if (_moving == Moving::Still || _tween) return;
+    if (_moving == Moving::In) {
+        _mainUIGroup->SetScale(1);
+        _bgImage->SetAlpha(_bgAlphaMaxValue);
+        Reveal();
+    } else {
+        _bgImage->SetActive(false);
+        OnClosed();
+    }
 }
 
 void BonusBoxMessagePopupUI::OnClosed() {
+    _moving = Moving::Still;
     if (_isOpen) return;
     _onConfrimCallback = {};
     _onDoubleCallback = {};

@@ -5,6 +5,7 @@
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
+#include "engine/tween/tween.h"
 #include "rewards/boxes/box_reward_rows.h"
 #include "rewards/boxes/box_type.h"
 
@@ -34,6 +35,7 @@ public:
                       Action<> onDoubleCallback = {}, const std::string& interiorName = {});
     virtual void Close();
     void ClosePopUp(bool isUnconditional) override { Close(); }
+    void OnFrame() override;
 
     void OnClickConfirm();
     void OnAdClickConfirm();
@@ -63,7 +65,11 @@ private:
     void GoToKeyShop();
     void OnKeyShopClosed(bool bought);
 
+    enum class Moving { Still, In, Out };
+
     bool _isOpen = false;
+    Moving _moving = Moving::Still;
+    Tween _tween; // the open or close, while `_moving`
     int _boxCount = 0;
     BoxType _curBoxType = BoxType::None;
     std::string _interiorName;

@@ -1,6 +1,7 @@
 #include "rewards/missions/mission_list_popup.h"
 
 #include "data/state/data_manager.h"
+#include "engine/input/input.h"
 #include "lobby/scene/lobby_scene.h"
 #include "rewards/missions/challenge_mission_scroll_controller.h"
 #include "rewards/missions/daily_mission_scroll_controller.h"
@@ -22,6 +23,12 @@ void MissionListPopup::Open() {
     AddPlayDataBaseCallback();
     Show();
     Init();
+    engine::Input::SetMultiTouchEnabled(false);
+}
+
+// A scene change takes the popup down without closing it.
+void MissionListPopup::OnDestroy() {
+    engine::Input::SetMultiTouchEnabled(true);
 }
 
 void MissionListPopup::Init() {
@@ -100,6 +107,7 @@ void MissionListPopup::UpdateNotyIcon() {
 void MissionListPopup::Close() {
     if (!IsOpen()) return;
     RemovePlayDataBaseCallback();
+    engine::Input::SetMultiTouchEnabled(true);
     if (const auto lobby = LobbyScene::Current()) lobby->CheckMissionNotice();
     Hide(Bind(this, &MissionListPopup::OnClosed));
 }

@@ -30,6 +30,7 @@ public:
     void Open();
     void Close();
     void ClosePopUp(bool isUnconditional) override { Close(); }
+    void OnDestroy() override;
     void OnClickTab(MissionOpenType menu);
     void SelectTab(MissionOpenType menu);
     void UpdateNotyIcon();

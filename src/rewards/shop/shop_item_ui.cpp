@@ -273,11 +273,15 @@ void ShopItemUI::ConfirmRubyBuy() {
     const ShopCSVData* row = ShopInfoUtility::GetShopInfoData(_currentItemIndex);
     if (row) {
         LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
+        PlayDataResult result = PlayDataResult::Success;
         switch (ShopLocationType(row->ShopType)) {
-            case ShopLocationType::RecommendedShop: lobby.BuyRecommendedItem(*row); break;
-            case ShopLocationType::SpecialShop: lobby.BuySepcialItem(*row); break;
-            case ShopLocationType::GoldShop: lobby.ChargeGold(row->ItemCodeName); break;
+            case ShopLocationType::RecommendedShop: result = lobby.BuyRecommendedItem(*row); break;
+            case ShopLocationType::SpecialShop: result = lobby.BuySepcialItem(*row); break;
+            case ShopLocationType::GoldShop: result = lobby.ChargeGold(row->ItemCodeName); break;
             default: break;
+        }
+        if (result == PlayDataResult::NotEnoughRuby) {
+            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
         }
     }
     ClearGuard();

@@ -196,22 +196,26 @@ void TowerSupportUI::AddSupoortItem(Ref<TowerItem> toweritem) {
         node.SetPosition(Vec2(place.Position()) + Vec2{0, kBubbleRise});
         bubble->SetItem(slot);
         _supoortList.push_back(bubble);
+        _byPlace[{slot->FloorIndx(), slot->Order()}] = bubble;
     }
 }
 
 Ref<TowerSupportItem> TowerSupportUI::GetSupportItem(int flooridx, int order) const {
-    for (const auto& bubble : _supoortList) {
-        const auto item = bubble ? bubble->CurItem() : nullptr;
-        if (item && item->FloorIndx() == flooridx && item->Order() == order) return bubble;
-    }
-    return {};
+    const auto found = _byPlace.find({flooridx, order});
+    if (found == _byPlace.end() || !found->second) return {};
+    // A bubble whose slot is gone belongs to no slot.
+    const auto item = found->second->CurItem();
+    if (!item || item->FloorIndx() != flooridx || item->Order() != order) return {};
+    return found->second;
 }
 
 void TowerSupportUI::Release(Ref<TowerSupportItem> item) {
     std::erase(_supoortList, item);
+    std::erase_if(_byPlace, [&](const auto& entry) { return entry.second == item; });
 }
 
 void TowerSupportUI::Release() {
+    _byPlace.clear();
     for (const auto& bubble : std::exchange(_supoortList, {})) {
         if (bubble) bubble->ReleaseWrapper();
     }

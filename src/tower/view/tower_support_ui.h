@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ public:
 
 private:
     std::vector<Ref<TowerSupportItem>> _supoortList;
+    // The same bubbles by their slot's floor and order: every scroll asks after each slot of every floor, and a tall
+    // tower has thousands of visitors.
+    std::map<std::pair<int, int>, Ref<TowerSupportItem>> _byPlace;
 
     WIRED(_parent)
 };

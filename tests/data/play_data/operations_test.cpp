@@ -57,7 +57,7 @@ protected:
         tables.SHOPPRODUCTONFO.Replace(products);
         tables.SHOPINFO.Replace({Item("SHOP_ITEM_AD_RUBY", {Product::Ruby}),
                                  Item("SHOP_ITEM_GOLD_2", {Product::Gold}, 5), Item("gold", {Product::Gold}, 5),
-                                 Item("hollow", {Product::None}, 5)});
+                                 Item("hollow", {Product::None}, 5), Item("dear gold", {Product::Gold}, 101)});
 
         Tune("UFO_BONUS_RUBY", 11);
         Tune("SNS_SHARE_REWARD_RUBY", 12);
@@ -293,6 +293,12 @@ TEST_F(Operations, Shop) {
         CASE(lobby.BuySepcialItem(Item("gold", {Gold}, 5)), -1, "", {}),
         CASE(lobby.BuySepcialItem(Item("theme", {Thema}, 5)), -1, "", {}),
         CASE(lobby.BuyPackageItem(hollow), -1, "", {}),
+
+        // A price that is no longer held when confirmed, as from a second confirm box.
+        CASE(lobby.ChargeGold("dear gold"), -20, "", {}),
+        CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 101)), -20, "", {}),
+        CASE(lobby.BuyPackageItem(Item("dear", {Ruby, Gold}, 101)), -20, "", {}),
+        CASE(lobby.BuyPackageItem(Item("dear", {Thema}, 101), true), 0, "29 save", {{"recipe", 1}, {"bought", 1}}),
     });
 
     const ShopCSVData limited = Item("limited", {Ticket}, 5, 2);

@@ -98,7 +98,8 @@ TEST_F(SaveFile, LoadingMendsWhatItCan) {
     Tune("SPECIAL_HIGHLIGHT_COUNT", 5);
     ASSERT_TRUE(Loads(Encrypted(R"({"_playerInfoData": {
         "FloorLevel": 1, "FloorIndex": 1, "RealGold": 100, "EventGold": 7, "RealRuby": 2147483647, "EventRuby": 9,
-        "CurrGameMode": 5, "StoreAccount": null, "NotificationRewardGetTime": "soon", "FromALaterBuild": [1],
+        "CurrGameMode": 5, "StoreAccount": null, "NotificationRewardGetTime": "soon",
+        "FromALaterBuild": [1, {"_specialMusicInfos": [{"MusicIndex": 5}], "RealGold": 1.5}, null],
         "_specialMusicInfoData": {"_specialMusicInfos": [{"MusicIndex": 4}, {"MusicIndex": 5, "IsUnlock": true}]}}})")));
     PlayDataManager::LobbyProc().YaroChargeGold(1);
     PlayDataManager::LobbyProc().YaroChargeRuby(1);

@@ -264,12 +264,23 @@ TEST_F(ControlsTest, AFingerThatStaysTapsWhatItPressedEvenIfThatMovedButNotWhatC
     EventSystem::Release(0, OnScreen({0, 0}));
     EXPECT_THAT(log, ElementsAre("Moving"));
 
+    // A neighbour that slides under the finger with it does not take the tap, while the pressed spot is clear.
+    auto& neighbour = NewButton(root, "Neighbour", {100, 100}, {-300, 0});
+    moving.GetNode().SetAnchoredPosition({0, 0});
+    EventSystem::Press(0, OnScreen({0, 0}));
+    moving.GetNode().SetAnchoredPosition({300, 0});
+    neighbour.GetNode().SetAnchoredPosition({0, 0});
+    test::RunFrames();
+    EventSystem::Release(0, OnScreen({0, 0}));
+    EXPECT_THAT(log, ElementsAre("Moving", "Moving"));
+    neighbour.GetNode().SetActive(false);
+
     moving.GetNode().SetAnchoredPosition({0, 0});
     EventSystem::Press(0, OnScreen({0, 0}));
     NewButton(root, "Cover", {200, 200});
     test::RunFrames();
     EventSystem::Release(0, OnScreen({0, 0}));
-    EXPECT_THAT(log, ElementsAre("Moving"));
+    EXPECT_THAT(log, ElementsAre("Moving", "Moving"));
 }
 
 TEST_F(ControlsTest, AListReportsWhatCodeDoesEvenWhileScaledAway) {

@@ -35,6 +35,25 @@ TEST(Input, AFingerGoesThroughItsPhases) {
     EXPECT_EQ(NextFrame(), "");
 }
 
+TEST(Input, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
+    Input::SetMultiTouchEnabled(false);
+    Input::Press(40, {1, 1});
+    Input::Press(41, {5, 5});
+    EXPECT_EQ(NextFrame(), "0 began");
+    Input::Move(41, {6, 6});
+    Input::Release(41);
+    Input::Release(40);
+    Input::Press(42, {2, 2}); // the first has lifted
+    EXPECT_EQ(NextFrame(), "0 ended, 1 began");
+    Input::SetMultiTouchEnabled(true);
+    Input::Press(43, {3, 3});
+    EXPECT_EQ(NextFrame(), "1 stationary, 2 began");
+    Input::Release(42);
+    Input::Release(43);
+    EXPECT_EQ(NextFrame(), "1 ended, 2 ended");
+    EXPECT_EQ(NextFrame(), "");
+}
+
 TEST(Input, TapsQuickerThanAFrameAreNotLost) {
     for (int tap = 0; tap < 2; ++tap) {
         Input::Press(7, {1, 1});

@@ -6,6 +6,7 @@
 #include "gamemode/display/in_game_thema_bg_manager.h"
 #include "gamemode/notes/guitar_long_note.h"
 #include "gamemode/play/song_fixture.h"
+#include "support/contact_sheet.h"
 
 namespace test {
 namespace {
@@ -15,7 +16,8 @@ struct Look {
     const char *theme, *skin;
 };
 
-constexpr Look kLooks[] = {{1, "StarryNight", "Neon"}, {2, "Ocean", "Candy"}, {3, "Blossom", "Wood"}};
+constexpr Look kLooks[] = {{1, "StarryNight", "Neon"}, {2, "Ocean", "Candy"}, {3, "Blossom", "Wood"},
+                           {4, "Dunes", "Crystal"},    {5, "City", "Leaf"},   {6, "Snow", "Pixel"}};
 
 class PrizeLook : public SongTest, public testing::WithParamInterface<Look> {
 protected:
@@ -55,6 +57,26 @@ TEST_P(PrizeLook, DressesEveryNoteAndAddsALayerAtEachStep) {
         const TrackEntry* layer = Theme()._bgSpine->State().Current(step);
         EXPECT_TRUE(layer && layer->Duration() > 1) << "step " << step << " is not playing";
     }
+}
+
+class PrizeLookSheet : public SongTest {};
+
+// Draws build/<preset>/shots/prize_looks.png: a row for each look, a column for each step of the song.
+TEST_F(PrizeLookSheet, EveryThemeAndSkinThroughTheSteps) {
+    ContactSheet sheet(InGameThemaBGManager::kSteps, int(std::size(kLooks)), 3);
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.theme);
+        Player().GlobalThemaIndex = Player().GlobalNoteSkinIndex = look.index;
+        Enter(kGuitarSong);
+        Start();
+        ASSERT_THAT(Song()._themaBGManager->_bgSpine->Data()->Address(), testing::HasSubstr(look.theme));
+        for (int step = 0; step < InGameThemaBGManager::kSteps; ++step) {
+            Song()._themaBGManager->SetStep(step);
+            Play([end = Song().CurrentTime() + 2.0] { return Song().CurrentTime() >= end; });
+            sheet.AddScreen();
+        }
+    }
+    sheet.Save(SHOTS_DIR "/prize_looks.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PrizeLook, testing::ValuesIn(kLooks), [](const auto& info) { return info.param.theme; });

@@ -1,0 +1,258 @@
+#include "core/view/gradient.h"
+#include "engine/assets/atlas.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "layouts/kit/kit.h"
+#include "layouts/tower/collection_parts.h"
+#include "tower/collection/collection_detail_ui.h"
+#include "tower/collection/collection_list_popup.h"
+
+namespace KVRT {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kPreviewTop = 112, kPreviewHeight = 330;
+constexpr float kInfoTop = kPreviewTop + kPreviewHeight + 16;
+constexpr int kMaterials = 4;
+const Color kGreenText = Color::Hex(0x1E9E7E), kRedText = Color::Hex(0xD6343F);
+
+// A material's picture with its count below, and a tick when there is enough.
+MaterialPopRow AddMaterialRow(Node& parent, int slot, int slots, int materialIndex, std::string_view icon) {
+    const float share = 1.f / float(slots);
+    Node& node = Group(parent, "Material" + std::to_string(slot + 1),
+                       {{share * float(slot), 0}, {share * float(slot + 1), 1}, Vec2{0.5f}, {0, 0}, {-8, 0}});
+    Plate(node, "Well", Fill(), kWhite, 18);
+    Picture(node, "Icon", icon, At(Align::Top, {0, -40}, {60, 60}));
+    MaterialPopRow row;
+    row.obj = node;
+    row.info.materialIndex = materialIndex;
+    row.needHaveCount = Value(node, "Count", BottomBand(6, 34, 4, 4), kBody.Sized(24));
+    row.enoughMark =
+        Hidden(Picture(node, "Enough", "Kit/check", At(Align::TopRight, {-16, -16}, {28, 28}), kMint)).GetNode();
+    return row;
+}
+
+std::vector<MaterialPopRow> AddMaterialRows(Node& parent, bool withTicket, MaterialPopRow* ticket) {
+    const int slots = kMaterials + (withTicket ? 1 : 0);
+    std::vector<MaterialPopRow> rows;
+    for (int i = 0; i < kMaterials; ++i) {
+        rows.push_back(AddMaterialRow(parent, i, slots, i + 1, "Icons/material_" + std::to_string(i + 1)));
+    }
+    if (withTicket) *ticket = AddMaterialRow(parent, kMaterials, slots, 0, "Icons/golden_ticket");
+    return rows;
+}
+
+void AddPreview(Node& body, CollectionDetailUI& panel) {
+    panel._mainFrame = Plate(body, "Frame", TopBand(kPreviewTop, kPreviewHeight, 20, 20), Color::Hex(0xEDE7FF), 28);
+    panel._normalFrameSprite = panel._specialFrameSprite = panel._cashFrameSprite = LoadSprite("Kit/round26");
+    Node& window = Group(panel._mainFrame, "Window", Fill(10));
+    window.Add<RectMask>();
+
+    panel._themaObj = Hidden(Group(window, "Theme"));
+    Image& sky = Plate(panel._themaObj, "Sky", Fill(), kWhite, 20);
+    auto& gradient = sky.GetNode().Add<GradientImage>();
+    gradient.GradientType = Gradient::Type::Vertical;
+    panel._bgGradient = gradient;
+    Node& stage = Group(panel._themaObj, "Stage", At(Align::Bottom, {0, 0}));
+    stage.SetScale(0.36f);
+    panel._themaSpine = Hidden(Group(stage, "Skeleton", At({0, 640}))).Add<SkeletonGraphic>();
+    panel._defaultImg = Hidden(Picture(panel._themaObj, "Still", "", Fill()));
+
+    panel._noteObj = Hidden(Group(window, "Skin"));
+    Plate(panel._noteObj, "Lane", At({0, 0}, {200, 400}), kInk.WithAlpha(0.85f), 20);
+    panel._noteSkinImg = Picture(panel._noteObj, "TileA", "", At({0, 0}, {170, 260}));
+    panel._noteSkinImg->SetPreserveAspect(true);
+    panel._noteSkinImgSecond = Picture(panel._noteObj, "TileB", "", At({0, 0}, {170, 260}));
+    panel._noteSkinImgSecond->SetPreserveAspect(true);
+
+    panel._speicalObj = Hidden(Group(window, "Object"));
+    Node& objectStage = Group(panel._speicalObj, "Stage", At(Align::Bottom, {0, 40}));
+    panel._speicalObjSpine = Group(objectStage, "Skeleton").Add<SkeletonGraphic>();
+
+    panel._recipeIcon = Picture(panel._mainFrame, "Recipe", "", At(Align::TopLeft, {44, -44}, {56, 56}));
+    panel._themaRecipeSprite = LoadSprite("Icons/recipe_theme");
+    panel._noteSkineSprite = LoadSprite("Icons/recipe_skin");
+
+    panel._likeBtnGroup = Hidden(Group(panel._mainFrame, "Like", At(Align::TopRight, {-50, -50}, {84, 84})));
+    const auto like =
+        Pressable(panel._likeBtnGroup, "LikeButton", Fill(), Bind(panel, &CollectionDetailUI::OnClickLike));
+    ForTutorial(like.node);
+    Picture(like.face, "Disc", "Kit/circle", Fill(), kWhite);
+    panel._likeBtnImg = Picture(like.face, "Heart", "Icons/heart_empty", Fill(16));
+    panel._likeBtnSprites = {LoadSprite("Icons/heart_empty"), LoadSprite("Icons/heart")};
+
+    panel._applyObj = Hidden(Group(panel._mainFrame, "Applied", At(Align::Bottom, {0, 40}, {300, 52})));
+    panel._applyImg = Plate(panel._applyObj, "Plate", Fill(), Color::Hex(0xD8F7EE), 26);
+    panel._applySprites = {LoadSprite("Kit/round26"), LoadSprite("Kit/round26"), LoadSprite("Kit/round26")};
+    panel._applyTxt = Value(panel._applyObj, "Text", Fill(12, 0, 12, 0), kBody.Sized(25).Colored(kGreenText));
+
+    panel._specialObj =
+        Hidden(Picture(panel._mainFrame, "RubyRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kCoral))
+            .GetNode();
+    panel._cashFrame =
+        Hidden(Picture(panel._mainFrame, "CashRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kSun))
+            .GetNode();
+
+    // The craft: the new look springs up over the panel, then flies into the frame.
+    panel._makeActionGroup = Hidden(Group(body, "Craft"));
+    Blocker(panel._makeActionGroup, "Block", kInk.WithAlpha(0.55f));
+    panel._makeCollectionSpine =
+        Group(panel._makeActionGroup, "Burst", At({0, 80})).Add<SkeletonGraphic>("Collection/Craft");
+    panel._makeEventGroup = Hidden(Group(panel._makeActionGroup, "Card", At({0, 80}, {260, 300})));
+    panel._makeCollectionBg = Card(panel._makeEventGroup, "Card", Fill());
+    panel._normalBGSprite = panel._specialBgSprite = LoadSprite("Kit/card");
+    panel._makeCollectionImg = Picture(panel._makeEventGroup, "Icon", "", At({0, 20}, {200, 200}));
+    panel._makeCollectionImg->SetPreserveAspect(true);
+    panel._makeNumberTxt = Value(panel._makeEventGroup, "Number", BottomBand(14, 44), kHeading.Sized(30));
+}
+
+void AddStoryAndConditions(Node& body, CollectionDetailUI& panel) {
+    panel._storyGroup = Hidden(Group(body, "Story", TopBand(kInfoTop, 210, 28, 28)));
+    Plate(panel._storyGroup, "Plate", Fill(), kWhite, 22);
+    panel._storyDescTxt = Value(panel._storyGroup, "Text", Fill(20, 14, 20, 14), kBody);
+
+    panel._conditionGroup = Hidden(Group(body, "Conditions", TopBand(kInfoTop, 116, 28, 28)));
+    Plate(panel._conditionGroup, "Plate", Fill(), kWhite, 22);
+    Node& party = Group(panel._conditionGroup, "Tower", TopBand(6, 50, 14, 14));
+    panel._partyIcon = Picture(party, "Sign", "", At(Align::Left, {24, 0}, {44, 44}));
+    panel._partyIcon->SetPreserveAspect(true);
+    panel._partyOpenTxt = Value(party, "Text", Fill(58, 0, 50, 0), kBody.Sized(25).Left().Colored(kSoftInk));
+    panel._partyOpenObj =
+        Hidden(Picture(party, "Done", "Kit/check", At(Align::Right, {-20, 0}, {36, 36}), kMint)).GetNode();
+    panel._recipeGetGroup = Hidden(Group(panel._conditionGroup, "Object", BottomBand(6, 50, 14, 14)));
+    Picture(panel._recipeGetGroup, "Hammer", "TowerPanel/hammer", At(Align::Left, {24, 0}, {40, 40}));
+    panel._interiorRecipeTxt =
+        Value(panel._recipeGetGroup, "Text", Fill(58, 0, 50, 0), kBody.Sized(25).Left().Colored(kSoftInk));
+    panel._recipeOpenObj =
+        Hidden(Picture(panel._recipeGetGroup, "Done", "Kit/check", At(Align::Right, {-20, 0}, {36, 36}), kMint))
+            .GetNode();
+    panel._notCompleteItemTxt =
+        Hidden(Picture(panel._recipeGetGroup, "NotYet", "Kit/close", At(Align::Right, {-20, 0}, {30, 30}), kCoral))
+            .GetNode();
+}
+
+void AddMaterials(Node& body, CollectionDetailUI& panel) {
+    const Place group = TopBand(kInfoTop + 128, 176, 28, 28);
+    panel._materialGroup = Hidden(Group(body, "Materials", group));
+    panel._needMaterialTxt =
+        Label(panel._materialGroup, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
+    Node& rows = Group(panel._materialGroup, "Rows", Fill(0, 42, 0, 0));
+    panel._materialPopInfos = AddMaterialRows(rows, false, nullptr);
+    panel._materialEnoughObj =
+        Hidden(Picture(panel._materialGroup, "AllThere", "Kit/check", At(Align::TopRight, {-20, -18}, {34, 34}), kMint))
+            .GetNode();
+    panel._materialLockObj = Hidden(Group(panel._materialGroup, "Locked", Fill(0, 42, 0, 0)));
+    Plate(panel._materialLockObj, "Dim", Fill(), kCream.WithAlpha(0.92f), 18);
+    Picture(panel._materialLockObj, "Padlock", "Icons/padlock", At(Align::Left, {48, 0}, {56, 56}));
+    panel._needRecipeTxt = Value(panel._materialLockObj, "Text", Fill(92, 0, 12, 0), kBody.Sized(25).Left());
+    panel._materialUnLockObj = Hidden(Group(panel._materialGroup, "Open"));
+
+    panel._materialGroup_SpecialObj = Hidden(Group(body, "ObjectMaterials", group));
+    panel._needMaterialTxt_specialObj =
+        Label(panel._materialGroup_SpecialObj, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
+    Node& specialRows = Group(panel._materialGroup_SpecialObj, "Rows", Fill(0, 42, 0, 0));
+    panel._materialPopInfos_specialObj = AddMaterialRows(specialRows, true, &panel._goldenTicketInfo);
+    panel._materialEnoughObj_SpcialObj = Hidden(Picture(panel._materialGroup_SpecialObj, "AllThere", "Kit/check",
+                                                        At(Align::TopRight, {-20, -18}, {34, 34}), kMint))
+                                             .GetNode();
+    panel._materialLockObj_SpcialObj = Hidden(Group(panel._materialGroup_SpecialObj, "Locked", Fill(0, 42, 0, 0)));
+    Plate(panel._materialLockObj_SpcialObj, "Dim", Fill(), kCream.WithAlpha(0.92f), 18);
+    Picture(panel._materialLockObj_SpcialObj, "Padlock", "Icons/padlock", At(Align::Left, {48, 0}, {56, 56}));
+    panel._needTowerTxt = Value(panel._materialLockObj_SpcialObj, "Text", Fill(92, 0, 12, 0), kBody.Sized(25).Left());
+    panel._materialUnLockObj_SpcialObj = Hidden(Group(panel._materialGroup_SpecialObj, "Open"));
+    panel._specialObjComplete = Hidden(Group(panel._materialGroup_SpecialObj, "Placed", Fill(0, 42, 0, 0)));
+    Plate(panel._specialObjComplete, "Plate", Fill(), Color::Hex(0xD8F7EE), 18);
+    Label(panel._specialObjComplete, "Text", "CRAFT_OBJECT_DONE", Fill(12, 0, 12, 0), kBody.Colored(kGreenText));
+
+    panel._specialObjCompleteGroup = Hidden(Group(body, "ObjectCraft"));
+    Blocker(panel._specialObjCompleteGroup, "Block", kInk.WithAlpha(0.55f));
+    panel._specialObjCompleteSpine =
+        Group(panel._specialObjCompleteGroup, "Burst", At({0, 80})).Add<SkeletonGraphic>("Collection/ObjectCraft");
+}
+
+void AddActions(Node& body, CollectionDetailUI& panel) {
+    panel._tooltipTxt = Value(body, "Tip", BottomBand(128, 60, 28, 28), kCaption.Sized(24));
+    const Place main = At(Align::Bottom, {0, 62}, {420, 104});
+    const auto normal = Button(body, "CraftMain", "", Tone::Mint, main, Bind(panel, &CollectionDetailUI::OnClickEvent));
+    ForTutorial(normal.node);
+    panel._normalBtn = Hidden(normal.node);
+    panel._btnInfo = {normal.button, normal.plate, normal.label};
+    panel._lockBtnSprite = PlateOf(Tone::Quiet);
+    panel._applyBtnSprite = PlateOf(Tone::Mint);
+    panel._cashBtnSprite = PlateOf(Tone::Sun);
+
+    const auto buy = PriceButton(body, "CraftRuby", "BUTTON_MAKE_CRAFT", "Icons/ruby", Tone::Sun, main,
+                                 Bind(panel, &CollectionDetailUI::OnClickEvent));
+    ForTutorial(buy.node);
+    panel._materialBuyBtn = Hidden(buy.node);
+    panel._buyMaterialRubyCountTxt = buy.amount;
+
+    panel._adGroup = Hidden(Group(body, "CraftChoice", BottomBand(10, 104, 28, 28)));
+    const auto rubies =
+        PriceButton(panel._adGroup, "CraftRubyShort", "BUTTON_MAKE_CRAFT", "Icons/ruby", Tone::Sun,
+                    At(Align::Left, {150, 0}, {290, 104}), Bind(panel, &CollectionDetailUI::OnClickEvent));
+    panel._buyMaterialRubyCountAdTxt = rubies.amount;
+    ForTutorial(rubies.node);
+    const auto video =
+        Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-150, 0}, {290, 104}),
+               Bind(panel, &CollectionDetailUI::OnClickAdCraft), "Kit/video");
+    ForTutorial(video.node);
+    panel._remainAdCountText =
+        Hidden(Value(video.node, "Remaining", At(Align::TopRight, {-16, -14}, {40, 30}), kLight.Sized(22)));
+
+    panel._vipSubCraftBtn = Hidden(Button(body, "CraftVip", "CRAFT_VIP_FREE", Tone::Violet, main,
+                                          Bind(panel, &CollectionDetailUI::OnVIPCraftButton))
+                                       .node);
+    ForTutorial(*panel._vipSubCraftBtn);
+    panel._tutorialBtnObj = Hidden(Button(body, "CraftTutorial", "BUTTON_MAKE_CRAFT", Tone::Mint, main,
+                                          Bind(panel, &CollectionDetailUI::OnTutorialComplete))
+                                       .node);
+    ForTutorial(*panel._tutorialBtnObj);
+    panel._lockObj = Hidden(Group(body, "ButtonLock"));
+    panel.yaroUnlockSkinTip = Hidden(Value(body, "EditionTip", BottomBand(190, 40, 28, 28), kCaption.Sized(24)));
+    panel.yaroSkinIcon = Hidden(Group(body, "EditionChip"));
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Sprite>> GradeSprites() {
+    return {LoadSprite("Collection/grade_1"), LoadSprite("Collection/grade_2"), LoadSprite("Collection/grade_3")};
+}
+
+CollectionDetailUI& AddCraftingPanel(Node& body, CollectionListPopup& popup) {
+    Node& node = Group(body, "Crafting");
+    auto& panel = node.Add<CollectionDetailUI>();
+    panel.objMainUIGroup = Hidden(Group(node, "Panel"));
+    Node& inside = *panel.objMainUIGroup;
+    Blocker(inside, "Block");
+    Plate(inside, "Plate", Fill(-6), kCream, 24);
+    panel._tapObj = Group(node, "Tap");
+
+    panel._backBtnObj = RoundButton(inside, "Back", "Kit/back", Tone::Violet, At(Align::TopLeft, {50, -50}),
+                                    Bind(popup, &CollectionListPopup::OnBackButton))
+                            .node;
+    ForTutorial(*panel._backBtnObj);
+    panel._titleTxt = Value(inside, "Title", TopBand(6, 52, 104, 104), kHeading.Sized(34));
+    panel._titleNumberTxt = Value(inside, "Number", TopBand(58, 40, 104, 104), kCaption.Sized(25));
+    panel._gradeImg = Hidden(Picture(inside, "Grade", "", At(Align::TopRight, {-54, -52}, {64, 64})));
+    panel._gradeSpriteList = GradeSprites();
+
+    AddPreview(inside, panel);
+    AddStoryAndConditions(inside, panel);
+    AddMaterials(inside, panel);
+    AddActions(inside, panel);
+    // The craft's animation lies over all of it.
+    panel._makeActionGroup->SetAsLastSibling();
+    panel._specialObjCompleteGroup->SetAsLastSibling();
+
+    panel._grayColor = kSoftInk;
+    panel._greenColor = kGreenText;
+    panel._enoghColor = kInk;
+    panel._notEnoghColor = kRedText;
+    panel._notCompleteColor = kSoftInk;
+    panel._completeColor = kGreenText;
+    return panel;
+}
+
+} // namespace KVRT

@@ -1,0 +1,71 @@
+#include "data/state/data_manager.h"
+#include "data/tables/music_records.h"
+#include "engine/canvas/canvas.h"
+#include "lobby/buttons/offer_buttons.h"
+#include "lobby/lobby_support.h"
+
+namespace KVRT {
+namespace {
+
+using namespace test;
+
+// The first tower's songs: five to play, then its secret one.
+constexpr int kNormalSongs[] = {1, 2, 3, 4, 5};
+constexpr int kSecretSong = 6;
+
+TEST(LobbyNotices, TheSecretSongWaitsForEveryNormalSongAndAStepOutOfReach) {
+    StartInOpenLobby();
+    struct Case {
+        const char* what;
+        int played, tickets;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a song still to play", 4, 0, false},
+        {"every song played, the next object out of reach", 5, 0, true},
+        {"every song played, tickets for the next object", 5, 999, false},
+    };
+    const auto lobby = LobbyScene::Current();
+    auto& player = DataManager::PlayerInfo;
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) player.MusicInfo.GetOrAddMusicInfo(kNormalSongs[i]).IsPlay = i < c.played;
+        player.SetRealTicket(c.tickets);
+        lobby->SetSecretMusicNotice();
+        EXPECT_EQ(lobby->_secretMusicGroup->IsActiveSelf(), c.shown) << c.what;
+        if (c.shown) EXPECT_EQ(lobby->_musicInfos.at(0)->Index, kSecretSong) << c.what;
+    }
+    // Its videos watched, the secret song is no longer offered.
+    player.MusicInfo.SetRemainAdCount(kSecretSong, 0);
+    lobby->SetSecretMusicNotice();
+    EXPECT_FALSE(lobby->_secretMusicGroup->IsActiveSelf());
+}
+
+// The crown's word stays two seconds, a second tap meanwhile does nothing, and its close makes it go at once.
+TEST(LobbyNotices, TheVipTooltipKeepsItsTimeAndClosesAtATouch) {
+    StartInOpenLobby();
+    DataManager::PlayerInfo.SetOldVip(true);
+    const auto lobby = LobbyScene::Current();
+    lobby->_oldVipButton->Refresh();
+    RunFrames();
+    const auto tooltip = lobby->_vipTooltip;
+
+    TapAndSettle("VipBadge");
+    ASSERT_TRUE(tooltip->GetNode().IsActiveSelf());
+    RunSeconds(1.2);
+    TapAndSettle("VipBadge"); // does not start its time again
+    RunSeconds(0.8);
+    EXPECT_FALSE(tooltip->GetNode().IsActiveSelf());
+
+    TapAndSettle("VipBadge");
+    ASSERT_TRUE(tooltip->GetNode().IsActiveSelf());
+    const auto close = FindPressable("CloseTooltip");
+    ASSERT_TRUE(close);
+    Tap(close);
+    RunSeconds(0.3);
+    EXPECT_FALSE(tooltip->GetNode().IsActiveSelf());
+    TapAndSettle("VipBadge"); // the guard was let go
+    EXPECT_TRUE(tooltip->GetNode().IsActiveSelf());
+}
+
+} // namespace
+} // namespace KVRT

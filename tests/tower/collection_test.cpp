@@ -1,0 +1,111 @@
+#include "core/scene/popups.h"
+#include "core/scene/scene_base.h"
+#include "data/player_fixture.h"
+#include "tower/collection/collection_detail_ui.h"
+#include "tower/collection/collection_list_popup.h"
+#include "tower/collection/collection_list_scroll_controller.h"
+
+namespace KVRT {
+namespace {
+
+using State = CollectState;
+using Type = CollectionType;
+
+// The book over a bare lobby, with a default theme (1), a note skin of materials 1 and 3 (2) whose object is the
+// tower's second slot, and a note skin for rubies (3).
+class Collection : public PlayerFixture {
+protected:
+    Collection() {
+        tables.TOWERINTERIORINFO.Replace({{.Index = 12, .TowerIndex = 1, .Order = 2}});
+        tables.RECIPEINFO.Replace({
+            {.Index = 1, .RecipeSortOrder = 1, .Grade = 1, .Recipe = 1, .Craft = 5},
+            {.Index = 2,
+             .RecipeSortOrder = 2,
+             .Grade = 2,
+             .Recipe = 2,
+             .Craft = 1,
+             .MaterialList = {1, 3},
+             .MaterialConsumeCounts = {1, 3},
+             .TowerIndex = 1,
+             .InteriorIndex = 12},
+            {.Index = 3, .RecipeSortOrder = 3, .Grade = 3, .Recipe = 2, .Craft = 2},
+        });
+        tables.MUSIC_THEMAINFO.Replace({{.Index = 10000, .RecipeIndex = 1}});
+        tables.MUSIC_NOTESKININFO.Replace({{.Index = 5, .RecipeIndex = 2}, {.Index = 6, .RecipeIndex = 3}});
+        tables.MATERIALINFO.Replace({{.Index = 1, .RubyWeight = 0.2f}, {.Index = 3, .RubyWeight = 2.5f}});
+        const kit::SceneLayout lobby{"Lobby", [](Node& root) {
+                                         auto& scene = root.Add<SceneBase>("Lobby", SceneType::Lobby);
+                                         AddLastingObjects(root);
+                                         scene._popupParent = kit::Layer(root, "Popups", draw_order::kPopups);
+                                     }};
+        GameManager::Instance();
+        GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+        test::RunSeconds(1);
+        book = Popups::Get<CollectionListPopup>();
+    }
+
+    void Place() {
+        player.TowerInfo.GetOrAddTowerInfo(1, 1).IsUnLock = true;
+        player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 2, true, TowerInteriorType::TypeA,
+                                                      TowerInteriorState::BatchComplete, "", false, false, false);
+    }
+    CollectState StateOf(Type type, int index) {
+        book->Open(CollectionOpenType::Global, 0, 0, {});
+        test::RunSeconds(0.5);
+        return CollectionListScrollController::Instance()->GetCollectState(type, index);
+    }
+    void OpenPanel(int recipe, Type type) {
+        const auto state = StateOf(type, recipe);
+        CollectionDetailUI::Instance()->Open(recipe, type, CollectionOpenType::Global, state, 0);
+        test::RunSeconds(0.5);
+    }
+
+    Ref<CollectionListPopup> book;
+};
+
+TEST_F(Collection, EntryStatesFollowTheRecordsAndTheTower) {
+    EXPECT_EQ(StateOf(Type::NoteSkin, 2), State::CollectLock);
+    EXPECT_EQ(StateOf(Type::NoteSkin, 3), State::CollectRuby);
+    // Given by default, and the default look while none is chosen.
+    EXPECT_EQ(StateOf(Type::Thema, 1), State::CollectApplying);
+    EXPECT_TRUE(player.RecipeInfo.IsRecipeComplete(1));
+
+    // The recipe names its object by the row's index, which is not the slot's order.
+    Place();
+    EXPECT_EQ(StateOf(Type::NoteSkin, 2), State::Collecting);
+    player.MaterialInfo.SetMaterialCount(1, 1);
+    player.MaterialInfo.SetMaterialCount(3, 3);
+    EXPECT_EQ(StateOf(Type::NoteSkin, 2), State::CollectReady);
+}
+
+TEST_F(Collection, ARubyCraftBuysTheShortfallAndIsSavedAtOnce) {
+    Place();
+    player.SetRealRuby(200);
+    OpenPanel(2, Type::NoteSkin);
+    auto& panel = *CollectionDetailUI::Instance();
+    EXPECT_EQ(panel.BuyMaterialRubyCount(), 109); // 100, ceil(2.5 x 3) and ceil(0.2 x 1)
+
+    panel.OnClickEvent();
+    test::RunSeconds(0.2);
+    EXPECT_EQ(player.Ruby(), 91);
+    EXPECT_EQ(player.MaterialInfo.GetMatrialCount(3), 0);
+    // Before the animation ends: closing the book now loses nothing.
+    const auto saved = OnDisk().RecipeInfo._recipeInfoList;
+    EXPECT_TRUE(std::ranges::any_of(saved, [](const auto& r) { return r.Index == 2 && r.IsComplete; }));
+}
+
+TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
+    player.RecipeInfo.SetRecipeComplete(2, true);
+    OpenPanel(2, Type::NoteSkin);
+    auto& panel = *CollectionDetailUI::Instance();
+    panel.OnClickEvent();
+    test::RunSeconds(0.2);
+    EXPECT_EQ(player.GlobalNoteSkinIndex, 5);
+    EXPECT_EQ(panel.State(), State::CollectApplying);
+    panel.OnClickEvent();
+    test::RunSeconds(0.2);
+    EXPECT_EQ(player.GlobalNoteSkinIndex, PlayerInfoData::kNoGlobalLook);
+}
+
+} // namespace
+} // namespace KVRT
