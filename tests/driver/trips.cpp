@@ -1,16 +1,11 @@
 // Goes from the lobby into songs and back, to find what a visit leaves behind.
 
-#include <malloc.h>
-
+#include "driver/memory.h"
 #include "driver/words.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/device.h"
 #include "engine/routine/scheduler.h"
 #include "engine/tween/tween.h"
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace driver {
 namespace {
@@ -34,15 +29,6 @@ const Lines kTrips[] = {
     {"tap Song1/Play", "until pressable TouchToPlay", "tap TouchToPlay", "play all", "until pressable DeclineDouble",
      "wait 3", "tap DeclineDouble", "until pressable Home", "wait 1", "tap Home"},
 };
-
-size_t HeapInUse() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
 
 struct Census {
     size_t nodes = Node::LiveCount(), tweens = Tween::LiveCount(), routines = Scheduler::LiveCount();
@@ -83,6 +69,7 @@ void Trips(Arguments& in) {
     Census first;
     for (int round = 0; round < kWarmUpRounds; ++round) first = PlayRound();
     fmt::print("warmed up: {}\n", first.ToString());
+    fmt::print("memory at the start: {}\n", MemoryReport());
 
     Census last = first;
     for (int made = 0; made < count;) {
@@ -90,6 +77,7 @@ void Trips(Arguments& in) {
         made += std::size(kTrips);
         fmt::print("{:3} trips: {}\n", made, last.ToString());
     }
+    fmt::print("memory at the end: {}\n", MemoryReport());
     if (last.Exceeds(first)) Fail("they led from {} to {}", first.ToString(), last.ToString());
 }
 

@@ -28,6 +28,9 @@ public:
 
     static int TargetFrameRate() { return _targetFrameRate; }
     static void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    // A screen that may slow down when nobody touches it sets a lower rate here; 0 keeps the target rate.
+    static int IdleFrameRate() { return _idleFrameRate; }
+    static void SetIdleFrameRate(int rate) { _idleFrameRate = rate; }
 
     // Begins a frame that came `elapsed` after the last one.
     static void Advance(double elapsed);
@@ -36,7 +39,7 @@ private:
     static inline float _delta = 0, _unscaledDelta = 0, _smoothDelta = 0, _scale = 1;
     static inline double _now = 0, _unscaled = 0, _real = 0;
     static inline std::int64_t _frameCount = 0;
-    static inline int _targetFrameRate = 60;
+    static inline int _targetFrameRate = 60, _idleFrameRate = 0;
 };
 
 } // namespace engine

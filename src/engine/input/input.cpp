@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/input/key_touch_point.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ std::vector<Touch> touches;
 bool backPressed = false, backWaiting = false, backEnabled = true, multiTouchEnabled = true;
 std::string typed, typedWaiting;
 std::optional<Input::Wheel> wheel, wheelWaiting;
+double lastTouched = 0;
 
 Finger* HeldFinger(Input::Source source) {
     const auto found = std::ranges::find_if(fingers, [&](const Finger& f) { return f.source == source && !f.end; });
@@ -128,6 +130,11 @@ void Input::BeginFrame() {
     backPressed = std::exchange(backWaiting, false);
     typed = std::exchange(typedWaiting, {});
     wheel = std::exchange(wheelWaiting, {});
+    if (!touches.empty() || backPressed || !typed.empty() || wheel) lastTouched = Clock::Seconds();
+}
+
+double Input::LastTouched() {
+    return lastTouched;
 }
 
 } // namespace engine

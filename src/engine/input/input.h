@@ -54,6 +54,8 @@ public:
     // Whether a touch has begun or ended, or the back key been pressed, since this frame began: the next frame
     // should then come at once.
     static bool IsWaiting();
+    // The `Clock` time of the last frame that had a finger down or the back key pressed.
+    static double LastTouched();
 
     // Called by the application.
     static void BeginFrame();

@@ -111,6 +111,7 @@ void LoadingScene::LoadInGameSound() {
     const std::vector<FXSound> samples = chart->GetUseSoundList();
 
     LogStep("AudioClip_Load_Start");
+    sounds.KeepOnlySamples(samples);
     for (const FXSound sample : samples) {
         // The cache does not tell instruments apart, and a preview may have filled it.
         sounds.UnLoadFxSound(sample);

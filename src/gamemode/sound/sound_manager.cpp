@@ -2,6 +2,8 @@
 
 #include "gamemode/sound/sound_manager.h"
 
+#include <set>
+
 #include "core/app/game_manager.h"
 #include "core/assets/addressable_loader.h"
 #include "data/options/option_data_manager.h"
@@ -9,6 +11,11 @@
 #include "ui/popup/message_box_utility.h"
 
 namespace KVRT {
+namespace {
+
+constexpr std::size_t kPreviewsKept = 4;
+
+} // namespace
 
 void SoundManager::Initialize() {
     if (_isInit) return;
@@ -54,6 +61,25 @@ std::shared_ptr<AudioClip> SoundManager::LoadFxSound(FXSound sound, InstrumentTy
         MessageBoxUtility::MessageBoxConfirm("File Not Found! - " + *path);
     }
     return clip;
+}
+
+void SoundManager::KeepOnlySamples(const std::vector<FXSound>& kept) {
+    const auto unneeded = [&](const auto& entry) {
+        return IsInstrumentSample(entry.first) && std::ranges::find(kept, entry.first) == kept.end();
+    };
+    std::erase_if(_clips, unneeded);
+    std::erase_if(_naPointer, unneeded);
+}
+
+std::vector<FXSound> SoundManager::HeldSamples() const {
+    std::set<FXSound> held;
+    for (const auto& [sound, clip] : _clips) {
+        if (IsInstrumentSample(sound)) held.insert(sound);
+    }
+    for (const auto& [sound, buffer] : _naPointer) {
+        if (IsInstrumentSample(sound)) held.insert(sound);
+    }
+    return {held.begin(), held.end()};
 }
 
 std::shared_ptr<AudioClip> SoundManager::GetAudioClip(FXSound sound, InstrumentType instrument) {
@@ -135,6 +161,8 @@ Routine SoundManager::LoadPrevMusic(int musicIndex, std::string path, bool loop,
     const AssetLoad load = AddressableLoader::LoadAsync<AudioClip>(path, AssetFolder::Sound, AssetGroup::GameScene);
     co_await load;
     if (const auto clip = load.Result<AudioClip>()) {
+        // A few, for a player who listens to one and back; all of them would grow with the list.
+        if (_prevMusicClips.size() >= kPreviewsKept) _prevMusicClips.erase(_prevMusicClips.begin());
         _prevMusicClips[musicIndex] = clip;
         StartPreview(clip, loop, callback);
     } else if (load.Succeeded()) {

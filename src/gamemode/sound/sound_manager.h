@@ -39,6 +39,11 @@ public:
     std::shared_ptr<AudioClip> LoadFxSound(FXSound sound, InstrumentType instrument);
     std::shared_ptr<AudioClip> GetAudioClip(FXSound sound, InstrumentType instrument);
     void UnLoadFxSound(FXSound sound) { _clips.erase(sound); }
+    // Unloads every instrument sample but these, decoded and native: a session's songs would otherwise pile up all
+    // their samples.
+    void KeepOnlySamples(const std::vector<FXSound>& kept);
+    // The instrument samples held, decoded or native.
+    std::vector<FXSound> HeldSamples() const;
 
     // `volume` scales only instrument samples; an effect plays at the volume of the player's option.
     void Play(FXSound sound, float volume = 1, bool loop = false,

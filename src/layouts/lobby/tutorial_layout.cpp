@@ -55,8 +55,9 @@ void AddArrow(Node& layer, TutorialManager& tutorial) {
     spine.SetRaycastTarget(false);
     tutorial._arrowObj = arrow;
     tutorial._arrowSpine = spine;
-    // By position type: above the copy pointing down, below it pointing up, and each a little to the side.
-    tutorial._arrowOffsets = {{0, 0}, {0, 72}, {0, -72}, {-60, 72}, {60, 72}};
+    // By position type: above the copy pointing down, below it pointing up, each a little to the side; then above and
+    // below a tall tile, clear of its words.
+    tutorial._arrowOffsets = {{0, 0}, {0, 72}, {0, -72}, {-60, 72}, {60, 72}, {0, 124}, {0, -124}};
 }
 
 void BuildTutorial(Node& root) {

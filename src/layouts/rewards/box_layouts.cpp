@@ -40,7 +40,8 @@ void BuildBoxOpen(Node& root) {
     popup._centerBonusBoxCountText = Value(centre, "BoxCount", At({150, 190}, {90, 60}), kBanner.Sized(44));
     popup._tapHint = Label(centre, "Hint", "BOX_TAP_TO_OPEN", BottomBand(60, 50), kBanner.Sized(32)).GetNode();
     // The whole box is the target, far larger than its picture's lid.
-    Pressable(centre, "OpenBox", At({0, 20}, {460, 460}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox));
+    ForTutorial(
+        Pressable(centre, "OpenBox", At({0, 20}, {460, 460}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox)).node);
 
     const auto icon = [&](std::string name, std::string_view sprite) {
         Node& group = Hidden(Group(popup._mainUIGroup, std::move(name), At(Align::Top, {0, -40}, {220, 80})));
@@ -78,6 +79,7 @@ void BuildGiftBox(Node& root) {
     Node& buttons = Group(active, "Buttons", BottomBand(0, 104));
     const auto key = PriceButton(buttons, "OpenByKey", "GIFTBOX_OPEN_KEY", "Icons/gold_key", Tone::Sun,
                                  At(Align::Left, {134, 0}, {268, 104}), Bind(popup, &GiftBoxPopupUI::OnClickConfirm));
+    ForTutorial(key.node);
     popup._collectButtons = {key.button};
     popup._goldKeyLabel = key.amount;
     const auto vip = [&](std::string name, Color crown) {

@@ -66,6 +66,7 @@ void BuildDailyReward(Node& root) {
             .GetNode();
     const auto take = Button(buttons, "TakeReward", "BUTTON_GET", Tone::Mint, At(Align::Left, {140, 0}, {270, 104}),
                              Bind(popup, &DailyRewardPopup::OnGetReward));
+    ForTutorial(take.node);
     popup._normalRewardButton = take.button;
     popup._btnImg = take.plate;
     popup._btnSprite = {PlateOf(Tone::Mint), PlateOf(Tone::Off)};

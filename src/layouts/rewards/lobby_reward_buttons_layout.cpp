@@ -21,6 +21,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     // The gift box fills with the boxes caught in songs.
     const auto gift = TileButton(column, "GiftBox", "LOBBY_GIFT_BUTTON", "Icons/bonus_box", Tone::Violet, tile,
                                  Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));
+    ForTutorial(gift.node);
     gift.icon->GetNode().SetActive(false);
     lobby._bonusBoxTr = gift.node;
     ForTutorial(gift.node);

@@ -93,6 +93,7 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
 
     const auto create = PriceButton(group, "CreateTower", "TOWER_PANEL_NEW_FLOOR", "Icons/gold", Tone::Coral, action,
                                     Bind(panel, &TowerUI::OnClickCreateTower));
+    ForTutorial(create.node);
     auto& createButton = create.node.Add<CreateTowerButton>();
     createButton._button = create.button;
     createButton._price = create.amount;
@@ -177,7 +178,7 @@ void AddFloorPicker(NodeArg parent, TowerUI& panel) {
 void AddSwapGroup(NodeArg parent, std::string name, TowerUI& panel, Ref<Node>& group, Ref<Node>& able,
                   Ref<Node>& disable, bool byRubies, Action<> other, std::string otherKey, std::string_view otherIcon,
                   Tone otherTone) {
-    group = Group(parent, std::move(name), Fill());
+    group = Group(parent, name, Fill());
     able = Group(group, "Able", Fill());
     disable = Hidden(Group(group, "Disable", Fill()));
     if (byRubies) {
@@ -185,8 +186,11 @@ void AddSwapGroup(NodeArg parent, std::string name, TowerUI& panel, Ref<Node>& g
                                      At(Align::Left, {150, 0}, {280, 104}), Bind(panel, &TowerUI::OnSwapItem));
         panel._needSwapCount.push_back(pay.amount);
     }
-    Button(able, "SwapOther", std::move(otherKey), otherTone,
-           byRubies ? At(Align::Right, {-150, 0}, {280, 104}) : At({0, 0}, {360, 104}), std::move(other), otherIcon);
+    // The free swap is the tutorial's: its button has a name of its own.
+    const auto swap = Button(able, byRubies ? "SwapOther" : "Swap" + name, std::move(otherKey), otherTone,
+                             byRubies ? At(Align::Right, {-150, 0}, {280, 104}) : At({0, 0}, {360, 104}),
+                             std::move(other), otherIcon);
+    ForTutorial(swap.node);
     Button(disable, "Placed", "TOWER_SHEET_PLACED", Tone::Off, At({0, 0}, {400, 104}));
 }
 

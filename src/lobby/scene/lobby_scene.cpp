@@ -6,6 +6,7 @@
 #include "core/tasks/common_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "engine/base/time.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/buttons/boost_button.h"
 #include "lobby/buttons/offer_buttons.h"
@@ -22,6 +23,9 @@ namespace KVRT {
 namespace {
 
 constexpr float kSettleSeconds = 0.25f;
+// Left alone, the lobby only drifts (sky, visitors, sparkles): a third of the rate is smooth enough and spares the
+// battery.
+constexpr int kIdleFrameRate = 20;
 
 template <class Button>
 void Refresh(const Ref<Button>& button) {
@@ -40,6 +44,7 @@ bool CameStraightFromSong() {
 
 void LobbyScene::OnStart() {
     SceneBase::OnStart();
+    engine::Time::SetIdleFrameRate(kIdleFrameRate);
     TutorialManager::Create();
     AddPlayDataBaseCallback();
     Init();
@@ -188,6 +193,7 @@ void LobbyScene::OnDestroy() {
     RemovePlayDataBaseCallback();
     if (_roulettePopup) _roulettePopup->GetNode().Destroy();
     _adResultQueue.Clear();
+    engine::Time::SetIdleFrameRate(0);
     SceneBase::OnDestroy();
 }
 

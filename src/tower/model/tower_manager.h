@@ -125,7 +125,8 @@ private:
     std::map<int, Rows<TowerInteriorInfoCSVData>> _towerInteriorDic;
     std::shared_ptr<Atlas> _towerIconAtlas;
     std::map<int, std::shared_ptr<Atlas>> _spriteAtlasDic;
-    std::map<int, Ref<Node>> _towerObjDic;
+    // Built on first use, by a query.
+    mutable std::map<int, Ref<Node>> _towerObjDic;
 };
 
 } // namespace KVRT

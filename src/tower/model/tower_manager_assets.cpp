@@ -16,36 +16,36 @@ void LoadIconAtlas(const std::string& name, TowerManager::AtlasCallback loaded) 
 
 } // namespace
 
+// Each tower's floor is built when it is first asked for: every one holds its pictures, and a new player needs one
+// floor until the floor picker shows them all.
 Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
     if (!TowerInfoUtility::TowerInfoTableData().IsLoaded()) co_return;
     for (const auto& [index, floor] : std::exchange(_towerObjDic, {})) {
         if (floor) floor->Destroy();
     }
-
-    const auto towers = _towerInfoCSVData;
-    for (const auto* tower : towers) {
-        const AssetLoad load = AddressableLoader::LoadAsync<Template>("FloorPrefabs/" + tower->PrefabName,
-                                                                      AssetFolder::Prefabs, AssetGroup::LobbyScene);
-        co_await load;
-        // Asked only now, because a second `Initialize` may be loading alongside.
-        if (_towerObjDic.contains(tower->Index)) continue;
-
-        Guarded("Floor template " + tower->PrefabName, [&] {
-            const auto design = load.Result<Template>();
-            if (!design) throw std::runtime_error("it is missing");
-            Node& floor = design->Instantiate(GetNode());
-            floor.SetLocalPosition(Vec3(0));
-            floor.SetScale(1.f);
-            floor.SetActive(false);
-            _towerObjDic.emplace(tower->Index, floor);
-        });
-    }
     loadedComplete();
 }
 
 Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
-    const auto floor = _towerObjDic.find(towerIndex);
-    return floor == _towerObjDic.end() ? nullptr : floor->second;
+    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) {
+        return floor->second;
+    }
+    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
+    if (tower == _towerInfoCSVData.end()) return nullptr;
+
+    Ref<Node> built;
+    Guarded("Floor template " + (*tower)->PrefabName, [&] {
+        const auto design = Template::Find(
+            AddressableLoader::GetAssetPath("FloorPrefabs/" + (*tower)->PrefabName, AssetFolder::Prefabs));
+        if (!design) throw std::runtime_error("it is missing");
+        Node& floor = design->Instantiate(const_cast<TowerManager*>(this)->GetNode());
+        floor.SetLocalPosition(Vec3(0));
+        floor.SetScale(1.f);
+        floor.SetActive(false);
+        built = floor;
+    });
+    if (built) _towerObjDic[towerIndex] = built;
+    return built;
 }
 
 std::shared_ptr<SkeletonData> TowerManager::GetInteriorSpine(int towerIndex, int interiorIndex,

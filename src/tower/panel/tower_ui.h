@@ -100,6 +100,8 @@ public:
     void OnImmdiateItemTutorial();
     // The tutorial's phase of the first build runs: its timer stands still and it is finished free.
     static bool IsBuildTutorial();
+    // The tutorial's phase of the first change of style runs: the change is free.
+    static bool IsSwapTutorial();
 
     Ref<Node> CollectionTr() const { return _collectionTr; }
     Ref<Node> MusicListTr() const { return _musiclistTr; }

@@ -215,12 +215,19 @@ void TowerUI::SelectUI(TowerInteriorType type, bool isAdType, bool isComplete) {
 }
 
 // The button group of the player's status, enabled only for a style that differs from the slot's.
+bool TowerUI::IsSwapTutorial() {
+    constexpr int kSwapTutorialPhase = 10;
+    const auto tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->IsTutorialPlay() && tutorial->GetCurPhase() == kSwapTutorialPhase;
+}
+
 void TowerUI::ShowSwapButtons(bool isEnabled) {
     struct Group {
         Ref<Node> group, able, disable;
         bool shown;
     };
-    const bool isFree = _isFreeSwap;
+    // The tutorial's first change of style is free.
+    const bool isFree = _isFreeSwap || IsSwapTutorial();
     for (const Group& entry : {Group{_freeSwapGroup, _freeAbleObj, _freeDisableObj, isFree},
                                Group{_vipSubSwapGroup, _vipSubSwapActive, _vipSubSwapDisabled, !isFree && _isVipSub},
                                Group{_vipSwapGroup, _vipableObj, _vipdisableObj, !isFree && !_isVipSub && _isVip},

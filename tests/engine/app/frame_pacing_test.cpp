@@ -35,5 +35,26 @@ TEST(FramePacing, ATouchThatBeginsOrEndsIsAnsweredAtOnceAndOtherwiseTheFrameCome
     EXPECT_NEAR(Await(9, [] { Input::PressBack(); }), 10, 1e-6);
 }
 
+TEST(FramePacing, AScreenLeftUntouchedSlowsToItsIdleRateAndATouchStillComesAtOnce) {
+    Time::SetTargetFrameRate(60);
+    Time::SetIdleFrameRate(20);
+    Input::Press(2, {10, 10});
+    Input::BeginFrame();
+    EXPECT_NEAR(Await(), 1000 / 60.0, 1e-6);
+    Input::Release(2);
+    Input::BeginFrame();
+    Input::BeginFrame();
+    Clock::Advance(kIdleAfter);
+    EXPECT_NEAR(Await(), 1000 / 20.0, 1e-6);
+    EXPECT_NEAR(Await(7, [] { Input::Press(3, {10, 10}); }), 8, 1e-6);
+    Input::BeginFrame();
+    EXPECT_NEAR(Await(), 1000 / 60.0, 1e-6);
+    Input::Release(3);
+    Input::BeginFrame();
+    Time::SetIdleFrameRate(0);
+    Clock::Advance(kIdleAfter);
+    EXPECT_NEAR(Await(), 1000 / 60.0, 1e-6);
+}
+
 } // namespace
 } // namespace engine

@@ -1,5 +1,7 @@
 // The rules of play, on small charts and with real touches.
 
+#include <set>
+
 #include "core/app/game_manager.h"
 #include "core/scene/scene_base.h"
 #include "data/queries/tower_queries.h"
@@ -435,6 +437,19 @@ TEST_F(NotePlayOnNativeVoices, ASongSoundsAndEnds) {
     Play();
     AwaitResult();
     EXPECT_EQ(SamplesPlayed().size(), 6u);
+}
+
+// Over a session the samples of every song played would stay decoded: only the open song's are held.
+TEST_F(NotePlayOnNativeVoices, OnlyTheOpenSongsSamplesAreHeld) {
+    for (const int song : {kPianoSong, kGuitarSong, kHardestSong, kPianoSong}) {
+        SCOPED_TRACE(song);
+        Enter(song);
+        std::set<FXSound> needed;
+        for (const FXSound sound : DataManager::InGameInfo.InGameSkillData->GetUseSoundList()) {
+            if (IsInstrumentSample(sound)) needed.insert(sound);
+        }
+        EXPECT_EQ(SoundManager::Instance().HeldSamples(), std::vector(needed.begin(), needed.end()));
+    }
 }
 
 } // namespace

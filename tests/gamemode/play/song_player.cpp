@@ -65,7 +65,7 @@ SongPlayer::~SongPlayer() {
     for (const Finger& finger : _fingers) Input::Release(finger.source);
 }
 
-void SongPlayer::Step() {
+void SongPlayer::Step(const Press& press) {
     std::erase_if(_fingers, [](const Finger& finger) {
         if (IsHeld(finger.note)) return false;
         Input::Release(finger.source);
@@ -78,7 +78,12 @@ void SongPlayer::Step() {
         const bool isTrap = note->NoteType() == GuitarNoteType::Miss || note->NoteType() == GuitarNoteType::Bomb;
         if (isTrap || song->CurrentTime() < note->Timing().WindowOpens() || !note->ValidInputDown()) continue;
         _fingers.push_back({NewFinger(), note});
-        Input::Press(_fingers.back().source, Viewpoint::Current().WorldToScreen(PointOn(*note)));
+        const Vec2 point = Viewpoint::Current().WorldToScreen(PointOn(*note));
+        if (press) {
+            press(_fingers.back().source, point, *note);
+        } else {
+            Input::Press(_fingers.back().source, point);
+        }
         _notesPlayed += note->IsChartNote();
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,10 @@ public:
     SongPlayer(const SongPlayer&) = delete;
     ~SongPlayer();
 
-    // Call before each frame. Touches every note but a bomb as its window opens, and holds a hold to its end.
-    void Step();
+    // Call before each frame. Touches every note but a bomb as its window opens, and holds a hold to its end. `press`,
+    // if given, lands each touch instead, by the start of the next frame.
+    using Press = std::function<void(engine::Input::Source, engine::Vec2, const KVRT::GuitarNoteBase&)>;
+    void Step(const Press& press = {});
     // Taps and holds, not the items between them.
     int NotesPlayed() const { return _notesPlayed; }
     bool IsHolding() const;

@@ -1,0 +1,190 @@
+// How late a tap sounds: from the touch's arrival to the first mixed sample of its note, before the device's own
+// buffer. The frame loop is the window's, in real time, and the mixer is pulled by a thread as a sound card pulls it.
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "bench/figures.h"
+#include "bench/game.h"
+#include "engine/app/application.h"
+#include "engine/app/frame_pacing.h"
+#include "engine/audio/audio_device.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "gamemode/notes/guitar_note_base.h"
+#include "support/frames.h"
+
+namespace bench {
+namespace {
+
+using test::RunningSong;
+using Steady = std::chrono::steady_clock;
+
+constexpr int kTaps = 300;
+
+// Real time from the manual clock's present on, which it is handed back at the end.
+class RunningClock : public Clock::Source {
+public:
+    RunningClock() : _base(Clock::Seconds()), _utc(Clock::UtcNow()) { Clock::Use(this); }
+    ~RunningClock() override {
+        const double elapsed = Elapsed();
+        Clock::Use(nullptr);
+        Clock::Advance(elapsed);
+    }
+    double Seconds() const override { return _base + Elapsed(); }
+    DateTime UtcNow() const override { return _utc.AddSeconds(Elapsed()); }
+    TimeSpan UtcOffsetAt(DateTime) const override { return {}; }
+
+private:
+    double Elapsed() const { return std::chrono::duration<double>(Steady::now() - _start).count(); }
+
+    double _base;
+    DateTime _utc;
+    Steady::time_point _start = Steady::now();
+};
+
+// Mixed by its own thread every buffer, as the hardware asks. It notes when the voice it waits for is first mixed.
+class PulledDevice : public FakeAudioDevice {
+public:
+    PulledDevice() : _thread([this](std::stop_token stop) { Pull(stop); }) {}
+    ~PulledDevice() override { _thread.request_stop(); }
+
+    void Prepare(const AudioClip& clip) override { clip.Preload(); }
+    void Pass(double) override {}
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options) override {
+        const VoiceId id = FakeAudioDevice::Play(std::move(clip), options);
+        const std::lock_guard lock(_waitMutex);
+        if (_waitingForPlay) {
+            _waitingForPlay = false;
+            _voice = id;
+        }
+        return id;
+    }
+
+    // From now, the next voice started is the tap's. `clock` tells the time of the arrival and of the mix.
+    void AwaitTap(double arrival, const Clock::Source& clock) {
+        const std::lock_guard lock(_waitMutex);
+        _clock = &clock;
+        _arrival = arrival;
+        _waitingForPlay = true;
+        _voice = 0;
+    }
+    // Seconds from the tap's arrival to its first mixed sample, once it is mixed.
+    std::optional<double> TakeLateness() {
+        const std::lock_guard lock(_waitMutex);
+        return std::exchange(_lateness, std::nullopt);
+    }
+    // After the frame that took the tap: false, and nothing more is awaited, when that frame started no sound. A chord
+    // sounds for all its notes at its first one's touch.
+    bool WasHeard() {
+        const std::lock_guard lock(_waitMutex);
+        return !std::exchange(_waitingForPlay, false);
+    }
+    bool IsWaiting() {
+        const std::lock_guard lock(_waitMutex);
+        return _waitingForPlay || _voice != 0;
+    }
+
+private:
+    void Pull(const std::stop_token& stop) {
+        const int frames = AudioDeviceInfo().optimalBufferSize;
+        const auto period =
+            std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(double(frames) / kRate));
+        std::vector<float> buffer(2 * size_t(frames));
+        for (auto next = Steady::now(); !stop.stop_requested(); next += period) {
+            std::this_thread::sleep_until(next);
+            Mix(buffer);
+            const std::lock_guard lock(_waitMutex);
+            if (_voice != 0 && PlaybackTime(_voice) > 0) {
+                _lateness = _clock->Seconds() - _arrival;
+                _voice = 0;
+            }
+        }
+    }
+
+    std::mutex _waitMutex;
+    bool _waitingForPlay = false;
+    VoiceId _voice = 0;
+    const Clock::Source* _clock = nullptr;
+    double _arrival = 0;
+    std::optional<double> _lateness;
+    std::jthread _thread;
+};
+
+void MeasureTapToSound() {
+    GoToLobby();
+    auto& device = AudioDevice::Install<PulledDevice>();
+    StartLoading(DensestSong());
+    AwaitSong();
+    TapWhenPressable("TouchToPlay");
+    Await("the first note", [] { return RunningSong()->CurrState() == GameState::State_Play; });
+
+    Samples lateness;
+    int unheard = 0;
+    {
+        const RunningClock clock;
+        test::SongPlayer player;
+        struct Touch {
+            double at;
+            Input::Source source;
+            Vec2 point;
+        };
+        std::optional<Touch> coming;
+        // The window's loop: a frame, then a wait that a touch cuts short as it arrives.
+        double due = Clock::Seconds(), last = due - Application::kStep;
+        const auto land = [&] {
+            if (!coming || Clock::Seconds() < coming->at) return;
+            device.AwaitTap(coming->at, clock);
+            Input::Press(coming->source, coming->point);
+            coming.reset();
+        };
+        while (lateness.Count() < kTaps) {
+            if (test::HasSongStopped()) throw std::runtime_error("the song stopped early");
+            if (RunningSong()->Phase() == GameModeManager::GameStateType::BonusTime) break;
+            const double now = Clock::Seconds();
+            const bool tapped = device.IsWaiting();
+            Application::RunFrame(now - std::exchange(last, now));
+            if (tapped && !device.WasHeard()) ++unheard;
+            if (const auto late = device.TakeLateness()) lateness.Add(*late * 1000);
+            // One tap is timed at a time, and only alone: of a chord, the first note struck sounds for both. It
+            // arrives at any moment before the next frame.
+            std::vector<Touch> touches;
+            bool alone = true;
+            player.Step([&](Input::Source source, Vec2 point, const GuitarNoteBase& note) {
+                alone &= touches.empty() && note.NoteType() == GuitarNoteType::Tap;
+                touches.push_back({0, source, point});
+            });
+            if (alone && touches.size() == 1 && !coming && !device.IsWaiting()) {
+                coming = touches.front();
+                coming->at = Clock::Seconds() + Random::Range(0.f, float(Application::kStep));
+            } else {
+                for (const Touch& touch : touches) Input::Press(touch.source, touch.point);
+            }
+            due = AwaitNextFrame(due, [&](double seconds) {
+                const double until =
+                    coming ? std::min(Clock::Seconds() + seconds, coming->at) : Clock::Seconds() + seconds;
+                std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, until - Clock::Seconds())));
+                land();
+            });
+            land();
+        }
+    }
+    AudioDevice::Install<FakeAudioDevice>();
+    if (lateness.Count() < 20) throw std::runtime_error("too few taps were heard");
+    const double buffer = 1000.0 * AudioDeviceInfo().optimalBufferSize / AudioDevice::kRate;
+    Report(fmt::format("a tap to its note's first mixed sample, median of {} (one mix buffer is {:.1f} ms)",
+                       lateness.Count(), buffer),
+           lateness.Median(), "ms", AtMost(buffer));
+    Report("99th percentile, under half a frame", lateness.Percentile(99), "ms", AtMost(1000 * Application::kStep / 2));
+    Report(fmt::format("90th percentile {:.1f} ms; the latest ({} taps had sounded with their chord)",
+                       lateness.Percentile(90), unheard),
+           lateness.Max(), "ms");
+}
+
+const Measurement kTapToSound{"TapToSound", MeasureTapToSound};
+
+} // namespace
+} // namespace bench
