@@ -14,6 +14,7 @@
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
+#include "tower/collection/collection_item_ui.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/object_copy.h"
@@ -284,6 +285,7 @@ Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
             button->onClick.Add(Bind(this, &TutorialManager::CompleteTutorial));
         }
     }
+    if (const auto item = copy.Get<CollectionItemUI>()) item->SetTutorialView();
     return copy;
 }
 
@@ -326,8 +328,11 @@ void TutorialManager::SetArrow() {
     const auto first = std::ranges::find_if(_copys, [](const Ref<Node>& copy) { return bool(copy); });
     if (first == _copys.end()) return;
     _arrowObj->SetParent(*first, Keep::Local);
-    _arrowObj->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    _arrowObj->SetAnchoredPosition(At(_arrowOffsets, _curData.ArrowPosType));
+    // An offset up or down is taken from that edge of the copy, so that the arrow never hides its words.
+    const Vec2 offset = At(_arrowOffsets, _curData.ArrowPosType);
+    const float edge = offset.y > 0 ? 1.f : offset.y < 0 ? 0.f : 0.5f;
+    _arrowObj->SetAnchors({0.5f, edge}, {0.5f, edge});
+    _arrowObj->SetAnchoredPosition(offset);
     _arrowObj->SetScale(1);
     _arrowSpine->Reset();
     if (_curData.ArrowType == 0 || _curData.ArrowType == 1) {

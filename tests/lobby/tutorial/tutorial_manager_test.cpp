@@ -6,6 +6,8 @@
 #include "data/state/data_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/survey.h"
+#include "engine/scene/scenes.h"
+#include "gamemode/scenes/play_exit.h"
 #include "lobby/lobby_support.h"
 #include "support/log_capture.h"
 #include "ui/widgets/common_text.h"
@@ -41,6 +43,27 @@ protected:
                             "2,5,1,1,TUTORIAL_WELCOME_2,0,0,0,,0,TRUE,TRUE,FALSE\n"
                             "3,6,0,0,TUTORIAL_WELCOME_3,1,1,0,NoSuchButton,0,FALSE,FALSE,FALSE\n");
         StartInLobby();
+    }
+
+    // One phase of a single step that points at a button.
+    static void StartWithAStep(int checkType, const std::string& name) {
+        Resources::Override("CSVData/TutorialDataGroup",
+                            "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
+                            "int,int,int[],int[],int[],int[],int[],int[]\n"
+                            "2," +
+                                std::to_string(checkType) + ",0,0,0,0,0,10\n");
+        Resources::Override("CSVData/TutorialData",
+                            "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
+                            "ObjectName,FinishDelay,End,BG,Save\n"
+                            "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
+                            "10,2,0,0,TUTORIAL_NOTES_2,1,1,0," +
+                                name + ",0,TRUE,TRUE,FALSE\n");
+        StartInLobby();
+    }
+
+    static void PointArrow(int place) {
+        Tutorial()._curData.ArrowPosType = place;
+        Tutorial().SetArrow();
     }
 
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
@@ -147,6 +170,38 @@ TEST_F(TutorialManagerTest, SkipPassesTheTextStepsUpToTheNextEvent) {
     RunSeconds(3);
     EXPECT_EQ(FindShown("Dialog/Frame/Text")->Get<UI::CommonText>()->GetText(),
               LanguageUtility::GetDescription("TUTORIAL_WELCOME_3"));
+}
+
+TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
+    StartWithAStep(int(CheckType::Lobby), "Play");
+    ASSERT_TRUE(RunUntil([] { return FindShown("Highlights/Play/Arrow") != nullptr; }, 20));
+    const auto copy = FindShown("Highlights/Play");
+    const auto arrow = FindShown("Highlights/Play/Arrow");
+    for (int place = 1; place < std::ssize(Tutorial()._arrowOffsets); ++place) {
+        SCOPED_TRACE(place);
+        PointArrow(place);
+        RunFrames(2);
+        EXPECT_FALSE(ScreenRectOf(*arrow).Overlaps(ScreenRectOf(*copy)));
+    }
+}
+
+// Before the song's start is offered, the tutorial has been asked, and it points at the start itself.
+TEST_F(TutorialManagerTest, TheSongStartsOnlyWhenTheTutorialHasHadItsSay) {
+    StartWithAStep(int(CheckType::InGameStart), "TouchToPlay");
+    DataManager::InGameInfo.SetSelectedMusicIndex(1, false);
+    PlayExit::ToNextSong();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveName() == "InGame"; }, 20));
+    bool offeredEarly = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            offeredEarly = offeredEarly || FindPressable("InGame/Canvas/TouchToPlay");
+            return FindPressable("Highlights/TouchToPlay") != nullptr;
+        },
+        20));
+    EXPECT_FALSE(offeredEarly);
+    RunSeconds(0.5);
+    Tap(FindPressable("Highlights/TouchToPlay"));
+    EXPECT_TRUE(RunUntil([] { return Done(2) && !FindShown("InGame/Canvas/TouchToPlay"); }, 5));
 }
 
 // The shipped phases: each is listed, ends, and says things that are texts.
