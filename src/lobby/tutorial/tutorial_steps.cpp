@@ -327,13 +327,13 @@ void TutorialManager::SetArrow() {
     if (_curData.ArrowPosType == 0) return;
     const auto first = std::ranges::find_if(_copys, [](const Ref<Node>& copy) { return bool(copy); });
     if (first == _copys.end()) return;
-    _arrowObj->SetParent(*first, Keep::Local);
     // An offset up or down is taken from that edge of the copy, so that the arrow never hides its words.
     const Vec2 offset = At(_arrowOffsets, _curData.ArrowPosType);
     const float edge = offset.y > 0 ? 1.f : offset.y < 0 ? 0.f : 0.5f;
     _arrowObj->SetAnchors({0.5f, edge}, {0.5f, edge});
     _arrowObj->SetAnchoredPosition(offset);
     _arrowObj->SetScale(1);
+    _arrowObj->SetParent(*first, Keep::Local);
     _arrowSpine->Reset();
     if (_curData.ArrowType == 0 || _curData.ArrowType == 1) {
         const bool down = _curData.ArrowType == 0;
