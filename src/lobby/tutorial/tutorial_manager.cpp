@@ -15,6 +15,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/template.h"
 #include "lobby/scene/lobby_scene.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
@@ -204,8 +205,15 @@ void TutorialManager::StartTutorialSetup(int phase) {
             },
             kMenuHideDelay);
     }
-    if (phase == kShopPhase) {
+    if (phase == kShopPhase || phase == kClosingPhase) {
         if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
+    }
+    // What a lobby phase points at stands on the tower's page, which the player may have turned away from.
+    const auto pager = LobbyScrollController::Instance();
+    if (CheckType(_curPhaseData.CheckType) == CheckType::Lobby && pager &&
+        pager->CurScrollType() != LobbyScrollType::Main) {
+        pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true,
+                                  LobbyScrollController::kMoveSeconds);
     }
     OnStartTutorialAction(_curPhaseData);
 }

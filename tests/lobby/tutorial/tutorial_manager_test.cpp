@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
 #include "lobby/lobby_support.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "support/log_capture.h"
 #include "ui/widgets/common_text.h"
 
@@ -46,12 +47,12 @@ protected:
     }
 
     // One phase of a single step that points at a button.
-    static void StartWithAStep(int checkType, const std::string& name) {
+    static void StartWithAStep(int checkType, const std::string& name, const std::string& trigger = "0,0") {
         Resources::Override("CSVData/TutorialDataGroup",
                             "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
                             "int,int,int[],int[],int[],int[],int[],int[]\n"
                             "2," +
-                                std::to_string(checkType) + ",0,0,0,0,0,10\n");
+                                std::to_string(checkType) + "," + trigger + ",0,0,0,10\n");
         Resources::Override("CSVData/TutorialData",
                             "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
                             "ObjectName,FinishDelay,End,BG,Save\n"
@@ -183,6 +184,19 @@ TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
         RunFrames(2);
         EXPECT_FALSE(ScreenRectOf(*arrow).Overlaps(ScreenRectOf(*copy)));
     }
+}
+
+TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackToTheTowersPage) {
+    StartWithAStep(int(CheckType::Lobby), "Play", "3,500"); // it waits for 500 tickets
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop,
+                                                          false, 0.2f);
+    RunSeconds(1);
+    ASSERT_EQ(LobbyScrollController::Instance()->CurScrollType(), LobbyScrollType::Shop);
+    ASSERT_FALSE(FindPressable("BottomPanel/Play"));
+    DataManager::PlayerInfo.SetRealTicket(500);
+    ASSERT_TRUE(Tutorial().CheckTutorial(CheckType::Lobby));
+    EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
 }
 
 // Before the song's start is offered, the tutorial has been asked, and it points at the start itself.
