@@ -12,6 +12,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/base/date_time.h"
+#include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/template.h"
 #include "lobby/scene/lobby_scene.h"
@@ -249,6 +250,27 @@ Routine TutorialManager::EndTutorial() {
     }
     _bgImage->SetActive(false);
     TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, {}, _bgAlphaMaxValue);
+}
+
+// A lobby phase belongs to the lobby, a song's to the song: a player who leaves first (two taps at once can) finds
+// it again at its next check, rather than pointing at what is gone.
+bool TutorialManager::IsInItsScene() const {
+    const bool inLobby = LobbyScene::Current() != nullptr;
+    return CheckType(_curPhaseData.CheckType) == CheckType::Lobby ? inLobby : !inLobby;
+}
+
+void TutorialManager::AbandonPhase() {
+    Log::Info("Tutorial phase {} is left with its scene", _curPhaseData.Index);
+    for (Task* task :
+         {&_tutorialProcess, &_endProcess, &_delayProcess, &_dialogProcess, &_eventProcess, &_objectLoadProcess}) {
+        task->Stop();
+    }
+    StopArrowSound();
+    Init();
+    _isTutorialPlay = _isStart = false;
+    _bgImage->SetActive(false);
+    objMainUIGroup->SetActive(false);
+    SetTopBarBlock(false);
 }
 
 void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row) {

@@ -365,6 +365,7 @@ void TutorialManager::SetTouchEnabled(bool enabled, float touchDelay) {
 }
 
 void TutorialManager::OnFrame() {
+    if ((_isStart || _isTutorialPlay) && !IsInItsScene()) AbandonPhase();
     if (_currentTouchDelay <= 0) return;
     _currentTouchDelay -= Time::Delta();
     if (_currentTouchDelay > 0) return;

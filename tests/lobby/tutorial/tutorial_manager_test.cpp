@@ -199,6 +199,19 @@ TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackToTheTowersPage) {
     EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
 }
 
+TEST_F(TutorialManagerTest, ALobbyPhaseLeftWithTheLobbyComesAgainAtItsNextCheck) {
+    StartWithAStep(int(CheckType::Lobby), "Play");
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 20));
+    DataManager::InGameInfo.SetSelectedMusicIndex(1, false);
+    PlayExit::ToNextSong();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveName() == "InGame"; }, 20));
+    RunSeconds(1);
+    EXPECT_FALSE(Tutorial().IsTutorialPlay());
+    EXPECT_FALSE(FindShown("TutorialLayer"));
+    EXPECT_FALSE(Done(2));
+    EXPECT_TRUE(RunUntil([] { return FindPressable("InGame/Canvas/TouchToPlay") != nullptr; }, 10));
+}
+
 // Before the song's start is offered, the tutorial has been asked, and it points at the start itself.
 TEST_F(TutorialManagerTest, TheSongStartsOnlyWhenTheTutorialHasHadItsSay) {
     StartWithAStep(int(CheckType::InGameStart), "TouchToPlay");
