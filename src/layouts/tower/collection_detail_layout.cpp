@@ -127,7 +127,12 @@ void AddStory(Node& body, CollectionDetailUI& panel) {
     auto& scroll = ScrollView<ScrollRect>(panel._storyGroup, "Scroll", Fill(20, kRim, 20, kRim));
     panel._scrollRect = scroll;
     panel._storyContent = scroll.content;
-    panel._storyDescTxt = Value(scroll.content, "Text", Fill(), kBody.Unfitted());
+    // The content grows with the story's lines, with room under the last for marks that hang below it.
+    auto& lines = scroll.content->Add<VerticalLayout>();
+    lines.padding.bottom = 12;
+    lines.controlWidth = lines.expandWidth = lines.controlHeight = true;
+    scroll.content->Add<ContentSizeFitter>(false, true);
+    panel._storyDescTxt = Value(scroll.content, "Text", Fill(), kBody.Unfitted().Aligned(Align::Top));
     panel._defaultHeight = kLines;
     const auto arrow =
         RoundButton(panel._storyGroup, "StoryMore", "Collection/story_more", Tone::Violet,

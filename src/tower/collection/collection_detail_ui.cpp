@@ -543,12 +543,9 @@ void CollectionDetailUI::OnClickLike() {
 void CollectionDetailUI::ShowStory() {
     _storyDescTxt->SetText(LanguageUtility::GetDescription(_recipeData->RecipeStoryCode));
     _storyGroup->SetActive(true);
-    RebuildLayout(*_storyGroup); // the text's width decides its height
-    const float height = _storyDescTxt->PreferredHeight();
-    _storyArrow->SetActive(height > _defaultHeight);
-    _storyContent->SetSizeDelta({_storyContent->SizeDelta().x, height});
-    _storyDescTxt->GetNode().SetAnchoredPosition({0, 0});
     _storyContent->SetActive(true);
+    RebuildLayout(*_storyGroup); // the content takes the story's height at the width it is shown
+    _storyArrow->SetActive(_storyDescTxt->PreferredHeight() > _defaultHeight);
     _scrollRect->StopMovement();
     _scrollRect->SetVerticalNormalizedPosition(1);
 }
