@@ -178,6 +178,8 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
                                  Bind(lobby, &LobbyScene::OnOpenCollectionPop));
     ForTutorial(book.node);
     book.node.SetSiblingIndex(first);
+    lobby._collectionNotice = AttentionBadge(book.node);
+    lobby._syncSpineObjects.push_back(lobby._collectionNotice);
     lobby._ticketBoostButton = AddBoost<TicketBoostButton>(column, "TicketBoost", "Lobby/TicketBoost", Tone::Sky,
                                                            Bind(lobby, &LobbyScene::OnClickTicketBoost));
     lobby._angelWingButton = AddBoost<AngleWindButton>(column, "AngelWing", "Lobby/AngelWing", Tone::Coral,
