@@ -67,6 +67,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     lobby._luckyBoxNotice =
         Hidden(Group(shop.node, "Free", At(Align::TopRight, kRightSideBadgeInset)).Add<SkeletonGraphic>("Lobby/Badge"));
     lobby._syncSpineObjects.push_back(lobby._luckyBoxNotice);
+    ForTutorialWithin(column);
 }
 
 } // namespace KVRT

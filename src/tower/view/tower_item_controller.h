@@ -189,6 +189,8 @@ private:
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isIntroDone = false;
     float _lifted = 0; // how far the content stands raised above the sheet
+
+    WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };
 
 } // namespace KVRT
