@@ -174,6 +174,7 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
                                  Bind(lobby, &LobbyScene::OnOpenCollectionPop));
     ForTutorial(book.node);
     book.node.SetSiblingIndex(first);
+    lobby._collectionNotice = AttentionBadge(book.node);
     lobby._ticketBoostButton = AddBoost<TicketBoostButton>(column, "TicketBoost", "Lobby/TicketBoost", Tone::Sky,
                                                            Bind(lobby, &LobbyScene::OnClickTicketBoost));
     lobby._angelWingButton = AddBoost<AngleWindButton>(column, "AngelWing", "Lobby/AngelWing", Tone::Coral,

@@ -1,4 +1,5 @@
 #include "core/scene/popups.h"
+#include "data/state/data_manager.h"
 #include "engine/canvas/selectable.h"
 #include "lobby/lobby_support.h"
 #include "lobby/music/prev_music_list_popup.h"
@@ -35,6 +36,29 @@ TEST(LobbySides, EveryControlIsOneATutorialStepMayName) {
         ASSERT_TRUE(root);
         EXPECT_THAT(Untagged(*root), testing::IsEmpty()) << root->Name();
     }
+}
+
+// The badge follows the recipes' new marks, which the book clears for the tab it closes on.
+TEST(LobbySides, TheBookCarriesABadgeWhileARecipeIsNew) {
+    StartInOpenLobby();
+    EXPECT_FALSE(FindShown("Book/Badge"));
+    KVRT::DataManager::PlayerInfo.RecipeInfo.SetRecipeNew(102, true); // a theme
+    LobbyScene::Current()->SetCollectionNotice();
+    RunFrames();
+    EXPECT_TRUE(FindShown("Book/Badge"));
+
+    TapAndSettle("Book");
+    RunSeconds(1);
+    TapAndSettle("ObjectTab");
+    TapAndSettle("CollectionListPopup/Close");
+    RunSeconds(1);
+    EXPECT_TRUE(FindShown("Book/Badge")) << "the theme is still new";
+    TapAndSettle("Book");
+    RunSeconds(1);
+    TapAndSettle("ThemeTab");
+    TapAndSettle("CollectionListPopup/Close");
+    RunSeconds(1);
+    EXPECT_FALSE(FindShown("Book/Badge"));
 }
 
 } // namespace
