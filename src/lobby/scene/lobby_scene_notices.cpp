@@ -416,6 +416,7 @@ void LobbyScene::OnClickPreviewMusic() {
     auto& sound = SoundManager::Instance();
     if (std::exchange(_isPlayPrev, false)) {
         _previewEnd.Stop();
+        if (_previewPlayingMark) _previewPlayingMark->SetActive(false);
         sound.StopPrevMusic();
         sound.FadeSound(sound.BGMSound(), true, kMusicFade);
         return;
@@ -423,6 +424,7 @@ void LobbyScene::OnClickPreviewMusic() {
     sound.PlayPrevMusic(kPreviewSong, true, false, Bind(this, [](LobbyScene& self, float length) {
                             auto& sound = SoundManager::Instance();
                             self._isPlayPrev = true;
+                            if (self._previewPlayingMark) self._previewPlayingMark->SetActive(true);
                             sound.FadeSound(sound.BGMSound(), false, kMusicFade);
                             self._previewEnd = self.Invoke(Bind(&self, &LobbyScene::EndPreviewMusic), length);
                         }));
@@ -430,6 +432,7 @@ void LobbyScene::OnClickPreviewMusic() {
 
 void LobbyScene::EndPreviewMusic() {
     auto& sound = SoundManager::Instance();
+    if (_previewPlayingMark) _previewPlayingMark->SetActive(false);
     sound.FadeSound(sound.BGMSound(), true, kMusicFade);
     _isPlayPrev = false;
     sound.StopPrevMusic();
