@@ -99,12 +99,14 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     panel._applySprites = {LoadSprite("Kit/round26"), LoadSprite("Kit/round26"), LoadSprite("Kit/round26")};
     panel._applyTxt = Value(panel._applyObj, "Text", Fill(12, 0, 12, 0), kBody.Sized(25).Colored(kGreenText));
 
-    panel._specialObj =
-        Hidden(Picture(panel._mainFrame, "RubyRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kCoral))
-            .GetNode();
-    panel._cashFrame =
-        Hidden(Picture(panel._mainFrame, "CashRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kSun))
-            .GetNode();
+    // An edition's tag sits where the applied one would, which it never shows beside.
+    const auto editionTag = [&](std::string name, Color color, Color ink) {
+        Image& tag = Hidden(Plate(panel._mainFrame, std::move(name), At(Align::Bottom, {0, 40}, {240, 52}), color, 26));
+        Label(tag, "Text", "CRAFT_EDITION_TAG", Fill(12, 0, 12, 0), kBody.Sized(25).Colored(ink));
+        return &tag.GetNode();
+    };
+    panel._specialObj = editionTag("RubyRibbon", kCoral, kWhite);
+    panel._cashFrame = editionTag("CashRibbon", kSun, kInk);
 
     // The craft: the new look springs up over the panel, then flies into the frame.
     panel._makeActionGroup = Hidden(Group(body, "Craft"));
