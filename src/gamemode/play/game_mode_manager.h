@@ -286,6 +286,10 @@ private:
     Ref<InGameContinuePopup> _continuePopup;
     Ref<FtueTryAgainPopup> _ftueTryAgainPopup;
     Ref<InGameQuitPopup> _quitPopup;
+
+    WIRED(_noteObjPoolManager, _settings, _themaBGManager, _noteLineManager, _noteScoreUI, _playUI, _noteGroup,
+          _noteStartPosGroup, _noteEndPosGroup, _startReadySpine, _backButton, _touchToPlay, _pauseScreen,
+          _autoPlayToggle, _mainCanvas, _popupParent)
 };
 
 } // namespace KVRT::GameMode

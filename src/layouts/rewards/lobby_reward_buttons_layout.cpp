@@ -66,6 +66,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     lobby._luckyBoxNotice =
         Hidden(Group(shop.node, "Free", At(Align::TopRight, {-8, -8})).Add<SkeletonGraphic>("Lobby/Badge"));
     lobby._syncSpineObjects.push_back(lobby._luckyBoxNotice);
+    ForTutorialWithin(column);
 }
 
 } // namespace KVRT

@@ -351,6 +351,7 @@ TowerUI& AddTowerPanel(Node& page, LobbyScene& lobby) {
         Hidden(Blocker(Group(page, "SheetBlocker"), "Blocker", Color::Hex(0x171233).WithAlpha(0.25f)).GetNode());
     AddProgressGroup(page, panel, lobby);
     AddSheet(page, panel);
+    ForTutorialWithin(page);
     // The side buttons' collection book, where the recipes of placed objects fly to.
     panel._collectionTr = page.FindDescendant("Book");
     if (!panel._collectionTr) panel._collectionTr = Group(page, "CollectionTarget", At(Align::TopLeft, {60, -60}));

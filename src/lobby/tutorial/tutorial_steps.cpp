@@ -60,6 +60,14 @@ bool AllSettled(const std::vector<std::string>& names) {
     });
 }
 
+// A step copies the first match of its name; a second one means the player may be shown the wrong button.
+void WarnIfAmbiguous(int step, const std::string& name, size_t matches) {
+    if (matches > 1) {
+        Log::Error("Tutorial step {}: {} things shown are named {} and tagged {}", step, matches, name,
+                   TutorialManager::kTag);
+    }
+}
+
 template <class T>
 T& At(std::vector<T>& list, int index) {
     return list.at(size_t(std::clamp(index, 0, int(list.size()) - 1)));
@@ -230,6 +238,7 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
                        kTag);
             continue;
         }
+        WarnIfAmbiguous(data.Index, data.ObjectName[i], _findObjectList.size() - before);
         _copys[i] = CopyOf(*_findObjectList[before], false);
         any = true;
     }
@@ -255,6 +264,7 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
         WaitForTapArea();
         return;
     }
+    WarnIfAmbiguous(data.Index, data.ObjectName.front(), _findObjectList.size());
     const Ref<Node> copy = CopyOf(*_findObjectList.front(), true);
     _copys.front() = copy;
     if (const auto slot = copy->Get<TowerInteriorItem>()) {

@@ -8,6 +8,7 @@
 #include "data/tables/shop_records.h"
 #include "services/billing/billing_manager.h"
 #include "ui/list/table_view_controller.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class Image;
@@ -50,6 +51,8 @@ public:
 private:
     static inline Ref<ShopDetailScrollController> _instance;
     int _musicIndex = 0, _collectionIndex = 0, _parentIndex = 0;
+
+    WIRED(_titleTxt, _descText, _descBtnText, _rubyPriceTxt, _descriptionUI, _cashBtn, _rubyBtn)
 };
 
 // A row of the detail list. A theme or note skin can be tried in a preview song.
@@ -68,6 +71,8 @@ public:
 private:
     ShopDetailItemInfo _currentData;
     bool _playBtnOneTimePushCheck = false;
+
+    WIRED(_uiGroup, _objectParent, _playBtn, _itemImg, _itemName, _itemDesc, _itemCount)
 };
 
 // The purchase notes' button, which opens the terms of sale.
@@ -90,6 +95,8 @@ public:
     bool IsShowing() const { return _isShowing; }
 
     void OnAppPause(bool paused) override { _oneTimeBuyCheck = false; }
+    // Finishes an open or close that a scene's end cut short.
+    void OnFrame() override { _transition.Settle(); }
 
     Ref<Image> _bgImage;
     float _bgAlphaMaxValue = 0.8f;
@@ -107,6 +114,9 @@ private:
     bool _oneTimeBuyCheck = false;
     bool _isShowing = false;
     Action<bool> _onComplete;
+    PopupTransition _transition;
+
+    WIRED(_bgImage, objMainUIGroup, _ShopDetailUICtrl)
 };
 
 } // namespace KVRT

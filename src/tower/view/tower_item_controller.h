@@ -187,6 +187,8 @@ private:
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isIntroDone = false;
     bool _isLifted = false;
+
+    WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };
 
 } // namespace KVRT

@@ -25,8 +25,9 @@ protected:
         return TutorialManager::Instance()->IsVaildTrigger(row);
     }
 
-    // The lobby, with phases of our own: 5 runs two text steps and chains into 6, whose one step has no end.
-    static void StartWithPhases() {
+    // The lobby, with phases of our own: 5 runs two text steps and chains into 6, whose one step, pointing at
+    // `button`, has no end.
+    static void StartWithPhases(const std::string& button = "NoSuchButton") {
         Resources::Override("CSVData/TutorialDataGroup",
                             "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
                             "int,int,int[],int[],int[],int[],int[],int[]\n"
@@ -39,7 +40,8 @@ protected:
                             "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
                             "1,5,0,0,TUTORIAL_WELCOME_1,0,0,0,,0,FALSE,TRUE,FALSE\n"
                             "2,5,1,1,TUTORIAL_WELCOME_2,0,0,0,,0,TRUE,TRUE,FALSE\n"
-                            "3,6,0,0,TUTORIAL_WELCOME_3,1,1,0,NoSuchButton,0,FALSE,FALSE,FALSE\n");
+                            "3,6,0,0,TUTORIAL_WELCOME_3,1,1,0," +
+                                button + ",0,FALSE,FALSE,FALSE\n");
         StartInLobby();
     }
 
@@ -118,6 +120,18 @@ TEST_F(TutorialManagerTest, APhaseRunsItsStepsEndsAndChainsIntoTheNext) {
     RunSeconds(0.5);
     EXPECT_FALSE(FindShown("TutorialLayer/Dialog"));
     EXPECT_TRUE(FindPressable("Songs"));
+}
+
+TEST_F(TutorialManagerTest, AStepNamingTwoShownButtonsIsAFault) {
+    StartWithPhases("Twin");
+    ASSERT_TRUE(RunUntil([] { return FindShown("Songs") != nullptr; }, 20));
+    const auto songs = FindShown("Songs");
+    for (int i = 0; i < 2; ++i) songs->Parent()->AddChild("Twin").SetTag(TutorialManager::kTag);
+    ASSERT_TRUE(RunUntil([] { return Tutorial().IsTutorialPlay(); }, 20));
+    TapOn();
+    TapOn();
+    test::ExpectedError twice("2 things shown are named Twin");
+    ASSERT_TRUE(RunUntil([] { return !FindActive("Highlights/Twin").empty(); }, 5));
 }
 
 TEST_F(TutorialManagerTest, ATapWhileTypingShowsTheWholeTextAndTheNextGoesOn) {
