@@ -118,6 +118,8 @@ public:
 
     // Start, pause and quit: game_mode_control.cpp.
     void OnClickGameStart();
+    // The scene offers the start once it has asked the tutorial, which may point at it.
+    void ShowTouchToPlay() { _touchToPlay->SetActive(true); }
     void OnClickBackButton();
     void OnClickQuit();
     void OnClickAutoPlay(bool isOn);
