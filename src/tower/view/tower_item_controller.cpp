@@ -143,6 +143,10 @@ void TowerItemController::OnDestroy() {
     }
     if (_towerSupportItemPool) _towerSupportItemPool->Dispose();
     if (_cloudPool) _cloudPool->Dispose();
+    // Gone before the new floor's gold flew: the counters show it without the flight.
+    if (const auto goods = GoodsGetManager::Instance(); goods && std::exchange(_isFloorGoldWaiting, false)) {
+        goods->DropGoodsGetAnimation();
+    }
     if (_floorCompletePopObj) std::exchange(_floorCompletePopObj, {})->DestroyNow();
     _floorCompleteInstance = {};
     Release();

@@ -185,6 +185,7 @@ private:
     Task _lobbyCloudProcess;
     Ref<Node> _floorCompletePopObj;
     Ref<FloorCompletePopup> _floorCompleteInstance;
+    bool _isFloorGoldWaiting = false; // the new floor's gold is set to fly when its popup closes
     bool _isIntroDone = false;
     bool _isLifted = false;
 };
