@@ -16,6 +16,7 @@
 #include "tower/panel/floor_select_scroll.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_view_link.h"
+#include "tower/view/tower_item_controller.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/goods_counter.h"
@@ -193,6 +194,25 @@ TEST_F(TowerPanel, TheChecklistPaysEachRewardOnce) {
     EXPECT_EQ(player.Ruby(), rubies + 10);
     EXPECT_FALSE(FindShown("ClaimAll"));
     EXPECT_TRUE(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 5)->IsGetCompleteReward);
+}
+
+TEST_F(TowerPanel, CloudsDriftAcrossTheSkyBehindTheFloors) {
+    Node& page = TowerItemController::Instance()->GetNode();
+    const Ref<Node> sky = page.FindDescendant("Clouds");
+    ASSERT_TRUE(sky);
+    EXPECT_LT(sky->SiblingIndex(), page.FindDescendant("Scroll")->SiblingIndex());
+    const auto drifting = [&sky] {
+        std::vector<std::pair<const Node*, Vec2>> clouds;
+        for (const Node& node : sky->Children()) {
+            if (node.IsActive() && node.ChildCount() > 0) clouds.emplace_back(&node, Vec2(node.LocalPosition()));
+        }
+        return clouds;
+    };
+    RunSeconds(12);
+    const auto before = drifting();
+    EXPECT_GE(before.size(), 2u);
+    RunFrames(10);
+    for (const auto& [cloud, at] : before) EXPECT_NE(Vec2(cloud->LocalPosition()), at);
 }
 
 // The new floor's gold waits for its popup to close; a lobby that goes first leaves the counter on the balance.

@@ -176,6 +176,12 @@ private:
     Ref<TowerItem> _curTower;
     Vec2 _oriPos{}, _oriSize{};
     int _preSelectIndex = 0;
+    // The floors that the last `ViewFloor` left active, and what it saw; a new floor or visitor has it visit all.
+    struct Viewed {
+        int from = 0, to = -1, floors = -1;
+        size_t visitors = 0;
+        bool operator==(const Viewed&) const = default;
+    } _viewed;
     Ref<Node> _preTower;
     std::vector<Ref<Node>> _preTowerList;
     std::unique_ptr<SupportPool> _towerSupportItemPool;
