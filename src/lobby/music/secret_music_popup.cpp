@@ -44,8 +44,7 @@ void SecretMusicPopup::Open(int musicidx, SecretMusicPopType type, Action<bool> 
     AddPopUpIInterface();
     SetActive(true);
     UpdateFont();
-    TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                          Bind(this, &SecretMusicPopup::Reveal));
+    _transition.Open(objMainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &SecretMusicPopup::Reveal));
 }
 
 void SecretMusicPopup::UpdateFont() {
@@ -124,6 +123,7 @@ void SecretMusicPopup::OnVideoError() {
 }
 
 void SecretMusicPopup::OnFrame() {
+    _transition.Settle();
     const auto result = _adResultQueue.Take();
     if (result && result->_rewardResult && result->_adType == kReward) Close(true);
 }
@@ -146,8 +146,7 @@ void SecretMusicPopup::Close(bool result) {
     } else if (sound.BGMSound()->IsPlaying()) {
         sound.ClearAudioSource(sound.BGMSound());
     }
-    TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                           Bind(this, &SecretMusicPopup::OnClosed, result));
+    _transition.Close(objMainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &SecretMusicPopup::OnClosed, result));
 }
 
 // Hidden first, because the callback may open it again.

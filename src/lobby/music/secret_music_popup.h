@@ -4,6 +4,7 @@
 #include "core/scene/pop_up.h"
 #include "lobby/music/song_button_looks.h"
 #include "services/ads/ad_result_queue.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -66,6 +67,7 @@ private:
     bool _playBtnOneTimePushCheck = false;
     Task _prevMusicCheckCoroutine;
     AdResultQueue _adResultQueue;
+    PopupTransition _transition;
 };
 
 } // namespace KVRT

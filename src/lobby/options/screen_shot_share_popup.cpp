@@ -126,6 +126,7 @@ void ScreenShotSharePopup::Close() {
 }
 
 void ScreenShotSharePopup::OnFrame() {
+    PopupWindow::OnFrame();
     if (!_scene && GetNode().IsActiveSelf()) {
         Close();
         GetNode().SetActive(false);

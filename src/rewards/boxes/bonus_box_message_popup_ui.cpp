@@ -65,9 +65,7 @@ void BonusBoxMessagePopupUI::Open(int boxCount, BoxType boxType, Action<bool> on
 
     Init();
     UpdateFont();
-    _moving = Moving::In;
-    _tween = TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                                   Bind(this, &BonusBoxMessagePopupUI::Reveal));
+    _transition.Open(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &BonusBoxMessagePopupUI::Reveal));
 }
 
 void BonusBoxMessagePopupUI::Init() {
@@ -102,7 +100,6 @@ void BonusBoxMessagePopupUI::UpdateFont() {
 }
 
 void BonusBoxMessagePopupUI::Reveal() {
-    _moving = Moving::Still;
     if (_isOpen) PlayIntro(_boxSpine, _curBoxType, Bind(this, &BonusBoxMessagePopupUI::OnRevealEvent));
 }
 
@@ -180,27 +177,10 @@ void BonusBoxMessagePopupUI::OnClickClose() {
 void BonusBoxMessagePopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     RemovePopUpIInterface();
-    _moving = Moving::Out;
-    _tween = TweenAnimationUtility::ClosePopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                                    Bind(this, &BonusBoxMessagePopupUI::OnClosed));
-}
-
-// The popup outlives scenes, and a scene's end kills every tween: what a killed one would have done at its end is
-// done here, or its backdrop would hold every touch for good.
-void BonusBoxMessagePopupUI::OnFrame() {
-    if (_moving == Moving::Still || _tween) return;
-    if (_moving == Moving::In) {
-        _mainUIGroup->SetScale(1);
-        _bgImage->SetAlpha(_bgAlphaMaxValue);
-        Reveal();
-    } else {
-        _bgImage->SetActive(false);
-        OnClosed();
-    }
+    _transition.Close(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &BonusBoxMessagePopupUI::OnClosed));
 }
 
 void BonusBoxMessagePopupUI::OnClosed() {
-    _moving = Moving::Still;
     if (_isOpen) return;
     _onConfrimCallback = {};
     _onDoubleCallback = {};
@@ -225,11 +205,10 @@ void BonusBoxEmptyPopupUI::Open(BoxType boxType, Action<> onCloseCallback) {
     _titleTxt->SetText(Text(isMaterial ? "LOBBY_MATERIALBOX_TITLE" : "LOBBY_GIFTBOX_TITLE"));
     _emptyTxt->SetText(Text(isMaterial ? "EMPTY_MATERIALBOX_TITLE" : "EMPTY_BONUSBOX_TITLE"));
     _messageTxt->SetText(Text(isMaterial ? "EMPTY_MATERIALBOX_MESSAGE" : "EMPTY_BONUSBOX_MESSAGE"));
-    TweenAnimationUtility::OpenPopUpTween(
-        _mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxEmptyPopupUI& self) {
-            if (self._isOpen)
-                PlayIntro(self._boxSpine, self._boxType, Bind(self, &BonusBoxEmptyPopupUI::OnRevealEvent));
-        }));
+    _transition.Open(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxEmptyPopupUI& self) {
+                         if (self._isOpen)
+                             PlayIntro(self._boxSpine, self._boxType, Bind(self, &BonusBoxEmptyPopupUI::OnRevealEvent));
+                     }));
 }
 
 void BonusBoxEmptyPopupUI::OnRevealEvent(const SkeletonEvent& event) {
@@ -240,8 +219,7 @@ void BonusBoxEmptyPopupUI::OnRevealEvent(const SkeletonEvent& event) {
 void BonusBoxEmptyPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     RemovePopUpIInterface();
-    TweenAnimationUtility::ClosePopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                           Bind(this, &BonusBoxEmptyPopupUI::OnClosed));
+    _transition.Close(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &BonusBoxEmptyPopupUI::OnClosed));
 }
 
 void BonusBoxEmptyPopupUI::OnClosed() {

@@ -5,9 +5,9 @@
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
-#include "engine/tween/tween.h"
 #include "rewards/boxes/box_reward_rows.h"
 #include "rewards/boxes/box_type.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class Image;
@@ -35,7 +35,7 @@ public:
                       Action<> onDoubleCallback = {}, const std::string& interiorName = {});
     virtual void Close();
     void ClosePopUp(bool isUnconditional) override { Close(); }
-    void OnFrame() override;
+    void OnFrame() override { _transition.Settle(); }
 
     void OnClickConfirm();
     void OnAdClickConfirm();
@@ -65,11 +65,8 @@ private:
     void GoToKeyShop();
     void OnKeyShopClosed(bool bought);
 
-    enum class Moving { Still, In, Out };
-
     bool _isOpen = false;
-    Moving _moving = Moving::Still;
-    Tween _tween; // the open or close, while `_moving`
+    PopupTransition _transition;
     int _boxCount = 0;
     BoxType _curBoxType = BoxType::None;
     std::string _interiorName;
@@ -89,6 +86,7 @@ public:
     void Close();
     void ClosePopUp(bool isUnconditional) override { Close(); }
     void OnClickClose() { Close(); }
+    void OnFrame() override { _transition.Settle(); }
 
     Ref<Image> _bgImage;
     Ref<Node> _mainUIGroup, _activeGroup;
@@ -103,6 +101,7 @@ private:
     bool _isOpen = false;
     BoxType _boxType = BoxType::None;
     Action<> _onCloseCallback;
+    PopupTransition _transition;
 };
 
 } // namespace KVRT

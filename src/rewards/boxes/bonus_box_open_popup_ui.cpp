@@ -88,9 +88,9 @@ void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int lu
 
     _isOpen = true;
     SetActive(true);
-    TweenAnimationUtility::OpenPopUpTween(
-        _mainUIGroup, _bgImage, _bgAlphaMaxValue,
-        Bind(this, [](BonusBoxOpenPopupUI& self) { self._sequence = self.StartTask(self.OpenSequence()); }));
+    _transition.Open(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxOpenPopupUI& self) {
+                         self._sequence = self.StartTask(self.OpenSequence());
+                     }));
 }
 
 void BonusBoxOpenPopupUI::Init() {
@@ -262,10 +262,9 @@ void BonusBoxOpenPopupUI::Close() {
     HideMaterialBar();
     RemovePopUpIInterface();
     std::exchange(_onCloseCallback, {})();
-    TweenAnimationUtility::ClosePopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                           Bind(this, [](BonusBoxOpenPopupUI& self) {
-                                               if (!self._isOpen) self.SetActive(false);
-                                           }));
+    _transition.Close(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxOpenPopupUI& self) {
+                          if (!self._isOpen) self.SetActive(false);
+                      }));
 }
 
 void BonusBoxOpenPopupUI::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "core/scene/pop_up.h"
 #include "rewards/boxes/box_tallies.h"
 #include "rewards/boxes/box_type.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class CanvasGroup;
@@ -38,6 +39,8 @@ public:
     void OnClickBonusBox();
 
     void OnDestroy() override;
+    // Finishes an open or close that a scene's end cut short.
+    void OnFrame() override { _transition.Settle(); }
 
     Ref<Image> _bgImage;
     Ref<Node> _mainUIGroup, _closeBtnObject;
@@ -79,6 +82,7 @@ private:
     bool _oneTimeSkipCheck = false;
     bool _isValidClose = false;
     Task _sequence;
+    PopupTransition _transition;
 };
 
 } // namespace KVRT

@@ -35,8 +35,7 @@ void GiftBoxPopupUI::Open(Action<CollectMode> onCollectCallback, Action<> onClos
     AddPopUpIInterface();
     _isOpen = true;
     SetActive(true);
-    TweenAnimationUtility::OpenPopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                          Bind(this, &GiftBoxPopupUI::Reveal));
+    _transition.Open(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &GiftBoxPopupUI::Reveal));
 }
 
 void GiftBoxPopupUI::Init() {
@@ -115,8 +114,7 @@ void GiftBoxPopupUI::OnClickClose() {
 void GiftBoxPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     RemovePopUpIInterface();
-    TweenAnimationUtility::ClosePopUpTween(_mainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                           Bind(this, &GiftBoxPopupUI::OnClosed));
+    _transition.Close(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &GiftBoxPopupUI::OnClosed));
 }
 
 void GiftBoxPopupUI::OnClosed() {

@@ -5,6 +5,7 @@
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
 #include "rewards/boxes/box_reward_rows.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class Image;
@@ -34,6 +35,8 @@ public:
     void OnClickConfirm();
     void OnBonusBoxAdClick();
     void OnClickClose();
+    // Finishes an open or close that a scene's end cut short.
+    void OnFrame() override { _transition.Settle(); }
 
     Event<CollectMode> OnCollect;
     Event<> OnClose;
@@ -61,6 +64,7 @@ private:
     bool _isOpen = false;
     int _curGoldKey = 0;
     bool _isVipSub = false, _isVip = false, _haveKey = false, _canUnlockBonusBox = false;
+    PopupTransition _transition;
 };
 
 } // namespace KVRT

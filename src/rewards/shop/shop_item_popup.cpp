@@ -147,7 +147,7 @@ void ShopItemPopup::Open(int shopIndex, int musicIndex, int collectionIndex, Sho
     _shopItem = ShopInfoUtility::GetShopInfoData(shopIndex);
     AnalyticsManager::Instance().LogEvent(fmt::format("Purchase_ViewDetail_{}", shopIndex));
     _ShopDetailUICtrl->LoadData(shopIndex, musicIndex, collectionIndex);
-    TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue);
+    _transition.Open(objMainUIGroup, _bgImage, _bgAlphaMaxValue);
 }
 
 void ShopItemPopup::OnClickBuy() {
@@ -196,8 +196,7 @@ void ShopItemPopup::Close() {
     _onComplete = {};
     _oneTimeBuyCheck = false;
     RemovePopUpIInterface();
-    TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
-                                           Bind(this, &ShopItemPopup::OnClosed));
+    _transition.Close(objMainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &ShopItemPopup::OnClosed));
 }
 
 void ShopItemPopup::OnClosed() {

@@ -8,6 +8,7 @@
 #include "data/tables/shop_records.h"
 #include "services/billing/billing_manager.h"
 #include "ui/list/table_view_controller.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class Image;
@@ -90,6 +91,8 @@ public:
     bool IsShowing() const { return _isShowing; }
 
     void OnAppPause(bool paused) override { _oneTimeBuyCheck = false; }
+    // Finishes an open or close that a scene's end cut short.
+    void OnFrame() override { _transition.Settle(); }
 
     Ref<Image> _bgImage;
     float _bgAlphaMaxValue = 0.8f;
@@ -107,6 +110,7 @@ private:
     bool _oneTimeBuyCheck = false;
     bool _isShowing = false;
     Action<bool> _onComplete;
+    PopupTransition _transition;
 };
 
 } // namespace KVRT

@@ -2,7 +2,7 @@
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
-#include "engine/tween/tween.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class Image;
@@ -18,6 +18,8 @@ public:
     // The back key, or the scene closing everything.
     void ClosePopUp(bool isUnconditional) override { Hide(); }
     bool IsOpen() const { return _isOpen; }
+    // Finishes an open or close whose tween a scene's end killed: one built on this calls it from its own.
+    void OnFrame() override { _transition.Settle(); }
 
     Ref<Node> _group; // what grows and shrinks
     Ref<Image> _bg;   // the backdrop
@@ -32,7 +34,7 @@ protected:
     void Hide(Action<> closed = {});
 
 private:
-    Tween _transition;
+    PopupTransition _transition;
     bool _isOpen = false, _unscaled;
 };
 

@@ -57,4 +57,57 @@ Tween TweenAnimationUtility::ClosePopUpTween(NodeArg uiGroup, Ref<Image> bg, flo
     return IsDealy ? fade.Delay(delayTime).OnStart(Bind(group, &Node::SetActive, false)) : fade;
 }
 
+struct PopupTransition::Move {
+    bool closing = false;
+    Ref<Node> group;
+    Ref<Image> bg;
+    float alpha = 0;
+    Action<> done;
+    bool ended = false;
+
+    void End() {
+        if (!std::exchange(ended, true)) CallGuarded(std::exchange(done, {}));
+    }
+};
+
+void PopupTransition::Open(NodeArg uiGroup, Ref<Image> bg, float alpha, Action<> done, bool ignoreTimeScale) {
+    Start(std::make_shared<Move>(Move{false, uiGroup.node, bg, alpha, std::move(done)}), ignoreTimeScale);
+}
+
+void PopupTransition::Close(NodeArg uiGroup, Ref<Image> bg, float alpha, Action<> done, bool ignoreTimeScale) {
+    Start(std::make_shared<Move>(Move{true, uiGroup.node, bg, alpha, std::move(done)}), ignoreTimeScale);
+}
+
+void PopupTransition::Start(std::shared_ptr<Move> move, bool ignoreTimeScale) {
+    _tween.Kill();
+    _move = move;
+    const auto end = [weak = std::weak_ptr(move)] {
+        if (const auto move = weak.lock()) move->End();
+    };
+    using Utility = TweenAnimationUtility;
+    _tween = move->closing ? Utility::ClosePopUpTween(move->group, move->bg, move->alpha, end,
+                                                      Utility::CLOSE_POP_DURATION_TIME, Ease::Linear, ignoreTimeScale)
+                           : Utility::OpenPopUpTween(move->group, move->bg, move->alpha, end,
+                                                     Utility::OPEN_POP_DURATION_TIME, Ease::Linear, ignoreTimeScale);
+}
+
+void PopupTransition::Settle() {
+    if (!_move || _tween) return;
+    const auto move = std::exchange(_move, {});
+    // Without a group nothing was started, as with `TweenAnimationUtility`.
+    if (move->ended || !move->group) return;
+    if (!move->closing) {
+        move->group->SetScale(1);
+        if (move->bg) move->bg->SetAlpha(FullAlpha(move->alpha));
+        return move->End();
+    }
+    move->End();
+    // A popup that has been opened again needs its backdrop.
+    if (move->bg && !(move->group && move->group->IsActiveSelf())) move->bg->SetActive(false);
+}
+
+bool PopupTransition::IsMoving() const {
+    return _move && !_move->ended;
+}
+
 } // namespace KVRTUtility

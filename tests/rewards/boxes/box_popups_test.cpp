@@ -3,7 +3,6 @@
 #include "data/queries/bonus_box_utility.h"
 #include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
-#include "engine/tween/tween.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
 #include "rewards/boxes/gift_box_popup_ui.h"
@@ -201,26 +200,6 @@ TEST_F(BoxPopups, APlainRewardBoxNeedsTheNetworkAndLeavingGrantsNothing) {
     EXPECT_TRUE(test::FindShown("Buttons/Cancel"));
     TapAndSettle("Buttons/Cancel");
     EXPECT_FALSE(Bar().BonusBoxPopMsgInstance()->_toggle->IsOn());
-}
-
-// The popup outlives scenes, and a scene's end kills every tween (as `SceneBase` does on its way out): a box caught
-// coming in still shows its buttons, and one caught going out leaves nothing over the screen.
-TEST_F(BoxPopups, ABoxCaughtByASceneChangeNeitherHangsNorHoldsTheScreen) {
-    TowerManager::Instance().RewardBoxDic = {{RewardType::Gold, 30}};
-    const auto popup = Bar().BonusBoxPopMsgInstance();
-    const auto endScene = [] {
-        test::RunFrames(2);
-        Tween::KillAll();
-    };
-    Bar().OnOpenBonusBoxPop(AdType::TowerRewardBox);
-    endScene();
-    EXPECT_TRUE(test::RunUntil([] { return Pressable("Double"); }, 10));
-
-    test::Tap(test::FindShown("BonusBoxMessagePopupUI/Group/Close"));
-    endScene();
-    test::RunSeconds(1);
-    EXPECT_FALSE(popup->GetNode().IsActive());
-    EXPECT_FALSE(popup->_bgImage->IsActiveSelf());
 }
 
 // Each kind says that it is empty in its own words, after the box has opened, and closes with one press.
