@@ -74,8 +74,10 @@ void AddCloudStream(TowerItemController& tower, Node& scroll) {
     };
     // From the page's middle, beyond its widest screen. The stream never takes the last path.
     constexpr float kEdge = 640;
-    constexpr Path kPaths[]{{{-kEdge, 470}, {kEdge, 430}}, {{kEdge, 330}, {-kEdge, 370}},
-                            {{-kEdge, 540}, {kEdge, 560}}, {{kEdge, 250}, {-kEdge, 220}},
+    constexpr Path kPaths[]{{{-kEdge, 470}, {kEdge, 430}},
+                            {{kEdge, 330}, {-kEdge, 370}},
+                            {{-kEdge, 540}, {kEdge, 560}},
+                            {{kEdge, 250}, {-kEdge, 220}},
                             {{-kEdge, 400}, {kEdge, 400}}};
     for (const auto& [from, to] : kPaths) {
         tower._lobbyStartTrs.push_back(Group(sky, "CloudFrom", At(from)));
