@@ -8,6 +8,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/damage.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "support/frames.h"
 
 namespace bench {
@@ -45,12 +46,23 @@ void ScrollToThreeFloors() {
     }
 }
 
+// Stands in for a device that has taken each texture's pixels as it drew them, so that damage counts only what is
+// new since the frame before. A real device replaces the stand-ins with copies of its own.
+void TakeUploads(const DrawList& list) {
+    for (const DrawCall& call : list.Calls()) {
+        if (!call.paint.texture) continue;
+        if (!call.paint.texture->deviceCopy) call.paint.texture->deviceCopy = std::make_unique<Texture::DeviceCopy>();
+        call.paint.texture->TakeChanges();
+    }
+}
+
 void MeasureLobbyFrame() {
     constexpr int kFrames = 1800;
     InLobbyOf(kTowerSave, [] {
         ScrollToThreeFloors();
         DrawList list, before;
         Stage::Build(list);
+        TakeUploads(list);
         Samples times, calls, redrawn;
         const Vec2 size = Screen::Size();
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -61,6 +73,7 @@ void MeasureLobbyFrame() {
             times.Add(ProcessorMilliseconds() - start);
             calls.Add(double(list.Calls().size()));
             const Damage damage = FindDamage(before, list, size);
+            TakeUploads(list);
             double area = 0;
             for (const Rect& rect : damage.areas) area += rect.width * rect.height;
             redrawn.Add(damage.whole ? 100 : 100 * area / (size.x * size.y));

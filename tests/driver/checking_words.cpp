@@ -1,6 +1,7 @@
 // Looking at the game without touching it.
 
 #include "core/sound/fx_sound.h"
+#include "data/queries/language_utility.h"
 #include "driver/words.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_device.h"
@@ -18,9 +19,7 @@ std::string Quoted(std::string text) {
     return '"' + text + '"';
 }
 
-void ExpectText(Arguments& in) {
-    const auto path = in.Word();
-    const auto wanted = in.Text();
+void ExpectShows(const std::string& path, const std::string& wanted) {
     const auto nodes = test::FindActive(path);
     std::vector<std::string> seen;
     for (const VisibleText& text : VisibleTexts()) {
@@ -30,6 +29,17 @@ void ExpectText(Arguments& in) {
     }
     if (seen.empty()) Fail("{} shows no text", NodeNamed(path).Path());
     Fail("it shows {}", fmt::join(seen, ", "));
+}
+
+void ExpectText(Arguments& in) {
+    const auto path = in.Word();
+    ExpectShows(path, in.Text());
+}
+
+// A key's text in the language shown, so that a journey holds in every language.
+void ExpectSays(Arguments& in) {
+    const auto path = in.Word();
+    ExpectShows(path, KVRTUtility::LanguageUtility::GetDescription(in.Word()));
 }
 
 // By its name or its number.
@@ -69,6 +79,7 @@ void PrintTree(Arguments&) {
 
 const Word kWords[] = {
     {"expect text", "NODE TEXT", ExpectText},
+    {"expect says", "NODE KEY (the key's text in the language shown)", ExpectSays},
     {"expect sound", "ID (since the player last acted)", ExpectSound},
     {"expect quit", "", ExpectQuit},
     {"shot", "FILE.png", [](Arguments& in) { test::Shot(in.Text()); }},

@@ -21,6 +21,7 @@ fails 'background\nback' '-:2: back: the game is in the background'
 fails 'background\nuntil scene Nowhere' 'not so after 300 s'
 fails 'expect quit\nrestart' '-:1: expect quit: the game is still running'
 fails 'restart\nexpect quit' '-:2: expect quit'
+fails 'until shown TutorialLayer/Dialog\nexpect says TutorialLayer/Dialog NO_SUCH_KEY' 'it shows "Skip"'
 
 # Away from its content it says so once, before it tries anything.
 scratch=$(mktemp -d)

@@ -1,6 +1,7 @@
 #include "core/scene/popups.h"
 #include "core/scene/scene_base.h"
 #include "data/player_fixture.h"
+#include "data/queries/language_utility.h"
 #include "tower/collection/collection_detail_ui.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/collection/collection_list_scroll_controller.h"
@@ -105,6 +106,48 @@ TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
     panel.OnClickEvent();
     test::RunSeconds(0.2);
     EXPECT_EQ(player.GlobalNoteSkinIndex, PlayerInfoData::kNoGlobalLook);
+}
+
+// The sort button runs through every mode, the label naming its key and the arrow pointing its way; the objects' tab
+// knows only the first four and shows a stored fifth as the first.
+TEST_F(Collection, TheSortButtonStepsThroughTheModesWithTheirLabelsAndArrows) {
+    book->Open(CollectionOpenType::Global, 0, 0, {});
+    test::RunSeconds(0.5);
+    auto& list = *CollectionListScrollController::Instance();
+    const auto expectShows = [&](const char* key, float arrow, int press) {
+        EXPECT_EQ(list._sortText->GetText(), LanguageUtility::GetDescription(key)) << press;
+        EXPECT_FLOAT_EQ(list._sortArrowIcon->Rotation(), arrow) << press;
+    };
+    const std::pair<const char*, float> modes[] = {
+        {"CRAFT_SORT_NO", 180},   {"CRAFT_SORT_NO", 0},      {"CRAFT_SORT_CONDITION", 180}, {"CRAFT_SORT_CONDITION", 0},
+        {"CRAFT_SORT_LIKE", 180}, {"CRAFT_SORT_GRADE", 180}, {"CRAFT_SORT_GRADE", 0}};
+    for (int press = 0; press < 8; ++press) {
+        expectShows(modes[press % 7].first, modes[press % 7].second, press);
+        list.OnClickSort();
+        test::RunFrames(2);
+    }
+
+    book->OnClickTab(Type::SpecialObject);
+    test::RunFrames(2);
+    const int objectModes[] = {1, 2, 3, 0, 1}; // from OrderNumberDesc on, where the skins' tab left it
+    for (int press = 0; press < 5; ++press) {
+        expectShows(modes[objectModes[press]].first, modes[objectModes[press]].second, press);
+        list.OnClickSort();
+        test::RunFrames(2);
+    }
+}
+
+// Opening an entry clears its new mark; closing the book clears those of the tab it shows, and no others.
+TEST_F(Collection, ViewingClearsTheNewMarks) {
+    for (const int recipe : {1, 2, 3}) player.RecipeInfo.SetRecipeNew(recipe, true);
+    const auto isNew = [&](int recipe) { return player.RecipeInfo.GetOrAddRecipeInfo(recipe).IsNew; };
+    OpenPanel(2, Type::NoteSkin);
+    EXPECT_FALSE(isNew(2));
+    EXPECT_TRUE(isNew(3));
+    book->Close();
+    test::RunSeconds(0.5);
+    EXPECT_FALSE(isNew(3));
+    EXPECT_TRUE(isNew(1)) << "a theme, on the tab not shown";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/scene/scene_controll_manager.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
+#include "data/queries/language_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/save/local_game_data.h"
 #include "data/save/off_line_data_manager.h"
@@ -14,6 +15,7 @@
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/floor_select_scroll.h"
+#include "tower/panel/interior_select_scroll.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_view_link.h"
 #include "tower/view/tower_item_controller.h"
@@ -137,6 +139,28 @@ TEST_F(TowerPanel, ASwapPaysTwentyTimesTheCostAndIsSaved) {
     const auto slot = std::find_if(saved.begin(), saved.end(), [](const auto& record) { return record.Order == 1; });
     ASSERT_NE(slot, saved.end());
     EXPECT_EQ(slot->SelectType, int(Type::TypeB));
+}
+
+// A crafted special object comes to its slot by a free swap: the picker keeps to the slot's regular styles and marks
+// none of them, while the sheet names the special one and places it for nothing.
+TEST_F(TowerPanel, AFreeSwapPlacesACraftedSpecialObjectBesideTheRegularStyles) {
+    Placed(6, Type::TypeA);
+    const int rubies = player.Ruby();
+    TowerItemController::Instance()->SetSwapSpecialObject(1, 6, Type::SpecialTypeA, true);
+    RunSeconds(1);
+    const auto& styles = InteriorSelectScrollController::Instance()->Infos();
+    ASSERT_EQ(styles.size(), 2u);
+    EXPECT_EQ(styles[0].InteriorType, Type::TypeA);
+    EXPECT_EQ(styles[1].InteriorType, Type::TypeB);
+    EXPECT_FALSE(styles[0].IsSelect || styles[1].IsSelect);
+    EXPECT_THAT(panel->_batchTitle_largy->GetText(),
+                testing::HasSubstr(LanguageUtility::GetDescription("OBJECT_CAFE_PIANO_SPECIAL")));
+    ASSERT_TRUE(FindPressable("SwapFree"));
+
+    Tap(FindPressable("SwapFree"));
+    RunSeconds(3);
+    EXPECT_EQ(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 6)->SelectType, Type::SpecialTypeA);
+    EXPECT_EQ(player.Ruby(), rubies);
 }
 
 TEST_F(TowerPanel, TheBackKeyClosesTheSwapSheetAndNothingElse) {

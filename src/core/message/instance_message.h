@@ -38,6 +38,8 @@ private:
     std::deque<std::string> _instanceMessageQueue;
     bool _isMessage = false;
     Tween _tweenSequence;
+
+    WIRED(_uiGroup, _uiScaleGroup, _messageText)
 };
 
 } // namespace KVRT

@@ -47,6 +47,8 @@ private:
     bool _isLock = false;
     int refCount = 0;
     Task _timeOut;
+
+    WIRED(objLock)
 };
 
 } // namespace KVRT

@@ -77,6 +77,9 @@ private:
     std::optional<MessageInfo> _current; // until it is answered
     bool _isShowing = false;             // also while it closes
     Tween _tween;
+
+    WIRED(_backdrop, _messageGroup, _titleText, _messageText, _confirmText, _cancelText, _adText, _confirmGroup,
+          _cancelGroup, _adGroup, _secretGroup, _imageGroup, _image)
 };
 
 } // namespace KVRT

@@ -40,6 +40,8 @@ private:
 
     Tween _fadeTween;
     bool _isFade = false;
+
+    WIRED(_fadeImage)
 };
 
 // Whether the open scene is fading or has begun to load the next.

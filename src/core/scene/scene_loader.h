@@ -33,6 +33,8 @@ private:
     static inline Ref<SceneLoader> _instance;
 
     bool _isSceneLoad = false;
+
+    WIRED(_rayCastImage)
 };
 
 } // namespace KVRT

@@ -9,8 +9,7 @@
 
 namespace KVRT {
 
-enum class SceneType { None, Logo, Title, Lobby, Ingame, Loading, Max };
-BOOST_DESCRIBE_ENUM(SceneType, None, Logo, Title, Lobby, Ingame, Loading, Max)
+BOOST_DEFINE_ENUM_CLASS(SceneType, None, Logo, Title, Lobby, Ingame, Loading, Max)
 
 struct SceneInfoAttribute {
     SceneType _sceneType;

@@ -41,6 +41,8 @@ private:
 
     float _downloadSize = 0; // bytes; infinite while unknown
     bool _retry = false;
+
+    WIRED(progressObject, messageLabel, fillImage, fillLabel, downloadSizeLabel)
 };
 
 } // namespace KVRT::Initializer

@@ -22,6 +22,8 @@ public:
 
 private:
     Routine Run();
+
+    WIRED(downloader, loader)
 };
 
 } // namespace KVRT::Initializer

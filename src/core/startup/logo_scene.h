@@ -18,6 +18,8 @@ public:
 
 private:
     Routine Run();
+
+    WIRED(consentScreen)
 };
 
 } // namespace KVRT

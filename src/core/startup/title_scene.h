@@ -43,6 +43,8 @@ private:
     Routine StartScene();
     Routine Appear();
     Routine GoToLobby();
+
+    WIRED(_loadingGaugeObj, _textLoadingPercent, _loadingGaugeImg, _titleImg, _fadeImgs, _versionText)
 };
 
 } // namespace KVRT

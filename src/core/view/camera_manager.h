@@ -28,6 +28,8 @@ public:
 
 private:
     bool _isBlur = false;
+
+    WIRED(_defaultCamera)
 };
 
 } // namespace KVRT

@@ -17,6 +17,8 @@ public:
     }
 
     std::vector<Ref<Graphic>> grayShaderImageList;
+
+    WIRED(grayShaderImageList)
 };
 
 } // namespace KVRT

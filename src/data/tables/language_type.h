@@ -6,27 +6,9 @@
 
 namespace KVRT {
 
-enum class LanguageType {
-    Korean,
-    English,
-    Japanese,
-    ChineseSimplified,
-    ChineseTraditional,
-    Russian,
-    Portuguese,
-    Spanish,
-    German,
-    French,
-    Turkish,
-    Italian,
-    Indonesian,
-    Thai,
-    Vietnamese,
-    Arabic,
-    Max
-};
-BOOST_DESCRIBE_ENUM(LanguageType, Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Russian, Portuguese,
-                    Spanish, German, French, Turkish, Italian, Indonesian, Thai, Vietnamese, Arabic, Max)
+BOOST_DEFINE_ENUM_CLASS(LanguageType, Korean, English, Japanese, ChineseSimplified, ChineseTraditional, Russian,
+                        Portuguese, Spanish, German, French, Turkish, Italian, Indonesian, Thai, Vietnamese, Arabic,
+                        Max)
 
 // The languages a player can choose in the options; every text has all of them. The rest show English.
 constexpr bool IsSelectable(LanguageType language) {

@@ -6,15 +6,7 @@
 
 namespace KVRT {
 
-enum class NotificationCategory {
-    None,
-    CommonNoty,
-    InteriorActiveNoty,
-    DailyMissionNoty,
-    ChallengeMissionNoty,
-    SoftLaunch
-};
-BOOST_DESCRIBE_ENUM(NotificationCategory, None, CommonNoty, InteriorActiveNoty, DailyMissionNoty, ChallengeMissionNoty,
-                    SoftLaunch)
+BOOST_DEFINE_ENUM_CLASS(NotificationCategory, None, CommonNoty, InteriorActiveNoty, DailyMissionNoty,
+                        ChallengeMissionNoty, SoftLaunch)
 
 } // namespace KVRT

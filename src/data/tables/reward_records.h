@@ -10,8 +10,7 @@
 
 namespace KVRT {
 
-enum class BonusBoxType { Normal };
-BOOST_DESCRIBE_ENUM(BonusBoxType, Normal)
+BOOST_DEFINE_ENUM_CLASS(BonusBoxType, Normal)
 
 struct BonusBoxCSVData {
     int Index = 0;

@@ -18,8 +18,7 @@ struct PlayerLevelCSVData {
 };
 BOOST_DESCRIBE_STRUCT(PlayerLevelCSVData, (), (Level, NextLevelUpExp, MaxAp, RewardAp, RewardCoin))
 
-enum class AchievementType { None, TowerComplete };
-BOOST_DESCRIBE_ENUM(AchievementType, None, TowerComplete)
+BOOST_DEFINE_ENUM_CLASS(AchievementType, None, TowerComplete)
 
 struct GameServiceInfoCSVData {
     int Index = 0;

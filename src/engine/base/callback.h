@@ -13,6 +13,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -36,6 +38,44 @@ struct CallbackKey {
     bool operator==(const CallbackKey&) const = default;
 
     static inline std::uintptr_t lastSerial = 0;
+};
+
+// While one lives, a callback that is called is only noted, not run: a tool can ask what a touch would set off and
+// leave the game as it was.
+class CallProbe {
+public:
+    struct Call {
+        Handle owner;
+        CallbackKey key;
+        const std::type_info* function;
+    };
+
+    CallProbe() : _outer(std::exchange(_active, this)) {}
+    CallProbe(const CallProbe&) = delete;
+    ~CallProbe() { _active = _outer; }
+    const std::vector<Call>& Calls() const { return _calls; }
+
+    static bool IsListening() { return _active != nullptr; }
+    static void Note(Call call) { _active->_calls.push_back(std::move(call)); }
+
+private:
+    static inline CallProbe* _active = nullptr;
+    CallProbe* _outer;
+    std::vector<Call> _calls;
+};
+
+// The object whose OnCreate runs now. A copy of that object adds its listeners again in its own OnCreate, so a copied
+// event leaves out those that it added there.
+class Creating {
+public:
+    explicit Creating(const Object& object) : _outer(std::exchange(current, object.GetHandle())) {}
+    Creating(const Creating&) = delete;
+    ~Creating() { current = _outer; }
+
+    static inline Handle current;
+
+private:
+    Handle _outer;
 };
 
 // The result of `Bind`; converts to any `Callback` that it fits.
@@ -106,6 +146,10 @@ public:
     // An empty callback does nothing and answers `R()`. One may be replaced or dropped while it runs.
     R operator()(Args... args) const {
         if (!*this) return R();
+        if (CallProbe::IsListening()) {
+            CallProbe::Note({_owner, _key, &_body->target_type()});
+            return R();
+        }
         const auto body = _body;
         return (*body)(_owner.Get(), std::forward<Args>(args)...);
     }
@@ -147,35 +191,45 @@ class Event {
 public:
     // Adding the same listener twice keeps one.
     void Add(Action<Args...> listener) {
-        if (_raising == 0) std::erase_if(_listeners, [](const auto& old) { return !old; });
-        if (listener && std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) {
-            _listeners.push_back(std::move(listener));
+        if (_raising == 0) std::erase_if(_listeners, [](const auto& old) { return !old.action; });
+        const auto same = [&listener](const Listener& old) { return old.action == listener; };
+        if (listener && std::none_of(_listeners.begin(), _listeners.end(), same)) {
+            _listeners.push_back({std::move(listener), Creating::current});
         }
     }
     void Remove(const Action<Args...>& listener) {
         for (auto& entry : _listeners) {
-            if (entry == listener) entry = nullptr;
+            if (entry.action == listener) entry.action = nullptr;
         }
     }
     void Clear() {
-        for (auto& entry : _listeners) entry = nullptr;
+        for (auto& entry : _listeners) entry.action = nullptr;
     }
     bool IsEmpty() const {
-        return std::none_of(_listeners.begin(), _listeners.end(), [](const auto& entry) { return bool(entry); });
+        return std::none_of(_listeners.begin(), _listeners.end(), [](const auto& entry) { return bool(entry.action); });
     }
 
     void operator()(Args... args) {
         ++_raising;
-        for (size_t i = 0, count = _listeners.size(); i < count; ++i) CallGuarded(_listeners[i], args...);
+        for (size_t i = 0, count = _listeners.size(); i < count; ++i) CallGuarded(_listeners[i].action, args...);
         --_raising;
     }
 
     Event() = default;
-    Event(const Event& other) : _listeners(other._listeners) {}
+    Event(const Event& other) {
+        for (const Listener& entry : other._listeners) {
+            if (!entry.addedIn.IsBeingCloned()) _listeners.push_back(entry);
+        }
+    }
     Event& operator=(const Event&) = delete;
 
 private:
-    std::vector<Action<Args...>> _listeners;
+    struct Listener {
+        Action<Args...> action;
+        Handle addedIn; // the object whose OnCreate added it, if any
+    };
+
+    std::vector<Listener> _listeners;
     int _raising = 0;
 };
 

@@ -48,6 +48,10 @@ void Handle::FollowClone() {
     if (const auto clone = Clones().find(Get()); clone != Clones().end()) *this = clone->second;
 }
 
+bool Handle::IsBeingCloned() const {
+    return _cloning && Get() && Clones().contains(Get());
+}
+
 Object::Object() : _handle(Handle::Reserve()) {
     Handle::_slots[_handle._slot].object = this;
 }

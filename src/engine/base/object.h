@@ -24,6 +24,8 @@ public:
 
     // True while a subtree is being copied.
     static bool IsCloning() { return _cloning; }
+    // Whether it names one of the objects of the subtree being copied now.
+    bool IsBeingCloned() const;
 
 private:
     friend class Object;

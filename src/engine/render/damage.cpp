@@ -42,43 +42,93 @@ bool IsNew(const Paint& paint) {
     return paint.texture && (!paint.texture->deviceCopy || paint.texture->HasChanges());
 }
 
+// The areas of one frame's draw list that another's differs in.
+class Differ {
+public:
+    Differ(const DrawList& before, const DrawList& now) : _before(before), _now(now) {}
+
+    void Compare() {
+        const auto calls = _now.Calls(), old = _before.Calls();
+        // The calls that begin and end both lists alike are matched; those between them are new or gone.
+        size_t front = 0, back = 0;
+        while (front < calls.size() && front < old.size() && calls[front].paint == old[front].paint) ++front;
+        while (back < calls.size() - front && back < old.size() - front &&
+               calls[calls.size() - 1 - back].paint == old[old.size() - 1 - back].paint) {
+            ++back;
+        }
+        for (size_t i = 0; i < front; ++i) CompareCall(calls[i], old[i]);
+        for (size_t i = 0; i < back; ++i) CompareCall(calls[calls.size() - 1 - i], old[old.size() - 1 - i]);
+        for (size_t i = front; i < calls.size() - back; ++i) AddAll(_now, _now.Indices(calls[i]));
+        for (size_t i = front; i < old.size() - back; ++i) AddAll(_before, _before.Indices(old[i]));
+    }
+
+    std::vector<Rect> areas;
+
+private:
+    Vec2 Corner(const DrawList& list, std::span<const int> indices, size_t triangle, int corner) const {
+        return list.Vertices()[indices[triangle * 3 + corner]].position;
+    }
+
+    bool SameTriangle(std::span<const int> now, size_t at, std::span<const int> old, size_t oldAt) const {
+        for (int corner = 0; corner < 3; ++corner) {
+            if (!Same(_now.Vertices()[now[at * 3 + corner]], _before.Vertices()[old[oldAt * 3 + corner]])) return false;
+        }
+        return true;
+    }
+
+    void AddTriangle(const DrawList& list, std::span<const int> indices, size_t triangle) {
+        Vec2 low = Corner(list, indices, triangle, 0), high = low;
+        for (int corner = 1; corner < 3; ++corner) {
+            low = glm::min(low, Corner(list, indices, triangle, corner));
+            high = glm::max(high, Corner(list, indices, triangle, corner));
+        }
+        Include(areas, Rect::Between(low - kBleed, high + kBleed));
+    }
+
+    void AddAll(const DrawList& list, std::span<const int> indices) {
+        for (size_t triangle = 0; triangle < indices.size() / 3; ++triangle) AddTriangle(list, indices, triangle);
+    }
+
+    // Two calls of one paint: a triangle that changed counts in both places; where triangles came or went, all those
+    // between the alike start and the alike end.
+    void CompareCall(const DrawCall& call, const DrawCall& oldCall) {
+        const auto now = _now.Indices(call), old = _before.Indices(oldCall);
+        if (IsNew(call.paint)) {
+            AddAll(_now, now);
+            AddAll(_before, old);
+            return;
+        }
+        const size_t count = now.size() / 3, oldCount = old.size() / 3;
+        if (count == oldCount) {
+            for (size_t i = 0; i < count; ++i) {
+                if (SameTriangle(now, i, old, i)) continue;
+                AddTriangle(_now, now, i);
+                AddTriangle(_before, old, i);
+            }
+            return;
+        }
+        size_t front = 0, back = 0;
+        while (front < count && front < oldCount && SameTriangle(now, front, old, front)) ++front;
+        while (back < count - front && back < oldCount - front &&
+               SameTriangle(now, count - 1 - back, old, oldCount - 1 - back)) {
+            ++back;
+        }
+        for (size_t i = front; i < count - back; ++i) AddTriangle(_now, now, i);
+        for (size_t i = front; i < oldCount - back; ++i) AddTriangle(_before, old, i);
+    }
+
+    const DrawList &_before, &_now;
+};
+
 } // namespace
 
 Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size) {
     const Damage whole{.whole = true};
-    const auto calls = now.Calls(), oldCalls = before.Calls();
-    const auto vertices = now.Vertices(), oldVertices = before.Vertices();
     const Color background = now.Background(), oldBackground = before.Background();
-    if (std::memcmp(&background, &oldBackground, sizeof(Color)) != 0 || calls.size() != oldCalls.size() ||
-        vertices.size() != oldVertices.size()) {
-        return whole;
-    }
-    for (size_t i = 0; i < calls.size(); ++i) {
-        if (calls[i].paint != oldCalls[i].paint || IsNew(calls[i].paint) ||
-            !std::ranges::equal(now.Indices(calls[i]), before.Indices(oldCalls[i]))) {
-            return whole;
-        }
-    }
-
-    Damage damage;
-    for (const DrawCall& call : calls) {
-        const auto indices = now.Indices(call);
-        for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-            const int a = indices[corner], b = indices[corner + 1], c = indices[corner + 2];
-            if (Same(vertices[a], oldVertices[a]) && Same(vertices[b], oldVertices[b]) &&
-                Same(vertices[c], oldVertices[c])) {
-                continue;
-            }
-            Vec2 low = vertices[a].position, high = low;
-            for (const int index : {a, b, c}) {
-                for (const Vec2 at : {vertices[index].position, oldVertices[index].position}) {
-                    low = glm::min(low, at);
-                    high = glm::max(high, at);
-                }
-            }
-            Include(damage.areas, Rect::Between(low - kBleed, high + kBleed));
-        }
-    }
+    if (std::memcmp(&background, &oldBackground, sizeof(Color)) != 0) return whole;
+    Differ differ(before, now);
+    differ.Compare();
+    Damage damage{.areas = std::move(differ.areas)};
 
     const Rect screen{0, 0, size.x, size.y};
     float covered = 0;

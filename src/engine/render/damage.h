@@ -15,8 +15,8 @@ struct Damage {
 };
 
 // The places where `now` draws anything other than `before` did, on a screen of `size` window pixels: a few
-// rectangles, or the whole screen once the calls themselves differ or the changes cover most of it. A texture whose
-// pixels are new or changed since it was last drawn counts as a change wherever it is used.
+// rectangles, or the whole screen once the background differs or the changes cover most of it. Something that comes
+// or goes counts where it is, and so does a texture whose pixels are new or changed since it was last drawn.
 Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size);
 
 } // namespace engine

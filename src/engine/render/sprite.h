@@ -33,6 +33,13 @@ public:
                 (region.y + (1 - fraction.y) * region.height) / texture->Height()};
     }
     bool HasBorder() const { return border != Edges{}; }
+    // The same picture in a texture of its own, so that a large atlas it comes from need not be kept for it.
+    std::shared_ptr<Sprite> OnItsOwn() const {
+        auto own = std::make_shared<Sprite>(*this);
+        own->texture = texture->Cut(region);
+        own->region = {0, 0, region.width, region.height};
+        return own;
+    }
     Vec2 WorldSize() const { return size / pixelsPerUnit; }
 
     std::string name;

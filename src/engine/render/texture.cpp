@@ -48,6 +48,22 @@ void Texture::ReleasePixels() {
     if (_source) _pixels = std::vector<Color32>();
 }
 
+std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {
+    // Pixels made only for the cut go again with it.
+    const bool held = !_pixels.empty();
+    const auto pixels = Pixels();
+    std::vector<Color32> cut;
+    cut.reserve(std::size_t(area.width) * area.height);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto row = pixels.subspan(std::size_t(y) * _width + area.x, std::size_t(area.width));
+        cut.insert(cut.end(), row.begin(), row.end());
+    }
+    auto texture = std::make_shared<Texture>(area.width, area.height, std::move(cut));
+    texture->_colorless = _colorless;
+    if (!held && _source) _pixels = std::vector<Color32>();
+    return texture;
+}
+
 std::span<Color32> Texture::Edit(PixelRect area) {
     Pixels();
     _source = nullptr;

@@ -59,6 +59,8 @@ public:
     std::span<Color32> Edit(PixelRect area);
     std::span<Color32> Edit() { return Edit({0, 0, _width, _height}); }
 
+    // A texture of its own holding a copy of `area`.
+    std::shared_ptr<Texture> Cut(PixelRect area) const;
     // The same picture without colour, made on first use.
     Texture& Grey();
     // Promises that it never holds a colour, so it is its own grey form.

@@ -62,6 +62,7 @@ void Component::DestroyComponentNow() {
 void Component::Create() {
     if (_created || _retired || !_node->IsActive()) return;
     _created = true;
+    const Creating creating(*this);
     Call(&Component::OnCreate);
 }
 

@@ -74,6 +74,9 @@ public:
 
     // Lists the members that its layout must fill; `WIRED(...)` in the class writes it.
     virtual void DeclareWiring(Wiring& wiring) const {}
+    // Whether it shows one record of many and is reused for others, as a list's cell: a copy of a node below it
+    // needs a copy of it, made as it is now.
+    virtual bool HoldsRecord() const { return false; }
 
 private:
     friend class Node;

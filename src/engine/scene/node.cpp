@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/scene/frame.h"
@@ -98,17 +100,35 @@ Node& Node::AddChild(std::string name) {
 }
 
 Node& Node::Clone(Ref<Node> parent) const {
+    Node& home = parent ? *parent : Scenes::ActiveRoot();
+    const Node* holder = _parent;
+    const auto holdsRecord = [](const auto& component) { return component->HoldsRecord(); };
+    while (holder && std::ranges::none_of(holder->_components, holdsRecord)) holder = holder->_parent;
+    // A copy that stays inside the holder is part of it and follows its record.
+    if (holder && home.IsWithin(*holder)) holder = nullptr;
+    const Node& top = holder ? *holder : *this;
+
     std::vector<const Object*> originals;
-    ForEachInTree([&](const Node& node) {
+    top.ForEachInTree([&](const Node& node) {
         originals.push_back(&node);
         for (const auto& component : node._components) originals.push_back(component.get());
     });
     std::unique_ptr<Node> copy;
     {
         const CloneScope scope(originals);
-        copy.reset(new Node(*this));
+        copy.reset(new Node(top));
     }
-    Node& clone = (parent ? *parent : Scenes::ActiveRoot()).Adopt(std::move(copy));
+    if (holder) {
+        std::vector<int> steps;
+        for (const Node* node = this; node != holder; node = node->_parent) steps.push_back(node->SiblingIndex());
+        Node* counterpart = copy.get();
+        for (const int step : std::views::reverse(steps)) counterpart = counterpart->_children[step].get();
+        auto part = counterpart->LeaveParent();
+        copy->_activeSelf = false;
+        part->Adopt(std::move(copy));
+        copy = std::move(part);
+    }
+    Node& clone = home.Adopt(std::move(copy));
     clone.RefreshActive();
     return clone;
 }

@@ -27,7 +27,9 @@ public:
     Node& AddChild(std::string name);
     // A deep copy under the same name, with its local placement kept. References and callbacks that point into the
     // subtree point into the copy. The copy's components start life anew, from OnCreate, with empty `Task` and
-    // `Tween` handles. Their events keep their listeners, so one that OnCreate adds must be a method, or it doubles.
+    // `Tween` handles. Their events keep their listeners, except those that OnCreate added, which it adds again.
+    // A copy placed outside a component that holds a record (a list's cell) acts on that record as it is now: the
+    // holder is copied too, as it is, and kept hidden below the copy.
     Node& Clone(Ref<Node> parent = {}) const;
     void Destroy(); // at the frame's end
     void DestroyNow();

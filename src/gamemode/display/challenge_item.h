@@ -49,6 +49,9 @@ private:
     RewardType _rewardType = RewardType::None;
     std::string _description;
     bool _isUse = false;
+
+    WIRED(_gameMode, _icon, _countText, _buyButton, _selectMark, _tooltipAnchor, _inGameIcon, _frameSpine,
+          _inGameIconSpine, _grayOut, _pressFeedback)
 };
 
 } // namespace KVRT

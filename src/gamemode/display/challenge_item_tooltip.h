@@ -22,6 +22,8 @@ public:
 
 private:
     Tween _resize;
+
+    WIRED(_group, _bubble, _text)
 };
 
 } // namespace KVRT

@@ -167,6 +167,12 @@ private:
     double _centerChangeTime = 0;
     PotionAniState _potionState = PotionAniState::None;
     Task _bonusTimeOut, _confettiDelay;
+
+    WIRED(_settings, _clearScoreGroup, _challengeScoreGroup, _missionScoreGroup, _goalGroup, _clearScore,
+          _challengeScore, _missionScore, _missionGoalText, _goalScoreText, _goalDescText, _rankSpine, _bonusTimeBanner,
+          _confetti, _challengeInfoGroup, _challengeItemGroup, _potionSpine, _potionTwinkleSpine, _challengeGauge,
+          _actionGauge, _challengeItems, _challengeItemTooltip, _gameoverGroup, _clearGroup, _angelWingGroup,
+          _angelWingIcon, _gameoverSpine, _clearSpine, _angelWingSpine)
 };
 
 } // namespace KVRT::GameMode

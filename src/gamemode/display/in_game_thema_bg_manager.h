@@ -85,6 +85,9 @@ private:
     int _firstLayerTrack = 0; // the first one above those of the opening step
     PhaseBGNote::Pool TowerNotePhase, LastStarPhase;
     std::vector<Ref<PhaseBGNote>> _useNotes;
+
+    // A preview of a theme has no drifting notes, and never starts them: only the play scene fills those.
+    WIRED(_gradient, _bgSpine)
 };
 
 } // namespace KVRT::GameMode

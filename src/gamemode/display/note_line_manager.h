@@ -28,6 +28,8 @@ public:
 private:
     bool _isGuitar = false;
     std::vector<Tween> _colorTweens; // by lane; they die with their skeletons
+
+    WIRED(_lineSets, _lineSpines)
 };
 
 } // namespace KVRT::GameMode

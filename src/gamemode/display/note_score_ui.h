@@ -32,6 +32,8 @@ private:
 
     ObjectPool<Label> _pool;
     bool _isGamePlay = false;
+
+    WIRED(_labelTemplate, _poolParent, _useParent, _endLine)
 };
 
 } // namespace KVRT

@@ -44,6 +44,8 @@ private:
     Ref<Node> _controlPoint;
     Tween _move;
     Pool::Wrapper _wrapper;
+
+    WIRED(_image, _randomRotation)
 };
 
 } // namespace KVRT

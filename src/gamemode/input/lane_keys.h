@@ -21,6 +21,8 @@ public:
 private:
     NoteLine _line;
     Ref<GameModeManager> _gameMode;
+
+    WIRED(_gameMode)
 };
 
 // Switches the keys off while a popup or the pause screen is up, where a stray key could press a button.
@@ -30,6 +32,8 @@ public:
 
     Ref<GameModeManager> _gameMode;
     std::vector<Ref<LaneKey>> _keys;
+
+    WIRED(_gameMode, _keys)
 };
 
 } // namespace KVRT::GameMode

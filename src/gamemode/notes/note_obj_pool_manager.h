@@ -64,6 +64,9 @@ private:
     Ref<GameModeManager> _gm;
     int _musicIndex = 0;
     const MusicInfoCSVData* _musicInfo = nullptr;
+
+    WIRED(_tapNoteParent, _longNoteParent, _missNoteParent, _bonusNoteParent, _bonusPointParent, _bonusBoxNoteParent,
+          _bonusBoxIconParent, _bombNoteParent, _materialNoteParent, _materialBoxIconParent, _potionNoteParent)
 };
 
 } // namespace KVRT::GameMode

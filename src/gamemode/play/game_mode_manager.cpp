@@ -95,7 +95,7 @@ Routine GameModeManager::Initialize() {
 
     _backButton->SetActive(TutorialManager::IsPhaseComplete(kFirstSongPhase));
     _startReadySpine->SetActive(false);
-    _touchToPlay->SetActive(true);
+    _touchToPlay->SetActive(false);
     _autoPlayToggle->SetActive(false);
     PlaceLanes();
     CreatePopups();

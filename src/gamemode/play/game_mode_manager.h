@@ -118,6 +118,8 @@ public:
 
     // Start, pause and quit: game_mode_control.cpp.
     void OnClickGameStart();
+    // The scene offers the start once it has asked the tutorial, which may point at it.
+    void ShowTouchToPlay() { _touchToPlay->SetActive(true); }
     void OnClickBackButton();
     void OnClickQuit();
     void OnClickAutoPlay(bool isOn);
@@ -286,6 +288,10 @@ private:
     Ref<InGameContinuePopup> _continuePopup;
     Ref<FtueTryAgainPopup> _ftueTryAgainPopup;
     Ref<InGameQuitPopup> _quitPopup;
+
+    WIRED(_noteObjPoolManager, _settings, _themaBGManager, _noteLineManager, _noteScoreUI, _playUI, _noteGroup,
+          _noteStartPosGroup, _noteEndPosGroup, _startReadySpine, _backButton, _touchToPlay, _pauseScreen,
+          _autoPlayToggle, _mainCanvas, _popupParent)
 };
 
 } // namespace KVRT::GameMode

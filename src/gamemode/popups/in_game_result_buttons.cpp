@@ -10,6 +10,7 @@
 #include "gamemode/popups/play_cost.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/music/secret_music_popup.h"
+#include "lobby/options/screen_shot_share_popup.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "tower/model/tower_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
@@ -237,15 +238,13 @@ void InGameResultPopup::OnOpenBonusBoxPop(AdType type) {
 }
 
 void InGameResultPopup::OnOpenScreenShotShare() {
-    SoundManager::Instance().Play(FXSound::ShutterSound);
-    _screenShotBackdrop->SetActive(true);
+    _flash = ScreenShotSharePopup::Flash(_screenShotBackdrop);
 }
 
 void InGameResultPopup::OpenSharePop() {
     const auto topBar = CommonTopUIPopup::Instance();
     const auto canvases = canvas();
-    if (topBar && !canvases.empty())
-        topBar->OpenSharePop(canvases.front(), Bind(_screenShotBackdrop, &Node::SetActive, false));
+    if (topBar && !canvases.empty()) topBar->OpenSharePop(canvases.front(), {});
 }
 
 } // namespace KVRT

@@ -81,7 +81,8 @@ public:
     std::shared_ptr<Sprite> _likeOnSprite, _likeOffSprite;
     Ref<SkeletonGraphic> _twinkleSpine, _rankSpine, _newRecordSpine, _fireworksSpine, _missionClearSpine;
     Ref<TextCountAnimation> _scoreCounter;
-    Ref<Node> _missionBadge, _tapToContinue, _screenShotBackdrop;
+    Ref<Node> _missionBadge, _tapToContinue;
+    Ref<Image> _screenShotBackdrop; // the shutter's flash
 
     std::vector<RewardUIHolder> _rewardRows; // in the order of their showing
     Ref<Node> _giftArea, _giftOpenButton, _goldKeyMark;
@@ -153,7 +154,7 @@ private:
     bool _isOfferOpen = false, _canCloseOffer = false, _haveGoodsFlown = false;
     Ref<Node> _useGoldTarget;
     Task _presenting;
-    Tween _closeFade;
+    Tween _closeFade, _flash;
     AdResultQueue _adResults;
 };
 

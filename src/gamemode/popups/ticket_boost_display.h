@@ -28,6 +28,8 @@ private:
     Routine CountDown();
 
     Task _timer;
+
+    WIRED(_spine, _timeText, _goal)
 };
 
 } // namespace KVRT

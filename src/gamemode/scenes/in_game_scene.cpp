@@ -17,7 +17,12 @@ Routine InGameScene::Open() {
     if (!_gameMode->IsLoaded()) co_return _gameMode->OnClickQuit();
 
     co_await FadeIn();
-    if (const auto tutorial = TutorialManager::Instance()) tutorial->CheckTutorial(CheckType::InGameStart);
+    // The start waits under the tutorial's layer, which grows in first and may point at it.
+    const auto tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->CheckTutorial(CheckType::InGameStart)) {
+        co_await Wait::Until([] { return TutorialManager::AnyTutorialPlaying(); });
+    }
+    _gameMode->ShowTouchToPlay();
 }
 
 void InGameScene::OnAppPause(bool paused) {

@@ -22,6 +22,8 @@ public:
 
 private:
     Routine Open();
+
+    WIRED(_gameMode)
 };
 
 } // namespace KVRT

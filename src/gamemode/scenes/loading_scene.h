@@ -42,6 +42,8 @@ private:
 
     bool _floorImgLoadCompelte = false;
     bool _noteSkillLoadComplete = false;
+
+    WIRED(_floorImg, _musicTitle, _artist, _cheerUpTxt, _msgBoxImg)
 };
 
 } // namespace KVRT

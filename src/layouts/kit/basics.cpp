@@ -3,6 +3,7 @@
 #include "core/assets/addressable_loader.h"
 #include "engine/assets/atlas.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/selectable.h"
 #include "lobby/tutorial/tutorial_manager.h"
 
 namespace KVRT::kit {
@@ -27,6 +28,11 @@ Node& Group(NodeArg parent, std::string name, Place place) {
 
 void ForTutorial(NodeArg piece) {
     piece.node->SetTag(TutorialManager::kTag);
+}
+
+void ForTutorialWithin(NodeArg root) {
+    if (root.node->Get<Selectable>()) ForTutorial(root);
+    for (const auto& control : root.node->GetAllInChildren<Selectable>(Search::All)) ForTutorial(control->GetNode());
 }
 
 Node& Layer(NodeArg parent, std::string name, SortKey place) {

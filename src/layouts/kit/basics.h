@@ -47,6 +47,8 @@ CommonText& Value(NodeArg parent, std::string name, Place place, TextStyle style
 
 // Marks what a tutorial step may name, copy and point at (`TutorialManager::kTag`): every pressable node it may need.
 void ForTutorial(NodeArg piece);
+// The same for every control from `root` down, hidden ones included.
+void ForTutorialWithin(NodeArg root);
 
 // Hides what was just built and hands it on.
 template <class T>

@@ -161,6 +161,7 @@ void BuildMusicMenu(Node& root) {
     menu._specialScrollController = AddSongPage(menu, menu._specialGroup, "SpecialPage");
     Picture(menu._specialGroup->Find("Header"), "Trophy", "Icons/trophy",
             At(Align::Left, {kShortCutSize / 2, 0}, {72, 72}));
+    ForTutorialWithin(root);
 }
 
 const TemplateRegistration kMusicMenu{MusicMenuItem::kAddress, BuildMusicMenu};

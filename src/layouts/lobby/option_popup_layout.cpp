@@ -204,6 +204,7 @@ void BuildOptionPopup(Node& root) {
     popup._dataSyncUI = BuildDataPage(AddPage(frame.body, "DataPage", popup._dataMoveGroup, 1));
     popup._languageChangeUI = BuildLanguagePage(AddPage(frame.body, "LanguagePage", popup._languageMoveGroup, 1));
     popup._soundOptionUI = BuildSoundPage(AddPage(frame.body, "SoundPage", popup._soundMoveGroup, 1));
+    ForTutorialWithin(frame.group);
 }
 
 const TemplateRegistration kOptionPopup{OptionPopup::kAddress, BuildOptionPopup};

@@ -1,4 +1,5 @@
 #include "engine/assets/atlas.h"
+#include "engine/canvas/layout.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "lobby/music/prev_music_list_popup.h"
@@ -24,8 +25,12 @@ Node& AddRow(Node& content, PrevMusicListScrollController& list) {
     item._MusicIndextxt_Normal = Value(disc, "Normal", Fill(), kHeading.Sized(30));
     item._MusicIndextxt = Value(disc, "Special", Fill(), kHeading.Sized(30));
     item._instrumentIcon = Picture(card, "Instrument", "Icons/piano", At(Align::Left, {124, 0}, {44, 44}));
-    item._MusicTitletxt = Value(card, "Title", Fill(156, 14, 200, 52), kBody.Sized(28).Left());
-    item._MusicSingertxt = Value(card, "Artist", Fill(156, 58, 200, 14), kCaption.Sized(23).Left());
+    // Title and artist stand centred together, however many lines the title takes.
+    Node& words = Column(card, "Words", Fill(156, 4, 200, 4), 2);
+    words.Get<VerticalLayout>()->controlHeight = true;
+    item._MusicTitletxt = Value(words, "Title", Fill(), kBody.Sized(item._titleSize).Left());
+    item._MusicSingertxt = Value(words, "Artist", Fill(), kCaption.Sized(23).Left());
+    item._MusicSingertxt->SetWrap(false);
     item._playingMark = Hidden(Group(card, "Listening", At(Align::Right, {-154, 0})))
                             .Add<SkeletonGraphic>("Music/Listening", "Idle")
                             .GetNode();

@@ -16,15 +16,15 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kTile{132, 124};
-const Place kSlot = At({0, 0}, kTile);
+const Place kSlot = At({0, 0}, kSideTile);
 
 SkeletonGraphic& Figure(Node& face, std::string_view skeleton) {
     return Group(face, "Figure", At(Align::Top, {0, -48})).Add<SkeletonGraphic>(skeleton);
 }
 
 SkeletonGraphic& AttentionBadge(Node& button, std::string name = "Badge") {
-    return Hidden(Group(button, std::move(name), At(Align::TopRight, {-6, -6})).Add<SkeletonGraphic>("Lobby/Badge"));
+    return Hidden(
+        Group(button, std::move(name), At(Align::TopRight, kSideBadgeInset)).Add<SkeletonGraphic>("Lobby/Badge"));
 }
 
 // The tile's own picture gives way to the boost's animated one.
@@ -38,7 +38,7 @@ Boost& AddBoost(Node& column, std::string name, std::string_view skeleton, Tone 
     boost._time = tile.label;
     auto outline = tile.label->GetNode().Get<Outline>();
     boost._outline = outline ? outline : tile.label->GetNode().Add<Outline>(kInk, 3);
-    const BubbleParts badge = Badge(tile.node, "AdsLeft", At(Align::TopRight, {-6, -6}));
+    const BubbleParts badge = Badge(tile.node, "AdsLeft", At(Align::TopRight, kSideBadgeInset));
     boost._adBadge = badge.node;
     boost._adRemaindCount = badge.text;
     Image& lock = Hidden(Plate(tile.face, "Lock", Fill(), kInk.WithAlpha(0.55f), 26));
@@ -135,7 +135,10 @@ void AddGoldBonus(Node& sides, LobbyScene& lobby) {
 void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
     const Ref<Node> column = sideButtons.Find("RewardButtons");
     if (!column) return;
-    Node& cell = Group(column, "Rounds", At({0, 0}, {132, 190}));
+    Node& cell = Group(column, "Rounds", At({0, 0}, {kSideTile.x, 190}));
+    lobby._previewPlayingMark = Hidden(Group(cell, "Listening", At(Align::Top, {0, -40})))
+                                    .Add<SkeletonGraphic>("Music/Listening", "Idle")
+                                    .GetNode();
     const ButtonParts preview = RoundButton(cell, "PreviewSong", "Kit/headphones", Tone::Mint, At(Align::Top, {0, -40}),
                                             Bind(lobby, &LobbyScene::OnClickPreviewMusic));
     ForTutorial(preview.node);
@@ -159,13 +162,14 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
 } // namespace
 
 void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
-    Node& column = Column(sideButtons, "BoostButtons", Fill(16, 30, 0, 0), 14);
+    Node& column = Column(sideButtons, "BoostButtons", Fill(kSideMargin, 30, 0, 0), kSideSpacing);
     column.Get<VerticalLayout>()->alignment = Align::TopLeft;
     // The missions' buttons head the column, so that the ones below move up when one is hidden.
     int first = 0;
     for (const char* name : {"Missions", "MarbleBoard"}) {
         if (const Ref<Node> button = sideButtons.FindDescendant(name)) {
             button->SetParent(column, Keep::Local);
+            button->SetSizeDelta(kSideTile);
             button->SetSiblingIndex(first++);
         }
     }
@@ -174,6 +178,8 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
                                  Bind(lobby, &LobbyScene::OnOpenCollectionPop));
     ForTutorial(book.node);
     book.node.SetSiblingIndex(first);
+    lobby._collectionNotice = AttentionBadge(book.node);
+    lobby._syncSpineObjects.push_back(lobby._collectionNotice);
     lobby._ticketBoostButton = AddBoost<TicketBoostButton>(column, "TicketBoost", "Lobby/TicketBoost", Tone::Sky,
                                                            Bind(lobby, &LobbyScene::OnClickTicketBoost));
     lobby._angelWingButton = AddBoost<AngleWindButton>(column, "AngelWing", "Lobby/AngelWing", Tone::Coral,

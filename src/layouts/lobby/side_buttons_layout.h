@@ -1,10 +1,23 @@
 #pragma once
 
+#include "core/namespaces.h"
+#include "layouts/tower/tower_parts.h"
+
 namespace engine {
 class Node;
 }
 
 namespace KVRT {
+
+// The tiles down either side of the lobby's main page, and the room that a column keeps from the tower: on a screen
+// too narrow for both columns beside it, the tower is drawn smaller (`FitWidth`) rather than covered.
+inline constexpr Vec2 kSideTile{126, 120};
+inline constexpr float kSideMargin = 4, kSideSpacing = 10;
+inline constexpr float kSideRoom = kSideMargin + kSideTile.x + 2;
+// Where a tile's badge stands: on the right column it keeps clear of the screen's edge.
+inline constexpr Vec2 kSideBadgeInset{-8, -8}, kRightSideBadgeInset{-22, -8};
+// The floors, with what stands at their walls.
+inline constexpr float kTowerWidth = kTowerFloorSize.x + 16;
 
 class LobbyScene;
 class TowerUI;

@@ -55,9 +55,9 @@ void AddArrow(Node& layer, TutorialManager& tutorial) {
     spine.SetRaycastTarget(false);
     tutorial._arrowObj = arrow;
     tutorial._arrowSpine = spine;
-    // By position type: above the copy pointing down, below it pointing up, each a little to the side; then above and
-    // below a tall tile, clear of its words.
-    tutorial._arrowOffsets = {{0, 0}, {0, 72}, {0, -72}, {-60, 72}, {60, 72}, {0, 124}, {0, -124}};
+    // By position type, from the copy's top or bottom edge: above it pointing down, below it pointing up, above it a
+    // little to either side; then a little further off, for tiles whose badges stand over their edge.
+    tutorial._arrowOffsets = {{0, 0}, {0, 70}, {0, -70}, {-60, 70}, {60, 70}, {0, 84}, {0, -84}};
 }
 
 void BuildTutorial(Node& root) {

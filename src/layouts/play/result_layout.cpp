@@ -85,6 +85,12 @@ void AddCard(Node& group, Popup& popup) {
     popup._likeImage = Picture(like.face, "Heart", "Icons/heart_empty", Fill());
     popup._likeOnSprite = LoadSprite("Icons/heart");
     popup._likeOffSprite = LoadSprite("Icons/heart_empty");
+    const ButtonParts share =
+        Pressable(card, "Share", At(Align::TopLeft, {54, -52}, {60, 60}), Bind(popup, [](Popup& self) {
+                      self.OnOpenScreenShotShare();
+                      self.OpenSharePop();
+                  }));
+    Picture(share.face, "Camera", "Icons/camera", Fill());
     popup._loadingBar = Pill(card, "Rule", At(Align::Top, {0, -88}, {120, 6}), kSun);
     popup._loadingBarColors = {kSun, kCoral};
 
@@ -188,10 +194,9 @@ void BuildResultPopup(Node& root) {
     popup._tapToContinue = prompt.GetNode();
     AddOffer(root, popup);
     AddButtons(root, popup);
-    // TODO(share): add a camera button for `OnOpenScreenShotShare` once there is a share popup for it to lead to.
-    Image& flash = Hidden(Blocker(root, "ScreenShotBackdrop", kWhite.WithAlpha(0.6f)));
-    flash.GetNode().Add<engine::Button>().onClick.Add(Bind(popup, &Popup::OpenSharePop));
-    popup._screenShotBackdrop = flash.GetNode();
+    Image& flash = Hidden(Plate(root, "ScreenShotBackdrop", Fill(), kWhite));
+    flash.SetRaycastTarget(false);
+    popup._screenShotBackdrop = flash;
 }
 
 const TemplateRegistration kResultPopup{InGameResultPopup::kAddress, BuildResultPopup};

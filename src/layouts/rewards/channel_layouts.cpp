@@ -208,7 +208,8 @@ Node& AddVoucherStoreRow(NodeArg row) {
                            At(Align::BottomLeft, {kWidth / 2 + (kWidth + 12) * float(i), 128}, {kWidth, 252}));
         Plate(card, "Shelf", TopBand(12, 98, 10), Color::Hex(0xF4ECFF), 20);
         Picture(card, "Picture", items[i].picture, TopBand(18, 86, 20));
-        Label(card, "Name", items[i].key, TopBand(112, 40, 6), kBody.Sized(22));
+        // Two lines between the picture and the button, for "황금 열쇠 10개" and the like.
+        Label(card, "Name", items[i].key, TopBand(105, 50, 4), kBody.Sized(22)).SetWrap(true);
         const auto buy = PriceButton(card, "Buy", "", "Shop/voucher", Tone::Sun, BottomBand(12, 84, 8),
                                      Bind(store, &YaroStorePanel::YaroBuyStoreItem, i + 1));
         buy.amount->SetText(fmt::format("{}", items[i].price));

@@ -4,6 +4,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
+#include "layouts/lobby/side_buttons_layout.h"
 #include "lobby/scene/lobby_scene.h"
 #include "rewards/boxes/lobby_reward_buttons.h"
 
@@ -12,15 +13,15 @@ namespace KVRT {
 using namespace kit;
 
 void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
-    constexpr Vec2 kTile{132, 124};
-    Node& column = Column(sideButtons, "RewardButtons", Fill(0, 30, 16, 0), 14);
+    Node& column = Column(sideButtons, "RewardButtons", Fill(0, 30, kSideMargin, 0), kSideSpacing);
     column.Get<VerticalLayout>()->alignment = Align::TopRight;
     auto& buttons = column.Add<LobbyRewardButtons>();
-    const Place tile = At({0, 0}, kTile);
+    const Place tile = At({0, 0}, kSideTile);
 
-    // The gift box fills with the boxes caught in songs.
-    const auto gift = TileButton(column, "GiftBox", "LOBBY_GIFT_BUTTON", "Icons/bonus_box", Tone::Violet, tile,
-                                 Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));
+    // The gift box fills with the boxes caught in songs; its count stands between the box and the word.
+    const auto gift =
+        TileButton(column, "GiftBox", "LOBBY_GIFT_BUTTON", "Icons/bonus_box", Tone::Violet,
+                   At({0, 0}, kSideTile + Vec2{0, 36}), Bind(buttons, &LobbyRewardButtons::OnClickGiftBox));
     ForTutorial(gift.node);
     gift.icon->GetNode().SetActive(false);
     lobby._bonusBoxTr = gift.node;
@@ -30,8 +31,8 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     lobby._bonusBoxSpine = Group(gift.face, "Box", At(Align::Top, {0, -44})).Add<SkeletonGraphic>("Lobby/BonusBox");
     lobby._goldKeySpine =
         Hidden(Group(gift.face, "GoldKey", At(Align::TopLeft, {26, -64})).Add<SkeletonGraphic>("Lobby/GoldKey"));
-    Image& count = Pill(gift.node, "Count", At(Align::Top, {0, 8}, {120, 40}), kInk.WithAlpha(0.85f));
-    lobby._bonusBoxText = Value(count, "Count", Fill(8, 0, 8, 0), kLight.Sized(24).Outlined());
+    Image& count = Pill(gift.face, "Count", At(Align::Bottom, {0, 70}, {kSideTile.x - 14, 36}), kInk.WithAlpha(0.85f));
+    lobby._bonusBoxText = Value(count, "Count", Fill(6, 0, 6, 0), kLight.Sized(24).Outlined());
     lobby._bonusBoxOutline = lobby._bonusBoxText->GetNode().Get<Outline>();
     lobby._zeroColor = kInk;
     lobby._normalColor = Color::Hex(0x5A3FD9);
@@ -44,7 +45,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     const auto daily = TileButton(column, "DailyGift", "LOBBY_DAILY_BUTTON", "Icons/gift", Tone::Mint, tile,
                                   Bind(buttons, &LobbyRewardButtons::OnClickDaily));
     ForTutorial(daily.node);
-    buttons._dailyBadge = Badge(daily.node, "Badge", At(Align::TopRight, {-8, -8}, {40, 40})).node;
+    buttons._dailyBadge = Badge(daily.node, "Badge", At(Align::TopRight, kRightSideBadgeInset, {40, 40})).node;
 
     // The wheel is out of sight while it rests.
     const auto wheel = TileButton(column, "Roulette", "LOBBY_ROULETTE_BUTTON", "Icons/die", Tone::Sun, tile,
@@ -52,7 +53,7 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     lobby._rouletteGroup = wheel.node;
     ForTutorial(wheel.node);
     lobby._rouletteAttendanceSpine =
-        Group(wheel.node, "Ready", At(Align::TopRight, {-8, -8})).Add<SkeletonGraphic>("Lobby/Badge");
+        Group(wheel.node, "Ready", At(Align::TopRight, kRightSideBadgeInset)).Add<SkeletonGraphic>("Lobby/Badge");
     lobby._rouletteTimerSpine =
         Group(wheel.face, "Clock", At(Align::TopLeft, {26, -26})).Add<SkeletonGraphic>("Lobby/RouletteTimer");
     lobby._rouletteTime = Value(wheel.node, "Timer", At(Align::Bottom, {0, -16}, {130, 34}), kBanner.Sized(24));
@@ -64,8 +65,9 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     lobby._shopShortcut = shop.node;
     ForTutorial(shop.node);
     lobby._luckyBoxNotice =
-        Hidden(Group(shop.node, "Free", At(Align::TopRight, {-8, -8})).Add<SkeletonGraphic>("Lobby/Badge"));
+        Hidden(Group(shop.node, "Free", At(Align::TopRight, kRightSideBadgeInset)).Add<SkeletonGraphic>("Lobby/Badge"));
     lobby._syncSpineObjects.push_back(lobby._luckyBoxNotice);
+    ForTutorialWithin(column);
 }
 
 } // namespace KVRT

@@ -51,7 +51,8 @@ Ref<MarbleMissionItem> AddCell(Node& board, int index) {
     for (int kind = int(RewardType::Gold); kind <= int(RewardType::SuperRecoveryPotion); ++kind) {
         cell._rewardSprites.push_back(RewardIcon(RewardType(kind)));
     }
-    if (index == 0) Label(node, "Start", "MARBLE_START", At({0, 4}, {84, 34}), kBanner.Sized(22));
+    // As wide as the cell; a long word takes a second line.
+    if (index == 0) Label(node, "Start", "MARBLE_START", At({0, 4}, {kCell.x, 60}), kBanner.Sized(22));
     return cell;
 }
 

@@ -61,6 +61,7 @@ void AddTabs(Node& page, Node& overlays, ShopScrollController& list) {
         list._tabButtons.push_back(ui);
     }
     AddChannelEntries(overlays, column, -kTabStep / 2 - kTabStep * kTabCount, kTabStep);
+    ForTutorialWithin(column);
 }
 
 ShopListItemUI& AddRowVisual(Node& cell) {

@@ -92,7 +92,8 @@ ShopItemUI& AddShopSlot(Node& parent, std::string name, Place place, ShopSlotSiz
     slot._ItemName = Value(card, "Name", plan.name, kBody.Sized(size == ShopSlotSize::Default ? 24 : 28));
     if (plan.hasDesc) slot._ItemDesc = Value(card, "Description", plan.desc, kCaption);
 
-    Image& limit = Pill(card, "Limit", At(Align::TopLeft, {54, -24}, {92, 36}), kCoral);
+    // Room for "Осталось 1/1" and the like.
+    Image& limit = Pill(card, "Limit", At(Align::TopLeft, {84, -24}, {152, 36}), kCoral);
     slot._purchaseCountGroup = Hidden(limit.GetNode());
     slot._purchaseCountTxt = Value(limit, "Count", Fill(6, 0, 6, 2), kLight.Sized(22));
 

@@ -1,5 +1,7 @@
 #include "core/view/gradient.h"
 #include "engine/assets/atlas.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "layouts/tower/collection_parts.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr float kPreviewTop = 112, kPreviewHeight = 330;
 constexpr float kInfoTop = kPreviewTop + kPreviewHeight + 16;
+constexpr float kConditionLine = 52, kConditionsHeight = 2 * kConditionLine + 12, kMaterialsHeight = 176;
 constexpr int kMaterials = 4;
 const Color kGreenText = Color::Hex(0x1E9E7E), kRedText = Color::Hex(0xD6343F);
 
@@ -70,6 +73,15 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     Node& objectStage = Group(panel._speicalObj, "Stage", At(Align::Bottom, {0, 40}));
     panel._speicalObjSpine = Group(objectStage, "Skeleton").Add<SkeletonGraphic>();
 
+    // Videos toward a free craft, in the frame's corner with the ones still to watch.
+    const auto free = Button(panel._mainFrame, "CraftFree", "CRAFT_FREE_BY_VIDEOS", Tone::Sky,
+                             At(Align::BottomRight, {-130, 58}, {236, 84}),
+                             Bind(panel, &CollectionDetailUI::OnClickAdCraftRemainCount), "Collection/free_craft");
+    ForTutorial(free.node);
+    panel._adCraftRemainObj = Hidden(free.node);
+    const BubbleParts left = Badge(free.face, "Remaining", At(Align::TopRight, {-4, -4}));
+    panel._remainAdCountText = left.text;
+
     panel._recipeIcon = Picture(panel._mainFrame, "Recipe", "", At(Align::TopLeft, {44, -44}, {56, 56}));
     panel._themaRecipeSprite = LoadSprite("Icons/recipe_theme");
     panel._noteSkineSprite = LoadSprite("Icons/recipe_skin");
@@ -87,12 +99,14 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     panel._applySprites = {LoadSprite("Kit/round26"), LoadSprite("Kit/round26"), LoadSprite("Kit/round26")};
     panel._applyTxt = Value(panel._applyObj, "Text", Fill(12, 0, 12, 0), kBody.Sized(25).Colored(kGreenText));
 
-    panel._specialObj =
-        Hidden(Picture(panel._mainFrame, "RubyRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kCoral))
-            .GetNode();
-    panel._cashFrame =
-        Hidden(Picture(panel._mainFrame, "CashRibbon", "Kit/ribbon", At(Align::Top, {0, 0}, {220, 56}), kSun))
-            .GetNode();
+    // An edition's tag sits where the applied one would, which it never shows beside.
+    const auto editionTag = [&](std::string name, Color color, Color ink) {
+        Image& tag = Hidden(Plate(panel._mainFrame, std::move(name), At(Align::Bottom, {0, 40}, {240, 52}), color, 26));
+        Label(tag, "Text", "CRAFT_EDITION_TAG", Fill(12, 0, 12, 0), kBody.Sized(25).Colored(ink));
+        return &tag.GetNode();
+    };
+    panel._specialObj = editionTag("RubyRibbon", kCoral, kWhite);
+    panel._cashFrame = editionTag("CashRibbon", kSun, kInk);
 
     // The craft: the new look springs up over the panel, then flies into the frame.
     panel._makeActionGroup = Hidden(Group(body, "Craft"));
@@ -107,20 +121,58 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     panel._makeNumberTxt = Value(panel._makeEventGroup, "Number", BottomBand(14, 44), kHeading.Sized(30));
 }
 
-void AddStoryAndConditions(Node& body, CollectionDetailUI& panel) {
-    panel._storyGroup = Hidden(Group(body, "Story", TopBand(kInfoTop, 210, 28, 28)));
+// Three lines of the story; a longer one scrolls, and the arrow under it brings the rest up.
+void AddStory(Node& body, CollectionDetailUI& panel) {
+    constexpr float kLines = 3 * 34, kRim = 14;
+    panel._storyGroup = Hidden(Group(body, "Story", TopBand(kInfoTop, kLines + 2 * kRim, 28, 28)));
     Plate(panel._storyGroup, "Plate", Fill(), kWhite, 22);
-    panel._storyDescTxt = Value(panel._storyGroup, "Text", Fill(20, 14, 20, 14), kBody);
+    auto& scroll = ScrollView<ScrollRect>(panel._storyGroup, "Scroll", Fill(20, kRim, 20, kRim));
+    panel._scrollRect = scroll;
+    panel._storyContent = scroll.content;
+    // The content grows with the story's lines, with room under the last for marks that hang below it.
+    auto& lines = scroll.content->Add<VerticalLayout>();
+    lines.padding.bottom = 12;
+    lines.controlWidth = lines.expandWidth = lines.controlHeight = true;
+    scroll.content->Add<ContentSizeFitter>(false, true);
+    panel._storyDescTxt = Value(scroll.content, "Text", Fill(), kBody.Unfitted().Aligned(Align::Top));
+    panel._defaultHeight = kLines;
+    const auto arrow =
+        RoundButton(panel._storyGroup, "StoryMore", "Collection/story_more", Tone::Violet,
+                    At(Align::Bottom, {0, -48}, {80, 80}), Bind(panel, &CollectionDetailUI::OnClickStoryArrow));
+    ForTutorial(arrow.node);
+    panel._storyArrow = Hidden(arrow.node);
+}
 
-    panel._conditionGroup = Hidden(Group(body, "Conditions", TopBand(kInfoTop, 116, 28, 28)));
-    Plate(panel._conditionGroup, "Plate", Fill(), kWhite, 22);
-    Node& party = Group(panel._conditionGroup, "Tower", TopBand(6, 50, 14, 14));
+// A column under the preview: the conditions' box holds only the lines it shows, and the materials follow it.
+Node& AddInfoColumn(Node& body) {
+    Node& info = Column(body, "Info", TopBand(kInfoTop, kConditionsHeight + 12 + kMaterialsHeight, 28, 28), 12);
+    auto& column = *info.Get<VerticalLayout>();
+    column.alignment = Align::Top;
+    column.controlWidth = column.expandWidth = column.controlHeight = true;
+    return info;
+}
+
+Node& ConditionLine(Node& box, std::string name) {
+    Node& line = Group(box, std::move(name));
+    line.Add<LayoutElement>().preferredHeight = kConditionLine;
+    return line;
+}
+
+void AddConditions(Node& info, CollectionDetailUI& panel) {
+    panel._conditionGroup = Hidden(Group(info, "Conditions"));
+    Node& box = *panel._conditionGroup;
+    Plate(box, "Plate", Fill(), kWhite, 22).GetNode().Add<LayoutElement>().ignoreLayout = true;
+    auto& lines = box.Add<VerticalLayout>();
+    lines.padding = {.left = 14, .right = 14, .top = 6, .bottom = 6};
+    lines.controlWidth = lines.expandWidth = lines.controlHeight = true;
+
+    Node& party = ConditionLine(box, "Tower");
     panel._partyIcon = Picture(party, "Sign", "", At(Align::Left, {24, 0}, {44, 44}));
     panel._partyIcon->SetPreserveAspect(true);
     panel._partyOpenTxt = Value(party, "Text", Fill(58, 0, 50, 0), kBody.Sized(25).Left().Colored(kSoftInk));
     panel._partyOpenObj =
         Hidden(Picture(party, "Done", "Kit/check", At(Align::Right, {-20, 0}, {36, 36}), kMint)).GetNode();
-    panel._recipeGetGroup = Hidden(Group(panel._conditionGroup, "Object", BottomBand(6, 50, 14, 14)));
+    panel._recipeGetGroup = Hidden(ConditionLine(box, "Object"));
     Picture(panel._recipeGetGroup, "Hammer", "TowerPanel/hammer", At(Align::Left, {24, 0}, {40, 40}));
     panel._interiorRecipeTxt =
         Value(panel._recipeGetGroup, "Text", Fill(58, 0, 50, 0), kBody.Sized(25).Left().Colored(kSoftInk));
@@ -132,9 +184,14 @@ void AddStoryAndConditions(Node& body, CollectionDetailUI& panel) {
             .GetNode();
 }
 
-void AddMaterials(Node& body, CollectionDetailUI& panel) {
-    const Place group = TopBand(kInfoTop + 128, 176, 28, 28);
-    panel._materialGroup = Hidden(Group(body, "Materials", group));
+Node& MaterialsGroup(Node& info, std::string name) {
+    Node& group = Hidden(Group(info, std::move(name)));
+    group.Add<LayoutElement>().preferredHeight = kMaterialsHeight;
+    return group;
+}
+
+void AddMaterials(Node& body, Node& info, CollectionDetailUI& panel) {
+    panel._materialGroup = MaterialsGroup(info, "Materials");
     panel._needMaterialTxt =
         Label(panel._materialGroup, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
     Node& rows = Group(panel._materialGroup, "Rows", Fill(0, 42, 0, 0));
@@ -148,7 +205,7 @@ void AddMaterials(Node& body, CollectionDetailUI& panel) {
     panel._needRecipeTxt = Value(panel._materialLockObj, "Text", Fill(92, 0, 12, 0), kBody.Sized(25).Left());
     panel._materialUnLockObj = Hidden(Group(panel._materialGroup, "Open"));
 
-    panel._materialGroup_SpecialObj = Hidden(Group(body, "ObjectMaterials", group));
+    panel._materialGroup_SpecialObj = MaterialsGroup(info, "ObjectMaterials");
     panel._needMaterialTxt_specialObj =
         Label(panel._materialGroup_SpecialObj, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
     Node& specialRows = Group(panel._materialGroup_SpecialObj, "Rows", Fill(0, 42, 0, 0));
@@ -198,8 +255,6 @@ void AddActions(Node& body, CollectionDetailUI& panel) {
         Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-150, 0}, {290, 104}),
                Bind(panel, &CollectionDetailUI::OnClickAdCraft), "Kit/video");
     ForTutorial(video.node);
-    panel._remainAdCountText =
-        Hidden(Value(video.node, "Remaining", At(Align::TopRight, {-16, -14}, {40, 30}), kLight.Sized(22)));
 
     panel._vipSubCraftBtn = Hidden(Button(body, "CraftVip", "CRAFT_VIP_FREE", Tone::Violet, main,
                                           Bind(panel, &CollectionDetailUI::OnVIPCraftButton))
@@ -239,8 +294,10 @@ CollectionDetailUI& AddCraftingPanel(Node& body, CollectionListPopup& popup) {
     panel._gradeSpriteList = GradeSprites();
 
     AddPreview(inside, panel);
-    AddStoryAndConditions(inside, panel);
-    AddMaterials(inside, panel);
+    AddStory(inside, panel);
+    Node& info = AddInfoColumn(inside);
+    AddConditions(info, panel);
+    AddMaterials(inside, info, panel);
     AddActions(inside, panel);
     // The craft's animation lies over all of it.
     panel._makeActionGroup->SetAsLastSibling();

@@ -27,6 +27,7 @@ CollectionItemUI& AddCell(Node& row, int column) {
                        At(Align::Left, {kCellWidth / 2 + column * kCellWidth, 0}, {kCellWidth - 12, kCellHeight - 14}));
     auto& cell = node.Add<CollectionItemUI>();
     cell._uiGroup = node;
+    ForTutorial(node); // the tutorial copies the whole cell by its name
     const auto button = Pressable(node, "Open", Fill(), Bind(cell, &CollectionItemUI::OnClickEvent));
     ForTutorial(button.node);
     Node& face = button.face;

@@ -153,7 +153,7 @@ TowerInteriorItem& AddSlot(Node& floor, const SlotDesign& design) {
         slot._spineInfoList.push_back(info);
     }
     slot._swapParent = Group(node, "SwapTr", At({0, 10}));
-    TowerSlotBadges(node, slot);
+    TowerSlotBadges(node, slot, design.foot.x > 60);
     return slot;
 }
 

@@ -129,19 +129,34 @@ Picker& AddStrip(NodeArg parent, std::string name, Place place) {
     return picker;
 }
 
-void AddInteriorPicker(NodeArg parent, TowerUI& panel) {
-    auto& picker = AddStrip<InteriorSelectScrollController>(parent, "Styles", TopBand(0, 190, 20));
-    picker._towerUI = panel;
-    panel._interiorSelectScrollController = picker;
-    const auto cell =
-        Pressable(*picker.CachedScrollRect()->content, "Style", At(Align::Left, {0, 0}, {kCellSize, 180}));
-    auto& item = cell.node.Add<InteriorSelectScrollItem>();
+// The card that a strip copies for each of its choices: a frame that marks the chosen one around a picture.
+template <class Item>
+struct Cell {
+    ButtonParts parts;
+    Item& item;
+};
+
+template <class Item, class Picker>
+Cell<Item> AddCell(Picker& picker, std::string name, float iconInset, void (Item::*onClick)()) {
+    const ButtonParts cell =
+        Pressable(*picker.CachedScrollRect()->content, std::move(name), At(Align::Left, {0, 0}, {kCellSize, 180}));
+    auto& item = cell.node.template Add<Item>();
     item._picker = picker;
     Card(cell.face, "Card", Fill());
     item._selectObject = Plate(cell.face, "Selected", Fill(2), kMint, 22).GetNode();
     Card(cell.face, "Inner", Fill(8));
-    item._iconImg = Picture(cell.face, "Icon", "", Fill(14));
+    item._iconImg = Picture(cell.face, "Icon", "", Fill(iconInset));
     item._iconImg->SetPreserveAspect(true);
+    cell.button.onClick.Add(Bind(item, onClick));
+    picker._cellBase = Hidden(cell.node);
+    return {cell, item};
+}
+
+void AddInteriorPicker(NodeArg parent, TowerUI& panel) {
+    auto& picker = AddStrip<InteriorSelectScrollController>(parent, "Styles", TopBand(0, 190, 20));
+    picker._towerUI = panel;
+    panel._interiorSelectScrollController = picker;
+    auto [cell, item] = AddCell(picker, "Style", 14, &InteriorSelectScrollItem::OnClickInteriorIcon);
     item._grayUI = cell.node.Add<GrayUI>();
     item._grayUI->grayShaderImageList = {item._iconImg};
     item._adIconObject =
@@ -150,28 +165,16 @@ void AddInteriorPicker(NodeArg parent, TowerUI& panel) {
         Picture(cell.face, "Equipped", "Kit/check", At(Align::TopRight, {-26, -26}, {40, 40}), kMint).GetNode();
     item._lockObject =
         Picture(cell.face, "Padlock", "Icons/padlock", At(Align::BottomRight, {-24, 24}, {40, 40})).GetNode();
-    cell.button.onClick.Add(Bind(item, &InteriorSelectScrollItem::OnClickInteriorIcon));
-    picker._cellBase = Hidden(cell.node);
 }
 
 void AddFloorPicker(NodeArg parent, TowerUI& panel) {
     auto& picker = AddStrip<FloorSelectScrollController>(parent, "Themes", TopBand(0, 190, 20));
     picker._towerUI = panel;
     panel._floorSelectController = picker;
-    const auto cell =
-        Pressable(*picker.CachedScrollRect()->content, "Theme", At(Align::Left, {0, 0}, {kCellSize, 180}));
-    auto& item = cell.node.Add<FloorSelectScrollItem>();
-    item._picker = picker;
-    Card(cell.face, "Card", Fill());
-    item._selectObject = Plate(cell.face, "Selected", Fill(2), kMint, 22).GetNode();
-    Card(cell.face, "Inner", Fill(8));
-    item._iconImg = Picture(cell.face, "Icon", "", Fill(16));
-    item._iconImg->SetPreserveAspect(true);
+    auto [cell, item] = AddCell(picker, "Theme", 16, &FloorSelectScrollItem::OnClickFloorIcon);
     Image& badge = Pill(cell.face, "New", At(Align::TopRight, {-46, -22}, {88, 38}), kCoral);
     Label(badge, "Label", "TOWER_PANEL_NEW", Fill(8, 0, 8, 0), kLight.Sized(22));
     item._newBadge = badge.GetNode();
-    cell.button.onClick.Add(Bind(item, &FloorSelectScrollItem::OnClickFloorIcon));
-    picker._cellBase = Hidden(cell.node);
 }
 
 // One group of swap buttons; `able` for another style, `disable` for the one the slot has.
@@ -351,6 +354,7 @@ TowerUI& AddTowerPanel(Node& page, LobbyScene& lobby) {
         Hidden(Blocker(Group(page, "SheetBlocker"), "Blocker", Color::Hex(0x171233).WithAlpha(0.25f)).GetNode());
     AddProgressGroup(page, panel, lobby);
     AddSheet(page, panel);
+    ForTutorialWithin(page);
     // The side buttons' collection book, where the recipes of placed objects fly to.
     panel._collectionTr = page.FindDescendant("Book");
     if (!panel._collectionTr) panel._collectionTr = Group(page, "CollectionTarget", At(Align::TopLeft, {60, -60}));

@@ -46,7 +46,8 @@ void BuildBubble(Node& root) {
     ForTutorial(box.GetNode());
     bubble._msgBoxImg = box;
     bubble._fadeImgs = {box, tail};
-    bubble._supportTxt = Value(box, "Line", Fill(18, 12, 18, 12), kBody.Sized(23).Unfitted());
+    bubble._supportTxt = Value(box, "Line", Fill(18, 12, 18, 12), kBody.Sized(30).Unfitted());
+    bubble._defaultSize = {250, 114};
     // The visitor's gift fills the bubble until it is taken and the line is spoken.
     Node& icon = Group(root, "Gift", At(Align::Bottom, {0, 30 + 114 / 2.f}, {64, 64}));
     bubble._iconTr = icon;
@@ -115,11 +116,13 @@ void AddObjectCopy(Node& lobbyRoot) {
     auto& copy = layer.Add<ObjectCopy>();
     copy._uiBg = Blocker(layer, "Dim", kInk.WithAlpha(0.55f)).GetNode();
     copy._blocker = Blocker(layer, "Blocker").GetNode();
-    copy._uiObject = Group(layer, "Copies");
+    // What stands for the tower here is drawn as large as the tower is: the lobby may draw it smaller.
+    Node& fit = Group(layer, "TowerFit");
+    copy._uiObject = Group(fit, "Copies");
     copy._parent = copy._uiObject;
-    copy._towerContent = Group(layer, "TowerContent");
+    copy._towerContent = Group(fit, "TowerContent");
     copy._floorParent = Group(copy._towerContent, "Floor", At(Align::Bottom, {0, kGround}));
-    copy._swapSpineParent = Group(layer, "SwapHome");
+    copy._swapSpineParent = Group(fit, "SwapHome");
     Node& mark = Group(copy._swapSpineParent, "SwapMark");
     copy._swapSpine = mark.Add<SkeletonGraphic>("Tower/SwapMark");
     mark.SetActive(false);
@@ -127,11 +130,13 @@ void AddObjectCopy(Node& lobbyRoot) {
 
 } // namespace
 
-void TowerSlotBadges(Node& slot, TowerInteriorItem& item) {
+void TowerSlotBadges(Node& slot, TowerInteriorItem& item, bool nearRightWall) {
+    // Its words are drawn larger than elsewhere, because the lobby may draw the tower smaller on a narrow screen.
+    const float side = nearRightWall ? -1 : 1;
     Node& badges = Group(slot, "Badges", At(Align::Top, {0, 60}, {220, 110}));
-    item._stateImg = Picture(badges, "State", "Tower/wait_badge", At({-78, 16}, {60, 60}));
+    item._stateImg = Picture(badges, "State", "Tower/wait_badge", At({-78 * side, 16}, {60, 60}));
     item._stateImg->SetEnabled(false);
-    item._remaindTime = Value(badges, "Time", At({30, 16}, {160, 44}), kLight.Sized(26).Outlined());
+    item._remaindTime = Value(badges, "Time", At({50 * side, 16}, {216, 84}), kLight.Sized(31).Outlined());
     item._remaindTime->SetEnabled(false);
     Node& timer = Group(badges, "Timer", At({0, -30}, {200, 36}));
     item._timerObj = timer;

@@ -89,6 +89,7 @@ void BuildTopBar(Node& root) {
     bar._appearObject->_tweenType = Ease::OutCubic;
     AddCurrencies(slider, bar);
     AddMaterials(slider, bar);
+    ForTutorialWithin(slider);
 }
 
 const PrefabLayout kTopBar{"UI/CommonTopUIGroup", BuildTopBar};

@@ -18,6 +18,8 @@ public:
 
     Ref<SkeletonGraphic> _gameModeToggleSpine;
     Ref<Node> _clearLabel, _challengeLabel;
+
+    WIRED(_gameModeToggleSpine, _clearLabel, _challengeLabel)
 };
 
 } // namespace KVRT

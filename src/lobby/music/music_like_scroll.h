@@ -55,6 +55,8 @@ private:
     SongTap Tap() const;
 
     MusicLikeScrollItemInfo _currentItem;
+
+    WIRED(_list, _view, _emptyGroup)
 };
 
 } // namespace KVRT

@@ -57,6 +57,9 @@ private:
     SongTap Tap() const;
 
     MusicScrollItemInfo _currentData;
+
+    WIRED(_list, _view, previewButton, _clipIdleGroup, _clipPlayingGroup, _normalLock, _specialLock, _lockIconImg,
+          _unlockTxt, _challengeMissionSpine, _lvTitleGroupObject, _topImg, _groupTitletxt)
 };
 
 } // namespace KVRT

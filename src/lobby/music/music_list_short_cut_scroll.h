@@ -29,6 +29,8 @@ public:
     float _baseMusicItemWidth = 0;
     Ref<MusicListShortCutScrollItem> _shortcutIcon;
     Ref<MusicListScrollController> _musicListScroll;
+
+    WIRED(_shortcutIcon, _musicListScroll)
 };
 
 class MusicListShortCutScrollItem : public TableViewCell<MusicScrollShortCutItemInfo> {
@@ -48,6 +50,8 @@ private:
     void ShowIcon(std::shared_ptr<Atlas> icons);
 
     MusicScrollShortCutItemInfo _currentData;
+
+    WIRED(_iconImg, _lockIcon, _selectObject, _grayUI)
 };
 
 } // namespace KVRT

@@ -56,6 +56,8 @@ private:
     Tween outlineTween;
     Task playRoutine;
     std::vector<FXSound> soundList;
+
+    WIRED(button, image, outlineImage)
 };
 
 } // namespace KVRT

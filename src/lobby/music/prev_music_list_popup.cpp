@@ -140,6 +140,9 @@ void PrevMusicListScrollItem::SetUI() {
     _topGroupObject->SetActive(top);
     if (top) _grouptxt->SetText(_currentData.towerName);
     _MusicTitletxt->SetText(song->Title());
+    const bool twoLines = _MusicTitletxt->Measure(song->Title(), _twoLineSize).x > _MusicTitletxt->GetNode().Size().x;
+    _MusicTitletxt->SetWrap(twoLines);
+    _MusicTitletxt->SetFontSize(twoLines ? _twoLineSize : _titleSize);
     _MusicSingertxt->SetText(song->Artist());
     _uiObject->SetActive(true);
     _playingMark->SetActive(_currentData.isPrevPlay);

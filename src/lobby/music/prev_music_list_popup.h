@@ -71,6 +71,8 @@ public:
     Ref<Image> _instrumentIcon;
     std::vector<std::shared_ptr<Sprite>> _instrumentIconArray, _instrumentSpecialIconArray;
     Color _guitarSinger, _pianoSinger, _normalIndexGuitarColor, _normalIndexPianoColor, _specialIndexColor;
+    // A title that would shrink below `_twoLineSize` on one line takes two lines at that size.
+    float _titleSize = 28, _twoLineSize = 24;
 
 private:
     void SetUI();

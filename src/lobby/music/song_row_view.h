@@ -63,6 +63,10 @@ private:
     Routine SpriteAnimation(StarLook look, int count);
 
     Task _spriteAnimCoroutine;
+
+    WIRED(_sleeveImg, _instrumentImg, _MusicIndextxt, _MusicTitletxt, _MusicSingertxt, _costTxt, _remainAdTxt,
+          _likeOnBtnObject, _likeOffBtnObject, _themaObj, _noteSkinObj, _syncSpineObjects, _unlockGroup,
+          _secretLockGroup, _starIconImg)
 };
 
 // Opens the collection book to choose the theme and the note skin of one song.

@@ -53,6 +53,10 @@ private:
     const TowerInfoCSVData* _towerinfo = nullptr;
     bool _syncDataLoadingBlock = false; // the copy is made
     Tween _tweenSequence;               // the auto-save switch takes no tap while it runs
+
+    WIRED(_serverInfoIcon, _upLoadBtnIcon, _AutoSaveToggle, _cloud_userFloorLv, _cloud_rubyCount, _cloud_goldCount,
+          _cloud_ticketCount, _local_userLv, _local_rubyCount, _local_goldCount, _local_ticketCount, _downLoadBtnImage,
+          _btnOutline)
 };
 
 } // namespace KVRT

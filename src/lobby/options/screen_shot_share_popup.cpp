@@ -12,6 +12,7 @@
 #include "engine/canvas/text.h"
 #include "engine/platform/picture.h"
 #include "engine/render/sprite.h"
+#include "gamemode/sound/sound_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/goods/goods_get_manager.h"
@@ -21,7 +22,7 @@
 namespace KVRT {
 namespace {
 
-constexpr float kSettleSeconds = 0.5f, kBlinkSeconds = 0.4f;
+constexpr float kSettleSeconds = 0.5f, kBlinkSeconds = 0.4f, kFlashSeconds = 0.35f;
 
 void SlideScreen(bool appear) {
     if (const auto topBar = CommonTopUIPopup::Instance())
@@ -49,20 +50,23 @@ void ScreenShotSharePopup::Open(Ref<Canvas>, Action<> onClose) {
     SlideScreen(false);
     panel->SetActive(false);
     shareButtons->SetActive(false);
-    _group->SetActive(true); // a capture stopped halfway may have left it aside
+    _group->SetActive(true); // a capture stopped halfway may have left them aside
+    _bg->GetNode().SetActive(true);
     Show();
     _capture.Stop();
     _capture = StartTask(Capture());
 }
 
 // The picture is the screen as it stands once the popup has opened and the top bar has slid away; the popup's window
-// steps aside for that frame, or it would cover the tower.
+// and its dimming step aside for that frame, or they would cover and darken the tower.
 Routine ScreenShotSharePopup::Capture() {
     co_await WaitSecond::Get(kSettleSeconds);
     _group->SetActive(false);
+    _bg->GetNode().SetActive(false);
     co_await Wait::EndOfFrame();
     _texture = Application::ReadScreen();
     _group->SetActive(true);
+    _bg->GetNode().SetActive(true);
     fileName = fmt::format("Screenshot_{}.png", DateTime::Now().ToString("dd-MM-yyyy-HH-mm-ss"));
     co_await Wait::EndOfFrame();
     if (!_texture) co_return;
@@ -71,6 +75,15 @@ Routine ScreenShotSharePopup::Capture() {
     panel->SetActive(true);
     shareButtons->SetActive(true);
     BlinkUI();
+}
+
+Tween ScreenShotSharePopup::Flash(Ref<Image> veil) {
+    SoundManager::Instance().Play(FXSound::ShutterSound);
+    if (!veil) return {};
+    veil->GetNode().SetActive(true);
+    return Tween::Alpha(veil, 1.f, 0.f, kFlashSeconds).OnComplete([veil] {
+        if (veil) veil->GetNode().SetActive(false);
+    });
 }
 
 void ScreenShotSharePopup::BlinkUI() {

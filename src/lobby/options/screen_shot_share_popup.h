@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/tween/tween.h"
 #include "ui/popup/popup_window.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ public:
     void ClosePopUp(bool isUnconditional) override { Close(); }
     void OnClickShare();
     void BlinkUI();
+    // The shutter a screen sounds as it opens this: a white veil over it that fades away and hides.
+    static Tween Flash(Ref<Image> veil);
 
     void OnFrame() override;
 

@@ -34,6 +34,8 @@ private:
 
     bool _isOpen = false;
     Task _cleanUp;
+
+    WIRED(_noteVolume, _effectVolume)
 };
 
 } // namespace KVRT

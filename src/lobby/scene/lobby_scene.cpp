@@ -23,9 +23,9 @@ namespace KVRT {
 namespace {
 
 constexpr float kSettleSeconds = 0.25f;
-// Left alone, the lobby only drifts (sky, visitors, sparkles): a third of the rate is smooth enough and spares the
-// battery.
-constexpr int kIdleFrameRate = 20;
+// Left alone, the lobby only drifts (sky, visitors, sparkles), a pixel or so a frame at this rate: smooth enough, and
+// each frame spared is battery kept.
+constexpr int kIdleFrameRate = 10;
 
 template <class Button>
 void Refresh(const Ref<Button>& button) {

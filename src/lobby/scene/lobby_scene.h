@@ -183,7 +183,8 @@ public:
     Ref<Node> _goldBonusGroup;
     Ref<Text> _goldBonusText;
     Ref<AppearDisappearMoveObject> _playServiceMenu;
-    Ref<Image> _screenShotBg; // the flash of the shutter
+    Ref<Node> _previewPlayingMark; // on the preview's button while the song plays
+    Ref<Image> _screenShotBg;      // the flash of the shutter
     std::vector<Ref<SkeletonGraphic>> _syncSpineObjects, _syncSpineFullObjects, _syncSpineGoldKeyObjects;
 
     // The secret songs that the notice has found. The first is the one offered.

@@ -16,6 +16,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/options/screen_shot_share_popup.h"
 #include "lobby/popups/floating_feature_intro_popup.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -39,7 +40,7 @@ using RewardAdType = ADManager::RewardAdType;
 constexpr float kTooltipFadeIn = 0.1f, kTooltipFadeOut = 0.2f, kTooltipSeconds = 2;
 constexpr int kBonusBoxPhase = 16, kFreeGiftPhase = 11, kShopShortcutPhase = 10;
 constexpr int kPreviewSong = 18;
-constexpr float kMusicFade = 0.5f, kFlashSeconds = 0.35f;
+constexpr float kMusicFade = 0.5f;
 
 // Shows the graphic with that animation looping on track 0, or hides it and stops it.
 void ShowLooping(const Ref<SkeletonGraphic>& graphic, bool shown, std::string_view animation = "Idle") {
@@ -416,6 +417,7 @@ void LobbyScene::OnClickPreviewMusic() {
     auto& sound = SoundManager::Instance();
     if (std::exchange(_isPlayPrev, false)) {
         _previewEnd.Stop();
+        if (_previewPlayingMark) _previewPlayingMark->SetActive(false);
         sound.StopPrevMusic();
         sound.FadeSound(sound.BGMSound(), true, kMusicFade);
         return;
@@ -423,6 +425,7 @@ void LobbyScene::OnClickPreviewMusic() {
     sound.PlayPrevMusic(kPreviewSong, true, false, Bind(this, [](LobbyScene& self, float length) {
                             auto& sound = SoundManager::Instance();
                             self._isPlayPrev = true;
+                            if (self._previewPlayingMark) self._previewPlayingMark->SetActive(true);
                             sound.FadeSound(sound.BGMSound(), false, kMusicFade);
                             self._previewEnd = self.Invoke(Bind(&self, &LobbyScene::EndPreviewMusic), length);
                         }));
@@ -430,18 +433,14 @@ void LobbyScene::OnClickPreviewMusic() {
 
 void LobbyScene::EndPreviewMusic() {
     auto& sound = SoundManager::Instance();
+    if (_previewPlayingMark) _previewPlayingMark->SetActive(false);
     sound.FadeSound(sound.BGMSound(), true, kMusicFade);
     _isPlayPrev = false;
     sound.StopPrevMusic();
 }
 
 void LobbyScene::OnOpenScreenShotShare() {
-    SoundManager::Instance().Play(FXSound::ShutterSound);
-    if (!_screenShotBg) return;
-    _screenShotBg->GetNode().SetActive(true);
-    _flash = Tween::Alpha(_screenShotBg, 1.f, 0.f, kFlashSeconds).OnComplete(Bind(this, [](LobbyScene& self) {
-        self._screenShotBg->GetNode().SetActive(false);
-    }));
+    _flash = ScreenShotSharePopup::Flash(_screenShotBg);
 }
 
 } // namespace KVRT

@@ -90,6 +90,8 @@ private:
     Vec2 _beginPos{0};
     double _beginTime = 0;
     Tween _move;
+
+    WIRED(_scrollRect, _shopScrollController, _towerItemController, _NpcSpine)
 };
 
 } // namespace KVRT

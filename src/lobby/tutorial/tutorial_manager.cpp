@@ -12,9 +12,11 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/base/date_time.h"
+#include "engine/base/log.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/template.h"
 #include "lobby/scene/lobby_scene.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
@@ -204,8 +206,15 @@ void TutorialManager::StartTutorialSetup(int phase) {
             },
             kMenuHideDelay);
     }
-    if (phase == kShopPhase) {
+    if (phase == kShopPhase || phase == kClosingPhase) {
         if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
+    }
+    // What a lobby phase points at stands on the tower's page, which the player may have turned away from.
+    const auto pager = LobbyScrollController::Instance();
+    if (CheckType(_curPhaseData.CheckType) == CheckType::Lobby && pager &&
+        pager->CurScrollType() != LobbyScrollType::Main) {
+        pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true,
+                                  LobbyScrollController::kMoveSeconds);
     }
     OnStartTutorialAction(_curPhaseData);
 }
@@ -241,6 +250,27 @@ Routine TutorialManager::EndTutorial() {
     }
     _bgImage->SetActive(false);
     TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, {}, _bgAlphaMaxValue);
+}
+
+// A lobby phase belongs to the lobby, a song's to the song: a player who leaves first (two taps at once can) finds
+// it again at its next check, rather than pointing at what is gone.
+bool TutorialManager::IsInItsScene() const {
+    const bool inLobby = LobbyScene::Current() != nullptr;
+    return CheckType(_curPhaseData.CheckType) == CheckType::Lobby ? inLobby : !inLobby;
+}
+
+void TutorialManager::AbandonPhase() {
+    Log::Info("Tutorial phase {} is left with its scene", _curPhaseData.Index);
+    for (Task* task :
+         {&_tutorialProcess, &_endProcess, &_delayProcess, &_dialogProcess, &_eventProcess, &_objectLoadProcess}) {
+        task->Stop();
+    }
+    StopArrowSound();
+    Init();
+    _isTutorialPlay = _isStart = false;
+    _bgImage->SetActive(false);
+    objMainUIGroup->SetActive(false);
+    SetTopBarBlock(false);
 }
 
 void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row) {

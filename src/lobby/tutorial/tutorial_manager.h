@@ -94,6 +94,8 @@ private:
     void StartTutorialSetup(int phase);
     Routine EndTutorial();
     void EndTutorialSetup(const TutorialDataGroupCSVData& row);
+    bool IsInItsScene() const;
+    void AbandonPhase();
 
     // The steps.
     void Init();

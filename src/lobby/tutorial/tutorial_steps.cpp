@@ -14,6 +14,7 @@
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
+#include "tower/collection/collection_item_ui.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/object_copy.h"
@@ -58,6 +59,14 @@ bool AllSettled(const std::vector<std::string>& names) {
         return std::ranges::any_of(tagged,
                                    [&](const Ref<Node>& node) { return node->Name() == name && IsSettled(*node); });
     });
+}
+
+// A step copies the first match of its name; a second one means the player may be shown the wrong button.
+void WarnIfAmbiguous(int step, const std::string& name, size_t matches) {
+    if (matches > 1) {
+        Log::Error("Tutorial step {}: {} things shown are named {} and tagged {}", step, matches, name,
+                   TutorialManager::kTag);
+    }
 }
 
 template <class T>
@@ -230,6 +239,7 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
                        kTag);
             continue;
         }
+        WarnIfAmbiguous(data.Index, data.ObjectName[i], _findObjectList.size() - before);
         _copys[i] = CopyOf(*_findObjectList[before], false);
         any = true;
     }
@@ -255,6 +265,7 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
         WaitForTapArea();
         return;
     }
+    WarnIfAmbiguous(data.Index, data.ObjectName.front(), _findObjectList.size());
     const Ref<Node> copy = CopyOf(*_findObjectList.front(), true);
     _copys.front() = copy;
     if (const auto slot = copy->Get<TowerInteriorItem>()) {
@@ -284,6 +295,7 @@ Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
             button->onClick.Add(Bind(this, &TutorialManager::CompleteTutorial));
         }
     }
+    if (const auto item = copy.Get<CollectionItemUI>()) item->SetTutorialView();
     return copy;
 }
 
@@ -325,10 +337,13 @@ void TutorialManager::SetArrow() {
     if (_curData.ArrowPosType == 0) return;
     const auto first = std::ranges::find_if(_copys, [](const Ref<Node>& copy) { return bool(copy); });
     if (first == _copys.end()) return;
-    _arrowObj->SetParent(*first, Keep::Local);
-    _arrowObj->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    _arrowObj->SetAnchoredPosition(At(_arrowOffsets, _curData.ArrowPosType));
+    // An offset up or down is taken from that edge of the copy, so that the arrow never hides its words.
+    const Vec2 offset = At(_arrowOffsets, _curData.ArrowPosType);
+    const float edge = offset.y > 0 ? 1.f : offset.y < 0 ? 0.f : 0.5f;
+    _arrowObj->SetAnchors({0.5f, edge}, {0.5f, edge});
+    _arrowObj->SetAnchoredPosition(offset);
     _arrowObj->SetScale(1);
+    _arrowObj->SetParent(*first, Keep::Local);
     _arrowSpine->Reset();
     if (_curData.ArrowType == 0 || _curData.ArrowType == 1) {
         const bool down = _curData.ArrowType == 0;
@@ -360,6 +375,7 @@ void TutorialManager::SetTouchEnabled(bool enabled, float touchDelay) {
 }
 
 void TutorialManager::OnFrame() {
+    if ((_isStart || _isTutorialPlay) && !IsInItsScene()) AbandonPhase();
     if (_currentTouchDelay <= 0) return;
     _currentTouchDelay -= Time::Delta();
     if (_currentTouchDelay > 0) return;

@@ -75,6 +75,10 @@ private:
     bool _isVipSub = false, _isVip = false;
     bool _useGoldKey = false, _haveKey = false;
     const ShopCSVData* _shopData = nullptr;
+
+    WIRED(_bgImage, _mainUIGroup, _bonusMaterialGroup, _activeGroup, _rewardBoxGroup, _bonusBoxGroup, _boxSpine,
+          _titleTxt, _messageTxt, _messageRewardTxt, _adBtnGroup, _goldKeyGroup, _useGoldKeyObj, _shopBtn, _adBtnIcon,
+          _vipBtnIcon, _vipSubBtnIcon, _toggle)
 };
 
 // Says that a gift box or a material box is empty.
@@ -102,6 +106,8 @@ private:
     BoxType _boxType = BoxType::None;
     Action<> _onCloseCallback;
     PopupTransition _transition;
+
+    WIRED(_bgImage, _mainUIGroup, _activeGroup, _boxSpine, _titleTxt, _emptyTxt, _messageTxt)
 };
 
 } // namespace KVRT

@@ -83,6 +83,8 @@ private:
     bool _isValidClose = false;
     Task _sequence;
     PopupTransition _transition;
+
+    WIRED(_bgImage, _mainUIGroup, _closeBtnObject, _boxSpine, _centerBonusBoxCountText, _tapHint, _centerFade)
 };
 
 } // namespace KVRT

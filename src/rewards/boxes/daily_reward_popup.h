@@ -46,6 +46,8 @@ private:
 
     int _rewardOrder = 0, _curDailyOrder = 0;
     RewardState _curState = RewardState::None;
+
+    WIRED(_rewardImg, _rewardBgImg, _orderTxt, _rewardCount, _todayRewardObj, _checkObj, _getStateObject, _checkSpine)
 };
 
 // The button that takes the day's reward twice, for a video or, for a VIP, for nothing.
@@ -57,6 +59,8 @@ public:
     Ref<UI::CommonButton> button;
     Ref<Node> adIcon, vipIcon;
     Event<> OnClick;
+
+    WIRED(button, adIcon, vipIcon)
 };
 
 // The attendance calendar: a reward a day, in the table's order, and the day's reward doubled for a video.
@@ -103,6 +107,9 @@ private:
     Action<> _onClosed;
     std::shared_ptr<Action<>> _pendingGrant;
     bool _isGoodsWaiting = false; // set to fly, and not yet started
+
+    WIRED(_bgImage, objMainUIGroup, _closeBtn, _spotLightBtnObj, _dailyBgImg, _btnImg, _titleTxtOutLine, _btnTxtOutLine,
+          _rewardItems, _normalRewardButton, _doubleRewardButton, _takenTxt)
 };
 
 } // namespace KVRT

@@ -65,6 +65,9 @@ private:
     int _curGoldKey = 0;
     bool _isVipSub = false, _isVip = false, _haveKey = false, _canUnlockBonusBox = false;
     PopupTransition _transition;
+
+    WIRED(_bgImage, _mainUIGroup, _activeGroup, _boxSpine, _collectButtons, _collectAdButton, _collectVipButton,
+          _collectVipSubButton, _progressBar, _progressBarText, _goldKeyLabel)
 };
 
 } // namespace KVRT

@@ -109,6 +109,10 @@ private:
     bool _isUseFreeRoulette = false, _isSkip = false;
     Task _countdown, _spin;
     AdResultQueue _adResultQueue;
+
+    WIRED(_bgImage, objMainUIGroup, _rouletteBodyTransform, headSpinTransform, _wheelSpine, _startButtonSpine,
+          _lightSpines, _skipButton, _closeBtnImage, _rewardGroupObj, _rewardBG, _goodsIconImg, _rewardFlash,
+          _rewardValCountAniText)
 };
 
 } // namespace KVRT

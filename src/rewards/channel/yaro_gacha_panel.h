@@ -41,6 +41,8 @@ private:
     CardType cardType = CardType::None;
     bool isFront = false;
     Tween _turn;
+
+    WIRED(btn, cardImage)
 };
 
 // One line of the ten-draw's summary.
@@ -51,6 +53,8 @@ public:
     Ref<Image> image;
     std::vector<std::shared_ptr<Sprite>> resultSprites; // by card type
     Ref<Text> numberText;
+
+    WIRED(image, numberText)
 };
 
 // Shows a draw's cards face down and credits them once: by taking, by doubling with a video, or by closing.
@@ -92,6 +96,9 @@ private:
 
     bool theOneGachaEnd = true, theTenGachaEnd = true; // nothing waits to be credited
     std::array<CardDrawingSystem::CardShowResult, CardDrawingSystem::kKinds> _summary{};
+
+    WIRED(oneObj, tenObj, oneGachaCard, gachaCards, oneSetBtn, oneAdsBtn, tenSetBtn, tenAdsBtn, closeBtn,
+          gachaResultCards, summaryObj)
 };
 
 } // namespace KVRT

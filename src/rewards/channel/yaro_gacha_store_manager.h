@@ -44,6 +44,8 @@ private:
     Ref<YaroGachaPanel> Panel();
 
     Task _refresh;
+
+    WIRED(yaroCardDrawingSystem, oneGachaBtn, tenGachaBtn, removeAdsBtn, oneTimeText, removeText, noGetRemoveAdsTips)
 };
 
 } // namespace KVRT

@@ -34,6 +34,8 @@ public:
     void OnDestroy() override;
 
     Ref<Text> _text;
+
+    WIRED(_text)
 };
 
 } // namespace KVRT

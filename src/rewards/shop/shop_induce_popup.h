@@ -42,6 +42,8 @@ private:
     bool _isType = false;
     bool _isShowing = false;
     Action<bool> _onClosed, _onBuyClosed;
+
+    WIRED(_bgImage, objMainUIGroup, _offlineBlockObj, _mainImg, _priceTxt, _itemDesc)
 };
 
 } // namespace KVRT

@@ -51,6 +51,8 @@ public:
 private:
     static inline Ref<ShopDetailScrollController> _instance;
     int _musicIndex = 0, _collectionIndex = 0, _parentIndex = 0;
+
+    WIRED(_titleTxt, _descText, _descBtnText, _rubyPriceTxt, _descriptionUI, _cashBtn, _rubyBtn)
 };
 
 // A row of the detail list. A theme or note skin can be tried in a preview song.
@@ -69,6 +71,8 @@ public:
 private:
     ShopDetailItemInfo _currentData;
     bool _playBtnOneTimePushCheck = false;
+
+    WIRED(_uiGroup, _objectParent, _playBtn, _itemImg, _itemName, _itemDesc, _itemCount)
 };
 
 // The purchase notes' button, which opens the terms of sale.
@@ -111,6 +115,8 @@ private:
     bool _isShowing = false;
     Action<bool> _onComplete;
     PopupTransition _transition;
+
+    WIRED(_bgImage, objMainUIGroup, _ShopDetailUICtrl)
 };
 
 } // namespace KVRT

@@ -97,6 +97,12 @@ private:
     Rows<ShopProductInfoCSVData> _productList;
     AdResultQueue _adResultQueue;
     Task _adTimer, _freeTimer; // on the game manager, so that a recycled slot does not cut them short
+
+    WIRED(_uiGroup, _itemImage, _ItemName, _multiplierLabel, _purchaseCountGroup, _purchaseCountTxt, _adButton,
+          _cashButton, _freeButton, _freeBtnObj, _adBtnObj, _rubyBtnObj, _cashBtnObj, _rubyPrice, _cashPrice,
+          _remainCountGroup, _remainCountTxt, _remainTimeTxt, _freeRemainTimeTxt, _freeEnableGroup, _freeDisableGroup,
+          _adEnableGroup, _adDisableGroup, _adBtnImg, _freeBtnImg, _cashBtnImg, _purchaseObj, _offLineBlockGroup,
+          _purchaseImg, _cashIcon, _rubyIcon)
 };
 
 } // namespace KVRT

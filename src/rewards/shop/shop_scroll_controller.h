@@ -67,6 +67,10 @@ public:
 private:
     void ShowTitle(ShopLocationType type);
     static void Fill(const std::vector<Ref<ShopItemUI>>& slots, const std::vector<ShoplIitemInfo>& infoList);
+
+    WIRED(_topGroup, _titleTxt, _labelImg, _defaultGroup, _mediumGroup, _largyGroup, _specialGroup, _superGroup,
+          _shopItemUI, _shopItemMediumUI, _shopItemLargyUI, _shopItemSpecialUI, _shopItemSuperUI, _vipShopButton,
+          _yaroGachaGroup, _yaroStoreGroup)
 };
 
 // A recycled row of the shop page.
@@ -81,6 +85,8 @@ public:
 
 private:
     ShopScrollItemInfo _currentData;
+
+    WIRED(_currentInfoUI)
 };
 
 // A side tab that scrolls the page to its group.
@@ -97,6 +103,8 @@ public:
 
 private:
     ShopLocationType _shopType = ShopLocationType::None;
+
+    WIRED(_tabImg, _effectImage)
 };
 
 // The lobby's shop page: one list of the shop's groups below the channel's card draw and voucher store, the tabs that
@@ -152,6 +160,8 @@ private:
     bool _loadedData = false;
     std::u32string _speech;
     Tween _tabTween, _scrollTween, _typeTween, _bubbleTween;
+
+    WIRED(_tabButtons, _npcTxt, _shopTipTxt, _msgBoxImg, _msgObj, yaroGachaResultPanel, _overlays)
 };
 
 } // namespace KVRT

@@ -50,6 +50,8 @@ private:
 
     SubOptions _selectedOption = SubOptions::Monthly;
     std::vector<Tween> _scales;
+
+    WIRED(_buyButton)
 };
 
 // The VIP row of the shop page.
@@ -60,6 +62,8 @@ public:
     }
 
     Ref<VIPSubscriptionUI> ui;
+
+    WIRED(ui)
 };
 
 // The offer of the VIP plans in a popup of its own.
@@ -85,6 +89,8 @@ private:
     void OnClosed(bool isDestory);
 
     bool _isShowing = false;
+
+    WIRED(_canvasGroup, _bgImage, objMainUIGroup, _ui)
 };
 
 } // namespace KVRT

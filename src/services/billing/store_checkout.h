@@ -29,6 +29,8 @@ private:
     void Finish(bool confirmed);
 
     Action<bool> _answer;
+
+    WIRED(productName)
 };
 
 } // namespace KVRT

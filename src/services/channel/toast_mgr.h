@@ -23,6 +23,8 @@ public:
     Ref<Node> panel;
     Ref<Animator> animator; // its state "Show" ends by hiding the panel
     Action<bool> callBackSponsor;
+
+    WIRED(toastText, panel, animator)
 };
 
 // On the toast's panel, for its animation to call when it ends.

@@ -24,6 +24,8 @@ public:
 
 private:
     Vec2 KnobPosition() const;
+
+    WIRED(onImage, offImage, knob)
 };
 
 // The screen's gradient backdrop: shades the graphic on its node, which the layout stretches over the screen.
@@ -72,6 +74,9 @@ private:
 
     static inline bool addedLocalization = false;
     bool _accepted = false;
+
+    WIRED(PopupAnimator, PrivacyButton, PlayButton, PersonalizedAdsToggle, PrivacyPolicyToggle, Title, NameLabel,
+          Message, PersonalizedAds, PrivacyPolicy, Play)
 };
 
 } // namespace CorvinaGames::Consent

@@ -52,6 +52,8 @@ private:
     std::optional<RemoteCrossPromoDataRoot> crossPromoData;
     std::optional<RemoteCrossPromoData> currentlyDisplayingCrossPromoData;
     ButtonCallback onPositiveButtonClicked, onNegativeButtonClicked;
+
+    WIRED(view)
 };
 
 } // namespace CorvinaGames::GifCrossPromo

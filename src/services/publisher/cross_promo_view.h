@@ -26,6 +26,8 @@ private:
 
     Task playRoutine;
     std::vector<Frame> cachedFrames;
+
+    WIRED(image)
 };
 
 // The popup of `CrossPromoManager`: the promoted app's GIF, with whichever decorations it has.
@@ -50,6 +52,9 @@ private:
     Ref<CrossPromoManager> m_Manager;
     Ref<CanvasGroup> canvasGroup;
     std::string gifPath;
+
+    WIRED(BackgroundAnimator, PopupAnimator, UpperLeft, UpperRight, DownCenter, Particle1, Particle2, Particle3, Glow,
+          gifPlayer)
 };
 
 } // namespace CorvinaGames::GifCrossPromo

@@ -25,6 +25,8 @@ public:
 
 private:
     bool _oneTimeRate = false;
+
+    WIRED(_bgImage, _mainUIGroup)
 };
 
 } // namespace KVRT

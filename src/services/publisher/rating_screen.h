@@ -40,6 +40,8 @@ private:
 
     static inline Ref<RatingScreen> _instance;
     bool _isShowing = false;
+
+    WIRED(animator, maybeBtn, noThanksBtn)
 };
 
 class RatingScreenText : public Component {
@@ -50,6 +52,8 @@ public:
 
 private:
     static inline bool addedLocalization = false;
+
+    WIRED(title, message, didYouEnjoy, maybeLater, noThanks)
 };
 
 } // namespace CorvinaGames::RatingScreen

@@ -40,6 +40,8 @@ private:
     void WebViewOrientationChanged();
 
     bool _isShowing = false, _usingWebView = false;
+
+    WIRED(canvasGroup, _bgImage, _mainUIGroup, _okayButton, _closeButton)
 };
 
 } // namespace KVRT

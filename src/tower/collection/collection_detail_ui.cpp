@@ -14,6 +14,8 @@
 #include "data/state/data_manager.h"
 #include "engine/assets/atlas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "tower/collection/collection_list_scroll_controller.h"
@@ -99,6 +101,7 @@ void CollectionDetailUI::Open(int collectionindex, CollectionType collectionType
     _vipSubCraftBtn->SetActive(false);
     _tutorialBtnObj->SetActive(TutorialManager::AnyTutorialPlaying());
     _initProcess.Stop();
+    _scrollRect->onValueChanged.Add(Bind(this, &CollectionDetailUI::OnDrag));
     const auto after = Bind(this, [complete](CollectionDetailUI& self) {
         if (const auto list = CollectionListScrollController::Instance()) list->SetActive(false);
         self.objMainUIGroup->SetActive(true);
@@ -288,8 +291,7 @@ Routine CollectionDetailUI::SetState() {
         if (special) {
             _specialObjCompleteGroup->SetActive(false);
         } else {
-            _storyDescTxt->SetText(LanguageUtility::GetDescription(_recipeData->RecipeStoryCode));
-            _storyGroup->SetActive(true);
+            ShowStory();
         }
     }
     if (complete) {
@@ -320,6 +322,7 @@ Routine CollectionDetailUI::SetState() {
             _materialUnLockObj_SpcialObj->SetActive(special);
             _normalBtn->SetActive(false);
             _materialBuyBtn->SetActive(true);
+            ShowAdCraftRemain();
             break;
         case CollectState::Collecting: {
             co_await CraftConditionCheck();
@@ -329,6 +332,7 @@ Routine CollectionDetailUI::SetState() {
                 _materialUnLockObj_SpcialObj->SetActive(true);
                 break;
             }
+            ShowAdCraftRemain();
             const int limit = KeyValueInfoUtility::GetValue<int>("IMMEDIATE_CRAFT_LIMITED_RUBY");
             SetLabel("BUTTON_MAKE_CRAFT_WITH_RUBY");
             _materialUnLockObj->SetActive(true);
@@ -456,6 +460,8 @@ void CollectionDetailUI::Release() {
     _previewSequence.Kill();
     _chageTween.Kill();
     _makeTween.Kill();
+    _storyTween.Kill();
+    _scrollRect->onValueChanged.Remove(Bind(this, &CollectionDetailUI::OnDrag));
     _noteSkinImg->SetSprite(nullptr);
     _noteSkinImg->SetAlpha(1);
     _noteSkinImgSecond->SetSprite(nullptr);
@@ -498,6 +504,8 @@ void CollectionDetailUI::HideStateElements() {
                              _conditionGroup,
                              _recipeGetGroup,
                              _storyGroup,
+                             _storyArrow,
+                             _adCraftRemainObj,
                              _partyOpenObj,
                              _recipeOpenObj,
                              _materialGroup,
@@ -530,6 +538,40 @@ void CollectionDetailUI::OnClickLike() {
     SetLikeButton();
     DataManager::PlayerInfo.RecipeInfo.SetRecipeLike(_collectionindex, _isLike);
     OffLineDataManager::Instance().SaveGameData();
+}
+
+void CollectionDetailUI::ShowStory() {
+    _storyDescTxt->SetText(LanguageUtility::GetDescription(_recipeData->RecipeStoryCode));
+    _storyGroup->SetActive(true);
+    _storyContent->SetActive(true);
+    RebuildLayout(*_storyGroup); // the content takes the story's height at the width it is shown
+    _storyArrow->SetActive(_storyDescTxt->PreferredHeight() > _defaultHeight);
+    _scrollRect->StopMovement();
+    _scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+void CollectionDetailUI::OnDrag(Vec2 scrollPosition) {
+    if (!_storyGroup->IsActiveSelf()) return;
+    _storyArrow->SetActive(scrollPosition.y > 0.02f);
+}
+
+void CollectionDetailUI::OnClickStoryArrow() {
+    _storyTween.Kill();
+    _scrollRect->StopMovement();
+    const float from = _scrollRect->VerticalNormalizedPosition();
+    _storyTween = Tween::Value(from, 0, 0.35f, Bind(this, [](CollectionDetailUI& self, float position) {
+                                   self._scrollRect->SetVerticalNormalizedPosition(position);
+                               }));
+}
+
+// Only a theme or note skin still to be made takes videos toward a free craft; the tutorial gives its own.
+void CollectionDetailUI::ShowAdCraftRemain() {
+    if (_collectionType == CollectionType::SpecialObject || TutorialManager::AnyTutorialPlaying()) return;
+    const int needed = KeyValueInfoUtility::GetValue<int>("CRAFT_MAKE_AD_COUNT");
+    const int watched = DataManager::PlayerInfo.RecipeInfo.GetOrAddRecipeInfo(_collectionindex).RemainAdCount;
+    if (needed <= 0) return;
+    _remainAdCountText->SetText(std::to_string(std::max(1, needed - watched)));
+    _adCraftRemainObj->SetActive(true);
 }
 
 void CollectionDetailUI::ShowEditionTip() {

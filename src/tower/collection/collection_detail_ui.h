@@ -52,14 +52,15 @@ class CollectionDetailUI : public CommonBehaviour {
 public:
     WIRED(objMainUIGroup, _mainFrame, _titleTxt, _titleNumberTxt, _gradeImg, _recipeIcon, _backBtnObj, _tapObj,
           _tutorialBtnObj, _themaObj, _themaSpine, _defaultImg, _bgGradient, _noteObj, _noteSkinImg, _noteSkinImgSecond,
-          _speicalObj, _speicalObjSpine, _storyGroup, _storyDescTxt, _conditionGroup, _partyOpenObj, _partyOpenTxt,
-          _partyIcon, _recipeGetGroup, _recipeOpenObj, _interiorRecipeTxt, _notCompleteItemTxt, _needRecipeTxt,
-          _needTowerTxt, _tooltipTxt, _materialGroup, _materialEnoughObj, _materialLockObj, _materialUnLockObj,
-          _needMaterialTxt, _materialGroup_SpecialObj, _materialEnoughObj_SpcialObj, _materialLockObj_SpcialObj,
-          _materialUnLockObj_SpcialObj, _needMaterialTxt_specialObj, _specialObjCompleteGroup, _specialObjComplete,
-          _normalBtn, _materialBuyBtn, _buyMaterialRubyCountTxt, _adGroup, _buyMaterialRubyCountAdTxt, _vipSubCraftBtn,
-          _likeBtnGroup, _likeBtnImg, _remainAdCountText, _specialObj, _cashFrame, _lockObj, _applyObj, _applyImg,
-          _applyTxt, yaroUnlockSkinTip, _makeActionGroup, _makeEventGroup, _makeCollectionSpine, _makeNumberTxt,
+          _speicalObj, _speicalObjSpine, _storyGroup, _storyDescTxt, _storyArrow, _storyContent, _scrollRect,
+          _conditionGroup, _partyOpenObj, _partyOpenTxt, _partyIcon, _recipeGetGroup, _recipeOpenObj,
+          _interiorRecipeTxt, _notCompleteItemTxt, _needRecipeTxt, _needTowerTxt, _tooltipTxt, _materialGroup,
+          _materialEnoughObj, _materialLockObj, _materialUnLockObj, _needMaterialTxt, _materialGroup_SpecialObj,
+          _materialEnoughObj_SpcialObj, _materialLockObj_SpcialObj, _materialUnLockObj_SpcialObj,
+          _needMaterialTxt_specialObj, _specialObjCompleteGroup, _specialObjComplete, _normalBtn, _materialBuyBtn,
+          _buyMaterialRubyCountTxt, _adGroup, _buyMaterialRubyCountAdTxt, _vipSubCraftBtn, _likeBtnGroup, _likeBtnImg,
+          _remainAdCountText, _adCraftRemainObj, _specialObj, _cashFrame, _lockObj, _applyObj, _applyImg, _applyTxt,
+          yaroUnlockSkinTip, _makeActionGroup, _makeEventGroup, _makeCollectionSpine, _makeNumberTxt,
           _makeCollectionImg, _makeCollectionBg, _specialObjCompleteSpine)
 
     static Ref<CollectionDetailUI> Instance() { return _instance; }
@@ -83,6 +84,9 @@ public:
     void OnClickPackageDetail();
     void OnClickPreviewPlay();
     void OnClickLike();
+    // The story's arrow: shown while more of the story lies below; a tap brings the rest into view.
+    void OnDrag(Vec2 scrollPosition);
+    void OnClickStoryArrow();
 
     // "1.5K" from 1500.
     static std::string GetCurrencyString(float value);
@@ -108,9 +112,10 @@ public:
     float _fadeTime = 1, _waitTime = 1, _spineBlendTime = 1, _changeTime = 0.5f, _themaWaitTime = 5;
 
     // Story.
-    Ref<Node> _storyGroup, _storyArrow;
+    Ref<Node> _storyGroup, _storyArrow, _storyContent;
     Ref<UI::CommonText> _storyDescTxt;
     Ref<ScrollRect> _scrollRect;
+    float _defaultHeight = 0; // what the story shows without scrolling
 
     // Conditions.
     Ref<Node> _conditionGroup, _partyOpenObj, _recipeGetGroup, _recipeOpenObj, _notCompleteItemTxt;
@@ -127,6 +132,7 @@ public:
 
     // Actions.
     ButtonStateInfo _btnInfo;
+    Ref<Node> _adCraftRemainObj; // videos toward a free craft, with `_remainAdCountText` the ones still to watch
     Ref<Node> _normalBtn, _materialBuyBtn, _adGroup, _rubyBuyBtn, _pachageBuyObj, _vipSubCraftBtn, _likeBtnGroup,
         _previewPlayGroup, _specialObj, _cashFrame, _lockObj;
     Ref<UI::CommonText> _buyMaterialRubyCountTxt, _buyMaterialRubyCountAdTxt, _remainAdCountText;
@@ -165,6 +171,8 @@ private:
     void SetStep(int step, bool isBgDuration);
     void SpecialObjectInit();
     void ShowEditionTip();
+    void ShowStory();
+    void ShowAdCraftRemain();
 
     // Crafting.
     void RubyCraft();
@@ -193,7 +201,7 @@ private:
     bool _isLike = false, _playBtnOneTimePushCheck = false, _isOpen = false, _isCrafting = false;
     std::vector<std::shared_ptr<Sprite>> _useIconSprites;
     Task _initProcess;
-    Tween _previewSequence, _chageTween, _makeTween;
+    Tween _previewSequence, _chageTween, _makeTween, _storyTween;
     int _currentStep = 0, _spineTranckIndex = 0, _ignoreLastIndex = 0;
     AdResultQueue _adResultQueue;
 };

@@ -243,10 +243,11 @@ SpriteList CollectionListScrollController::GetSrpites(CollectionType type, const
                 if (loadedComplete) loadedComplete();
             });
     } else if (type == CollectionType::NoteSkin) {
-        // A skin's pictures are its own atlas: the tile, its other colours and a hold's head.
+        // A skin's pictures are its own atlas: the tile, its other colours and a hold's head. The book keeps copies
+        // of just these, not every skin's whole atlas.
         if (const auto atlas = Atlas::Load("Notes/" + spriteName)) {
             for (const char* name : {"tap_1", "tap_2", "tap_3", "tap_lit", "hold_head"}) {
-                if (const auto sprite = atlas->Find(name)) list->push_back(sprite);
+                if (const auto sprite = atlas->Find(name)) list->push_back(sprite->OnItsOwn());
             }
         }
     } else if (type == CollectionType::Thema) {

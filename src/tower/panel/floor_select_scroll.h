@@ -60,6 +60,8 @@ private:
     void ShowIcon(std::shared_ptr<Atlas> icons);
 
     FloorSelectItemInfo _currentData;
+
+    WIRED(_picker, _iconImg, _selectObject, _newBadge)
 };
 
 } // namespace KVRT

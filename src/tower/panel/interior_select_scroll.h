@@ -61,6 +61,8 @@ public:
 
 private:
     InteriorSelectItemInfo _currentData;
+
+    WIRED(_picker, _iconImg, _selectObject, _equipObject, _adIconObject, _lockObject, _grayUI)
 };
 
 } // namespace KVRT

@@ -25,6 +25,8 @@ public:
     Ref<CommonText> _price;
     Ref<Node> _highlight;
     Ref<Node> CoinEffectTarget; // where the coins fly
+
+    WIRED(_button, _price, CoinEffectTarget)
 };
 
 // Buys the next object of the floor.
@@ -39,6 +41,8 @@ public:
 
 private:
     bool _wasAvailable = false;
+
+    WIRED(_button, _enabledLabel, _spine)
 };
 
 // Buys the next floor, once the last object is paid for.
@@ -50,6 +54,8 @@ public:
     Ref<UI::CommonButton> _button;
     Ref<CommonText> _price;
     Ref<Node> _highlight;
+
+    WIRED(_button, _price)
 };
 
 // The tickets against the next object's price.
@@ -59,6 +65,8 @@ public:
 
     Ref<Image> _fill;
     Ref<CommonText> _text;
+
+    WIRED(_fill, _text)
 };
 
 } // namespace KVRT

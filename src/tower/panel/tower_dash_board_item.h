@@ -54,6 +54,8 @@ public:
 private:
     static inline Ref<TowerDashBoardScrollController> _instance;
     int _curTowerIndex = 0, _curFloorIndex = 0;
+
+    WIRED(_allGetcompleteRewardBtn)
 };
 
 class TowerDashBoardScrollItem : public TableViewCell<TowerDashBoardScrollItemInfo> {
@@ -84,6 +86,9 @@ private:
     bool _isGetRecipe = false, _isBonusReward = false, _isClone = false;
     CollectionType _recipe = CollectionType::None;
     Task _timeProcess;
+
+    WIRED(_itemName, _costTxt, _remaindTimeTxt, _btnTxt, _bgStateImg, _iconStateImg, _buttnonImg, _clockRt,
+          _completeBtn, _blockObj, _costGroup, _remaindTimeGroup, _button, _badge)
 };
 
 // The checklist of one floor's objects, with a step to the floors below and above.
@@ -111,6 +116,9 @@ private:
     void Close(bool isEvent);
 
     int _selectLevel = 1; // the floor shown, from 1
+
+    WIRED(objMainUIGroup, _bgImage, _floorImg, _dashboardScrollController, _floorName, _leftBtn, _leftNotice, _lightBtn,
+          _lightNotice)
 };
 
 } // namespace KVRT

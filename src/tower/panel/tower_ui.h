@@ -239,6 +239,21 @@ private:
     AdResultQueue _adResultQueue;
     bool _playBtnOneTimePushCheck = false;
     std::shared_ptr<Sprite> _towerIconSprite;
+
+    WIRED(_progressUI, _selectBatchUI, _normalPlayButton, _challengePlayButton, _installButton, _createTowerButton,
+          _ticketProgress, _progressRecipeImg, _progressRecipeTitle, _gameModeToggleBtn, _gameModeLockedNoticeBtn,
+          _clearModeLabel, _challengeModeLabel, _gameModeToggleSpine, _hideBG, _normalBgGroup, _largyBgGroup,
+          _tooltipGroup, _description, _batchTitle_largy, _batchTitle_normal, _batchStateImg_largy,
+          _batchStateImg_normal, _selectItemGroup, _batchProgressObj, _batchGroup, _batchAdGroup, _batchProgressImg,
+          _batchCurrecyImg, _batchRecipeImg, _batchCreateProgressTxt, _needBatchCount, _batchRecipeTitle,
+          _interiorSelectScrollController, _swapGroup, _normalSwapGroup, _ableObj, _disableObj, _vipSwapGroup,
+          _vipableObj, _vipdisableObj, _freeSwapGroup, _freeAbleObj, _freeDisableObj, _vipSubSwapGroup,
+          _vipSubSwapActive, _vipSubSwapDisabled, _needSwapCount, _selectImmediateGroup, _immediateGroup,
+          _vipSubBuildGroup, _adAbleGroup, _adDisAbleGroup, _immediateImg, _remindTimeImg, _immediateTime,
+          _needImmidiateCount, _adAccelTimeTxt, _adAccelBtnTxt, _clockRt_normal, _clockRt_largy, _progressClockRt,
+          _accelSpine, _selectFloorGroup, _floorGroup, _selectTowerGroup, _towerGroup, _selectTowerImg, _newThemeSpine,
+          _selectTowerName, _needCreateTowerCount, _createTowerBonus, _selectTowerTypes, _previewBtnGroup,
+          _floorSelectController, _collectionTr, _musiclistTr)
 };
 
 } // namespace KVRT

@@ -36,6 +36,8 @@ private:
     float _duration = 0;
     bool _isValidClose = false;
     Action<> _complete;
+
+    WIRED(_bgImage, objMainUIGroup, _completeSpine)
 };
 
 } // namespace KVRT

@@ -53,6 +53,8 @@ private:
     Ref<Node> _copy, _copy2, _go, _go2;
     std::vector<Ref<Node>> _linkGoList, _copyLinkList;
     ObjectPoolWrapper<Ref<SkeletonGraphic>> _recipeWrapper, _rewardWrapper;
+
+    WIRED(_uiObject, _uiBg, _parent, _towerContent, _floorParent, _blocker, _swapSpineParent, _swapSpine)
 };
 
 } // namespace KVRT

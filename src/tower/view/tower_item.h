@@ -75,6 +75,8 @@ private:
     DateTime _startDateTime;
     int _randomTime = 0;
     FloorBgType _curPreviewFloorBgType = FloorBgType::A;
+
+    WIRED(_defaultItemList, _interiorItemList, _bgSpine, _completeSpine)
 };
 
 } // namespace KVRT

@@ -299,24 +299,34 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         for (const auto& view : _towerList) view->InitTowerAnimation();
         if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
         _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx) + kViewOffset)});
-        _isLifted = false;
+        _lifted = 0;
         AppearTopUI();
         if (_towerUI) _towerUI->Init(false);
         if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
         return;
     }
-    _isLifted = _sheetLift != 0;
+    _lifted = SheetLift(kPreviewOffset);
     Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
 }
 
 void TowerItemController::LowerContent() {
-    if (!std::exchange(_isLifted, false) || !_contentsRect) return;
+    const float lifted = std::exchange(_lifted, 0.f);
+    if (lifted == 0 || !_contentsRect) return;
     const Vec2 at = _contentsRect->AnchoredPosition();
-    Tween::MoveAnchored(_contentsRect, {at.x, at.y - _sheetLift}, 0.25f);
+    Tween::MoveAnchored(_contentsRect, {at.x, at.y - lifted}, 0.25f);
 }
 
 float TowerItemController::PreviewContentY(int position) const {
-    return -(_baseOffset * float(position) + kPreviewOffset) + _sheetLift;
+    return -(_baseOffset * float(position) + kPreviewOffset) + SheetLift(kPreviewOffset);
+}
+
+// The sheet covers the same part of the screen however small the lobby draws the tower, so a lift is measured there.
+float TowerItemController::SheetLift(float offset) const {
+    const float scale = _mainRt ? _mainRt->Scale().y : 1.f;
+    if (_sheetLift == 0 || scale >= 1 || scale <= 0 || !_floorParent) return _sheetLift;
+    // The floor's foot above the bottom of the view, before the lift.
+    const float resting = _floorParent->AnchoredPosition().y - offset;
+    return (resting + _sheetLift) / scale - resting;
 }
 
 void TowerItemController::RefreshTowers() {

@@ -166,6 +166,8 @@ private:
     Routine CloudStream();
     void ToFloor(int position, Action<> arrived);
     float PreviewContentY(int position) const;
+    // How far to raise the content, from its place `offset` below, for a floor to stand clear of the sheet.
+    float SheetLift(float offset) const;
     void ReturnFloorSite();
     // Once a preview ends, a floor lifted above the sheet comes back down.
     void LowerContent();
@@ -193,7 +195,9 @@ private:
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isFloorGoldWaiting = false; // the new floor's gold is set to fly when its popup closes
     bool _isIntroDone = false;
-    bool _isLifted = false;
+    float _lifted = 0; // how far the content stands raised above the sheet
+
+    WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };
 
 } // namespace KVRT

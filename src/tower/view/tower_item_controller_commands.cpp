@@ -46,8 +46,8 @@ void TowerItemController::SwapTowerInteriorItem(int order, int toweridx, int flo
 // Brings a floor into view for a preview, above the sheet.
 void TowerItemController::ToFloor(int position, Action<> arrived) {
     if (!_contentsRect) return arrived();
-    const float y = -(_baseOffset * float(position) + kViewOffset) + _sheetLift;
-    _isLifted = _sheetLift != 0;
+    _lifted = SheetLift(kViewOffset);
+    const float y = -(_baseOffset * float(position) + kViewOffset) + _lifted;
     Tween::MoveAnchored(_contentsRect, {_oriPos.x, y}, kToFloorSeconds).OnComplete(std::move(arrived));
 }
 

@@ -68,6 +68,8 @@ private:
     bool _playBtnOneTimePushCheck = false;
     Wrapper _supportWrapper;
     Ref<LobbyScene> _lobbyScene;
+
+    WIRED(_iconTr, _supportTxt, _msgBoxImg, _boxIconImg, _fadeImgs)
 };
 
 // The layer of the visitors' bubbles now shown.
@@ -86,6 +88,8 @@ private:
     // The same bubbles by their slot's floor and order: every scroll asks after each slot of every floor, and a tall
     // tower has thousands of visitors.
     std::map<std::pair<int, int>, Ref<TowerSupportItem>> _byPlace;
+
+    WIRED(_parent)
 };
 
 } // namespace KVRT

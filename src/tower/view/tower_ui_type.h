@@ -7,7 +7,6 @@
 namespace KVRT {
 
 // The kind of the tower panel's selection sheet.
-enum class TowerUIType { None, Making, Swap, Immediate };
-BOOST_DESCRIBE_ENUM(TowerUIType, None, Making, Swap, Immediate)
+BOOST_DEFINE_ENUM_CLASS(TowerUIType, None, Making, Swap, Immediate)
 
 } // namespace KVRT

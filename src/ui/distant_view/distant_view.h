@@ -78,6 +78,9 @@ private:
     Task _daybreak;
     std::optional<Task> _cloudProcess; // recorded until its flight is tidied up
     int _flight = 0;
+
+    WIRED(_bgCanvas, _logoCanvas, _uiMain, _uiBgObject, _uiLogoObject, _uiPremiumObject, _gradient, _logoImg,
+          _premiumSpine, _cloudRect, _cloudPrefabs, _startTrs)
 };
 
 } // namespace KVRT

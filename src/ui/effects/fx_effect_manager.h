@@ -19,8 +19,7 @@ namespace KVRT {
 
 class FxEffect;
 
-enum class FxEffectType { None, Fx_Goods, Fx_Explosion, Fx_CurrencyGet, Fx_TicketBoost, End };
-BOOST_DESCRIBE_ENUM(FxEffectType, None, Fx_Goods, Fx_Explosion, Fx_CurrencyGet, Fx_TicketBoost, End)
+BOOST_DEFINE_ENUM_CLASS(FxEffectType, None, Fx_Goods, Fx_Explosion, Fx_CurrencyGet, Fx_TicketBoost, End)
 
 // Pools of short effects over the whole screen. A request for an effect that has no pool does nothing.
 class FxEffectManager : public DontDestroyOnLoadObject<FxEffectManager> {

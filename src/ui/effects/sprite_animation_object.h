@@ -42,6 +42,8 @@ private:
     Tween _scaleTween, _moveSequence;
     Vec3 _moveEndPosition{0};
     Vec2 _endDeltaSize{0};
+
+    WIRED(_baseImg)
 };
 
 } // namespace KVRT

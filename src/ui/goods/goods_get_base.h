@@ -92,6 +92,8 @@ private:
     Task _spriteAni;
     std::size_t _count = 0; // the frame shown
     ObjectPoolWrapper<Ref<GoodsGetBase>> _pointWrapper;
+
+    WIRED(_baseImg)
 };
 
 } // namespace KVRT

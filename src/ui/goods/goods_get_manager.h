@@ -146,6 +146,8 @@ private:
     Run _panelRun;              // whose amounts the panel shows
     double _countSoundEnd = 0;
     float _goodSoundLength = 0.1f;
+
+    WIRED(_canvas, _blocker, _bezierTransform, _goldKeyGoalTr, _ticketBoostGoalTr, _rewardPanel)
 };
 
 } // namespace KVRT

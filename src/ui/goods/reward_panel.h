@@ -49,6 +49,8 @@ private:
     void SetOpacity(float opacity);
 
     Tween _fade;
+
+    WIRED(_gridLayoutGroup)
 };
 
 } // namespace KVRT

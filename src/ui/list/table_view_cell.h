@@ -7,6 +7,8 @@ namespace KVRT {
 // The part of a list's cell that does not depend on its kind of record.
 class TableViewCellBase : public ViewController {
 public:
+    bool HoldsRecord() const override { return true; }
+
     int DataIndex() const { return _dataIndex; }
     void SetDataIndex(int index) { _dataIndex = index; }
 

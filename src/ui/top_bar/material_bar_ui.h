@@ -16,6 +16,8 @@ public:
 
     std::vector<Ref<MaterialInfoUI>> _materialList; // materials 1 to 4
     Ref<MaterialInfoUI> _goldenTicket;
+
+    WIRED(_materialList, _goldenTicket)
 };
 
 } // namespace KVRT

@@ -52,6 +52,8 @@ private:
     Tween _increment;
     std::vector<Tween> _tweens; // counts may overlap
     std::deque<int> _countQueue;
+
+    WIRED(_animationText)
 };
 
 } // namespace KVRT::UI

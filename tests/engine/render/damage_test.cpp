@@ -44,7 +44,22 @@ TEST_F(DamageTest, CoversWhatChangedAndNoMore) {
     EXPECT_EQ(tinted.areas.size(), 2u);
 
     EXPECT_TRUE(After([&] { Find("Sky")->Get<Image>()->SetColor(Color::Hex(0xFFC845)); }).whole);
-    EXPECT_TRUE(After([&] { Panel(root, "New", {40, 40}); }).whole);
+
+    // What comes or goes counts where it stands, drawn with others or on its own.
+    for (const bool ownPicture : {false, true}) {
+        SCOPED_TRACE(ownPicture);
+        Node* added = nullptr;
+        const Damage came = After([&] {
+            added = &Panel(root, "New", {40, 40}, {0, 200});
+            if (ownPicture) added->Get<Image>()->SetSprite(NewSprite());
+        });
+        ASSERT_EQ(came.areas.size(), 1u);
+        EXPECT_TRUE(came.areas[0].Contains(Pixel({0, 200})));
+        EXPECT_LT(came.areas[0].width * came.areas[0].height, 100 * 100);
+        const Damage went = After([&] { added->DestroyNow(); });
+        ASSERT_EQ(went.areas.size(), 1u);
+        EXPECT_TRUE(went.areas[0].Contains(Pixel({0, 200})));
+    }
 }
 
 // What is drawn again over the kept picture looks exactly as a whole new drawing of the frame would.
@@ -56,6 +71,14 @@ TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
     Find("Left")->SetAnchoredPosition({-250, 480});
     EXPECT_TRUE(device.Draw(Draw()));
     Find("Left")->Get<Image>()->SetColor(Color::Hex(0x3DD6B0));
+    EXPECT_TRUE(device.Draw(Draw()));
+    Node& came = Panel(root, "Came", {60, 60}, {300, -480});
+    came.Get<Image>()->SetSprite(NewSprite());
+    EXPECT_TRUE(device.Draw(Draw()));
+    Panel(root, "Went", {50, 50}, {-280, 500});
+    EXPECT_TRUE(device.Draw(Draw()));
+    root.Find("Went")->DestroyNow();
+    came.SetAnchoredPosition({290, -470});
     EXPECT_TRUE(device.Draw(Draw()));
     const auto partly = device.ReadPixels();
     EXPECT_FALSE(device.Draw(Draw()));

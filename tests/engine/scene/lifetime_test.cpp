@@ -178,6 +178,68 @@ TEST(Clone, CannotStopWhatTheOriginalIsRunning) {
     EXPECT_TRUE(original.tween);
 }
 
+// A button whose owner adds its own listener when it is created, beside one that its layout gave it.
+struct SelfWired : Counter {
+    void OnCreate() override {
+        raised.Add(Bind(this, [](SelfWired& self) { self.count += 10; }));
+    }
+};
+
+TEST(Clone, ListenersAddedInOnCreateAreNotDoubled) {
+    auto& original = Node::Create("button").Add<SelfWired>();
+    original.raised.Add(Bind(original, &Counter::Bump));
+    auto& copy = CloneOf(original);
+    copy.raised();
+    EXPECT_EQ(copy.count, 11);
+    original.raised();
+    EXPECT_EQ(original.count, 11);
+}
+
+// A list's cell: reused for record after record, with a button that acts on the record it shows.
+struct Cell : Component {
+    bool HoldsRecord() const override { return true; }
+    void Choose() { chosen.push_back(record); }
+    int record = 0;
+    static inline std::vector<int> chosen;
+};
+
+TEST(Clone, ACopyTakenOutOfACellKeepsActingOnItsRecord) {
+    Cell::chosen.clear();
+    auto& cell = Node::Create("Row").Add<Cell>();
+    auto& button = cell.GetNode().AddChild("Play").Add<Counter>();
+    button.raised.Add(Bind(cell, &Cell::Choose));
+    cell.record = 3;
+
+    Node& elsewhere = Node::Create("Highlight");
+    auto& copy = *button.GetNode().Clone(elsewhere).Get<Counter>();
+    auto& inside = *button.GetNode().Clone(cell.GetNode()).Get<Counter>();
+    cell.record = 8; // the list scrolled and reused the cell
+    copy.raised();
+    inside.raised();
+    button.raised();
+    EXPECT_THAT(Cell::chosen, ElementsAre(3, 8, 8));
+
+    EXPECT_EQ(copy.GetNode().Parent(), Ref(elsewhere));
+    EXPECT_FALSE(copy.GetNode().FindDescendant("Row", Search::Active)); // the record's own copy stays hidden
+    copy.GetNode().DestroyNow();
+    RunFrames(1);
+    EXPECT_EQ(elsewhere.ChildCount(), 0);
+}
+
+TEST(CallProbe, NotesWhatWouldBeCalledAndRunsNothing) {
+    auto& counter = Node::Create("counter").Add<Counter>();
+    counter.raised.Add(Bind(counter, &Counter::Bump));
+    {
+        const CallProbe probe;
+        counter.raised();
+        ASSERT_EQ(probe.Calls().size(), 1u);
+        EXPECT_EQ(probe.Calls()[0].owner, counter.GetHandle());
+    }
+    EXPECT_EQ(counter.count, 0);
+    counter.raised();
+    EXPECT_EQ(counter.count, 1);
+}
+
 TEST(Node, WhatIsAddedAfterItsDestructionGoesWithIt) {
     RunFrames(1);
     const size_t nodesBefore = Node::LiveCount();

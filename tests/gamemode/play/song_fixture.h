@@ -58,7 +58,9 @@ protected:
 
     static void AwaitSong() {
         ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Loading"; }));
-        ASSERT_TRUE(RunUntil([] { return RunningSong() && Song().IsLoaded() && !IsSceneInTransition(); }));
+        ASSERT_TRUE(RunUntil([] {
+            return RunningSong() && Song().IsLoaded() && !IsSceneInTransition() && Song()._touchToPlay->IsActiveSelf();
+        }));
     }
 
     static void Start() {

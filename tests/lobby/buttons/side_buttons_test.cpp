@@ -1,5 +1,7 @@
 #include "core/scene/popups.h"
+#include "data/state/data_manager.h"
 #include "engine/canvas/selectable.h"
+#include "engine/render/screen.h"
 #include "lobby/lobby_support.h"
 #include "lobby/music/prev_music_list_popup.h"
 #include "lobby/options/screen_shot_share_popup.h"
@@ -35,6 +37,74 @@ TEST(LobbySides, EveryControlIsOneATutorialStepMayName) {
         ASSERT_TRUE(root);
         EXPECT_THAT(Untagged(*root), testing::IsEmpty()) << root->Name();
     }
+}
+
+// What the tower shows that no side tile may cover: each floor, each slot, and the words over each slot.
+std::vector<std::pair<std::string, Rect>> TowerParts(const Node& floors) {
+    std::vector<std::pair<std::string, Rect>> parts;
+    for (const Node& floor : floors.Children()) {
+        if (!floor.IsActive() || !floor.Name().starts_with("Floor_")) continue;
+        parts.emplace_back(floor.Path(), floor.WorldRect());
+        for (int order = 1; order <= 6; ++order) {
+            const Ref<Node> slot = floor.FindDescendant("Slot" + std::to_string(order));
+            if (!slot) continue;
+            parts.emplace_back(slot->Path(), slot->WorldRect());
+            if (const Ref<Node> words = slot->FindDescendant("Badges/Time")) {
+                parts.emplace_back(words->Path(), words->WorldRect());
+            }
+        }
+    }
+    return parts;
+}
+
+// On a standard, a tall and a wide screen the side columns stand beside the tower, which is drawn smaller where the
+// screen is narrow.
+TEST(LobbySides, StandClearOfTheTowerOnEveryScreen) {
+    StartInOpenLobby();
+    const Node& lobby = LobbyScene::Current()->GetNode();
+    const Ref<Node> floors = lobby.FindDescendant("Floors");
+    ASSERT_TRUE(floors);
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::SetSize(width, height);
+        RunSeconds(0.2);
+        const auto parts = TowerParts(*floors);
+        ASSERT_GT(parts.size(), 1u);
+        int tiles = 0;
+        for (const char* column : {"BoostButtons", "RewardButtons"}) {
+            for (const Node& tile : lobby.FindDescendant(column)->Children()) {
+                if (!tile.IsActive()) continue;
+                ++tiles;
+                for (const auto& [path, rect] : parts)
+                    EXPECT_FALSE(tile.WorldRect().Overlaps(rect)) << tile.Path() << " covers " << path;
+            }
+        }
+        EXPECT_GE(tiles, 8);
+    }
+    Screen::SetSize(720, 1280);
+}
+
+// The badge follows the recipes' new marks, which the book clears for the tab it closes on.
+TEST(LobbySides, TheBookCarriesABadgeWhileARecipeIsNew) {
+    StartInOpenLobby();
+    EXPECT_FALSE(FindShown("Book/Badge"));
+    KVRT::DataManager::PlayerInfo.RecipeInfo.SetRecipeNew(102, true); // a theme
+    LobbyScene::Current()->SetCollectionNotice();
+    RunFrames();
+    EXPECT_TRUE(FindShown("Book/Badge"));
+
+    TapAndSettle("Book");
+    RunSeconds(1);
+    TapAndSettle("ObjectTab");
+    TapAndSettle("CollectionListPopup/Close");
+    RunSeconds(1);
+    EXPECT_TRUE(FindShown("Book/Badge")) << "the theme is still new";
+    TapAndSettle("Book");
+    RunSeconds(1);
+    TapAndSettle("ThemeTab");
+    TapAndSettle("CollectionListPopup/Close");
+    RunSeconds(1);
+    EXPECT_FALSE(FindShown("Book/Badge"));
 }
 
 } // namespace

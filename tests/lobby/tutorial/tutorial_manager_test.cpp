@@ -6,7 +6,10 @@
 #include "data/state/data_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/canvas/survey.h"
+#include "engine/scene/scenes.h"
+#include "gamemode/scenes/play_exit.h"
 #include "lobby/lobby_support.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "support/log_capture.h"
 #include "ui/widgets/common_text.h"
 
@@ -25,8 +28,9 @@ protected:
         return TutorialManager::Instance()->IsVaildTrigger(row);
     }
 
-    // The lobby, with phases of our own: 5 runs two text steps and chains into 6, whose one step has no end.
-    static void StartWithPhases() {
+    // The lobby, with phases of our own: 5 runs two text steps and chains into 6, whose one step, pointing at
+    // `button`, has no end.
+    static void StartWithPhases(const std::string& button = "NoSuchButton") {
         Resources::Override("CSVData/TutorialDataGroup",
                             "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
                             "int,int,int[],int[],int[],int[],int[],int[]\n"
@@ -39,8 +43,30 @@ protected:
                             "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
                             "1,5,0,0,TUTORIAL_WELCOME_1,0,0,0,,0,FALSE,TRUE,FALSE\n"
                             "2,5,1,1,TUTORIAL_WELCOME_2,0,0,0,,0,TRUE,TRUE,FALSE\n"
-                            "3,6,0,0,TUTORIAL_WELCOME_3,1,1,0,NoSuchButton,0,FALSE,FALSE,FALSE\n");
+                            "3,6,0,0,TUTORIAL_WELCOME_3,1,1,0," +
+                                button + ",0,FALSE,FALSE,FALSE\n");
         StartInLobby();
+    }
+
+    // One phase of a single step that points at a button.
+    static void StartWithAStep(int checkType, const std::string& name, const std::string& trigger = "0,0") {
+        Resources::Override("CSVData/TutorialDataGroup",
+                            "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
+                            "int,int,int[],int[],int[],int[],int[],int[]\n"
+                            "2," +
+                                std::to_string(checkType) + "," + trigger + ",0,0,0,10\n");
+        Resources::Override("CSVData/TutorialData",
+                            "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
+                            "ObjectName,FinishDelay,End,BG,Save\n"
+                            "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
+                            "10,2,0,0,TUTORIAL_NOTES_2,1,1,0," +
+                                name + ",0,TRUE,TRUE,FALSE\n");
+        StartInLobby();
+    }
+
+    static void PointArrow(int place) {
+        Tutorial()._curData.ArrowPosType = place;
+        Tutorial().SetArrow();
     }
 
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
@@ -120,6 +146,18 @@ TEST_F(TutorialManagerTest, APhaseRunsItsStepsEndsAndChainsIntoTheNext) {
     EXPECT_TRUE(FindPressable("Songs"));
 }
 
+TEST_F(TutorialManagerTest, AStepNamingTwoShownButtonsIsAFault) {
+    StartWithPhases("Twin");
+    ASSERT_TRUE(RunUntil([] { return FindShown("Songs") != nullptr; }, 20));
+    const auto songs = FindShown("Songs");
+    for (int i = 0; i < 2; ++i) songs->Parent()->AddChild("Twin").SetTag(TutorialManager::kTag);
+    ASSERT_TRUE(RunUntil([] { return Tutorial().IsTutorialPlay(); }, 20));
+    TapOn();
+    TapOn();
+    test::ExpectedError twice("2 things shown are named Twin");
+    ASSERT_TRUE(RunUntil([] { return !FindActive("Highlights/Twin").empty(); }, 5));
+}
+
 TEST_F(TutorialManagerTest, ATapWhileTypingShowsTheWholeTextAndTheNextGoesOn) {
     StartWithPhases();
     ASSERT_TRUE(RunUntil([] { return FindShown("TutorialLayer/Dialog") != nullptr; }, 20));
@@ -147,6 +185,64 @@ TEST_F(TutorialManagerTest, SkipPassesTheTextStepsUpToTheNextEvent) {
     RunSeconds(3);
     EXPECT_EQ(FindShown("Dialog/Frame/Text")->Get<UI::CommonText>()->GetText(),
               LanguageUtility::GetDescription("TUTORIAL_WELCOME_3"));
+}
+
+TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
+    StartWithAStep(int(CheckType::Lobby), "Play");
+    ASSERT_TRUE(RunUntil([] { return FindShown("Highlights/Play/Arrow") != nullptr; }, 20));
+    const auto copy = FindShown("Highlights/Play");
+    const auto arrow = FindShown("Highlights/Play/Arrow");
+    for (int place = 1; place < std::ssize(Tutorial()._arrowOffsets); ++place) {
+        SCOPED_TRACE(place);
+        PointArrow(place);
+        RunFrames(2);
+        EXPECT_FALSE(ScreenRectOf(*arrow).Overlaps(ScreenRectOf(*copy)));
+    }
+}
+
+TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackToTheTowersPage) {
+    StartWithAStep(int(CheckType::Lobby), "Play", "3,500"); // it waits for 500 tickets
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop,
+                                                          false, 0.2f);
+    RunSeconds(1);
+    ASSERT_EQ(LobbyScrollController::Instance()->CurScrollType(), LobbyScrollType::Shop);
+    ASSERT_FALSE(FindPressable("BottomPanel/Play"));
+    DataManager::PlayerInfo.SetRealTicket(500);
+    ASSERT_TRUE(Tutorial().CheckTutorial(CheckType::Lobby));
+    EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
+}
+
+TEST_F(TutorialManagerTest, ALobbyPhaseLeftWithTheLobbyComesAgainAtItsNextCheck) {
+    StartWithAStep(int(CheckType::Lobby), "Play");
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 20));
+    DataManager::InGameInfo.SetSelectedMusicIndex(1, false);
+    PlayExit::ToNextSong();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveName() == "InGame"; }, 20));
+    RunSeconds(1);
+    EXPECT_FALSE(Tutorial().IsTutorialPlay());
+    EXPECT_FALSE(FindShown("TutorialLayer"));
+    EXPECT_FALSE(Done(2));
+    EXPECT_TRUE(RunUntil([] { return FindPressable("InGame/Canvas/TouchToPlay") != nullptr; }, 10));
+}
+
+// Before the song's start is offered, the tutorial has been asked, and it points at the start itself.
+TEST_F(TutorialManagerTest, TheSongStartsOnlyWhenTheTutorialHasHadItsSay) {
+    StartWithAStep(int(CheckType::InGameStart), "TouchToPlay");
+    DataManager::InGameInfo.SetSelectedMusicIndex(1, false);
+    PlayExit::ToNextSong();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveName() == "InGame"; }, 20));
+    bool offeredEarly = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            offeredEarly = offeredEarly || FindPressable("InGame/Canvas/TouchToPlay");
+            return FindPressable("Highlights/TouchToPlay") != nullptr;
+        },
+        20));
+    EXPECT_FALSE(offeredEarly);
+    RunSeconds(0.5);
+    Tap(FindPressable("Highlights/TouchToPlay"));
+    EXPECT_TRUE(RunUntil([] { return Done(2) && !FindShown("InGame/Canvas/TouchToPlay"); }, 5));
 }
 
 // The shipped phases: each is listed, ends, and says things that are texts.

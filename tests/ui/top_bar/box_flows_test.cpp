@@ -19,14 +19,21 @@ struct {
     Action<GiftBoxPopupUI::CollectMode> collect;
 } seen;
 
-struct FakeBox : BonusBoxOpenPopupUI {
+// A stand-in takes its popup's place and shows nothing, so its layout fills none of the popup's members: it lists
+// only its own, which are none.
+template <class Popup>
+struct StandIn : Popup {
+    void DeclareWiring(::engine::Wiring&) const override {}
+};
+
+struct FakeBox : StandIn<BonusBoxOpenPopupUI> {
     void Open(BoxType type, Action<> onClose, int, bool, bool isDouble) override {
         seen.steps.push_back(fmt::format("box {}{}", int(type), isDouble ? " doubled" : ""));
         seen.closeBox = onClose;
     }
 };
 
-struct FakeMessage : BonusBoxMessagePopupUI {
+struct FakeMessage : StandIn<BonusBoxMessagePopupUI> {
     void Open(int, BoxType, Action<bool> confirm, Action<> close, Action<> doubleIt, const std::string&) override {
         seen.confirm = confirm;
         seen.decline = close;
@@ -34,7 +41,7 @@ struct FakeMessage : BonusBoxMessagePopupUI {
     }
 };
 
-struct FakeGift : GiftBoxPopupUI {
+struct FakeGift : StandIn<GiftBoxPopupUI> {
     void Open(Action<CollectMode> collect, Action<> close) override {
         seen.steps.push_back("gift");
         seen.collect = collect;

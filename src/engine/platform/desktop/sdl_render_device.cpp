@@ -50,7 +50,8 @@ void SdlRenderDevice::SetDrawColor(Color color) {
 
 SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     PixelRect changed = texture.TakeChanges();
-    if (!texture.deviceCopy) {
+    // A texture not yet here, or one that another device holds.
+    if (!dynamic_cast<SdlCopy*>(texture.deviceCopy.get())) {
         DestroyDiscarded();
         SDL_Texture* created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                  texture.Width(), texture.Height());

@@ -56,6 +56,8 @@ private:
     void OnPayResult(int code, Str productId, Str orderId);
     void PayResults(Str productId);
     void OnRedeemResult(int propNumber, Str propType, Str msg, Str list);
+
+    WIRED(Btn_Back, BtnBuyCoin1, BtnBuyCoin2, ResertButton, ExchangeButton, GetGiftInputField, CoinSum)
 };
 
 // A tab, and the page that shows while the tab of the same index is chosen.

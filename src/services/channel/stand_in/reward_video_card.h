@@ -28,6 +28,8 @@ private:
     void Finish(bool watched);
 
     float _elapsed = 0;
+
+    WIRED(progress, countdown)
 };
 
 } // namespace NibSDK

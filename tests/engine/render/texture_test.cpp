@@ -1,0 +1,38 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+// A sprite taken out of a large picture keeps only its own pixels, and the picture's, made for the cut, go again.
+TEST(Texture, ASpriteOnItsOwnCopiesItsRegionAndLetsTheAtlasGo) {
+    int made = 0;
+    const auto atlas = std::make_shared<Texture>(4, 3, [&made] {
+        ++made;
+        std::vector<Color32> pixels;
+        for (int i = 0; i < 12; ++i) pixels.push_back({std::uint8_t(i), 0, 0, 255});
+        return pixels;
+    });
+    Sprite sprite(atlas, {1, 1, 2, 2}, 2);
+    sprite.pivot = {0.25f, 0.75f};
+    const auto own = sprite.OnItsOwn();
+
+    ASSERT_EQ(own->texture->Width(), 2);
+    ASSERT_EQ(own->texture->Height(), 2);
+    std::vector<int> reds;
+    for (const Color32 pixel : own->texture->Pixels()) reds.push_back(pixel.r);
+    EXPECT_EQ(reds, (std::vector<int>{5, 6, 9, 10}));
+    EXPECT_EQ(own->size, sprite.size);
+    EXPECT_EQ(own->pivot, sprite.pivot);
+    EXPECT_EQ(own->Uv({0, 1}), Vec2(0, 0));
+
+    EXPECT_EQ(made, 1);
+    atlas->Pixels();
+    EXPECT_EQ(made, 2) << "the atlas kept the pixels that it made for the cut";
+}
+
+} // namespace
+} // namespace engine
