@@ -39,8 +39,9 @@ void BuildBubble(Node& root) {
     Image& box = Picture(root, "Bubble", "Tower/bubble", At(Align::Bottom, {0, 30}, {80, 114}));
     box.GetNode().SetPivot({0.5f, 0});
     Image& tail = Picture(root, "Tail", "Tower/bubble_tail", At(Align::Bottom, {0, 18.97f}, {36, 24}));
-    // Pressing the bubble is pressing its slot.
+    // Pressing the bubble is pressing its slot. The collapsed bubble is narrow, and the lobby may draw it smaller.
     box.SetRaycastTarget(true);
+    box.SetTouchMargin(Edges::All(18));
     auto& press = box.GetNode().Add<UI::CommonButton>();
     press.onClick.Add(Bind(bubble, &TowerSupportItem::OnTap));
     ForTutorial(box.GetNode());
