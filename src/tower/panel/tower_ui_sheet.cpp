@@ -152,8 +152,15 @@ void TowerUI::ShowSheetFor(const std::shared_ptr<Atlas>& atlas) {
         case TowerUIType::None: break;
     }
     if (const auto tutorial = TutorialManager::Instance()) tutorial->SetTouchEnabled(false, 3);
-    SlideTo(_progressUI, false,
-            Bind(this, [](TowerUI& self) { SlideTo(self._selectBatchUI, true, Bind(&self, &TowerUI::OnSheetIn)); }));
+    SlideTo(_progressUI, false, Bind(this, [](TowerUI& self) {
+                // Closed while the panel slid away, which refused to turn back: the panel returns, not the sheet,
+                // once this slide has ended (a slide takes no other order until then).
+                if (self._curUiType == TowerUIType::None) {
+                    self.Invoke(Bind(&self, [](TowerUI& panel) { SlideTo(panel._progressUI, true, {}); }), 0);
+                    return;
+                }
+                SlideTo(self._selectBatchUI, true, Bind(&self, &TowerUI::OnSheetIn));
+            }));
 }
 
 void TowerUI::OnSheetIn() {

@@ -144,6 +144,42 @@ TEST_F(StageTest, AWorldSpriteHangsOnItsPivot) {
     EXPECT_THAT(renderer.MeshBounds(), IsRect(-3, -1, 3, 4));
 }
 
+// Moved under another parent with its own placement kept, and then placed anew there, a node and its children are
+// drawn where ones made there would be.
+TEST_F(StageTest, ANodeMovedUnderAnotherIsDrawnWhereItNowStands) {
+    const auto drawn = [&] {
+        const DrawList& list = Draw();
+        Vec2 low = list.Vertices()[0].position, high = low;
+        for (const Vertex& vertex : list.Vertices()) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        return Rect::Between(low, high);
+    };
+    const auto arrow = [](Node& parent, std::string name) -> Node& {
+        Node& node = Panel(parent, std::move(name), {40, 40});
+        Panel(node, "Tip", {10, 10}, {0, -25});
+        return node;
+    };
+    const auto point = [](Node& node) {
+        node.SetAnchors({0.5f, 1}, {0.5f, 1});
+        node.SetAnchoredPosition({0, 70});
+    };
+    Node& target = Box(root, "Target", {160, 100}, {200, 300});
+    Node& made = arrow(target, "Made");
+    const Rect there = drawn();
+    point(made);
+    const Rect pointing = drawn();
+    made.DestroyNow();
+
+    Node& moved = arrow(root, "Moved");
+    drawn();
+    moved.SetParent(target, Keep::Local);
+    EXPECT_THAT(drawn(), IsRect(there.x, there.y, there.width, there.height));
+    point(moved);
+    EXPECT_THAT(drawn(), IsRect(pointing.x, pointing.y, pointing.width, pointing.height));
+}
+
 TEST(ColorGradient, BlendsColourAndAlphaKeysSeparately) {
     const ColorGradient gradient{{{Color::Black(), 0.25f}, {Color::White(), 0.75f}}, {{0, 0}, {1, 1}}};
     EXPECT_EQ(gradient.Evaluate(-1), (Color{0, 0, 0, 0}));

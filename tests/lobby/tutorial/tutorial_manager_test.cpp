@@ -265,6 +265,18 @@ TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackToTheTowersPage) {
     EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
 }
 
+// The panel under the tower holds most of what the lobby's phases point at; a sheet opened just before hides it.
+TEST_F(TutorialManagerTest, ALobbyPhaseClosesTheSheetThatHidesThePanel) {
+    StartWithAStep(int(CheckType::Lobby), "Checklist", "3,12");
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    DataManager::PlayerInfo.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    ASSERT_FALSE(FindPressable("BottomPanel/Checklist"));
+    Tutorial().CheckTutorial(CheckType::Lobby);
+    EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Checklist") != nullptr; }, 10));
+}
+
 TEST_F(TutorialManagerTest, ALobbyPhaseLeftWithTheLobbyComesAgainAtItsNextCheck) {
     StartWithAStep(int(CheckType::Lobby), "Play");
     ASSERT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 20));
