@@ -75,7 +75,13 @@ bool TutorialManager::CheckTutorial(CheckType type) {
     const TutorialDataGroupCSVData* chosen = nullptr;
     for (const TutorialDataGroupCSVData* row : TutorialDataGroupUtility::GetTutorialInfDataForType(type)) {
         if (row->TutorialDatas.empty() || row->TutorialDatas.front() == 0) continue;
-        if (Progress().GetOrAddTutorialInfo(row->Index).IsComplete || !IsVaildTrigger(*row)) continue;
+        if (Progress().GetOrAddTutorialInfo(row->Index).IsComplete) continue;
+        // The first floor's end points at the button that builds the next one, which a player may have found first.
+        if (row->Index == kClosingPhase && Player().FloorLevel > 1) {
+            Progress().SetTutorialInfo(kClosingPhase, true);
+            continue;
+        }
+        if (!IsVaildTrigger(*row)) continue;
         chosen = row;
         break;
     }

@@ -309,6 +309,27 @@ TEST_F(TutorialManagerTest, TheSongStartsOnlyWhenTheTutorialHasHadItsSay) {
     EXPECT_TRUE(RunUntil([] { return Done(2) && !FindShown("InGame/Canvas/TouchToPlay"); }, 5));
 }
 
+// Phase 12 points at the button that builds the second floor; once that stands, there is nothing to point at.
+TEST_F(TutorialManagerTest, TheFirstFloorsEndIsPassedOnceTheNextFloorStands) {
+    Resources::Override("CSVData/TutorialDataGroup",
+                        "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
+                        "int,int,int[],int[],int[],int[],int[],int[]\n"
+                        "12,0,3,500,0,0,0,10\n");
+    Resources::Override("CSVData/TutorialData",
+                        "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
+                        "ObjectName,FinishDelay,End,BG,Save\n"
+                        "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
+                        "10,12,0,0,TUTORIAL_FLOOR_2,1,1,0,CreateTower,0,TRUE,TRUE,FALSE\n");
+    StartInLobby();
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    auto& player = DataManager::PlayerInfo;
+    player.SetRealTicket(500);
+    player.SetFloorLevel(2);
+    EXPECT_FALSE(Tutorial().CheckTutorial(CheckType::Lobby));
+    EXPECT_TRUE(Done(12));
+    player.SetFloorLevel(1);
+}
+
 // The shipped phases: each is listed, ends, and says things that are texts.
 TEST(TutorialContent, EveryPhaseCanEndAndSpeaksInTexts) {
     TutorialManager::isEnabled = true;
