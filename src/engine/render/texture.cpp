@@ -89,7 +89,10 @@ std::span<Color32> Texture::Edit(PixelRect area) {
 Texture& Texture::Grey() {
     if (_colorless) return *this;
     if (_source) {
-        if (!_grey) _grey = std::make_unique<Texture>(_width, _height, Greyed(_source));
+        if (!_grey) {
+            _grey = std::make_unique<Texture>(_width, _height, Greyed(_source));
+            _grey->_spare = true;
+        }
         return *_grey;
     }
     if (!_grey) _grey = std::make_unique<Texture>(_width, _height);
