@@ -123,6 +123,12 @@ bool TowerUI::IsFloorDone() const {
     return tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower();
 }
 
+void TowerUI::ReadVipStatus() {
+    const auto& player = DataManager::PlayerInfo;
+    _isVip = player.IsVip() && !player.IsVIPSubscriber;
+    _isVipSub = player.IsVIPSubscriber;
+}
+
 void TowerUI::SetCurInteriorData(bool isAction, bool isSave) {
     auto& tower = TowerManager::Instance();
     auto& player = DataManager::PlayerInfo;
@@ -138,8 +144,7 @@ void TowerUI::SetCurInteriorData(bool isAction, bool isSave) {
     int price = 0, balance = 0;
     if (_batchStateImg_largy && !isSheetOpen) _batchStateImg_largy->SetSprite(_lockStateSprite);
 
-    _isVip = player.IsVip() && !player.IsVIPSubscriber;
-    _isVipSub = player.IsVIPSubscriber;
+    ReadVipStatus();
 
     if (!isSheetOpen) {
         if (_selectBatchUI) _selectBatchUI->DisAppearAction();
