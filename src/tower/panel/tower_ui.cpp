@@ -119,8 +119,7 @@ void TowerUI::Init(bool isSave) {
 
 // The floor's objects are all paid for: the panel offers the next floor.
 bool TowerUI::IsFloorDone() const {
-    const auto& tower = TowerManager::Instance();
-    return tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower();
+    return TowerViewLink::IsFloorDone();
 }
 
 void TowerUI::ReadVipStatus() {
