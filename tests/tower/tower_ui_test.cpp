@@ -241,6 +241,22 @@ TEST_F(TowerPanel, CloudsDriftAcrossTheSkyBehindTheFloors) {
     for (const auto& [cloud, at] : before) EXPECT_NE(Vec2(cloud->LocalPosition()), at);
 }
 
+// A press on a placed object reaches it through the empty slot that stands in front of it.
+TEST_F(TowerPanel, AnEmptySlotLetsAPressThroughToTheObjectBehindIt) {
+    // The sofa, its box taken, behind the table's empty place.
+    player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 4, true, Type::TypeA, State::BatchComplete, "", false, false,
+                                                  true);
+    TowerItemController::Instance()->CurTower()->Initialized();
+    RunFrames(2);
+    const Rect sofa = ScreenRectOf(*FindActive("Floor_Cafe/Slot4").at(0));
+    const Rect empty = ScreenRectOf(*FindActive("Floor_Cafe/Slot1").at(0));
+    ASSERT_TRUE(sofa.Overlaps(empty));
+    HoldAt(sofa.Intersection(empty).Center(), 1.3);
+    RunSeconds(1);
+    EXPECT_EQ(panel->GetTowerUIType(), TowerUIType::Swap);
+    EXPECT_EQ(panel->CurSeleOrder(), 4);
+}
+
 // A window turned from tall to wide and back shows the top floor where a start at that size shows it, whether the
 // tower is short enough for the tall view to push it into range or not.
 TEST_F(TowerPanel, AResizedWindowShowsTheFloorsAsAStartAtItsSizeDoes) {
