@@ -79,6 +79,7 @@ Text::Extent Text::ExtentAt(float fontSize) const {
         ++extent.lines;
         extent.width = std::max(extent.width, line.width * fontSize);
         extent.splitsWord |= line.splitsWord;
+        extent.betweenLetters |= line.betweenLetters;
     });
     return extent;
 }
@@ -87,18 +88,23 @@ float Text::HeightOf(int lines, float fontSize) const {
     return (1 + std::max(lines - 1, 0) * _lineSpacing) * ShapedText::kLineHeight * fontSize;
 }
 
-bool Text::Fits(float fontSize) const {
+bool Text::Fits(float fontSize, bool label) const {
     const Extent extent = ExtentAt(fontSize);
     const Vec2 room = GetNode().Size();
-    return !extent.splitsWord && extent.width <= room.x + 0.5f &&
+    return !extent.splitsWord && !(label && extent.betweenLetters) && extent.width <= room.x + 0.5f &&
            HeightOf(extent.lines, fontSize) - kLeading * fontSize <= room.y + 0.5f;
 }
 
 float Text::FittedFontSize() const {
     if (!_bestFitMin) return _fontSize;
     float size = _fontSize;
-    while (size > *_bestFitMin && size > 1 && !Fits(size)) size = std::max(size - 1, *_bestFitMin);
+    const bool label = UnwrappedWidth(Shaped()) * *_bestFitMin <= WrapWidth(1) + 0.5f;
+    while (size > *_bestFitMin && size > 1 && !Fits(size, label)) size = std::max(size - 1, *_bestFitMin);
     return size;
+}
+
+bool Text::SplitsWord() const {
+    return ExtentAt(FittedFontSize()).splitsWord;
 }
 
 float Text::PreferredWidth() const {
