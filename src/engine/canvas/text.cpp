@@ -75,17 +75,24 @@ float Text::WrapWidth(float fontSize) const {
 
 Text::Extent Text::ExtentAt(float fontSize) const {
     Extent extent;
-    Shaped().ForEachLine(WrapWidth(fontSize), [&](const ShapedText::Line& line) {
-        ++extent.lines;
-        extent.width = std::max(extent.width, line.width * fontSize);
-        extent.splitsWord |= line.splitsWord;
-        extent.betweenLetters |= line.betweenLetters;
-    });
+    Shaped().ForEachLine(
+        WrapWidth(fontSize),
+        [&](const ShapedText::Line& line) {
+            ++extent.lines;
+            extent.width = std::max(extent.width, line.width * fontSize);
+            extent.splitsWord |= line.splitsWord;
+            extent.betweenLetters |= line.betweenLetters;
+        },
+        IsLabel());
     return extent;
 }
 
 float Text::HeightOf(int lines, float fontSize) const {
     return (1 + std::max(lines - 1, 0) * _lineSpacing) * ShapedText::kLineHeight * fontSize;
+}
+
+bool Text::IsLabel() const {
+    return _bestFitMin && UnwrappedWidth(Shaped()) * *_bestFitMin <= WrapWidth(1) + 0.5f;
 }
 
 bool Text::Fits(float fontSize, bool label) const {
@@ -98,7 +105,7 @@ bool Text::Fits(float fontSize, bool label) const {
 float Text::FittedFontSize() const {
     if (!_bestFitMin) return _fontSize;
     float size = _fontSize;
-    const bool label = UnwrappedWidth(Shaped()) * *_bestFitMin <= WrapWidth(1) + 0.5f;
+    const bool label = IsLabel();
     while (size > *_bestFitMin && size > 1 && !Fits(size, label)) size = std::max(size - 1, *_bestFitMin);
     return size;
 }
@@ -172,15 +179,19 @@ void Text::AddGlyphs(Mesh& mesh, const std::optional<Stroke>& stroke) const {
 
     int linesLeft = ShownLines(ExtentAt(fontSize).lines, fontSize);
     float baseline = PlaceBlock({0, HeightOf(linesLeft, fontSize)}).Max().y - ShapedText::kBaseline * fontSize;
-    _shaped.ForEachLine(WrapWidth(fontSize), [&](const ShapedText::Line& line) {
-        if (linesLeft-- <= 0) return;
-        Vec2 pen{PlaceBlock({line.width * fontSize, 0}).x, baseline};
-        for (const ShapedGlyph& glyph : _shaped.Glyphs().subspan(line.firstGlyph, line.endGlyph - line.firstGlyph)) {
-            if (glyph.face) AddGlyph(mesh, glyph, (pen + glyph.offset * fontSize) * scale, style, colorOf(glyph));
-            pen.x += glyph.advance * fontSize;
-        }
-        baseline -= ShapedText::kLineHeight * _lineSpacing * fontSize;
-    });
+    _shaped.ForEachLine(
+        WrapWidth(fontSize),
+        [&](const ShapedText::Line& line) {
+            if (linesLeft-- <= 0) return;
+            Vec2 pen{PlaceBlock({line.width * fontSize, 0}).x, baseline};
+            for (const ShapedGlyph& glyph :
+                 _shaped.Glyphs().subspan(line.firstGlyph, line.endGlyph - line.firstGlyph)) {
+                if (glyph.face) AddGlyph(mesh, glyph, (pen + glyph.offset * fontSize) * scale, style, colorOf(glyph));
+                pen.x += glyph.advance * fontSize;
+            }
+            baseline -= ShapedText::kLineHeight * _lineSpacing * fontSize;
+        },
+        IsLabel());
 }
 
 } // namespace engine

@@ -81,6 +81,7 @@ private:
     float WrapWidth(float fontSize) const;
     Extent ExtentAt(float fontSize) const;
     float HeightOf(int lines, float fontSize) const;
+    bool IsLabel() const;
     bool Fits(float fontSize, bool label) const;
     int ShownLines(int lines, float fontSize) const;
     Rect PlaceBlock(Vec2 size) const;

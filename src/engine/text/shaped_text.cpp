@@ -76,8 +76,10 @@ bool MayNotStartLine(char32_t c) {
     return kMarks.find(c) != std::u32string_view::npos;
 }
 
-// Where breaks of one rank are as good as each other for a wrapped line.
-int Rank(ShapedText::Break at) {
+// Where breaks of one rank are as good as each other for a wrapped line. A label breaks between letters only where
+// it would break inside a word.
+int Rank(ShapedText::Break at, bool label) {
+    if (label && at == ShapedText::Break::BetweenLetters) return 2;
     return std::max(int(at) - int(ShapedText::Break::BetweenLetters), 0);
 }
 
@@ -158,7 +160,11 @@ void ShapedText::FindBreaks() {
         } else if (found[i] != LINEBREAK_ALLOWBREAK) {
             at = Break::InWord;
         } else {
-            at = IsUnspacedLetter(before) && IsUnspacedLetter(after) ? Break::BetweenLetters : Break::Allowed;
+            // A number or a Latin word next to kana or ideographs reads as one with them, as in a count.
+            const bool unspaced = IsUnspacedLetter(before) || IsUnspacedLetter(after);
+            const bool letters = (IsUnspacedLetter(before) || IsLetterOrDigit(before)) &&
+                                 (IsUnspacedLetter(after) || IsLetterOrDigit(after));
+            at = unspaced && letters ? Break::BetweenLetters : Break::Allowed;
         }
     }
     _breaks.back() = Break::Must;
@@ -193,7 +199,7 @@ ShapedText::Line ShapedText::LineBetween(int firstGlyph, int endGlyph) const {
     return line;
 }
 
-int ShapedText::GreedyEnd(int firstGlyph, float width) const {
+int ShapedText::GreedyEnd(int firstGlyph, float width, bool label) const {
     // The longest line that ends at a break of each kind that a line may end at, and the longest at all.
     std::optional<int> best[3]; // by rank
     float lineWidth = 0, fullWidth = 0;
@@ -210,7 +216,7 @@ int ShapedText::GreedyEnd(int firstGlyph, float width) const {
         const float longerWidth = IsSpace(_characters[character]) ? lineWidth : longerFull;
 
         if (end > firstGlyph) {
-            const int rank = Rank(_breaks[character - 1]);
+            const int rank = Rank(_breaks[character - 1], label);
             if (rank < 3) best[rank] = end;
             if (longerWidth > width + kWidthSlack && longerWidth > lineWidth) {
                 for (const auto& candidate : best) {
@@ -226,21 +232,21 @@ int ShapedText::GreedyEnd(int firstGlyph, float width) const {
     return end;
 }
 
-ShapedText::Line ShapedText::LineFrom(int firstGlyph, float width) const {
+ShapedText::Line ShapedText::LineFrom(int firstGlyph, float width, bool label) const {
     constexpr int kOrphan = 2; // characters
-    const Line greedy = LineBetween(firstGlyph, GreedyEnd(firstGlyph, width));
+    const Line greedy = LineBetween(firstGlyph, GreedyEnd(firstGlyph, width, label));
     if (EndsParagraph(greedy.endGlyph)) return greedy;
-    const Line last = LineBetween(greedy.endGlyph, GreedyEnd(greedy.endGlyph, width));
+    const Line last = LineBetween(greedy.endGlyph, GreedyEnd(greedy.endGlyph, width, label));
     int shortest = VisibleClusters(last);
     if (!EndsParagraph(last.endGlyph) || shortest > kOrphan) return greedy;
 
     // Ends the line earlier, at a break as good, while the rest still takes one line.
-    const int greedyRank = Rank(_breaks[_glyphs[greedy.endGlyph].character - 1]);
+    const int greedyRank = Rank(_breaks[_glyphs[greedy.endGlyph].character - 1], label);
     Line chosen = greedy;
     for (int end = greedy.endGlyph - 1; end > firstGlyph && shortest <= kOrphan; --end) {
         const int character = _glyphs[end].character;
-        if (_glyphs[end - 1].character == character || Rank(_breaks[character - 1]) > greedyRank) continue;
-        const Line rest = LineBetween(end, GreedyEnd(end, width));
+        if (_glyphs[end - 1].character == character || Rank(_breaks[character - 1], label) > greedyRank) continue;
+        const Line rest = LineBetween(end, GreedyEnd(end, width, label));
         if (!EndsParagraph(rest.endGlyph)) break;
         const Line shorter = LineBetween(firstGlyph, end);
         const int clusters = std::min(VisibleClusters(shorter), VisibleClusters(rest));

@@ -49,12 +49,12 @@ public:
 
     // Calls `visit(line)` from the top. A line takes what fits in `width`, but at least one character; a word is split
     // only when it does not fit on a line of its own, and the last line of a paragraph is not left with a character
-    // or two while an earlier break gives it more.
+    // or two while an earlier break gives it more. A `label` breaks between kana or ideographs only where it must.
     template <class Visit>
-    void ForEachLine(float width, Visit visit) const {
+    void ForEachLine(float width, Visit visit, bool label = false) const {
         const int count = int(_glyphs.size());
         for (int first = 0; first < count;) {
-            const Line line = LineFrom(first, width);
+            const Line line = LineFrom(first, width, label);
             visit(line);
             first = line.endGlyph;
         }
@@ -64,8 +64,8 @@ public:
 private:
     void Parse(std::string_view text, bool richText);
     void FindBreaks();
-    Line LineFrom(int firstGlyph, float width) const;
-    int GreedyEnd(int firstGlyph, float width) const;
+    Line LineFrom(int firstGlyph, float width, bool label) const;
+    int GreedyEnd(int firstGlyph, float width, bool label) const;
     Line LineBetween(int firstGlyph, int endGlyph) const;
     bool EndsParagraph(int endGlyph) const;
     int VisibleClusters(const Line& line) const;

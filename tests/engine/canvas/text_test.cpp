@@ -121,6 +121,8 @@ TEST_F(TextTest, BestFitShrinksALabelBeforeBreakingAWord) {
         {"はじめる", 120, 20, 30},
         {"클래식 모드", 160, 20, 40},
         {"ここは音楽の塔です。毎日来てね", 400, 30, 40},
+        {"开始游戏", 120, 20, 30},
+        {"10連30回：木のノーツ", 300, 20, 40}, // a label that needs two lines takes them after its colon
     };
     for (const auto& [string, width, minSize, fitted] : cases) {
         auto& text = Box(root, "Text", {width, 100}).Add<Text>(string, 40);
