@@ -12,6 +12,8 @@ namespace {
 
 // The part of a line's height, in ems, that is air and may hang out of a tight rectangle.
 constexpr float kLeading = 0.2f;
+// Longer than this, a text is a sentence, which may wrap between kana or ideographs.
+constexpr float kLabelEms = 12;
 // Quads that a mesh has room for from the start, so that a growing counter allocates nothing.
 constexpr std::size_t kQuadRoom = 24;
 
@@ -92,7 +94,9 @@ float Text::HeightOf(int lines, float fontSize) const {
 }
 
 bool Text::IsLabel() const {
-    return _bestFitMin && UnwrappedWidth(Shaped()) * *_bestFitMin <= WrapWidth(1) + 0.5f;
+    if (!_bestFitMin) return false;
+    const float ems = UnwrappedWidth(Shaped());
+    return ems <= kLabelEms && ems * *_bestFitMin <= WrapWidth(1) + 0.5f;
 }
 
 bool Text::Fits(float fontSize, bool label) const {

@@ -42,8 +42,8 @@ public:
     void SetWrap(bool wrap) { Change(_wrap, wrap); }
     // Leaves out the lines below the rectangle, but never the first.
     void SetTruncate(bool truncate) { Change(_truncate, truncate); }
-    // Shrinks from `FontSize` down to `minSize`, as far as it takes to fit the rectangle with no word split. A text
-    // short enough for one line at `minSize` is a label, and in a label a break between kana or ideographs splits a
+    // Shrinks from `FontSize` down to `minSize`, as far as it takes to fit the rectangle with no word split. A short
+    // text that fits on one line at `minSize` is a label, and in a label a break between kana or ideographs splits a
     // word too.
     void SetBestFit(std::optional<float> minSize) { Change(_bestFitMin, minSize); }
     bool IsBestFit() const { return _bestFitMin.has_value(); }

@@ -64,7 +64,8 @@ bool IsUnspacedLetter(char32_t c) {
 }
 
 bool IsLetterOrDigit(char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F);
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
 // What a Japanese or Chinese reader never sees at the start of a line.
