@@ -11,6 +11,7 @@
 
 namespace test {
 
+// Each frame's file writes have landed, and been answered, when it returns.
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
 // Whether the condition came true in time.

@@ -1,5 +1,6 @@
 #include "engine/text/shaped_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <linebreak.h>
@@ -44,6 +45,18 @@ bool IsSpace(char32_t c) {
 
 bool IsThai(char32_t c) {
     return c >= 0xE00 && c <= 0xE7F;
+}
+
+bool IsRightToLeft(char32_t c) {
+    return (c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Whether the character sets the direction of its paragraph: a letter, not a space, digit, mark or punctuation.
+bool IsStrong(char32_t c) {
+    if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    const bool neutral = (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF20) ||
+                         (c >= 0x660 && c <= 0x669) || (c >= 0x64B && c <= 0x65F) || c < 0xC0;
+    return !neutral;
 }
 
 // Katakana with its prolonged sound mark, small letters and middle dot: a word borrowed from another language.
@@ -120,12 +133,19 @@ void ShapedText::Parse(std::string_view text, bool richText) {
 
 void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
     const auto reset = [](auto&... lists) { ((lists.clear(), lists.reserve(kInitialRoom)), ...); };
-    reset(_characters, _colors, _breaks, _glyphs);
+    reset(_characters, _colors, _breaks, _rightToLeft, _glyphs);
     Parse(text, richText);
     const int count = int(_characters.size());
     if (count == 0) return;
 
     FindBreaks();
+    _rightToLeft.resize(count);
+    for (int first = 0, end = 0; first < count; first = ++end) {
+        while (end < count && _characters[end] != '\n') ++end;
+        const auto begin = _characters.begin() + first, stop = _characters.begin() + end;
+        const auto strong = std::find_if(begin, stop, IsStrong);
+        std::fill(_rightToLeft.begin() + first, _rightToLeft.begin() + end, strong != stop && IsRightToLeft(*strong));
+    }
 
     const FontFace& alphabet = font.AlphabetFace(_characters);
     for (int first = 0, end = 1; first < count; first = end++) {
@@ -187,6 +207,7 @@ int ShapedText::VisibleClusters(const Line& line) const {
 
 ShapedText::Line ShapedText::LineBetween(int firstGlyph, int endGlyph) const {
     Line line{firstGlyph, endGlyph, 0, 0, false, false};
+    if (firstGlyph < int(_glyphs.size())) line.rightToLeft = _rightToLeft[_glyphs[firstGlyph].character];
     for (int glyph = firstGlyph; glyph < endGlyph; ++glyph) {
         line.fullWidth += _glyphs[glyph].advance;
         if (!IsSpace(_characters[_glyphs[glyph].character])) line.width = line.fullWidth;

@@ -16,6 +16,8 @@ namespace engine {
 std::string StripTags(std::string_view text);
 
 // A text turned into glyphs, ready to be broken into lines at any size. Lengths are in ems.
+// A paragraph whose first letter is Arabic or Hebrew reads from the right as a whole: a left-to-right word inside it
+// (digits, a Latin name) would be drawn back to front, which no text of the game needs.
 // It keeps its memory, so shaping a counter anew allocates nothing.
 class ShapedText {
 public:
@@ -29,6 +31,7 @@ public:
         bool splitsWord;
         // Ends between two letters of a script written without spaces, where a short label would rather shrink.
         bool betweenLetters;
+        bool rightToLeft = false; // its glyphs are drawn from its right end
     };
 
     // Where a line may end after a character, from the best place to the worst.
@@ -72,7 +75,8 @@ private:
 
     std::vector<std::uint32_t> _characters;
     std::vector<std::optional<Color32>> _colors;
-    std::vector<Break> _breaks; // after each character
+    std::vector<Break> _breaks;     // after each character
+    std::vector<char> _rightToLeft; // whether each character's paragraph reads from the right
     std::vector<ShapedGlyph> _glyphs;
 };
 
