@@ -70,8 +70,7 @@ void ExpectWhole(Arguments&) {
     if (!faults.empty()) Fail("the screen is not whole:\n  {}", fmt::join(faults, "\n  "));
 }
 
-const Word kWhole{"expect whole",
-                  "(texts in their boxes and on the screen, 22 px or more; targets of 80 px)",
+const Word kWhole{"expect whole", "(texts in their boxes and on the screen, 22 px or more; targets of 80 px)",
                   ExpectWhole};
 
 // A screen is checked as it is, on a tall and on a wide screen, and it ends back on the standard one.
