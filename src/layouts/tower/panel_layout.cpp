@@ -290,9 +290,12 @@ void AddSheet(Node& page, TowerUI& panel) {
     panel._selectFloorGroup = Group(content, "Themes");
     AddFloorPicker(panel._selectFloorGroup, panel);
     Node& backgrounds = Row(panel._selectFloorGroup, "Backgrounds", TopBand(204, 84), 20);
+    // One background at a time.
+    auto& backgroundChoice = backgrounds.Add<ToggleGroup>();
     const char* const kBackgroundKeys[] = {"TOWER_SHEET_BG_A", "TOWER_SHEET_BG_B", "TOWER_SHEET_BG_C"};
     for (int i = 0; i < 3; ++i) {
         const auto toggle = BareToggle(backgrounds, "Background" + std::to_string(i + 1), At({0, 0}, {180, 80}));
+        toggle.toggle.SetGroup(backgroundChoice);
         Pill(toggle.off, "Plate", At({0, 0}, {180, 64}), kSand);
         Label(toggle.off, "Label", kBackgroundKeys[i], Fill(12, 0, 12, 0), kBody.Sized(25));
         Pill(toggle.on, "Plate", At({0, 0}, {180, 64}), kViolet);
