@@ -52,9 +52,10 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     panel._progressUI = Slide(group, kPanelHeight);
 
     const float top = kBelowScreen + kPanelHeight - 52;
-    const auto mode = Pressable(group, "PanelMode", At(Align::Bottom, {-254, top}, {172, 80}),
+    // Wide enough for five kana at the smallest size beside the switch.
+    const auto mode = Pressable(group, "PanelMode", At(Align::Bottom, {-258, top}, {184, 80}),
                                 Bind(panel, &TowerUI::OnGameModeChange));
-    Pill(mode.face, "Plate", At({0, 0}, {172, 60}), kSand);
+    Pill(mode.face, "Plate", At({0, 0}, {184, 60}), kSand);
     panel._gameModeToggleBtn = mode.button;
     panel._gameModeToggleSpine =
         Group(mode.face, "Switch", At(Align::Right, {-36, 0})).Add<SkeletonGraphic>("Music/ModeSwitch");
