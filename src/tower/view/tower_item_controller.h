@@ -128,6 +128,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void OnLateFrame() override;
 
     // Set by the layout.
     Ref<TowerUI> _towerUI;
@@ -172,6 +173,8 @@ private:
     // Once a preview ends, a floor lifted above the sheet comes back down.
     void LowerContent();
     void FloorOpened(int nextTowerIdx);
+    // The floor nearest the middle of the view.
+    int FloorInView() const;
 
     std::vector<Ref<Node>> _towerObjectList;
     std::vector<Ref<TowerItem>> _towerList;
@@ -196,6 +199,9 @@ private:
     bool _isFloorGoldWaiting = false; // the new floor's gold is set to fly when its popup closes
     bool _isIntroDone = false;
     float _lifted = 0; // how far the content stands raised above the sheet
+    // The view's height and the floor in it, as they were before the window changed size.
+    float _viewHeight = 0;
+    int _floorInView = 0;
 
     WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };
