@@ -20,6 +20,8 @@ constexpr int kTapFrames = 2;
 constexpr int kDragFrames = 12;
 constexpr int kRestFrames = 20;
 
+std::function<void()> afterEachFrame;
+
 int FramesIn(double seconds) {
     return int(std::lround(seconds / Application::kStep));
 }
@@ -32,7 +34,14 @@ void Lift() {
 } // namespace
 
 void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) Application::Step();
+    for (int i = 0; i < count; ++i) {
+        Application::Step();
+        if (afterEachFrame) afterEachFrame();
+    }
+}
+
+void AfterEachFrame(std::function<void()> check) {
+    afterEachFrame = std::move(check);
 }
 
 void RunSeconds(double seconds) {

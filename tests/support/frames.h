@@ -12,6 +12,8 @@
 namespace test {
 
 void RunFrames(int count = 1);
+// Called after each frame that these functions run: a long run looks here for a reason to end.
+void AfterEachFrame(std::function<void()> check);
 void RunSeconds(double seconds);
 // Whether the condition came true in time.
 bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 60);
