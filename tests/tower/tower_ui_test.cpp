@@ -16,6 +16,7 @@
 #include "tower/panel/interior_select_scroll.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_view_link.h"
+#include "tower/view/object_copy.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/widgets/common_text.h"
 
@@ -176,6 +177,19 @@ TEST_F(TowerPanel, ARefreshLeavesAnOpenSheetAsItIs) {
     RunSeconds(1);
     EXPECT_TRUE(FindShown("TowerSheet/Body/Content/Buttons/Install/Build"));
     EXPECT_EQ(panel->CurSeleOrder(), 1);
+}
+
+// A style picked as the sheet closes brings its floor into view after the close: the copy must not come then, with
+// its cover over the whole lobby.
+TEST_F(TowerPanel, APreviewClosedOnItsWayLeavesNothingOverTheLobby) {
+    player.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    Tap(FindShown("Styles/Viewport/Content/Style1"));
+    Tap(FindShown("CloseSheet"));
+    RunSeconds(1);
+    EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
+    EXPECT_TRUE(FindPressable("Install"));
 }
 
 TEST_F(TowerPanel, NewThemesComeFirstAndTheFloorBeingBuiltLast) {

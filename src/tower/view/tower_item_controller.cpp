@@ -306,6 +306,7 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
 }
 
 void TowerItemController::LowerContent() {
+    _toFloor.Kill();
     const float lifted = std::exchange(_lifted, 0.f);
     if (lifted == 0 || !_contentsRect) return;
     const Vec2 at = _contentsRect->AnchoredPosition();

@@ -11,6 +11,7 @@
 #include "data/tables/tower_types.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
 #include "tower/view/tower_ui_type.h"
 
 namespace engine {
@@ -189,6 +190,8 @@ private:
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isIntroDone = false;
     float _lifted = 0; // how far the content stands raised above the sheet
+    // The way to a previewed floor. A preview that ends on the way must not show its copy on arrival.
+    Tween _toFloor;
 
     WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };
