@@ -46,6 +46,13 @@ private:
     Steady::time_point _start = Steady::now();
 };
 
+// Where a tap's time went, in seconds: from its arrival to the frame that takes it, from there to its voice's start,
+// and from that to the mix that first holds the voice.
+struct Lateness {
+    double wake = 0, frame = 0, mix = 0;
+    double Total() const { return wake + frame + mix; }
+};
+
 // Mixed by its own thread every buffer, as the hardware asks. It notes when the voice it waits for is first mixed.
 class PulledDevice : public FakeAudioDevice {
 public:
@@ -60,20 +67,22 @@ public:
         if (_waitingForPlay) {
             _waitingForPlay = false;
             _voice = id;
+            _startedAt = _clock->Seconds();
         }
         return id;
     }
 
-    // From now, the next voice started is the tap's. `clock` tells the time of the arrival and of the mix.
+    // From now, the next voice started is the tap's, which arrived at `arrival`. `clock` tells the time.
     void AwaitTap(double arrival, const Clock::Source& clock) {
         const std::lock_guard lock(_waitMutex);
         _clock = &clock;
         _arrival = arrival;
+        _landedAt = clock.Seconds();
         _waitingForPlay = true;
         _voice = 0;
     }
-    // Seconds from the tap's arrival to its first mixed sample, once it is mixed.
-    std::optional<double> TakeLateness() {
+    // From the tap's arrival to its first mixed sample, once it is mixed.
+    std::optional<Lateness> TakeLateness() {
         const std::lock_guard lock(_waitMutex);
         return std::exchange(_lateness, std::nullopt);
     }
@@ -82,6 +91,11 @@ public:
     bool WasHeard() {
         const std::lock_guard lock(_waitMutex);
         return !std::exchange(_waitingForPlay, false);
+    }
+    // How late the mixing thread woke for each buffer, in milliseconds: what the machine's other work costs it.
+    Samples TakePullsLate() {
+        const std::lock_guard lock(_waitMutex);
+        return std::exchange(_pullsLate, {});
     }
     bool IsWaiting() {
         const std::lock_guard lock(_waitMutex);
@@ -96,10 +110,12 @@ private:
         std::vector<float> buffer(2 * size_t(frames));
         for (auto next = Steady::now(); !stop.stop_requested(); next += period) {
             std::this_thread::sleep_until(next);
+            const double woken = std::chrono::duration<double, std::milli>(Steady::now() - next).count();
             Mix(buffer);
             const std::lock_guard lock(_waitMutex);
+            _pullsLate.Add(woken);
             if (_voice != 0 && PlaybackTime(_voice) > 0) {
-                _lateness = _clock->Seconds() - _arrival;
+                _lateness = {_landedAt - _arrival, _startedAt - _landedAt, _clock->Seconds() - _startedAt};
                 _voice = 0;
             }
         }
@@ -109,8 +125,9 @@ private:
     bool _waitingForPlay = false;
     VoiceId _voice = 0;
     const Clock::Source* _clock = nullptr;
-    double _arrival = 0;
-    std::optional<double> _lateness;
+    double _arrival = 0, _landedAt = 0, _startedAt = 0;
+    std::optional<Lateness> _lateness;
+    Samples _pullsLate;
     std::jthread _thread;
 };
 
@@ -122,7 +139,7 @@ void MeasureTapToSound() {
     TapWhenPressable("TouchToPlay");
     Await("the first note", [] { return RunningSong()->CurrState() == GameState::State_Play; });
 
-    Samples lateness;
+    Samples lateness, wakes, frames, mixes;
     int unheard = 0;
     {
         const RunningClock clock;
@@ -148,7 +165,12 @@ void MeasureTapToSound() {
             const bool tapped = device.IsWaiting();
             Application::RunFrame(now - std::exchange(last, now));
             if (tapped && !device.WasHeard()) ++unheard;
-            if (const auto late = device.TakeLateness()) lateness.Add(*late * 1000);
+            if (const auto late = device.TakeLateness()) {
+                lateness.Add(late->Total() * 1000);
+                wakes.Add(late->wake * 1000);
+                frames.Add(late->frame * 1000);
+                mixes.Add(late->mix * 1000);
+            }
             // One tap is timed at a time, and only alone: of a chord, the first note struck sounds for both. It
             // arrives at any moment before the next frame.
             std::vector<Touch> touches;
@@ -172,6 +194,7 @@ void MeasureTapToSound() {
             land();
         }
     }
+    const Samples pullsLate = device.TakePullsLate();
     AudioDevice::Install<FakeAudioDevice>();
     if (lateness.Count() < 20) throw std::runtime_error("too few taps were heard");
     const double buffer = 1000.0 * AudioDeviceInfo().optimalBufferSize / AudioDevice::kRate;
@@ -182,6 +205,17 @@ void MeasureTapToSound() {
     Report(fmt::format("90th percentile {:.1f} ms; the latest ({} taps had sounded with their chord)",
                        lateness.Percentile(90), unheard),
            lateness.Max(), "ms");
+    // The mix alone waits up to a buffer, so the rest has well under half a frame's room at the 99th.
+    for (const auto& [part, samples] : {std::pair{"to the frame that takes it", &wakes},
+                                        {"from there to its voice's start", &frames},
+                                        {"from there to its first mix", &mixes}}) {
+        Report(
+            fmt::format("{}: median {:.2f} ms, 90th {:.2f} ms; 99th", part, samples->Median(), samples->Percentile(90)),
+            samples->Percentile(99), "ms");
+    }
+    Report(fmt::format("the mixing thread woke late by: median {:.2f} ms, 90th {:.2f} ms; 99th", pullsLate.Median(),
+                       pullsLate.Percentile(90)),
+           pullsLate.Percentile(99), "ms");
 }
 
 const Measurement kTapToSound{"TapToSound", MeasureTapToSound};

@@ -10,6 +10,8 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/app/application.h"
+#include "engine/platform/file_writer.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
 #include "support/frames.h"
@@ -57,6 +59,15 @@ double BackToLobby() {
     }
     return spent;
 }
+
+// Asks for a save from within the next frame, as a screen does.
+class Saver : public Component {
+public:
+    bool due = false;
+    void OnFrame() override {
+        if (std::exchange(due, false)) OffLineDataManager::Instance().SaveGameData();
+    }
+};
 
 int ActiveFloors(const TowerItemController& tower) {
     int active = 0;
@@ -120,21 +131,24 @@ void MeasureTallTower() {
     // The save and the load on this thread's processor time, which the machine's other work does not add to.
     LocalGameData record;
     std::string bytes;
-    Samples saves, writes;
+    Samples saves, savingFrames, writes;
+    auto& saver = Node::Create("Saver").Add<Saver>();
     for (int save = 0; save < 50; ++save) {
         const double start = ProcessorMilliseconds();
         record.Save();
         bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
         saves.Add(ProcessorMilliseconds() - start);
-        writes.Add(Milliseconds([] {
-            OffLineDataManager::Instance().SaveGameData();
-            test::RunFrames(1);
-        }));
+        saver.due = true;
+        savingFrames.Add(Milliseconds(Application::Step));
+        writes.Add(Milliseconds(FileWriter::Finish));
     }
+    saver.GetNode().Destroy();
     Report(fmt::format("its save serialised and encrypted ({} floors, {} slots), median", kFloors, kFloors * kSlots),
            saves.Median(), "ms", AtMost(10));
     Report("99th percentile", saves.Percentile(99), "ms");
-    Report(fmt::format("a save in the lobby with its frame, written through to the disk ({} kB), median",
+    Report("a lobby frame that saves, median", savingFrames.Median(), "ms", AtMost(16.7));
+    Report("99th percentile", savingFrames.Percentile(99), "ms");
+    Report(fmt::format("then the wait for its write and syncs on the writer's thread ({} kB), median",
                        bytes.size() / 1000),
            writes.Median(), "ms");
 

@@ -64,7 +64,7 @@ std::vector<std::pair<std::string, std::string>> CellsOf(std::string_view table)
     return cells;
 }
 
-// The tables have a place for Arabic, but the options do not offer it and no font is carried for it.
+// The tables have a place for Arabic, but the options do not offer it.
 bool CanBeChosen(std::string_view languageOrColumn) {
     return languageOrColumn != "arabic" && !languageOrColumn.ends_with("Arabic");
 }

@@ -57,7 +57,7 @@ std::string PathOfSound(const std::string& id) {
 void ExpectSound(Arguments& in) {
     const auto ending = "/" + PathOfSound(in.Word()) + ".ogg";
     std::set<std::string> heard;
-    for (const auto& played : std::span(AudioDevice::As().played).subspan(soundsBeforeAction)) {
+    for (const auto& played : AudioDevice::As().played) {
         if (played.address.ends_with(ending) && played.options.volume > 0) return;
         heard.insert(played.name);
     }

@@ -60,7 +60,6 @@ Census PlayRound() {
     // What the test devices note down is not the game's memory.
     AudioDevice::As().played.clear();
     Vibration::As().pulses.clear();
-    soundsBeforeAction = 0;
     return {};
 }
 

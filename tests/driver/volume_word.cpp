@@ -34,7 +34,7 @@ void ExpectVolume(Arguments& in) {
     const float wanted = float(in.Number());
     std::vector<float> levels;
     std::set<std::string> others;
-    for (const auto& played : std::span(AudioDevice::As().played).subspan(soundsBeforeAction)) {
+    for (const auto& played : AudioDevice::As().played) {
         if (played.address.ends_with(ending)) levels.push_back(played.options.volume);
         others.insert(played.name);
     }

@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/survey.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "support/frames.h"
 
@@ -85,7 +86,10 @@ void Perform(const std::string& line) {
     if (word->kind == Word::PlayerAction) {
         if (Application::IsQuitting()) Fail("the game has quit");
         if (Application::IsPaused()) Fail("the game is in the background");
-        soundsBeforeAction = AudioDevice::As().played.size();
+        // Only what sounds after an action is asked about, and a long run must not pile up what the test devices
+        // note down.
+        AudioDevice::As().played.clear();
+        Vibration::As().pulses.clear();
     }
     word->run(arguments);
     if (!arguments.IsEmpty()) Fail("too many arguments for: {} {}", word->name, word->usage);

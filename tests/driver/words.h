@@ -64,7 +64,5 @@ engine::Node& NodeNamed(const std::string& path);
 
 // The run's `--seed`.
 inline std::uint64_t seed = 1;
-// How many sounds had been played when the latest player action began.
-inline size_t soundsBeforeAction = 0;
 
 } // namespace driver

@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/canvas/survey.h"
 #include "engine/input/input.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/picture.h"
 #include "engine/render/screen.h"
@@ -36,6 +37,8 @@ void Lift() {
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Application::Step();
+        // A test reads the files of a frame as soon as it has run.
+        FileWriter::Finish();
         if (afterEachFrame) afterEachFrame();
     }
 }

@@ -11,6 +11,7 @@
 
 namespace test {
 
+// Each frame's file writes have landed, and been answered, when it returns.
 void RunFrames(int count = 1);
 // Called after each frame that these functions run: a long run looks here for a reason to end.
 void AfterEachFrame(std::function<void()> check);

@@ -1,6 +1,8 @@
 #include "tower/panel/tower_ui.h"
 
+#include "core/app/game_manager.h"
 #include "core/message/message_box.h"
+#include "core/scene/scene_controll_manager.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
@@ -18,6 +20,9 @@
 #include "tower/panel/tower_view_link.h"
 #include "tower/view/object_copy.h"
 #include "tower/view/tower_item_controller.h"
+#include "ui/goods/goods_get_manager.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/goods_counter.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -227,6 +232,54 @@ TEST_F(TowerPanel, TheChecklistPaysEachRewardOnce) {
     EXPECT_EQ(player.Ruby(), rubies + 10);
     EXPECT_FALSE(FindShown("ClaimAll"));
     EXPECT_TRUE(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 5)->IsGetCompleteReward);
+}
+
+TEST_F(TowerPanel, CloudsDriftAcrossTheSkyBehindTheFloors) {
+    Node& page = TowerItemController::Instance()->GetNode();
+    const Ref<Node> sky = page.FindDescendant("Clouds");
+    ASSERT_TRUE(sky);
+    EXPECT_LT(sky->SiblingIndex(), page.FindDescendant("Scroll")->SiblingIndex());
+    const auto drifting = [&sky] {
+        std::vector<std::pair<const Node*, Vec2>> clouds;
+        for (const Node& node : sky->Children()) {
+            if (node.IsActive() && node.ChildCount() > 0) clouds.emplace_back(&node, Vec2(node.LocalPosition()));
+        }
+        return clouds;
+    };
+    RunSeconds(12);
+    const auto before = drifting();
+    EXPECT_GE(before.size(), 2u);
+    RunFrames(10);
+    for (const auto& [cloud, at] : before) EXPECT_NE(Vec2(cloud->LocalPosition()), at);
+}
+
+// The new floor's gold waits for its popup to close; a lobby that goes first leaves the counter on the balance.
+TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBalance) {
+    player.TowerInfo.SetTowerInfo(2, 2, true, false, "", 0, 0, 0, false);
+    player.SetFloorLevel(2);
+    tower.SetCurFloorIndex(2, 2);
+    const int gold = player.Gold();
+    LobbyScene::Current()->StartTask(TowerViewLink::SetNextTower(2));
+    ASSERT_TRUE(RunUntil([] { return bool(FindShown("FloorCompletePopup")); }, 10));
+    RunSeconds(0.3);
+    EXPECT_EQ(player.Gold(), gold + KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD"));
+
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    RunSeconds(3);
+    const auto counter = CommonTopUIPopup::Instance()->CounterOf(GoodsType::Gold);
+    EXPECT_EQ(counter->ShownAmount(), player.Gold());
+    // Nothing left waiting rides along with the next flight, as the counter would show.
+    GoodsGetManager& goods = *GoodsGetManager::Instance();
+    goods.SetGoodsGetAnimation(GoodsType::Ruby, Vec3{0}, 3, false, false, false);
+    goods.StartGoodsGetAnimation(0, [this] { player.AddRuby(3); });
+    int most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames(1);
+        most = std::max(most, counter->ShownAmount());
+    }
+    EXPECT_EQ(most, player.Gold());
+    EXPECT_EQ(counter->ShownAmount(), player.Gold());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "data/save/local_game_data.h"
 #include "data/save/off_line_data_utility.h"
 #include "engine/base/log.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/scene/frame.h"
 #include "ui/popup/message_box_utility.h"
@@ -67,6 +68,7 @@ OffLineDataManager::~OffLineDataManager() = default;
 
 bool OffLineDataManager::LoadGameData() {
     Frame::Settle(this);
+    FileWriter::Finish();
     auto record = OffLineDataUtility::LoadData<LocalGameData>(kSavePath);
     _mayReplaceFile = record && record->IsSound();
     if (_mayReplaceFile) {
@@ -88,9 +90,9 @@ bool OffLineDataManager::LoadGameData() {
 
 void OffLineDataManager::SaveGameData(bool /*forceDisableCloudSave*/) {
     // The whole file is written, and synced, once for all the changes of a frame.
-    Frame::AtEnd(this, [] {
+    Frame::AtEnd(this, [inFrame = Frame::IsRunning()] {
         Instance()._playGameData->Save();
-        Instance().WriteFile();
+        Instance().WriteFile(inFrame);
     });
     _isChangeData = true;
     PlayDataManager::LobbyProc().ChangeOffLineData(_isChangeData);
@@ -101,7 +103,7 @@ bool OffLineDataManager::SetPlayGameData(const LocalGameData* record) {
     Frame::Drop(this);
     *_playGameData = *record;
     _playGameData->Load();
-    WriteFile();
+    WriteFile(false);
     return true;
 }
 
@@ -112,6 +114,8 @@ void OffLineDataManager::DeleteGameData() {
 }
 
 void OffLineDataManager::RemoveGameDataFile() {
+    // A write still on its way would bring the file back.
+    FileWriter::Finish();
     Files::Delete(SaveFile());
 }
 
@@ -128,24 +132,33 @@ void OffLineDataManager::StartNewPlayer() {
     _playGameData->Load();
 }
 
-void OffLineDataManager::WriteFile() {
+void OffLineDataManager::WriteFile(bool inFrame) {
     if (!_mayReplaceFile && Files::Exists(SaveFile())) {
         Log::Error("Not saved: {} has not been loaded and would be lost", SaveFile());
     } else if (!_playGameData->IsSound()) {
         Log::Error("Not saved: a player without a floor or tower could not be loaded again");
-    } else if (OffLineDataUtility::SaveData(kSavePath, *_playGameData)) {
+    } else {
+        // Whether or not it lands, the file is then ours or the one that was there before.
         _mayReplaceFile = true;
+        OffLineDataUtility::SaveTextLater(kSavePath, _playGameData->ToJson(),
+                                          [](std::error_code error) { Instance().Written(error); });
+        // A frame does not wait for the disk; anything else may read the file next.
+        if (!inFrame) FileWriter::Finish();
+    }
+}
+
+void OffLineDataManager::Written(std::error_code error) {
+    if (!error) {
         if (std::exchange(_writeFailing, false)) {
             Log::Warning("Saved again in {}", SaveFile());
             MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_RESUMED_MSG"));
         }
-    } else {
-        const std::error_code error = Files::LastWriteError();
-        Log::Error("Not saved: {} cannot be written ({})", SaveFile(), error.message());
-        // Once per spell of failures; every later change tries again.
-        if (!std::exchange(_writeFailing, true)) {
-            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(TroubleKey(error)));
-        }
+        return;
+    }
+    Log::Error("Not saved: {} cannot be written ({})", SaveFile(), error.message());
+    // Once per spell of failures; every later change tries again.
+    if (!std::exchange(_writeFailing, true)) {
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(TroubleKey(error)));
     }
 }
 

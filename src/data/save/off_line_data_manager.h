@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "data/save/protocol_version.h"
 
@@ -26,7 +27,8 @@ public:
     // a damaged one, which is then kept under another name and reported to the player.
     bool LoadGameData();
     // Broadcasts CHANGE_OFFLINE_DATA and writes the runtime state at the frame's end (at once outside a frame), once
-    // for all the saves of that frame. A failed write is logged and keeps the old file.
+    // for all the saves of that frame. From a frame the file is written on the file writer's thread and lands a few
+    // frames later; quitting and pausing wait for it. A failed write is logged and keeps the old file.
     void SaveGameData(bool forceDisableCloudSave = false);
     // Replaces the runtime state and the file. A missing or damaged record is refused, and nothing changes.
     bool SetPlayGameData(const LocalGameData* record);
@@ -41,7 +43,9 @@ private:
     ~OffLineDataManager();
 
     void StartNewPlayer();
-    void WriteFile();
+    // Serialises and encrypts here. `inFrame`: the disk's part is left to the file writer, not waited for.
+    void WriteFile(bool inFrame);
+    void Written(std::error_code error);
 
     std::unique_ptr<LocalGameData> _playGameData;
     bool _isChangeData = false;

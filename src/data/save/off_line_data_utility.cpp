@@ -10,6 +10,12 @@ bool OffLineDataUtility::SaveText(std::string_view path, std::string_view text) 
     return bytes && Files::Write(FullPath(path), *bytes);
 }
 
+void OffLineDataUtility::SaveTextLater(std::string_view path, std::string_view text, FileWriter::Done done) {
+    auto bytes = EncryptionUtility::EncryptData(text, EncryptType::File);
+    if (!bytes) return done(std::make_error_code(std::errc::invalid_argument));
+    FileWriter::Write(FullPath(path), std::move(*bytes), std::move(done));
+}
+
 std::optional<std::string> OffLineDataUtility::LoadText(std::string_view path) {
     const auto bytes = Files::Read(FullPath(path));
     return bytes ? EncryptionUtility::DecryptData(*bytes, EncryptType::File) : std::nullopt;

@@ -5,17 +5,13 @@
 #include <string_view>
 
 #include "core/namespaces.h"
+#include "engine/platform/file_writer.h"
 
 namespace KVRTUtility {
 
 // Encrypted JSON files. A path starts with a slash and lies in the data folder; a record has `ToJson` and `FromJson`.
 class OffLineDataUtility {
 public:
-    // On failure the old file is as it was.
-    template <class Record>
-    [[nodiscard]] static bool SaveData(std::string_view path, const Record& record) {
-        return SaveText(path, record.ToJson());
-    }
     // Nothing when the file is missing or holds no such record.
     template <class Record>
     static std::optional<Record> LoadData(std::string_view path) {
@@ -23,7 +19,10 @@ public:
         return text ? Record::FromJson(*text) : std::nullopt;
     }
 
+    // On failure the old file is as it was.
     [[nodiscard]] static bool SaveText(std::string_view path, std::string_view text);
+    // Encrypts here and writes on the file writer's thread; `done` hears how it went.
+    static void SaveTextLater(std::string_view path, std::string_view text, FileWriter::Done done);
     static std::optional<std::string> LoadText(std::string_view path);
     static std::string FullPath(std::string_view path);
 };

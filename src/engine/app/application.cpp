@@ -7,6 +7,7 @@
 #include "engine/canvas/stage.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/http.h"
 #include "engine/platform/main_thread.h"
 #include "engine/platform/preferences.h"
@@ -75,6 +76,8 @@ void Application::SetPaused(bool pause) {
     if (pause) Input::CancelTouches();
     AudioDevice::Instance().SetSuspended(pause);
     Frame::NotifyPause(pause);
+    // A game in the background may be ended without a word.
+    if (pause) FileWriter::Finish();
     Preferences::Instance().Save();
 }
 
@@ -100,6 +103,7 @@ void Application::RunFrame(double elapsed) {
 
     MainThread::RunPosted();
     Http::Instance().Poll();
+    FileWriter::Collect();
     Assets::FinishLoads();
     for (const Touch& touch : Input::Touches()) SendTouch(touch);
     SendTypedText(Input::TypedText());
@@ -118,6 +122,7 @@ void Application::Step() {
 
 void Application::Shutdown() {
     Frame::Quit();
+    FileWriter::Finish();
     Preferences::Instance().Save();
 }
 

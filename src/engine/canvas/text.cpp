@@ -168,10 +168,14 @@ void Text::AddGlyphs(Mesh& mesh, const std::optional<Stroke>& stroke) const {
     float baseline = PlaceBlock({0, HeightOf(linesLeft, fontSize)}).Max().y - ShapedText::kBaseline * fontSize;
     _shaped.ForEachLine(WrapWidth(fontSize), [&](const ShapedText::Line& line) {
         if (linesLeft-- <= 0) return;
-        Vec2 pen{PlaceBlock({line.width * fontSize, 0}).x, baseline};
+        const float left = PlaceBlock({line.width * fontSize, 0}).x;
+        // A right-to-left line is laid from its right end, its glyphs in the order of its characters; the spaces
+        // at its end fall to the left, where they draw nothing.
+        Vec2 pen{line.rightToLeft ? left + line.width * fontSize : left, baseline};
         for (const ShapedGlyph& glyph : _shaped.Glyphs().subspan(line.firstGlyph, line.endGlyph - line.firstGlyph)) {
+            if (line.rightToLeft) pen.x -= glyph.advance * fontSize;
             if (glyph.face) AddGlyph(mesh, glyph, (pen + glyph.offset * fontSize) * scale, style, colorOf(glyph));
-            pen.x += glyph.advance * fontSize;
+            if (!line.rightToLeft) pen.x += glyph.advance * fontSize;
         }
         baseline -= ShapedText::kLineHeight * _lineSpacing * fontSize;
     });

@@ -11,10 +11,10 @@ namespace engine {
 
 namespace {
 
-enum BuiltIn { Main, European, Thai, Ideographs, Symbols, MoreSymbols, BuiltInCount };
+enum BuiltIn { Main, European, Thai, Arabic, Ideographs, Symbols, MoreSymbols, BuiltInCount };
 
 constexpr std::array<std::string_view, BuiltInCount> kBuiltInFiles{
-    "NanumBarunGothicBold.ttf", "NotoSans-Regular.ttf",     "NotoSansThai-Bold.ttf",
+    "NanumBarunGothicBold.ttf", "NotoSans-Regular.ttf",     "NotoSansThai-Bold.ttf",       "NotoSansArabic-Bold.ttf",
     "wqy-microhei.ttc",         "NotoSansSymbols-Bold.ttf", "NotoSansSymbols2-Regular.ttf"};
 
 std::filesystem::path BuiltInFile(int index) {

@@ -109,9 +109,11 @@ void FontFace::Shape(std::span<const std::uint32_t> text, int first, int count,
     hb_buffer_t* buffer = TheLibrary().buffer;
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, text.data(), int(text.size()), first, count);
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    // Arabic letters join only when shaped from the right; the script tells the direction.
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(_shaper, buffer, nullptr, 0);
+    // The glyphs are kept in the order of their characters, for line breaking; the layout draws them from the right.
+    if (HB_DIRECTION_IS_BACKWARD(hb_buffer_get_direction(buffer))) hb_buffer_reverse(buffer);
 
     unsigned length = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);

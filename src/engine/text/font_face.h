@@ -51,7 +51,8 @@ public:
     int Number() const { return _number; }
     // 0 when the face lacks the character.
     std::uint32_t GlyphOf(char32_t character) const;
-    // Appends the glyphs of `count` characters of the text, from `first` on.
+    // Appends the glyphs of `count` characters of the text, from `first` on, in the order of their characters,
+    // including a right-to-left run's.
     void Shape(std::span<const std::uint32_t> text, int first, int count, std::vector<ShapedGlyph>& glyphs) const;
     GlyphBitmap Rasterise(std::uint32_t glyph, const GlyphStyle& style) const;
 

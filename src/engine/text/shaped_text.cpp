@@ -1,5 +1,6 @@
 #include "engine/text/shaped_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <linebreak.h>
@@ -46,6 +47,18 @@ bool IsThai(char32_t c) {
     return c >= 0xE00 && c <= 0xE7F;
 }
 
+bool IsRightToLeft(char32_t c) {
+    return (c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Whether the character sets the direction of its paragraph: a letter, not a space, digit, mark or punctuation.
+bool IsStrong(char32_t c) {
+    if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    const bool neutral = (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFF20) ||
+                         (c >= 0x660 && c <= 0x669) || (c >= 0x64B && c <= 0x65F) || c < 0xC0;
+    return !neutral;
+}
+
 } // namespace
 
 std::string StripTags(std::string_view text) {
@@ -77,13 +90,20 @@ void ShapedText::Parse(std::string_view text, bool richText) {
 
 void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
     const auto reset = [](auto&... lists) { ((lists.clear(), lists.reserve(kInitialRoom)), ...); };
-    reset(_characters, _colors, _breaks, _glyphs);
+    reset(_characters, _colors, _breaks, _rightToLeft, _glyphs);
     Parse(text, richText);
     const int count = int(_characters.size());
     if (count == 0) return;
 
     _breaks.resize(count);
     set_linebreaks_utf32(_characters.data(), count, nullptr, _breaks.data());
+    _rightToLeft.resize(count);
+    for (int first = 0, end = 0; first < count; first = ++end) {
+        while (end < count && _characters[end] != '\n') ++end;
+        const auto begin = _characters.begin() + first, stop = _characters.begin() + end;
+        const auto strong = std::find_if(begin, stop, IsStrong);
+        std::fill(_rightToLeft.begin() + first, _rightToLeft.begin() + end, strong != stop && IsRightToLeft(*strong));
+    }
 
     const FontFace& alphabet = font.AlphabetFace(_characters);
     for (int first = 0, end = 1; first < count; first = end++) {
@@ -99,6 +119,7 @@ void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
 
 ShapedText::Line ShapedText::LineFrom(int firstGlyph, float width) const {
     Line line{firstGlyph, firstGlyph, 0, 0, false};
+    if (firstGlyph < int(_glyphs.size())) line.rightToLeft = _rightToLeft[_glyphs[firstGlyph].character];
     std::optional<Line> atLastBreak;
     while (line.endGlyph < int(_glyphs.size())) {
         // The glyphs of one character, such as a letter and its marks, stay together.

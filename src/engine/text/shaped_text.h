@@ -16,6 +16,8 @@ namespace engine {
 std::string StripTags(std::string_view text);
 
 // A text turned into glyphs, ready to be broken into lines at any size. Lengths are in ems.
+// A paragraph whose first letter is Arabic or Hebrew reads from the right as a whole: a left-to-right word inside it
+// (digits, a Latin name) would be drawn back to front, which no text of the game needs.
 // It keeps its memory, so shaping a counter anew allocates nothing.
 class ShapedText {
 public:
@@ -27,6 +29,7 @@ public:
         float width;     // without the spaces at its end
         float fullWidth; // with them
         bool splitsWord;
+        bool rightToLeft = false; // its glyphs are drawn from its right end
     };
 
     void Shape(std::string_view text, const Font& font, bool richText);
@@ -53,7 +56,8 @@ private:
 
     std::vector<std::uint32_t> _characters;
     std::vector<std::optional<Color32>> _colors;
-    std::vector<char> _breaks; // whether a line may end after each character
+    std::vector<char> _breaks;      // whether a line may end after each character
+    std::vector<char> _rightToLeft; // whether each character's paragraph reads from the right
     std::vector<ShapedGlyph> _glyphs;
 };
 

@@ -12,6 +12,7 @@
 #include "tower/view/tower_item_controller.h"
 #include "tower/view/tower_mode_setting.h"
 #include "tower/view/tower_support_ui.h"
+#include "ui/widgets/common_button.h"
 #include "ui/widgets/common_scroll_rect.h"
 #include "ui/widgets/common_text.h"
 
@@ -38,15 +39,53 @@ void BuildBubble(Node& root) {
     Image& box = Picture(root, "Bubble", "Tower/bubble", At(Align::Bottom, {0, 30}, {80, 114}));
     box.GetNode().SetPivot({0.5f, 0});
     Image& tail = Picture(root, "Tail", "Tower/bubble_tail", At(Align::Bottom, {0, 18.97f}, {36, 24}));
+    // Pressing the bubble is pressing its slot. The collapsed bubble is narrow, and the lobby may draw it smaller.
+    box.SetRaycastTarget(true);
+    box.SetTouchMargin(Edges::All(18));
+    auto& press = box.GetNode().Add<UI::CommonButton>();
+    press.onClick.Add(Bind(bubble, &TowerSupportItem::OnTap));
+    ForTutorial(box.GetNode());
     bubble._msgBoxImg = box;
     bubble._fadeImgs = {box, tail};
     bubble._supportTxt = Value(box, "Line", Fill(18, 12, 18, 12), kBody.Sized(30).Unfitted());
     bubble._defaultSize = {250, 114};
-    Node& icon = Group(root, "Gift", At(Align::Bottom, {86, 140}, {64, 64}));
+    // The visitor's gift fills the bubble until it is taken and the line is spoken.
+    Node& icon = Group(root, "Gift", At(Align::Bottom, {0, 30 + 114 / 2.f}, {64, 64}));
     bubble._iconTr = icon;
     bubble._boxIconImg = Picture(icon, "Box", "Icons/bonus_box", Fill());
     bubble._bonuxBoxSprite = Sprite("Icons/bonus_box");
     bubble._materialBoxSprite = Sprite("Icons/material_box");
+}
+
+void BuildCloud(Node& root, std::string_view sprite) {
+    Image& cloud = Picture(root, "Cloud", sprite, At({0, 0}));
+    cloud.SetColor(Color::White().WithAlpha(0.92f));
+    root.SetSize(cloud.GetNode().SizeDelta());
+}
+
+// Clouds drift across the sky behind the floors, and behind the side buttons, from one edge of the page to the other.
+void AddCloudStream(TowerItemController& tower, Node& scroll) {
+    Node& sky = Group(*scroll.Parent(), "Clouds");
+    sky.SetSiblingIndex(scroll.SiblingIndex());
+    tower._cloudRect = sky;
+    for (const char* look : {"Tower/CloudPuff", "Tower/CloudLong", "Tower/CloudSmall"}) {
+        tower._cloudPrefabs.push_back(Prefab(look));
+    }
+    struct Path {
+        Vec2 from, to;
+    };
+    // From the page's middle, beyond its widest screen. The stream never takes the last path.
+    constexpr float kEdge = 640;
+    constexpr Path kPaths[]{{{-kEdge, 470}, {kEdge, 430}},
+                            {{kEdge, 330}, {-kEdge, 370}},
+                            {{-kEdge, 540}, {kEdge, 560}},
+                            {{kEdge, 250}, {-kEdge, 220}},
+                            {{-kEdge, 400}, {kEdge, 400}}};
+    for (const auto& [from, to] : kPaths) {
+        tower._lobbyStartTrs.push_back(Group(sky, "CloudFrom", At(from)));
+        tower._lobbyCloudEndTrs.push_back(Group(sky, "CloudTo", At(to)));
+    }
+    tower._maxCount = 4;
 }
 
 void BuildMark(Node& root, const char* skeleton) {
@@ -66,6 +105,9 @@ void BuildCelebration(Node& root) {
 }
 
 const PrefabLayout kBubble{"Tower/SupportBubble", BuildBubble};
+const PrefabLayout kCloudPuff{"Tower/CloudPuff", [](Node& root) { BuildCloud(root, "Tower/cloud_puff"); }};
+const PrefabLayout kCloudLong{"Tower/CloudLong", [](Node& root) { BuildCloud(root, "Tower/cloud_long"); }};
+const PrefabLayout kCloudSmall{"Tower/CloudSmall", [](Node& root) { BuildCloud(root, "Tower/cloud_small"); }};
 const PrefabLayout kRecipeMark{"Tower/RecipeMark", [](Node& root) { BuildMark(root, "Tower/RecipeMark"); }};
 const PrefabLayout kBonusMark{"Tower/BonusMark", [](Node& root) { BuildMark(root, "Tower/BonusMark"); }};
 const TemplateRegistration kCelebration{FloorCompletePopup::kAddress, BuildCelebration};
@@ -140,6 +182,7 @@ void BuildTowerView(TowerItemController& tower, Node& scroll, Node& lobbyRoot) {
     getRecipe.SetActive(false);
     lobbyRoot.Add<TowerModeSetting>();
     AddObjectCopy(lobbyRoot);
+    AddCloudStream(tower, scroll);
 }
 
 } // namespace KVRT

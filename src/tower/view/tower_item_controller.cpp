@@ -143,6 +143,10 @@ void TowerItemController::OnDestroy() {
     }
     if (_towerSupportItemPool) _towerSupportItemPool->Dispose();
     if (_cloudPool) _cloudPool->Dispose();
+    // Gone before the new floor's gold flew: the counters show it without the flight.
+    if (const auto goods = GoodsGetManager::Instance(); goods && std::exchange(_isFloorGoldWaiting, false)) {
+        goods->DropGoodsGetAnimation();
+    }
     if (_floorCompletePopObj) std::exchange(_floorCompletePopObj, {})->DestroyNow();
     _floorCompleteInstance = {};
     Release();
@@ -334,11 +338,23 @@ void TowerItemController::RefreshTowers() {
 void TowerItemController::ViewFloor(Vec2) {
     if (!_contentsRect) return;
     const int b = int((std::abs(_contentsRect->AnchoredPosition().y) - _maskOffset) / _baseOffset);
-    for (int p = 0; p < std::ssize(_towerObjectList); ++p) {
-        const bool near = p >= b - 1 && p <= b + 2;
+    const int floors = int(_towerObjectList.size());
+    const Viewed now{std::max(b - 1, 0), std::min(b + 2, floors - 1), floors,
+                     _towerSupportUI ? _towerSupportUI->Shown().size() : 0};
+    if (now == _viewed) return;
+    const auto show = [&](int p) {
+        const bool near = p >= now.from && p <= now.to;
         if (_towerObjectList[p]) _towerObjectList[p]->SetActive(near);
         if (p < std::ssize(_towerList) && _towerList[p]) _towerList[p]->SetActiveIcon(near);
+    };
+    // Only the floors that leave the view or come into it change, unless floors or visitors came meanwhile.
+    if (now.floors != _viewed.floors || now.visitors != _viewed.visitors) {
+        for (int p = 0; p < floors; ++p) show(p);
+    } else {
+        for (int p = _viewed.from; p <= _viewed.to; ++p) show(p);
+        for (int p = now.from; p <= now.to; ++p) show(p);
     }
+    _viewed = now;
 }
 
 void TowerItemController::ScrollLimit(PointerEvent&) {

@@ -179,6 +179,12 @@ private:
     Ref<TowerItem> _curTower;
     Vec2 _oriPos{}, _oriSize{};
     int _preSelectIndex = 0;
+    // The floors that the last `ViewFloor` left active, and what it saw; a new floor or visitor has it visit all.
+    struct Viewed {
+        int from = 0, to = -1, floors = -1;
+        size_t visitors = 0;
+        bool operator==(const Viewed&) const = default;
+    } _viewed;
     Ref<Node> _preTower;
     std::vector<Ref<Node>> _preTowerList;
     std::unique_ptr<SupportPool> _towerSupportItemPool;
@@ -188,6 +194,7 @@ private:
     Task _lobbyCloudProcess;
     Ref<Node> _floorCompletePopObj;
     Ref<FloorCompletePopup> _floorCompleteInstance;
+    bool _isFloorGoldWaiting = false; // the new floor's gold is set to fly when its popup closes
     bool _isIntroDone = false;
     float _lifted = 0; // how far the content stands raised above the sheet
     // The way to a previewed floor. A preview that ends on the way must not show its copy on arrival.

@@ -223,10 +223,11 @@ void TowerItemController::FloorOpened(int nextTowerIdx) {
     if (goods) {
         const Vec3 from = _recipeGetObj ? _recipeGetObj->Position() : Vec3{};
         goods->SetGoodsGetAnimation(GoodsType::Gold, from, bonus, true, true, true);
+        _isFloorGoldWaiting = true;
     }
     const Action<> fly = Bind(this, [](TowerItemController& self) {
         const auto flying = GoodsGetManager::Instance();
-        if (!flying) return;
+        if (!std::exchange(self._isFloorGoldWaiting, false) || !flying) return;
         flying->StartGoodsGetAnimation(0, Bind(self, [](TowerItemController& again) {
                                            if (again._topGoldInfoGroup) again._topGoldInfoGroup->SetActive(true);
                                        }));

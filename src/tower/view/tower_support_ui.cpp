@@ -9,6 +9,8 @@
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -29,6 +31,7 @@ constexpr float kCollapsedWidth = 80;
 constexpr float kBubbleRise = 1.5f; // world units above the slot's foot
 constexpr Vec2 kTailRest{0, 18.97f}, kTailOpen{0, 18};
 constexpr int kVisitorsPhase = 10;
+constexpr float kSideColumns = 150; // canvas pixels at each edge that the lobby's side buttons stand in
 
 void SetImageAlpha(Image& image, float alpha) {
     image.SetColor(image.GetColor().WithAlpha(alpha));
@@ -41,7 +44,11 @@ void TowerSupportItem::Init() {
     _addDelay = 0;
     _playBtnOneTimePushCheck = false;
     if (_iconTr) _iconTr->SetActive(true);
-    if (_msgBoxImg) _msgBoxImg->GetNode().SetSizeDelta({kCollapsedWidth, _defaultSize.y});
+    if (_msgBoxImg) {
+        Node& box = _msgBoxImg->GetNode();
+        box.SetSizeDelta({kCollapsedWidth, _defaultSize.y});
+        box.SetAnchoredPosition({0, box.AnchoredPosition().y});
+    }
     if (_fadeImgs.size() > 1 && _fadeImgs[1]) _fadeImgs[1]->GetNode().SetAnchoredPosition(kTailRest);
     for (const auto& image : _fadeImgs) {
         if (image) SetImageAlpha(*image, 1);
@@ -96,12 +103,20 @@ void TowerSupportItem::OnGetReward() {
     Speak();
 }
 
+void TowerSupportItem::OnTap() {
+    if (const auto item = _item) item->OnCliclEvent();
+}
+
 // The line is typed into a bubble that grows with it, then everything fades.
 void TowerSupportItem::Speak() {
     if (!_supportTxt || !_msgBoxImg) return Served();
     _supportTxt->SetRichText(true);
     if (_fadeImgs.size() > 1 && _fadeImgs[1]) _fadeImgs[1]->GetNode().SetAnchoredPosition(kTailOpen);
-    Tween::Size(_msgBoxImg->GetNode(), _defaultSize, 0.1f);
+    Node& box = _msgBoxImg->GetNode();
+    Tween::Size(box, _defaultSize, 0.1f);
+    if (const float shift = ShiftClearOfSides(); shift != 0) {
+        Tween::MoveAnchored(box, {shift, box.AnchoredPosition().y}, 0.1f);
+    }
     Tween::TypeText(_supportTxt, supportStr, _strDuration)
         .Ease(Ease::OutQuad)
         .OnUpdate(Bind(this,
@@ -121,6 +136,21 @@ void TowerSupportItem::Speak() {
                 .Delay(delay)
                 .OnComplete(Bind(self, &TowerSupportItem::Served));
         }));
+}
+
+float TowerSupportItem::ShiftClearOfSides() const {
+    const Node& box = _msgBoxImg->GetNode();
+    const Rect now = box.WorldRect();
+    if (now.width <= 0 || box.SizeDelta().x <= 0) return 0;
+    const float perUnit = now.width / box.SizeDelta().x;
+    const float half = _defaultSize.x / 2 * perUnit, centre = now.Center().x;
+    const Rect screen = Viewpoint::Current().WorldRect();
+    const float clearance = kSideColumns * screen.width / Screen::CanvasSize().x;
+    const float left = screen.x + clearance, right = screen.x + screen.width - clearance;
+    if (right - left < 2 * half) return 0;
+    if (centre - half < left) return (left - (centre - half)) / perUnit;
+    if (centre + half > right) return (right - (centre + half)) / perUnit;
+    return 0;
 }
 
 void TowerSupportItem::Served() {

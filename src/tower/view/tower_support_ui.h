@@ -35,6 +35,8 @@ public:
     void Init();
     void SetItem(Ref<TowerInteriorItem> item);
     void OnGetReward();
+    // The bubble pressed: its slot's tap, which serves the visitor.
+    void OnTap();
     void PlaySupportSpeak(bool IsFull);
     void Close();
     void ReleaseWrapper();
@@ -56,6 +58,8 @@ public:
 
 private:
     void Served();
+    // How far, in the bubble's own units, the open bubble moves sideways to keep clear of the lobby's side columns.
+    float ShiftClearOfSides() const;
     void Speak();
 
     float _addDelay = 0;

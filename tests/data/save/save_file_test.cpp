@@ -7,6 +7,7 @@
 
 #include "data/player_fixture.h"
 #include "data/save/encryption_utility.h"
+#include "engine/app/application.h"
 #include "engine/base/random.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
@@ -251,29 +252,74 @@ TEST_F(SaveFile, OnlyASoundRecordReplacesIt) {
     EXPECT_TRUE(DataManager::ShopInfo.ShopInfoList().empty());
 }
 
+// Saves a new balance in every frame, as a busy screen would, and counts the balances asked for.
+class EverySave : public Component {
+public:
+    std::atomic<int>* asked = nullptr;
+
+    void OnFrame() override {
+        PlayerInfoData& player = DataManager::PlayerInfo;
+        player.RealGold = player.RealRuby = *asked + 1;
+        OffLineDataManager::Instance().SaveGameData();
+        ++*asked;
+    }
+};
+
 TEST_F(SaveFile, KilledWhileSavingItHoldsTheOldStateOrTheNew) {
     ASSERT_TRUE(Loads(Encrypted(sample.dump())));
     void* page = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto& lastSaved = *new (page) std::atomic<int>;
+    auto& asked = *new (page) std::atomic<int>;
 
-    for (int round = 0; round < 40; ++round) {
-        lastSaved = 0;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        while (child == 0) {
-            player.RealGold = player.RealRuby = lastSaved + 1;
-            saves.SaveGameData();
-            ++lastSaved;
+    // Saved outside a frame the file is written at once, so it holds the last balance or the one on its way. Saved
+    // from frames it is written on another thread and may lag behind, but it is still a whole one.
+    for (const bool fromFrames : {false, true}) {
+        for (int round = 0; round < 40; ++round) {
+            const int before = asked = fromFrames ? 1000 * (round + 1) : 0;
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0 && fromFrames) {
+                Node::Create("Saver").Add<EverySave>().asked = &asked;
+                for (;;) Application::Step();
+            }
+            while (child == 0) {
+                player.RealGold = player.RealRuby = asked + 1;
+                saves.SaveGameData();
+                ++asked;
+            }
+            while (asked == before) usleep(100);
+            usleep(Random::Range(0, 5000));
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+
+            ASSERT_FALSE(saves.LoadGameData());
+            EXPECT_EQ(player.Gold(), player.Ruby());
+            if (fromFrames) {
+                EXPECT_LE(player.Gold(), asked);
+            } else {
+                EXPECT_THAT(player.Gold() - asked, testing::AnyOf(0, 1));
+            }
         }
-        while (lastSaved == 0) usleep(100);
-        usleep(Random::Range(0, 5000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-
-        ASSERT_FALSE(saves.LoadGameData());
-        EXPECT_THAT(player.Gold() - lastSaved, testing::AnyOf(0, 1));
-        EXPECT_EQ(player.Gold(), player.Ruby());
     }
+}
+
+TEST_F(SaveFile, AWriteOnItsWayWhenTheGameQuitsLands) {
+    // Large enough that the write is still going when the frame has ended.
+    player.StoreAccount = std::string(8'000'000, 'n');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::atomic<int> asked = 41;
+        Node::Create("Saver").Add<EverySave>().asked = &asked;
+        Application::Step();
+        Application::Shutdown();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_FALSE(saves.LoadGameData());
+    EXPECT_EQ(player.Gold(), 42);
 }
 
 TEST_F(SaveFile, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndAgainWhenItCan) {

@@ -47,6 +47,7 @@ TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
         {"one two three", 4.2f, {0, 8}}, {"one\n\ntwo", 99, {0, 4, 5}}, {"one   ", 2, {0}},
         {"歌曲设置。好", 4.1f, {0, 3}},                        // the full stop may not start a line
         {"WWW", 0.1f, {0, 1, 2}},        {"ที่นี่", 0.1f, {0, 3}}, // marks stay on their letter
+        {"مرحبا بالعالم", 3.5f, {0, 6}},                       // read from the right, broken in reading order
     };
     for (const auto& [text, ems, lineStarts] : cases) {
         ShapedText shaped;
@@ -55,6 +56,30 @@ TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
         shaped.ForEachLine(ems, [&](auto line) { starts.push_back(shaped.Glyphs()[line.firstGlyph].character); });
         EXPECT_EQ(starts, lineStarts) << text;
     }
+}
+
+// "العربية": an alef that never joins the next letter, then letters joined as one word, from the right.
+TEST_F(TextTest, ArabicIsJoinedAndLaidFromTheRight) {
+    const std::string word = "العربية";
+    ShapedText shaped;
+    shaped.Shape(word, *Font::Default(), false);
+    const auto glyphs = shaped.Glyphs();
+    ASSERT_EQ(glyphs.size(), 7u);
+    const std::u32string characters = utf8::Decode(word);
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_EQ(glyphs[i].character, i) << "the glyphs keep the order of the characters";
+        // A joined letter is drawn by another glyph than the letter standing alone.
+        EXPECT_EQ(glyphs[i].id == glyphs[i].face->GlyphOf(characters[i]), i == 0) << "letter " << i;
+    }
+
+    auto& text = Box(root, "Text", {600, 60}).Add<Text>(word, 40);
+    const auto& vertices = text.GetMesh().vertices;
+    ASSERT_EQ(vertices.size(), 7u * 4);
+    for (int i = 1; i < 7; ++i) EXPECT_LT(vertices[i * 4].position.x, vertices[(i - 1) * 4].position.x) << i;
+    // Laid from the right, it still stands where the same width would read from the left.
+    const Rect drawn = text.MeshBounds();
+    EXPECT_NEAR(drawn.x, text.DrawnRect().x, 3);
+    EXPECT_NEAR(drawn.width, text.DrawnRect().width, 6);
 }
 
 TEST_F(TextTest, TagsColourWithoutTakingRoomAndFadeWithTheText) {

@@ -1,0 +1,111 @@
+#include "engine/platform/file_writer.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+
+namespace engine {
+namespace {
+
+struct Job {
+    std::filesystem::path path;
+    std::string bytes;
+    FileWriter::Done done;
+};
+
+struct Ended {
+    FileWriter::Done done;
+    std::error_code error;
+};
+
+struct Writer {
+    std::mutex mutex;
+    std::condition_variable wake, ended;
+    std::deque<Job> waiting;
+    std::vector<Ended> finished;
+    bool writing = false;
+    bool started = false;
+};
+
+Writer* theWriter = nullptr;
+
+void Work(Writer* writer) {
+    std::unique_lock lock(writer->mutex);
+    for (;;) {
+        writer->wake.wait(lock, [writer] { return !writer->waiting.empty(); });
+        Job job = std::move(writer->waiting.front());
+        writer->waiting.pop_front();
+        writer->writing = true;
+        lock.unlock();
+        std::error_code error;
+        if (!Files::Write(job.path, job.bytes)) {
+            error = Files::LastWriteError();
+            if (!error) error = std::make_error_code(std::errc::io_error);
+        }
+        job.bytes = {};
+        lock.lock();
+        writer->writing = false;
+        writer->finished.push_back({std::move(job.done), error});
+        writer->ended.notify_all();
+    }
+}
+
+Writer& TheWriter() {
+    static const bool made = [] {
+        theWriter = new Writer;
+        // A forked child has no writing thread: it starts afresh and leaves what its parent was writing to the parent.
+        pthread_atfork([] { theWriter->mutex.lock(); }, [] { theWriter->mutex.unlock(); },
+                       [] { theWriter = new Writer; });
+        return true;
+    }();
+    (void)made;
+    return *theWriter;
+}
+
+} // namespace
+
+void FileWriter::Write(std::filesystem::path path, std::string bytes, Done done) {
+    Writer& writer = TheWriter();
+    const std::lock_guard lock(writer.mutex);
+    if (!std::exchange(writer.started, true)) std::thread(Work, &writer).detach();
+    const auto same = std::ranges::find(writer.waiting, path, &Job::path);
+    if (same == writer.waiting.end()) {
+        writer.waiting.push_back({std::move(path), std::move(bytes), std::move(done)});
+    } else {
+        same->bytes = std::move(bytes);
+        same->done = std::move(done);
+    }
+    writer.wake.notify_one();
+}
+
+void FileWriter::Finish() {
+    if (!theWriter) return;
+    {
+        Writer& writer = TheWriter();
+        std::unique_lock lock(writer.mutex);
+        writer.ended.wait(lock, [&writer] { return writer.waiting.empty() && !writer.writing; });
+    }
+    Collect();
+}
+
+void FileWriter::Collect() {
+    if (!theWriter) return;
+    std::vector<Ended> due;
+    {
+        Writer& writer = TheWriter();
+        const std::lock_guard lock(writer.mutex);
+        due.swap(writer.finished);
+    }
+    for (auto& [done, error] : due) {
+        if (done) Guarded("Written file", [&] { done(error); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+
+namespace engine {
+
+// Writes files on a thread of its own, so that a frame does not wait for the disk. Each file is written as
+// `Files::Write` writes it, and the writes run in the order they were asked for.
+class FileWriter {
+public:
+    // Why the write failed; empty when it worked.
+    using Done = std::function<void(std::error_code)>;
+
+    // A write to the same path that has not begun yet is replaced, and its `done` never runs. `done` runs on the
+    // main thread: at the start of a later frame, or in `Finish`.
+    static void Write(std::filesystem::path path, std::string bytes, Done done);
+    // Waits until every write asked for has ended, then runs their `done`.
+    static void Finish();
+    // Runs the `done` of the writes that have ended. The application calls it each frame.
+    static void Collect();
+};
+
+} // namespace engine
