@@ -197,6 +197,19 @@ TEST_F(TowerPanel, APreviewClosedOnItsWayLeavesNothingOverTheLobby) {
     EXPECT_TRUE(FindPressable("Install"));
 }
 
+// The top bar stays above a preview, and its way to the shop leaves the tower's page.
+TEST_F(TowerPanel, TheTopBarsWayToTheShopClosesTheSheetAndItsPreview) {
+    player.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
+    Tap(FindPressable("RubyCounter/Plus"));
+    RunSeconds(1);
+    EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
+    EXPECT_FALSE(panel->IsSheetOpen());
+    EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
+}
+
 TEST_F(TowerPanel, NewThemesComeFirstAndTheFloorBeingBuiltLast) {
     std::vector<TowerInfoCSVData> themes;
     for (int index = 1; index <= 8; ++index) themes.push_back({.Index = index, .BgCount = 1});
