@@ -160,11 +160,11 @@ void OnStopSignal(int signal) {
 }
 
 // Told from outside to stop, a run ends between two frames as a quit would, so that the save it leaves is whole. A
-// second signal ends it at once.
+// stop sent to the whole group reaches the playing child twice, once through this process, and means one stop.
 void EndOnStopSignals() {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
     test::AfterEachFrame([] {
         if (stopSignal == 0) return;

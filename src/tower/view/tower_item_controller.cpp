@@ -306,7 +306,8 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         return;
     }
     _lifted = SheetLift(kPreviewOffset);
-    Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
+    _toFloor.Kill();
+    _toFloor = Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
 }
 
 void TowerItemController::LowerContent() {

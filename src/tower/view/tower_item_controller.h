@@ -197,7 +197,7 @@ private:
     bool _isFloorGoldWaiting = false; // the new floor's gold is set to fly when its popup closes
     bool _isIntroDone = false;
     float _lifted = 0; // how far the content stands raised above the sheet
-    // The way to a previewed floor. A preview that ends on the way must not show its copy on arrival.
+    // The way to a previewed floor or tower. A preview that ends on the way must not show its copy on arrival.
     Tween _toFloor;
 
     WIRED(_towerUI, _bottomSideUIappear, _mainRt)
