@@ -199,10 +199,13 @@ TEST_F(TowerPanel, APreviewClosedOnItsWayLeavesNothingOverTheLobby) {
 
 // The top bar stays above a preview, and its way to the shop leaves the tower's page.
 TEST_F(TowerPanel, TheTopBarsWayToTheShopClosesTheSheetAndItsPreview) {
+    player.TutorialInfo.SetTutorialInfo(10, true); // the shop has been shown
+    CommonTopUIPopup::Instance()->AppearTopUI();
     player.AddTicket(10);
     Tap(FindShown("Install"));
     RunSeconds(1);
     ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
+    ASSERT_TRUE(FindPressable("RubyCounter/Plus"));
     Tap(FindPressable("RubyCounter/Plus"));
     RunSeconds(1);
     EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
