@@ -4,6 +4,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/queries/music_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/base/time.h"
 #include "engine/scene/template.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/lobby_support.h"
@@ -39,6 +40,20 @@ TEST(Lobby, ItsPopupsAnswerWhileTheStartHoldsTheRestBack) {
     TapAndSettle("OptionPopup/Close");
     EXPECT_FALSE(FindShown("OptionPopup"));
     ASSERT_TRUE(lobby->_inputBlocker->IsActiveSelf());
+}
+
+// Left alone, the lobby asks for fewer frames, and fewer still while a popup's backdrop dims it.
+TEST(Lobby, IdlesAtALowerRateUnderAPopup) {
+    StartInOpenLobby();
+    const int open = engine::Time::IdleFrameRate();
+    EXPECT_GT(open, 0);
+    LobbyScene::Current()->OnOpenOptionPop();
+    RunSeconds(0.4);
+    const int covered = engine::Time::IdleFrameRate();
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(covered, open);
+    TapAndSettle("OptionPopup/Close");
+    EXPECT_EQ(engine::Time::IdleFrameRate(), open);
 }
 
 TEST(Lobby, EveryShopOfferIsAnswered) {

@@ -11,6 +11,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/render/screen.h"
 #include "lobby/lobby_support.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "tower/model/tower_manager.h"
@@ -19,6 +20,7 @@
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_view_link.h"
 #include "tower/view/object_copy.h"
+#include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -267,6 +269,54 @@ TEST_F(TowerPanel, CloudsDriftAcrossTheSkyBehindTheFloors) {
     EXPECT_GE(before.size(), 2u);
     RunFrames(10);
     for (const auto& [cloud, at] : before) EXPECT_NE(Vec2(cloud->LocalPosition()), at);
+}
+
+// A press on a placed object reaches it through the empty slot that stands in front of it.
+TEST_F(TowerPanel, AnEmptySlotLetsAPressThroughToTheObjectBehindIt) {
+    // The sofa, its box taken, behind the table's empty place.
+    player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 4, true, Type::TypeA, State::BatchComplete, "", false, false,
+                                                  true);
+    TowerItemController::Instance()->CurTower()->Initialized();
+    RunFrames(2);
+    const Rect sofa = ScreenRectOf(*FindActive("Floor_Cafe/Slot4").at(0));
+    const Rect empty = ScreenRectOf(*FindActive("Floor_Cafe/Slot1").at(0));
+    ASSERT_TRUE(sofa.Overlaps(empty));
+    HoldAt(sofa.Intersection(empty).Center(), 1.3);
+    RunSeconds(1);
+    EXPECT_EQ(panel->GetTowerUIType(), TowerUIType::Swap);
+    EXPECT_EQ(panel->CurSeleOrder(), 4);
+}
+
+// A window turned from tall to wide and back shows the top floor where a start at that size shows it, whether the
+// tower is short enough for the tall view to push it into range or not.
+TEST_F(TowerPanel, AResizedWindowShowsTheFloorsAsAStartAtItsSizeDoes) {
+    const auto startAt = [](Vec2 size) {
+        Screen::SetSize(int(size.x), int(size.y));
+        const auto* old = LobbyScene::Current().Get();
+        GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+        EXPECT_TRUE(RunUntil([old] { return LobbyScene::Current() && LobbyScene::Current().Get() != old; }, 10));
+        EXPECT_TRUE(RunUntilLobbyIsOpen());
+        RunSeconds(1);
+    };
+    const auto topFloor = [] { return ScreenPoint(TowerItemController::Instance()->GetTowerList().back()->GetNode()); };
+    for (const int floors : {1, 3}) {
+        for (int floor = 2; floor <= floors; ++floor)
+            player.TowerInfo.SetTowerInfo(floor, floor, true, false, "", 0, 0, 0, false);
+        player.SetFloorLevel(floors);
+        tower.SetCurFloorIndex(floors, floors);
+        const Vec2 tall{720, 1600}, wide{960, 1280};
+        startAt(wide);
+        const float wideFoot = topFloor().y;
+        startAt(tall);
+        const float tallFoot = topFloor().y;
+        Screen::SetSize(int(wide.x), int(wide.y));
+        RunSeconds(0.5);
+        EXPECT_NEAR(topFloor().y, wideFoot, 1) << floors << " floors, tall to wide";
+        Screen::SetSize(int(tall.x), int(tall.y));
+        RunSeconds(0.5);
+        EXPECT_NEAR(topFloor().y, tallFoot, 1) << floors << " floors, wide to tall";
+    }
+    Screen::SetSize(720, 1280);
 }
 
 // The new floor's gold waits for its popup to close; a lobby that goes first leaves the counter on the balance.

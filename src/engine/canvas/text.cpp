@@ -12,6 +12,8 @@ namespace {
 
 // The part of a line's height, in ems, that is air and may hang out of a tight rectangle.
 constexpr float kLeading = 0.2f;
+// Longer than this, a text is a sentence, which may wrap between kana or ideographs.
+constexpr float kLabelEms = 12;
 // Quads that a mesh has room for from the start, so that a growing counter allocates nothing.
 constexpr std::size_t kQuadRoom = 24;
 
@@ -75,11 +77,15 @@ float Text::WrapWidth(float fontSize) const {
 
 Text::Extent Text::ExtentAt(float fontSize) const {
     Extent extent;
-    Shaped().ForEachLine(WrapWidth(fontSize), [&](const ShapedText::Line& line) {
-        ++extent.lines;
-        extent.width = std::max(extent.width, line.width * fontSize);
-        extent.splitsWord |= line.splitsWord;
-    });
+    Shaped().ForEachLine(
+        WrapWidth(fontSize),
+        [&](const ShapedText::Line& line) {
+            ++extent.lines;
+            extent.width = std::max(extent.width, line.width * fontSize);
+            extent.splitsWord |= line.splitsWord;
+            extent.betweenLetters |= line.betweenLetters;
+        },
+        IsLabel());
     return extent;
 }
 
@@ -87,18 +93,29 @@ float Text::HeightOf(int lines, float fontSize) const {
     return (1 + std::max(lines - 1, 0) * _lineSpacing) * ShapedText::kLineHeight * fontSize;
 }
 
-bool Text::Fits(float fontSize) const {
+bool Text::IsLabel() const {
+    if (!_bestFitMin) return false;
+    const float ems = UnwrappedWidth(Shaped());
+    return ems <= kLabelEms && ems * *_bestFitMin <= WrapWidth(1) + 0.5f;
+}
+
+bool Text::Fits(float fontSize, bool label) const {
     const Extent extent = ExtentAt(fontSize);
     const Vec2 room = GetNode().Size();
-    return !extent.splitsWord && extent.width <= room.x + 0.5f &&
+    return !extent.splitsWord && !(label && extent.betweenLetters) && extent.width <= room.x + 0.5f &&
            HeightOf(extent.lines, fontSize) - kLeading * fontSize <= room.y + 0.5f;
 }
 
 float Text::FittedFontSize() const {
     if (!_bestFitMin) return _fontSize;
     float size = _fontSize;
-    while (size > *_bestFitMin && size > 1 && !Fits(size)) size = std::max(size - 1, *_bestFitMin);
+    const bool label = IsLabel();
+    while (size > *_bestFitMin && size > 1 && !Fits(size, label)) size = std::max(size - 1, *_bestFitMin);
     return size;
+}
+
+bool Text::SplitsWord() const {
+    return ExtentAt(FittedFontSize()).splitsWord;
 }
 
 float Text::PreferredWidth() const {
@@ -166,19 +183,23 @@ void Text::AddGlyphs(Mesh& mesh, const std::optional<Stroke>& stroke) const {
 
     int linesLeft = ShownLines(ExtentAt(fontSize).lines, fontSize);
     float baseline = PlaceBlock({0, HeightOf(linesLeft, fontSize)}).Max().y - ShapedText::kBaseline * fontSize;
-    _shaped.ForEachLine(WrapWidth(fontSize), [&](const ShapedText::Line& line) {
-        if (linesLeft-- <= 0) return;
-        const float left = PlaceBlock({line.width * fontSize, 0}).x;
-        // A right-to-left line is laid from its right end, its glyphs in the order of its characters; the spaces
-        // at its end fall to the left, where they draw nothing.
-        Vec2 pen{line.rightToLeft ? left + line.width * fontSize : left, baseline};
-        for (const ShapedGlyph& glyph : _shaped.Glyphs().subspan(line.firstGlyph, line.endGlyph - line.firstGlyph)) {
-            if (line.rightToLeft) pen.x -= glyph.advance * fontSize;
-            if (glyph.face) AddGlyph(mesh, glyph, (pen + glyph.offset * fontSize) * scale, style, colorOf(glyph));
-            if (!line.rightToLeft) pen.x += glyph.advance * fontSize;
-        }
-        baseline -= ShapedText::kLineHeight * _lineSpacing * fontSize;
-    });
+    _shaped.ForEachLine(
+        WrapWidth(fontSize),
+        [&](const ShapedText::Line& line) {
+            if (linesLeft-- <= 0) return;
+            const float left = PlaceBlock({line.width * fontSize, 0}).x;
+            // A right-to-left line is laid from its right end, its glyphs in the order of its characters; the spaces
+            // at its end fall to the left, where they draw nothing.
+            Vec2 pen{line.rightToLeft ? left + line.width * fontSize : left, baseline};
+            for (const ShapedGlyph& glyph :
+                 _shaped.Glyphs().subspan(line.firstGlyph, line.endGlyph - line.firstGlyph)) {
+                if (line.rightToLeft) pen.x -= glyph.advance * fontSize;
+                if (glyph.face) AddGlyph(mesh, glyph, (pen + glyph.offset * fontSize) * scale, style, colorOf(glyph));
+                if (!line.rightToLeft) pen.x += glyph.advance * fontSize;
+            }
+            baseline -= ShapedText::kLineHeight * _lineSpacing * fontSize;
+        },
+        IsLabel());
 }
 
 } // namespace engine

@@ -42,11 +42,15 @@ public:
     void SetWrap(bool wrap) { Change(_wrap, wrap); }
     // Leaves out the lines below the rectangle, but never the first.
     void SetTruncate(bool truncate) { Change(_truncate, truncate); }
-    // Shrinks from `FontSize` down to `minSize`, as far as it takes to fit the rectangle with no word split.
+    // Shrinks from `FontSize` down to `minSize`, as far as it takes to fit the rectangle with no word split. A short
+    // text that fits on one line at `minSize` is a label, and in a label a break between kana or ideographs splits a
+    // word too.
     void SetBestFit(std::optional<float> minSize) { Change(_bestFitMin, minSize); }
     bool IsBestFit() const { return _bestFitMin.has_value(); }
     // The size it is drawn at.
     float FittedFontSize() const;
+    // Whether a word is split across lines as drawn.
+    bool SplitsWord() const;
 
     // At `FontSize`: the width unwrapped, and the height when wrapped to the rectangle.
     float PreferredWidth() const override;
@@ -66,7 +70,7 @@ private:
     struct Extent {
         int lines = 0;
         float width = 0;
-        bool splitsWord = false;
+        bool splitsWord = false, betweenLetters = false;
     };
     struct Stroke {
         Color color;
@@ -77,7 +81,8 @@ private:
     float WrapWidth(float fontSize) const;
     Extent ExtentAt(float fontSize) const;
     float HeightOf(int lines, float fontSize) const;
-    bool Fits(float fontSize) const;
+    bool IsLabel() const;
+    bool Fits(float fontSize, bool label) const;
     int ShownLines(int lines, float fontSize) const;
     Rect PlaceBlock(Vec2 size) const;
     void AddGlyphs(Mesh& mesh, const std::optional<Stroke>& stroke) const;

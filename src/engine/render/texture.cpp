@@ -15,6 +15,16 @@ Texture::Source Greyed(Texture::Source source) {
     };
 }
 
+std::vector<Color32> Crop(std::span<const Color32> pixels, int width, PixelRect area) {
+    std::vector<Color32> cut;
+    cut.reserve(std::size_t(area.width) * area.height);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto row = pixels.subspan(std::size_t(y) * width + area.x, std::size_t(area.width));
+        cut.insert(cut.end(), row.begin(), row.end());
+    }
+    return cut;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color) {
@@ -49,18 +59,15 @@ void Texture::ReleasePixels() {
 }
 
 std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {
-    // Pixels made only for the cut go again with it.
+    // Pixels made only for the cut go again with it, and a cut of pixels that can be made again can be made again
+    // too, so that it holds no main memory once the device has it.
     const bool held = !_pixels.empty();
-    const auto pixels = Pixels();
-    std::vector<Color32> cut;
-    cut.reserve(std::size_t(area.width) * area.height);
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const auto row = pixels.subspan(std::size_t(y) * _width + area.x, std::size_t(area.width));
-        cut.insert(cut.end(), row.begin(), row.end());
-    }
-    auto texture = std::make_shared<Texture>(area.width, area.height, std::move(cut));
+    auto texture = _source ? std::make_shared<Texture>(
+                                 area.width, area.height,
+                                 [source = _source, width = _width, area] { return Crop(source(), width, area); })
+                           : std::make_shared<Texture>(area.width, area.height, Crop(Pixels(), _width, area));
+    if (_source && held) texture->_pixels = Crop(_pixels, _width, area);
     texture->_colorless = _colorless;
-    if (!held && _source) _pixels = std::vector<Color32>();
     return texture;
 }
 
@@ -82,7 +89,10 @@ std::span<Color32> Texture::Edit(PixelRect area) {
 Texture& Texture::Grey() {
     if (_colorless) return *this;
     if (_source) {
-        if (!_grey) _grey = std::make_unique<Texture>(_width, _height, Greyed(_source));
+        if (!_grey) {
+            _grey = std::make_unique<Texture>(_width, _height, Greyed(_source));
+            _grey->_spare = true;
+        }
         return *_grey;
     }
     if (!_grey) _grey = std::make_unique<Texture>(_width, _height);

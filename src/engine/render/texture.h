@@ -65,6 +65,9 @@ public:
     Texture& Grey();
     // Promises that it never holds a colour, so it is its own grey form.
     void MarkColorless() { _colorless = true; }
+    // A form made on demand, such as the grey one, whose pixels can be made again: a device may let its copy go once
+    // no frame draws it, and upload it anew when one does.
+    bool IsSpare() const { return _spare && _source; }
 
     // For the device: the area edited since the last call.
     PixelRect TakeChanges();
@@ -79,7 +82,7 @@ private:
     mutable std::vector<Color32> _pixels;
     PixelRect _changes;
     std::unique_ptr<Texture> _grey;
-    bool _greyStale = true, _colorless = false;
+    bool _greyStale = true, _colorless = false, _spare = false;
 };
 
 } // namespace engine

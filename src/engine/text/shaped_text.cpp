@@ -59,6 +59,49 @@ bool IsStrong(char32_t c) {
     return !neutral;
 }
 
+// Katakana with its prolonged sound mark, small letters and middle dot: a word borrowed from another language.
+bool IsKatakana(char32_t c) {
+    return (c >= 0x30A1 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF65 && c <= 0xFF9F);
+}
+
+bool IsHangul(char32_t c) {
+    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF);
+}
+
+// Letters of the scripts written without spaces between words.
+bool IsUnspacedLetter(char32_t c) {
+    return (c >= 0x3040 && c <= 0x309F) || IsKatakana(c) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) ||
+           c == 0x3005;
+}
+
+bool IsLetterOrDigit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+// What a Japanese or Chinese reader never sees at the start of a line.
+bool MayNotStartLine(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰー"
+        U"ゝゞヽヾ々〻・･゛゜、。，．：；？！‼⁇⁈⁉〜～…‥％"
+        U")]}）］｝」』】〕〉》〙〗〛｣’”»!?,.:;";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
+// Where breaks of one rank are as good as each other for a wrapped line. A label breaks between letters only where
+// it would break inside a word.
+int Rank(ShapedText::Break at, bool label) {
+    if (label && at == ShapedText::Break::BetweenLetters) return 2;
+    return std::max(int(at) - int(ShapedText::Break::BetweenLetters), 0);
+}
+
+bool MayNotEndLine(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"([{（［｛「『【〔〈《〘〖〚｢‘“«";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
 } // namespace
 
 std::string StripTags(std::string_view text) {
@@ -95,8 +138,7 @@ void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
     const int count = int(_characters.size());
     if (count == 0) return;
 
-    _breaks.resize(count);
-    set_linebreaks_utf32(_characters.data(), count, nullptr, _breaks.data());
+    FindBreaks();
     _rightToLeft.resize(count);
     for (int first = 0, end = 0; first < count; first = ++end) {
         while (end < count && _characters[end] != '\n') ++end;
@@ -117,32 +159,125 @@ void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
     }
 }
 
-ShapedText::Line ShapedText::LineFrom(int firstGlyph, float width) const {
-    Line line{firstGlyph, firstGlyph, 0, 0, false};
+void ShapedText::FindBreaks() {
+    const int count = int(_characters.size());
+    static std::vector<char> found;
+    found.resize(count);
+    set_linebreaks_utf32(_characters.data(), count, nullptr, found.data());
+    _breaks.resize(count);
+    for (int i = 0; i + 1 < count; ++i) {
+        const char32_t before = _characters[i], after = _characters[i + 1];
+        Break& at = _breaks[i];
+        if (found[i] == LINEBREAK_MUSTBREAK) {
+            at = Break::Must;
+        } else if (MayNotEndLine(before) || MayNotStartLine(after)) {
+            at = Break::Never;
+        } else if (IsKatakana(before) && IsKatakana(after)) {
+            at = before == U'・' || before == U'･' ? Break::InWordSeparator : Break::InWord;
+        } else if ((IsHangul(before) || IsHangul(after)) && (IsHangul(before) || IsLetterOrDigit(before)) &&
+                   (IsHangul(after) || IsLetterOrDigit(after))) {
+            // Korean puts spaces between its words.
+            at = Break::InWord;
+        } else if (found[i] != LINEBREAK_ALLOWBREAK) {
+            at = Break::InWord;
+        } else {
+            // A number or a Latin word next to kana or ideographs reads as one with them, as in a count.
+            const bool unspaced = IsUnspacedLetter(before) || IsUnspacedLetter(after);
+            const bool letters = (IsUnspacedLetter(before) || IsLetterOrDigit(before)) &&
+                                 (IsUnspacedLetter(after) || IsLetterOrDigit(after));
+            at = unspaced && letters ? Break::BetweenLetters : Break::Allowed;
+        }
+    }
+    _breaks.back() = Break::Must;
+}
+
+bool ShapedText::EndsParagraph(int endGlyph) const {
+    return endGlyph == int(_glyphs.size()) || _characters[_glyphs[endGlyph - 1].character] == '\n';
+}
+
+int ShapedText::VisibleClusters(const Line& line) const {
+    int clusters = 0;
+    for (int glyph = line.firstGlyph; glyph < line.endGlyph; ++glyph) {
+        const int character = _glyphs[glyph].character;
+        clusters +=
+            !IsSpace(_characters[character]) && (glyph == line.firstGlyph || _glyphs[glyph - 1].character != character);
+    }
+    return clusters;
+}
+
+ShapedText::Line ShapedText::LineBetween(int firstGlyph, int endGlyph) const {
+    Line line{firstGlyph, endGlyph, 0, 0, false, false};
     if (firstGlyph < int(_glyphs.size())) line.rightToLeft = _rightToLeft[_glyphs[firstGlyph].character];
-    std::optional<Line> atLastBreak;
-    while (line.endGlyph < int(_glyphs.size())) {
+    for (int glyph = firstGlyph; glyph < endGlyph; ++glyph) {
+        line.fullWidth += _glyphs[glyph].advance;
+        if (!IsSpace(_characters[_glyphs[glyph].character])) line.width = line.fullWidth;
+    }
+    if (EndsParagraph(endGlyph)) return line;
+    const int next = _glyphs[endGlyph].character;
+    const Break at = _breaks[next - 1];
+    line.betweenLetters = at == Break::BetweenLetters;
+    // Thai does not mark where its words end, so it has nowhere better to break.
+    line.splitsWord = at > Break::BetweenLetters && !(IsThai(_characters[next]) && IsThai(_characters[next - 1]));
+    return line;
+}
+
+int ShapedText::GreedyEnd(int firstGlyph, float width, bool label) const {
+    // The longest line that ends at a break of each kind that a line may end at, and the longest at all.
+    std::optional<int> best[3]; // by rank
+    float lineWidth = 0, fullWidth = 0;
+    int end = firstGlyph;
+    while (end < int(_glyphs.size())) {
         // The glyphs of one character, such as a letter and its marks, stay together.
-        const int character = _glyphs[line.endGlyph].character;
-        Line longer = line;
-        for (; longer.endGlyph < int(_glyphs.size()) && _glyphs[longer.endGlyph].character == character;
-             ++longer.endGlyph) {
-            longer.fullWidth += _glyphs[longer.endGlyph].advance;
+        const int character = _glyphs[end].character;
+        int longer = end;
+        float longerFull = fullWidth;
+        for (; longer < int(_glyphs.size()) && _glyphs[longer].character == character; ++longer) {
+            longerFull += _glyphs[longer].advance;
         }
         if (_characters[character] == '\n') return longer;
-        if (!IsSpace(_characters[character])) longer.width = longer.fullWidth;
+        const float longerWidth = IsSpace(_characters[character]) ? lineWidth : longerFull;
 
-        if (line.endGlyph > firstGlyph) {
-            if (_breaks[character - 1] <= LINEBREAK_ALLOWBREAK) atLastBreak = line;
-            if (longer.width > width + kWidthSlack && longer.width > line.width) {
-                // Thai does not mark where its words end, so it has nowhere better to break.
-                line.splitsWord = !IsThai(_characters[character]);
-                return atLastBreak.value_or(line);
+        if (end > firstGlyph) {
+            const int rank = Rank(_breaks[character - 1], label);
+            if (rank < 3) best[rank] = end;
+            if (longerWidth > width + kWidthSlack && longerWidth > lineWidth) {
+                for (const auto& candidate : best) {
+                    if (candidate) return *candidate;
+                }
+                return end;
             }
         }
-        line = longer;
+        end = longer;
+        lineWidth = longerWidth;
+        fullWidth = longerFull;
     }
-    return line;
+    return end;
+}
+
+ShapedText::Line ShapedText::LineFrom(int firstGlyph, float width, bool label) const {
+    constexpr int kOrphan = 2; // characters
+    const Line greedy = LineBetween(firstGlyph, GreedyEnd(firstGlyph, width, label));
+    if (EndsParagraph(greedy.endGlyph)) return greedy;
+    const Line last = LineBetween(greedy.endGlyph, GreedyEnd(greedy.endGlyph, width, label));
+    int shortest = VisibleClusters(last);
+    if (!EndsParagraph(last.endGlyph) || shortest > kOrphan) return greedy;
+
+    // Ends the line earlier, at a break as good, while the rest still takes one line.
+    const int greedyRank = Rank(_breaks[_glyphs[greedy.endGlyph].character - 1], label);
+    Line chosen = greedy;
+    for (int end = greedy.endGlyph - 1; end > firstGlyph && shortest <= kOrphan; --end) {
+        const int character = _glyphs[end].character;
+        if (_glyphs[end - 1].character == character || Rank(_breaks[character - 1], label) > greedyRank) continue;
+        const Line rest = LineBetween(end, GreedyEnd(end, width, label));
+        if (!EndsParagraph(rest.endGlyph)) break;
+        const Line shorter = LineBetween(firstGlyph, end);
+        const int clusters = std::min(VisibleClusters(shorter), VisibleClusters(rest));
+        if (clusters > shortest) {
+            chosen = shorter;
+            shortest = clusters;
+        }
+    }
+    return chosen;
 }
 
 } // namespace engine

@@ -29,7 +29,19 @@ public:
         float width;     // without the spaces at its end
         float fullWidth; // with them
         bool splitsWord;
+        // Ends between two letters of a script written without spaces, where a short label would rather shrink.
+        bool betweenLetters;
         bool rightToLeft = false; // its glyphs are drawn from its right end
+    };
+
+    // Where a line may end after a character, from the best place to the worst.
+    enum class Break : char {
+        Must,            // a new line
+        Allowed,         // after a space or a punctuation mark
+        BetweenLetters,  // between kana or ideographs: fine in a sentence, a split in a label
+        InWordSeparator, // the middle dot inside a katakana word
+        InWord,
+        Never, // would start a line with a small kana, a closing mark or a prolonged sound, or end one on an opening
     };
 
     void Shape(std::string_view text, const Font& font, bool richText);
@@ -38,25 +50,32 @@ public:
     // What a tag gave the glyph.
     std::optional<Color32> ColorOf(const ShapedGlyph& glyph) const { return _colors[glyph.character]; }
 
-    // Calls `visit(line)` from the top. A line takes what fits in `width`, but at least one character.
+    // Calls `visit(line)` from the top. A line takes what fits in `width`, but at least one character; a word is split
+    // only when it does not fit on a line of its own, and the last line of a paragraph is not left with a character
+    // or two while an earlier break gives it more. A `label` breaks between kana or ideographs only where it must.
     template <class Visit>
-    void ForEachLine(float width, Visit visit) const {
+    void ForEachLine(float width, Visit visit, bool label = false) const {
         const int count = int(_glyphs.size());
         for (int first = 0; first < count;) {
-            const Line line = LineFrom(first, width);
+            const Line line = LineFrom(first, width, label);
             visit(line);
             first = line.endGlyph;
         }
-        if (!_characters.empty() && _characters.back() == '\n') visit(Line{count, count, 0, 0, false});
+        if (!_characters.empty() && _characters.back() == '\n') visit(Line{count, count, 0, 0, false, false});
     }
 
 private:
     void Parse(std::string_view text, bool richText);
-    Line LineFrom(int firstGlyph, float width) const;
+    void FindBreaks();
+    Line LineFrom(int firstGlyph, float width, bool label) const;
+    int GreedyEnd(int firstGlyph, float width, bool label) const;
+    Line LineBetween(int firstGlyph, int endGlyph) const;
+    bool EndsParagraph(int endGlyph) const;
+    int VisibleClusters(const Line& line) const;
 
     std::vector<std::uint32_t> _characters;
     std::vector<std::optional<Color32>> _colors;
-    std::vector<char> _breaks;      // whether a line may end after each character
+    std::vector<Break> _breaks;     // after each character
     std::vector<char> _rightToLeft; // whether each character's paragraph reads from the right
     std::vector<ShapedGlyph> _glyphs;
 };

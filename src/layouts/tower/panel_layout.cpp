@@ -52,9 +52,10 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     panel._progressUI = Slide(group, kPanelHeight);
 
     const float top = kBelowScreen + kPanelHeight - 52;
-    const auto mode = Pressable(group, "PanelMode", At(Align::Bottom, {-254, top}, {172, 80}),
+    // Wide enough for five kana at the smallest size beside the switch.
+    const auto mode = Pressable(group, "PanelMode", At(Align::Bottom, {-258, top}, {184, 80}),
                                 Bind(panel, &TowerUI::OnGameModeChange));
-    Pill(mode.face, "Plate", At({0, 0}, {172, 60}), kSand);
+    Pill(mode.face, "Plate", At({0, 0}, {184, 60}), kSand);
     panel._gameModeToggleBtn = mode.button;
     panel._gameModeToggleSpine =
         Group(mode.face, "Switch", At(Align::Right, {-36, 0})).Add<SkeletonGraphic>("Music/ModeSwitch");
@@ -289,9 +290,12 @@ void AddSheet(Node& page, TowerUI& panel) {
     panel._selectFloorGroup = Group(content, "Themes");
     AddFloorPicker(panel._selectFloorGroup, panel);
     Node& backgrounds = Row(panel._selectFloorGroup, "Backgrounds", TopBand(204, 84), 20);
+    // One background at a time.
+    auto& backgroundChoice = backgrounds.Add<ToggleGroup>();
     const char* const kBackgroundKeys[] = {"TOWER_SHEET_BG_A", "TOWER_SHEET_BG_B", "TOWER_SHEET_BG_C"};
     for (int i = 0; i < 3; ++i) {
         const auto toggle = BareToggle(backgrounds, "Background" + std::to_string(i + 1), At({0, 0}, {180, 80}));
+        toggle.toggle.SetGroup(backgroundChoice);
         Pill(toggle.off, "Plate", At({0, 0}, {180, 64}), kSand);
         Label(toggle.off, "Label", kBackgroundKeys[i], Fill(12, 0, 12, 0), kBody.Sized(25));
         Pill(toggle.on, "Plate", At({0, 0}, {180, 64}), kViolet);

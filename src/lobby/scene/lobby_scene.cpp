@@ -26,6 +26,9 @@ constexpr float kSettleSeconds = 0.25f;
 // Left alone, the lobby only drifts (sky, visitors, sparkles), a pixel or so a frame at this rate: smooth enough, and
 // each frame spared is battery kept.
 constexpr int kIdleFrameRate = 10;
+// Under a popup's backdrop the lobby keeps a fifth of its light, and the popup shows still rows and buttons: half as
+// many frames again. Each is a whole one, since the sky behind the popup still drifts.
+constexpr int kCoveredIdleFrameRate = 5;
 
 template <class Button>
 void Refresh(const Ref<Button>& button) {
@@ -176,6 +179,7 @@ void LobbyScene::PlayDataResultCallback(PlayDataCode code, PlayDataResult result
 void LobbyScene::OnFrame() {
     if (const auto ad = _adResultQueue.Take()) PlayAdResultProc(ad->_rewardResult, ad->_adType);
     SceneBase::OnFrame();
+    engine::Time::SetIdleFrameRate(IsOpenPop() ? kCoveredIdleFrameRate : kIdleFrameRate);
 }
 
 void LobbyScene::OnAppPause(bool paused) {

@@ -119,8 +119,13 @@ void TowerUI::Init(bool isSave) {
 
 // The floor's objects are all paid for: the panel offers the next floor.
 bool TowerUI::IsFloorDone() const {
-    const auto& tower = TowerManager::Instance();
-    return tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower();
+    return TowerViewLink::IsFloorDone();
+}
+
+void TowerUI::ReadVipStatus() {
+    const auto& player = DataManager::PlayerInfo;
+    _isVip = player.IsVip() && !player.IsVIPSubscriber;
+    _isVipSub = player.IsVIPSubscriber;
 }
 
 void TowerUI::SetCurInteriorData(bool isAction, bool isSave) {
@@ -138,8 +143,7 @@ void TowerUI::SetCurInteriorData(bool isAction, bool isSave) {
     int price = 0, balance = 0;
     if (_batchStateImg_largy && !isSheetOpen) _batchStateImg_largy->SetSprite(_lockStateSprite);
 
-    _isVip = player.IsVip() && !player.IsVIPSubscriber;
-    _isVipSub = player.IsVIPSubscriber;
+    ReadVipStatus();
 
     if (!isSheetOpen) {
         if (_selectBatchUI) _selectBatchUI->DisAppearAction();

@@ -178,6 +178,7 @@ private:
     };
 
     void SetRecipeInfo(int interiorIndex, bool isProgress);
+    void ReadVipStatus();
     void SetTowerCreateCost();
     bool IsFloorDone() const;
     void SlideSheetIn(Action<> done);

@@ -81,6 +81,8 @@ void TowerUI::SetSelectGroup(const TowerInteriorInfoCSVData& data, int flooridx,
     _oriType = _selectType = itemType;
     _curUiType = uiType;
     _isFreeSwap = isFree;
+    // A plan bought in the shop, or run out, since the last refresh picks the buttons too.
+    ReadVipStatus();
     if (uiType == TowerUIType::Swap && isFree) _selectType = selectType;
     TowerManager::Instance().GetFloorAtlas(data.TowerIndex, Bind(this, &TowerUI::ShowSheetFor));
 }

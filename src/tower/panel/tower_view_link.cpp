@@ -5,6 +5,7 @@
 #include "tower/panel/tower_ui.h"
 #include "tower/view/object_copy.h"
 #include "tower/view/tower_interior_item.h"
+#include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
 #include "tower/view/tower_support_ui.h"
 
@@ -16,6 +17,17 @@ Ref<TowerItemController> View() {
 }
 
 } // namespace
+
+bool TowerViewLink::IsFloorDone() {
+    const auto view = View();
+    if (!view) {
+        const auto& tower = TowerManager::Instance();
+        return tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower();
+    }
+    const auto floor = view->CurTower();
+    return view->IsLastCreateInteriorItem() ||
+           (floor && view->IsBatchCompleteTower(floor->TowerIndex(), floor->FloorIndex()));
+}
 
 void TowerViewLink::AppearTopUI() {
     if (const auto view = View()) view->AppearTopUI();

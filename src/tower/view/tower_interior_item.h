@@ -42,7 +42,10 @@ struct TowerInteriorSpineInfo {
 
 // One place for an object on a floor: locked, building with its timer, waiting for a tap, or placed with the style
 // the player chose. Its record is the player's; it saves only what it alone changes.
-class TowerInteriorItem : public CommonBehaviour, public IPointerDownHandler, public IPointerUpHandler {
+class TowerInteriorItem : public CommonBehaviour,
+                          public IPointerDownHandler,
+                          public IPointerUpHandler,
+                          public IRaycastFilter {
 public:
     using IconHandle = ObjectPoolWrapper<Ref<SkeletonGraphic>>;
 
@@ -65,6 +68,8 @@ public:
     // The press that becomes a swap, and the views that copies use.
     void OnPointerDown(PointerEvent& eventData) override;
     void OnPointerUp(PointerEvent& eventData) override;
+    // A slot with nothing in it lets a press through to the object it stands in front of.
+    bool IsRaycastLocationValid(Vec2 screenPosition, const Viewpoint& viewpoint) override;
     void OnLongClickEvent();
     void OnCliclEvent();
     void SwapItem(TowerInteriorType type, Action<> complete);

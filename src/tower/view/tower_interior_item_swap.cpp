@@ -81,6 +81,10 @@ void TowerInteriorItem::OnLongClickEvent() {
     tower.TochItem = {};
 }
 
+bool TowerInteriorItem::IsRaycastLocationValid(Vec2, const Viewpoint&) {
+    return _curInteriorType >= TowerInteriorType::TypeA;
+}
+
 // A press always lets go of the held slot, also one that the swap sheet overtook.
 void TowerInteriorItem::OnPointerUp(PointerEvent& eventData) {
     TowerManager& tower = TowerManager::Instance();

@@ -42,6 +42,10 @@ void RandomIdle(Ref<SkeletonGraphic> site) {
     SpineUtility::RandomAnimation(site, {"Idle_1", "Idle_2"}, true);
 }
 
+const Node& ScrollViewport(const ScrollRect& scroll) {
+    return scroll.viewport ? *scroll.viewport : scroll.GetNode();
+}
+
 } // namespace
 
 void TowerItemController::OnCreate() {
@@ -227,6 +231,7 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
         }
         co_await Wait::Until([this] { return _isIntroDone; });
     } else {
+        _isIntroDone = true;
         if (const auto sky = DistantView::Instance()) sky->SetDefaultView();
         _mainRt->SetAnchoredPosition({0, 0});
         if (_topGoldInfoGroup) _topGoldInfoGroup->SetActive(true);
@@ -356,6 +361,30 @@ void TowerItemController::ViewFloor(Vec2) {
         for (int p = now.from; p <= now.to; ++p) show(p);
     }
     _viewed = now;
+}
+
+int TowerItemController::FloorInView() const {
+    // Floor p's foot stands at firstFoot + p * _baseOffset above the bottom of the view.
+    const float view = ScrollViewport(*_scrollRect).Size().y;
+    const float firstFoot = _contentsRect->AnchoredPosition().y + _floorParent->AnchoredPosition().y;
+    const int floor = int(std::lround(((view - _baseOffset) / 2 - firstFoot) / _baseOffset));
+    return std::clamp(floor, 0, std::max(int(_towerObjectList.size()) - 1, 0));
+}
+
+// A window that changes size keeps its floor in view and shows it where a start at the new size would: a taller view
+// has pushed the content into range, and that place is no floor's own.
+void TowerItemController::OnLateFrame() {
+    if (!_contentsRect || !_floorParent || !_scrollRect || !_isIntroDone) return;
+    const float height = ScrollViewport(*_scrollRect).Size().y;
+    if (height == _viewHeight) {
+        _floorInView = FloorInView();
+        return;
+    }
+    const bool isResize = _viewHeight > 0;
+    _viewHeight = height;
+    if (!isResize || _lifted != 0 || _scrollRect->IsDragging()) return;
+    _scrollRect->StopMovement();
+    _contentsRect->SetAnchoredPosition({_oriPos.x, -(_baseOffset * float(_floorInView) + kIntroEnd - kIntroRise)});
 }
 
 void TowerItemController::ScrollLimit(PointerEvent&) {

@@ -129,6 +129,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void OnLateFrame() override;
 
     // Set by the layout.
     Ref<TowerUI> _towerUI;
@@ -173,6 +174,8 @@ private:
     // Once a preview ends, a floor lifted above the sheet comes back down.
     void LowerContent();
     void FloorOpened(int nextTowerIdx);
+    // The floor nearest the middle of the view.
+    int FloorInView() const;
 
     std::vector<Ref<Node>> _towerObjectList;
     std::vector<Ref<TowerItem>> _towerList;
@@ -199,6 +202,9 @@ private:
     float _lifted = 0; // how far the content stands raised above the sheet
     // The way to a previewed floor or tower. A preview that ends on the way must not show its copy on arrival.
     Tween _toFloor;
+    // The view's height and the floor in it, as they were before the window changed size.
+    float _viewHeight = 0;
+    int _floorInView = 0;
 
     WIRED(_towerUI, _bottomSideUIappear, _mainRt)
 };

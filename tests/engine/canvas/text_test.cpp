@@ -44,10 +44,21 @@ TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
         float ems;
         std::vector<int> lineStarts;
     } cases[] = {
-        {"one two three", 4.2f, {0, 8}}, {"one\n\ntwo", 99, {0, 4, 5}}, {"one   ", 2, {0}},
-        {"歌曲设置。好", 4.1f, {0, 3}},                        // the full stop may not start a line
-        {"WWW", 0.1f, {0, 1, 2}},        {"ที่นี่", 0.1f, {0, 3}}, // marks stay on their letter
-        {"مرحبا بالعالم", 3.5f, {0, 6}},                       // read from the right, broken in reading order
+        {"one two three", 4.2f, {0, 8}},
+        {"one\n\ntwo", 99, {0, 4, 5}},
+        {"one   ", 2, {0}},
+        {"歌曲设置。好", 4.1f, {0, 3}}, // the full stop may not start a line
+        {"WWW", 0.1f, {0, 1, 2}},
+        {"ที่นี่", 0.1f, {0, 3}}, // marks stay on their letter
+        // A katakana word, with its prolonged sound mark, stays whole while it fits on a line
+        {"新しいゲームセンター", 8.1f, {0, 3}},
+        {"アメイジング・グレイス", 10.1f, {0, 7}}, // and splits at its middle dot first when it does not
+        {"クラシック", 4.1f, {0, 2}},              // or where no small kana starts a line
+        {"ぎゅうにゅう", 4.1f, {0, 3}},            // small kana never start a line
+        {"欢迎来到我的音乐塔", 8.1f, {0, 6}},      // the last line is not left with one or two characters
+        {"すごーく楽しい", 3.1f, {0, 3, 5}},
+        {"노래를 선택하세요", 5.1f, {0, 4}}, // Korean breaks between words, not syllables
+        {"مرحبا بالعالم", 3.5f, {0, 6}},     // read from the right, broken in reading order
     };
     for (const auto& [text, ems, lineStarts] : cases) {
         ShapedText shaped;
@@ -123,6 +134,27 @@ TEST_F(TextTest, IsRasterisedForTheScreenAndOutlinedOnEverySide) {
     EXPECT_NEAR(text.MeshBounds().y, plain.y - 6, 2);
     outline.SetEnabled(false);
     EXPECT_EQ(text.GetMesh().vertices.size(), 4u);
+}
+
+// A label (a button, a toggle) shrinks before it breaks inside a word; a sentence wraps between ideographs as it may.
+TEST_F(TextTest, BestFitShrinksALabelBeforeBreakingAWord) {
+    const struct {
+        const char* text;
+        float width, minSize, fitted;
+    } cases[] = {
+        {"クラシック", 160, 20, 32},
+        {"はじめる", 120, 20, 30},
+        {"클래식 모드", 160, 20, 40},
+        {"ここは音楽の塔です。毎日来てね", 400, 30, 40},
+        {"开始游戏", 120, 20, 30},
+        {"10連30回：木のノーツ", 300, 20, 40}, // a label that needs two lines takes them after its colon
+    };
+    for (const auto& [string, width, minSize, fitted] : cases) {
+        auto& text = Box(root, "Text", {width, 100}).Add<Text>(string, 40);
+        text.SetBestFit(minSize);
+        EXPECT_EQ(text.FittedFontSize(), fitted) << string;
+        EXPECT_FALSE(text.SplitsWord()) << string;
+    }
 }
 
 TEST_F(TextTest, StaysWholeWhenTheAtlasGrowsOrStartsOverMidFrame) {

@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-// A sprite taken out of a large picture keeps only its own pixels, and the picture's, made for the cut, go again.
+// A sprite taken out of a large picture keeps only its own pixels, and the picture's, made for the cut, go again. Once
+// the device has the copy, its pixels go too, and come back when asked for.
 TEST(Texture, ASpriteOnItsOwnCopiesItsRegionAndLetsTheAtlasGo) {
     int made = 0;
     const auto atlas = std::make_shared<Texture>(4, 3, [&made] {
@@ -22,9 +23,12 @@ TEST(Texture, ASpriteOnItsOwnCopiesItsRegionAndLetsTheAtlasGo) {
 
     ASSERT_EQ(own->texture->Width(), 2);
     ASSERT_EQ(own->texture->Height(), 2);
-    std::vector<int> reds;
-    for (const Color32 pixel : own->texture->Pixels()) reds.push_back(pixel.r);
-    EXPECT_EQ(reds, (std::vector<int>{5, 6, 9, 10}));
+    const auto reds = [&own] {
+        std::vector<int> reds;
+        for (const Color32 pixel : own->texture->Pixels()) reds.push_back(pixel.r);
+        return reds;
+    };
+    EXPECT_EQ(reds(), (std::vector<int>{5, 6, 9, 10}));
     EXPECT_EQ(own->size, sprite.size);
     EXPECT_EQ(own->pivot, sprite.pivot);
     EXPECT_EQ(own->Uv({0, 1}), Vec2(0, 0));
@@ -32,6 +36,10 @@ TEST(Texture, ASpriteOnItsOwnCopiesItsRegionAndLetsTheAtlasGo) {
     EXPECT_EQ(made, 1);
     atlas->Pixels();
     EXPECT_EQ(made, 2) << "the atlas kept the pixels that it made for the cut";
+
+    own->texture->ReleasePixels();
+    EXPECT_EQ(reds(), (std::vector<int>{5, 6, 9, 10}));
+    EXPECT_EQ(made, 3) << "the copy kept its pixels after the device had them";
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 // Every tower's floors with every object placed, in each background and style: one screen per tower, and all of
-// them on one page.
+// them on one page; and every tower's celebrations, of a new floor and of a full one.
 #include <boost/describe/enum_to_string.hpp>
 
 #include "core/assets/addressable_loader.h"
 #include "data/player_fixture.h"
+#include "data/queries/tower_queries.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "support/contact_sheet.h"
 #include "tower/view/tower_item.h"
+#include "ui/util/spine_utility.h"
 
 namespace KVRT {
 namespace {
@@ -100,6 +102,31 @@ TEST_F(TowerSheets, AllSixOnOnePage) {
         test::RunFrames(1);
     }
     page.Save(SHOTS_DIR "/tower_floors.png");
+}
+
+// Draws build/<preset>/shots/tower_celebrations.png: each tower's party in its own colours, as a new floor opens
+// (left) and as a floor is full (right), part way through.
+TEST_F(TowerSheets, EveryTowerCelebratesInItsOwnSkin) {
+    Node::Create("Camera").Add<Camera>();
+    test::ContactSheet page(4, 3);
+    for (const Sheet& sheet : kSheets) {
+        const std::string skin = TowerInfoUtility::GetSpineName(sheet.tower);
+        for (const char* animation : {"Open", "Complete"}) {
+            Node& root = Node::Create("Sheet");
+            Node& canvas = Layer(root, "Canvas", {SortingLayer::Default, 0});
+            // Over the dimmed lobby, as the popup shows it.
+            Plate(canvas, "Dim", Fill(), kInk);
+            auto& party = Group(canvas, "Celebration", At({0, 60})).Add<SkeletonGraphic>("Tower/Celebration");
+            ASSERT_TRUE(party.Data() && party.Data()->FindSkin(skin)) << sheet.prefab << " has no celebration";
+            KVRTUtility::SpineUtility::SetAnimationSkin(party, skin);
+            KVRTUtility::SpineUtility::SetAnimation(party, 0, animation, false);
+            test::RunSeconds(0.9);
+            page.AddScreen();
+            root.Destroy();
+            test::RunFrames(1);
+        }
+    }
+    page.Save(SHOTS_DIR "/tower_celebrations.png");
 }
 
 } // namespace

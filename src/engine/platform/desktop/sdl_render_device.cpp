@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/render/damage.h"
 #include "engine/render/screen.h"
@@ -20,13 +21,45 @@ void DestroyDiscarded() {
     Discarded().clear();
 }
 
+// A spare texture's copy goes once no frame has drawn it for this long: a grey form of a whole atlas, shown while a
+// screen greys a few of its pictures, would else stay on the device for as long as the atlas lives.
+constexpr double kSpareSeconds = 5;
+
+struct SdlCopy;
+
+// The copies of spare textures.
+std::vector<SdlCopy*>& Spares() {
+    static auto* copies = new std::vector<SdlCopy*>;
+    return *copies;
+}
+
 struct SdlCopy : Texture::DeviceCopy {
-    explicit SdlCopy(SDL_Texture* texture) : texture(texture) {}
+    SdlCopy(SDL_Texture* texture, Texture& owner) : texture(texture), owner(&owner), drawn(Clock::Seconds()) {
+        if (owner.IsSpare()) Spares().push_back(this);
+    }
     ~SdlCopy() override {
+        std::erase(Spares(), this);
         if (texture) Discarded().push_back(texture);
     }
     SDL_Texture* texture;
+    Texture* owner; // which owns this copy
+    double drawn;   // when a frame last drew it, in `Clock` seconds
 };
+
+// Lets the copies of spare textures that `list` does not draw go, once they have been unused for a while.
+void LetUnusedSparesGo(const DrawList& list) {
+    const double now = Clock::Seconds();
+    for (const DrawCall& call : list.Calls()) {
+        if (auto* copy = call.paint.texture ? dynamic_cast<SdlCopy*>(call.paint.texture->deviceCopy.get()) : nullptr) {
+            copy->drawn = now;
+        }
+    }
+    std::vector<Texture*> unused;
+    for (const SdlCopy* copy : Spares()) {
+        if (now - copy->drawn > kSpareSeconds) unused.push_back(copy->owner);
+    }
+    for (Texture* texture : unused) texture->deviceCopy.reset();
+}
 
 } // namespace
 
@@ -58,7 +91,7 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
         if (!created)
             Log::Error("Cannot make a {} x {} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
         SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
-        texture.deviceCopy = std::make_unique<SdlCopy>(created);
+        texture.deviceCopy = std::make_unique<SdlCopy>(created, texture);
         changed = {0, 0, texture.Width(), texture.Height()};
     }
     SDL_Texture* copy = static_cast<SdlCopy&>(*texture.deviceCopy).texture;
@@ -113,6 +146,7 @@ bool SdlRenderDevice::KeepReady(const SDL_Rect& area) {
 }
 
 bool SdlRenderDevice::Draw(const DrawList& list) {
+    LetUnusedSparesGo(list);
     DestroyDiscarded();
     const SDL_Rect area = Area();
     const bool sameSize = _drawnSize.x == area.w && _drawnSize.y == area.h;

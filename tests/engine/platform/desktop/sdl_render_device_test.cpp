@@ -1,0 +1,50 @@
+#include "engine/platform/desktop/sdl_render_device.h"
+
+#include "engine/base/clock.h"
+#include "engine/canvas/canvas_fixture.h"
+
+namespace engine {
+namespace {
+
+using SdlDevice = CanvasFixture;
+
+// A grey form of a picture stays on the device only while frames draw it: it goes a while after the last one, and
+// comes back, grey, when a frame shows it again.
+TEST_F(SdlDevice, AGreyFormLeavesTheDeviceWhenNoFrameDrawsItAndComesBackWhenOneDoes) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    SdlRenderDevice device(SDL_CreateSoftwareRenderer(surface));
+    const auto texture = std::make_shared<Texture>(8, 8, [] { return std::vector<Color32>(64, {255, 0, 0, 255}); });
+    Image& image = *Panel(root, "Picture", {200, 200}).Get<Image>();
+    image.SetSprite(std::make_shared<Sprite>(texture));
+    const auto middle = [&] {
+        const auto pixels = device.ReadPixels();
+        return pixels->At(pixels->Width() / 2, pixels->Height() / 2);
+    };
+
+    image.SetGrey(true);
+    device.Draw(Draw());
+    ASSERT_TRUE(texture->Grey().deviceCopy);
+    const Color32 grey = middle();
+    EXPECT_EQ(grey, (Color32{255, 0, 0, 255}).Grey());
+
+    image.SetGrey(false);
+    device.Draw(Draw());
+    Clock::Advance(4);
+    device.Draw(Draw());
+    EXPECT_TRUE(texture->Grey().deviceCopy) << "it went at once";
+    Clock::Advance(2);
+    device.Draw(Draw());
+    EXPECT_FALSE(texture->Grey().deviceCopy);
+    EXPECT_TRUE(texture->deviceCopy) << "the picture itself is drawn";
+
+    image.SetGrey(true);
+    device.Draw(Draw());
+    EXPECT_TRUE(texture->Grey().deviceCopy);
+    EXPECT_EQ(middle(), grey);
+    SDL_FreeSurface(surface);
+}
+
+} // namespace
+} // namespace engine
