@@ -200,7 +200,8 @@ Routine TutorialManager::StartTutorial(int phase) {
 
 void TutorialManager::StartTutorialSetup(int phase) {
     if (phase == kOpeningPhase) {
-        Invoke(
+        // Stopped once the opening's words show the menu again.
+        _menuTurn = Invoke(
             [] {
                 if (const auto panel = TowerUI::Instance()) panel->TutorialHideMenu();
             },
@@ -261,8 +262,8 @@ bool TutorialManager::IsInItsScene() const {
 
 void TutorialManager::AbandonPhase() {
     Log::Info("Tutorial phase {} is left with its scene", _curPhaseData.Index);
-    for (Task* task :
-         {&_tutorialProcess, &_endProcess, &_delayProcess, &_dialogProcess, &_eventProcess, &_objectLoadProcess}) {
+    for (Task* task : {&_tutorialProcess, &_endProcess, &_delayProcess, &_dialogProcess, &_eventProcess,
+                       &_objectLoadProcess, &_menuTurn}) {
         task->Stop();
     }
     StopArrowSound();

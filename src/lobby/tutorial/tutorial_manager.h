@@ -107,6 +107,9 @@ private:
     void LoadObject(const TutorialDataCSVData& data, Action<> complete);
     void CopySpine(const TutorialDataCSVData& data);
     Ref<Node> CopyOf(const Node& found, bool longClick);
+    bool StepBackIfLost();
+    void OnHeld();
+    Routine ShowMenuOnceStill();
     void FindTutorialObejct(const std::string& name);
     void SetArrow();
     void PlayArrowSound();
@@ -119,7 +122,7 @@ private:
     void WaitForTapArea();
 
     TutorialDataGroupCSVData _curPhaseData;
-    TutorialDataCSVData _curData;
+    TutorialDataCSVData _curData, _stepBefore;
     bool _isStart = false, _isTutorialPlay = false;
     Task _tutorialProcess, _endProcess;
 
@@ -129,8 +132,9 @@ private:
     std::string _descText;
     NarratorType _curNarratorType = NarratorType::Guitar;
     bool _isTap = false, _isTyping = false, _isNext = false, _isSkipText = false, _isSameLoad = false;
+    bool _isStepBack = false; // the step before comes again
     Action<> _dialogComplete;
-    Task _objectLoadProcess, _delayProcess, _dialogProcess, _eventProcess;
+    Task _objectLoadProcess, _delayProcess, _dialogProcess, _eventProcess, _menuTurn;
     int _loadTicket = 0; // a template that arrives after its step has gone is dropped
     Tween _arrowFXTween, _iconTween, _typingTween, _frameTween;
     bool _touchEnabled = true;

@@ -78,6 +78,7 @@ T& At(std::vector<T>& list, int index) {
 
 void TutorialManager::Init() {
     _dialogComplete = {};
+    _isStepBack = false;
     _isTyping = false;
     _typingTween.Kill();
     _descText.clear();
@@ -100,9 +101,10 @@ void TutorialManager::Init() {
 }
 
 Routine TutorialManager::RunSteps(std::vector<TutorialDataCSVData> steps) {
-    for (size_t n = 0; n < steps.size(); ++n) {
+    for (size_t n = 0; n < steps.size(); n = std::exchange(_isStepBack, false) ? n - 1 : n + 1) {
         StopArrowSound();
         _curData = steps[n];
+        _stepBefore = n > 0 ? steps[n - 1] : TutorialDataCSVData{};
         const auto type = TutorialEventType(_curData.EventType);
         if (type == TutorialEventType::None && _isSkipText) {
             _isNext = false;
@@ -142,7 +144,7 @@ Routine TutorialManager::RunSteps(std::vector<TutorialDataCSVData> steps) {
                                          })));
         }
         co_await Wait::Until([this] { return _isNext; });
-        if (_curData.End) co_return;
+        if (_curData.End && !_isStepBack) co_return;
     }
     // A phase whose steps run out without an end would hold the player for ever.
     if (!steps.empty()) Log::Warning("Tutorial phase {} has no end step", _curPhaseData.Index);
@@ -229,27 +231,48 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
     _copys.assign(data.ObjectName.size(), {});
     _findTagList = FindTagged(kTag);
     _findObjectList.clear();
-    bool any = false;
+    std::vector<std::string> missing;
     for (size_t i = 0; i < data.ObjectName.size(); ++i) {
         const size_t before = _findObjectList.size();
         FindTutorialObejct(data.ObjectName[i]);
         // A name that matches nothing makes no copy; the others keep their places.
         if (_findObjectList.size() == before) {
-            Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index, data.ObjectName[i],
-                       kTag);
+            missing.push_back(data.ObjectName[i]);
             continue;
         }
         WarnIfAmbiguous(data.Index, data.ObjectName[i], _findObjectList.size() - before);
         _copys[i] = CopyOf(*_findObjectList[before], false);
-        any = true;
     }
-    if (!any) {
+    const bool none = missing.size() == data.ObjectName.size();
+    if (none && StepBackIfLost()) co_return;
+    for (const auto& name : missing) {
+        Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index, name, kTag);
+    }
+    if (none) {
         _isTap = true; // with nothing to press, the tap area goes on
         _tapObject->SetActive(true);
         WaitForTapArea();
         co_return;
     }
     SetArrow();
+}
+
+// A quick player can undo what the step before opened (close the list its button opened, say) before this step
+// looks for its button. Then that step comes again, while what it points at is there.
+bool TutorialManager::StepBackIfLost() {
+    const auto type = TutorialEventType(_stepBefore.EventType);
+    if (type != TutorialEventType::ObjectCopy && type != TutorialEventType::SpineCopy) return false;
+    const auto tagged = FindTagged(kTag);
+    const bool there = std::ranges::all_of(_stepBefore.ObjectName, [&](const std::string& name) {
+        return std::ranges::any_of(tagged, [&](const Ref<Node>& node) { return node->Name() == name; });
+    });
+    if (!there) return false;
+    Log::Info("Tutorial step {} finds nothing to point at: step {} comes again", _curData.Index, _stepBefore.Index);
+    _isStepBack = true;
+    _curData.End = false;
+    _curData.FinishDelay = 0;
+    CompleteTutorial();
+    return true;
 }
 
 void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
@@ -290,7 +313,7 @@ Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
     if (!button) button = copy.GetInChildren<CommonButton>();
     if (button) {
         if (longClick) {
-            button->onLongClick.Add(Bind(this, &TutorialManager::CompleteTutorial));
+            button->onLongClick.Add(Bind(this, &TutorialManager::OnHeld));
         } else {
             button->onClick.Add(Bind(this, &TutorialManager::CompleteTutorial));
         }
@@ -368,6 +391,13 @@ void TutorialManager::StopArrowSound() {
     _arrowFXTween = {};
 }
 
+// A slot refuses a hold that another finger began; only one that brings its swap sheet teaches the swap.
+void TutorialManager::OnHeld() {
+    const auto panel = TowerUI::Instance();
+    if (panel && panel->GetTowerUIType() != TowerUIType::Swap) return;
+    CompleteTutorial();
+}
+
 void TutorialManager::SetTouchEnabled(bool enabled, float touchDelay) {
     _touchEnabled = enabled;
     _currentTouchDelay = enabled ? 0 : touchDelay;
@@ -414,13 +444,23 @@ void TutorialManager::CompleteTutorial() {
         }
     }
     if (_curData.Index == kMenuStep && _curPhaseData.Index == kOpeningPhase) {
-        if (const auto panel = TowerUI::Instance()) panel->AfterTutorialShowMenu();
+        _menuTurn.Stop();
+        _menuTurn = StartTask(ShowMenuOnceStill());
     }
     if (_curData.FinishDelay > 0) {
         _delayProcess = StartTask(TutorialDelay(_curData.FinishDelay));
     } else {
         TutorialRelease();
     }
+}
+
+// A player who skips the opening's words at once meets the menu still sliding away, which would refuse to return.
+Routine TutorialManager::ShowMenuOnceStill() {
+    co_await Wait::Until([] {
+        const auto panel = TowerUI::Instance();
+        return !panel || !panel->IsMenuSliding();
+    });
+    if (const auto panel = TowerUI::Instance()) panel->AfterTutorialShowMenu();
 }
 
 Routine TutorialManager::TutorialDelay(float seconds) {

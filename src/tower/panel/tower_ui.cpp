@@ -229,6 +229,10 @@ void TowerUI::SetProgressUI(bool isAppear) {
     }
 }
 
+bool TowerUI::IsMenuSliding() const {
+    return _progressUI && _progressUI->IsAction();
+}
+
 void TowerUI::SetGameModeChange(GameModeType gamemode) {
     const bool unlocked = IsChallengeUnlocked();
     if (_gameModeToggleBtn) _gameModeToggleBtn->SetInteractable(unlocked);

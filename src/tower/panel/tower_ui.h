@@ -59,6 +59,8 @@ public:
     void SetProgressUI(bool isAppear);
     void TutorialHideMenu() { SetProgressUI(false); }
     void AfterTutorialShowMenu() { SetProgressUI(true); }
+    // A sliding menu takes no other order until it stands.
+    bool IsMenuSliding() const;
     void SetGameModeChange(GameModeType gamemode);
     void OnGameModeChange();
 

@@ -5,6 +5,7 @@
 #include "data/queries/tutorial_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/survey.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
@@ -64,12 +65,29 @@ protected:
         StartInLobby();
     }
 
+    // One phase of two steps, each pointing at a button.
+    static void StartWithTwoSteps(const std::string& first, const std::string& second) {
+        Resources::Override("CSVData/TutorialDataGroup",
+                            "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
+                            "int,int,int[],int[],int[],int[],int[],int[]\n"
+                            "2,0,0,0,0,0,0,\"10,11\"\n");
+        Resources::Override("CSVData/TutorialData",
+                            "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
+                            "ObjectName,FinishDelay,End,BG,Save\n"
+                            "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
+                            "10,2,0,0,TUTORIAL_NOTES_1,1,1,0," +
+                                first + ",0,FALSE,TRUE,FALSE\n11,2,1,0,TUTORIAL_NOTES_2,1,1,0," + second +
+                                ",0,TRUE,TRUE,FALSE\n");
+        StartInLobby();
+    }
+
     static void PointArrow(int place) {
         Tutorial()._curData.ArrowPosType = place;
         Tutorial().SetArrow();
     }
 
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+    static int Step() { return Tutorial()._curData.Index; }
     static bool Done(int phase) { return DataManager::PlayerInfo.TutorialInfo.IsTutorialPhaseComplete(phase); }
 
     // Taps the tap area once the words are typed.
@@ -185,6 +203,40 @@ TEST_F(TutorialManagerTest, SkipPassesTheTextStepsUpToTheNextEvent) {
     RunSeconds(3);
     EXPECT_EQ(FindShown("Dialog/Frame/Text")->Get<UI::CommonText>()->GetText(),
               LanguageUtility::GetDescription("TUTORIAL_WELCOME_3"));
+}
+
+// The opening hides the tower's menu a moment after it starts, and its last words show it again.
+TEST_F(TutorialManagerTest, SkippingTheOpeningAtOnceLeavesTheMenuToPressPlay) {
+    StartInLobby();
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Guitar/Skip") != nullptr; }, 20));
+    Tap(FindPressable("Guitar/Skip"));
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 5));
+    RunSeconds(1);
+    EXPECT_TRUE(FindPressable("Highlights/Play")) << "the copy stands where the menu's button stays";
+    EXPECT_TRUE(FindShown("BottomPanel/Play"));
+}
+
+// A quick player may close what the first step's button opened before the second step looks for its own.
+TEST_F(TutorialManagerTest, AStepWhoseButtonHasGoneBringsBackTheStepBefore) {
+    StartWithTwoSteps("Options", "Later");
+    ASSERT_TRUE(RunUntil([] { return FindShown("Songs") != nullptr; }, 20));
+    Node& later = FindShown("Songs")->Parent()->AddChild("Later");
+    later.SetTag(TutorialManager::kTag);
+    later.SetSize({120, 120});
+    later.Add<engine::Image>();
+    later.SetActive(false);
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Highlights/Options") != nullptr; }, 20));
+    RunSeconds(1);
+    Tap(FindPressable("Highlights/Options"));
+    ASSERT_TRUE(RunUntil([] { return Step() == 11; }, 2));
+    EXPECT_TRUE(RunUntil([] { return Step() == 10 && FindPressable("Highlights/Options"); }, 5));
+    EXPECT_FALSE(Done(2));
+
+    later.SetActive(true);
+    RunSeconds(1);
+    Tap(FindPressable("Highlights/Options"));
+    EXPECT_TRUE(RunUntil([] { return FindShown("Highlights/Later") != nullptr; }, 5));
+    EXPECT_FALSE(FindShown("Highlights/Options"));
 }
 
 TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
