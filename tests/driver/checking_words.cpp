@@ -5,7 +5,9 @@
 #include "driver/words.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_device.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/survey.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "support/frames.h"
 
@@ -74,6 +76,11 @@ void PrintTree(Arguments&) {
     }
     for (const auto& [node, point] : PressableNodes()) {
         fmt::print("  press {:4.0f},{:4.0f}  {}\n", point.x, point.y, node->Path());
+    }
+    // What a touch in the middle meets first: the cover, when nothing is pressable.
+    const Vec2 middle = Screen::Size() * 0.5f;
+    if (const auto hit = EventSystem::Raycast(middle)) {
+        fmt::print("  top   {:4.0f},{:4.0f}  {}\n", middle.x, middle.y, hit->Path());
     }
 }
 

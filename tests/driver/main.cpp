@@ -1,5 +1,7 @@
 // The whole game without a window, played by a script.
 
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <span>
 
@@ -20,6 +22,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "support/frames.h"
 
 namespace driver {
 namespace {
@@ -148,6 +151,30 @@ void Play(const Options& options, std::span<const Line> lines, bool killed) {
     _exit(status);
 }
 
+volatile std::sig_atomic_t stopSignal = 0;
+volatile pid_t playingChild = 0;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+    if (playingChild > 0) kill(playingChild, signal);
+}
+
+// Told from outside to stop, a run ends between two frames as a quit would, so that the save it leaves is whole. A
+// stop sent to the whole group reaches the playing child twice, once through this process, and means one stop.
+void EndOnStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    test::AfterEachFrame([] {
+        if (stopSignal == 0) return;
+        const int signal = stopSignal;
+        fmt::print(stderr, "stopped by {}\n", strsignal(signal));
+        Application::Shutdown();
+        ExitAtOnce(128 + signal);
+    });
+}
+
 // In a process of its own, so that the next life begins with every singleton fresh.
 void PlayInChild(const Options& options, std::span<const Line> lines, bool killed) {
     void* shared = mmap(nullptr, sizeof(DeviceState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -159,8 +186,11 @@ void PlayInChild(const Options& options, std::span<const Line> lines, bool kille
         ExitAtOnce(0);
     }
     int status = -1;
+    // A signal to this process is meant for the one that plays.
+    playingChild = child;
     if (child > 0) waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) std::exit(1);
+    playingChild = 0;
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) std::exit(WEXITSTATUS(status));
     if (status != 0) Fail("{}: the game crashed before a restart", options.script);
     Clock::Set(device.now);
     Network::As().reachability = device.reachability;
@@ -188,6 +218,7 @@ void Run(const std::string& commandLine) {
     options.Read(Arguments(commandLine), {});
     ErrorWatch::Start(options.verbose);
     options.Apply();
+    EndOnStopSignals();
 
     std::span<const Line> rest = script.lines;
     for (auto restart = rest.begin(); (restart = std::ranges::find_if(rest, IsRestart)) != rest.end();) {

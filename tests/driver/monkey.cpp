@@ -59,6 +59,7 @@ public:
         fmt::print("{:7} steps at most without a change, in {}\n", _longestStay.first, _longestStay.second);
         for (const auto& [situation, count] : _seen) fmt::print("{:7} in {}\n", count, situation);
         for (const auto& [kind, count] : _pressed) fmt::print("{:7} on {}\n", count, kind);
+        fmt::print("its last moves:\n  {}\n", fmt::join(_recent, "\n  "));
     }
 
 private:

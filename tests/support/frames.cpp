@@ -21,6 +21,8 @@ constexpr int kTapFrames = 2;
 constexpr int kDragFrames = 12;
 constexpr int kRestFrames = 20;
 
+std::function<void()> afterEachFrame;
+
 int FramesIn(double seconds) {
     return int(std::lround(seconds / Application::kStep));
 }
@@ -37,7 +39,12 @@ void RunFrames(int count) {
         Application::Step();
         // A test reads the files of a frame as soon as it has run.
         FileWriter::Finish();
+        if (afterEachFrame) afterEachFrame();
     }
+}
+
+void AfterEachFrame(std::function<void()> check) {
+    afterEachFrame = std::move(check);
 }
 
 void RunSeconds(double seconds) {

@@ -13,6 +13,8 @@ namespace test {
 
 // Each frame's file writes have landed, and been answered, when it returns.
 void RunFrames(int count = 1);
+// Called after each frame that these functions run: a long run looks here for a reason to end.
+void AfterEachFrame(std::function<void()> check);
 void RunSeconds(double seconds);
 // Whether the condition came true in time.
 bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 60);

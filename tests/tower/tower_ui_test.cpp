@@ -19,6 +19,7 @@
 #include "tower/panel/interior_select_scroll.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_view_link.h"
+#include "tower/view/object_copy.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/goods/goods_get_manager.h"
@@ -183,6 +184,35 @@ TEST_F(TowerPanel, ARefreshLeavesAnOpenSheetAsItIs) {
     RunSeconds(1);
     EXPECT_TRUE(FindShown("TowerSheet/Body/Content/Buttons/Install/Build"));
     EXPECT_EQ(panel->CurSeleOrder(), 1);
+}
+
+// A style picked as the sheet closes brings its floor into view after the close: the copy must not come then, with
+// its cover over the whole lobby.
+TEST_F(TowerPanel, APreviewClosedOnItsWayLeavesNothingOverTheLobby) {
+    player.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    Tap(FindShown("Styles/Viewport/Content/Style1"));
+    Tap(FindShown("CloseSheet"));
+    RunSeconds(1);
+    EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
+    EXPECT_TRUE(FindPressable("Install"));
+}
+
+// The top bar stays above a preview, and its way to the shop leaves the tower's page.
+TEST_F(TowerPanel, TheTopBarsWayToTheShopClosesTheSheetAndItsPreview) {
+    player.TutorialInfo.SetTutorialInfo(10, true); // the shop has been shown
+    CommonTopUIPopup::Instance()->AppearTopUI();
+    player.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
+    ASSERT_TRUE(FindPressable("RubyCounter/Plus"));
+    Tap(FindPressable("RubyCounter/Plus"));
+    RunSeconds(1);
+    EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
+    EXPECT_FALSE(panel->IsSheetOpen());
+    EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
 }
 
 TEST_F(TowerPanel, NewThemesComeFirstAndTheFloorBeingBuiltLast) {

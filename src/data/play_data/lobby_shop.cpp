@@ -177,7 +177,8 @@ PlayDataResult LobbyPlayDataProc::BuySepcialItem(const ShopCSVData& product, boo
     if (!CountPurchase(product)) return PlayDataResult::Failed;
 
     PayRubies(product);
-    if (const auto code = GrantProduct(type, goods->Value)) PlayDataResultProcess(*code);
+    // A boost is granted only once its question is answered, but the rubies are gone now and the counter must say so.
+    PlayDataResultProcess(GrantProduct(type, goods->Value).value_or(FindGoodsKind(type)->purchaseCode));
     SaveAndConfirm();
     SoundManagerEntryExtension::Play(FXSound::BuySpecialItem);
     return PlayDataResult::Success;

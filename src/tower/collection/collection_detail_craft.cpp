@@ -243,7 +243,8 @@ void CollectionDetailUI::OnFrame() {
 }
 
 void CollectionDetailUI::PlayAdResultProc(bool rewardResult, RewardAdType type) {
-    if (!rewardResult) return;
+    // A video that ends after the panel has closed finds no entry to craft.
+    if (!rewardResult || (!_recipeData && !_specialObjectData)) return;
     if (type == RewardAdType::CraftRemainAd && _collectionType != CollectionType::SpecialObject) {
         auto& recipes = DataManager::PlayerInfo.RecipeInfo;
         const int watched = recipes.GetOrAddRecipeInfo(_collectionindex).RemainAdCount + 1;

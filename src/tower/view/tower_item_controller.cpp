@@ -311,10 +311,12 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         return;
     }
     _lifted = SheetLift(kPreviewOffset);
-    Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
+    _toFloor.Kill();
+    _toFloor = Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
 }
 
 void TowerItemController::LowerContent() {
+    _toFloor.Kill();
     const float lifted = std::exchange(_lifted, 0.f);
     if (lifted == 0 || !_contentsRect) return;
     const Vec2 at = _contentsRect->AnchoredPosition();

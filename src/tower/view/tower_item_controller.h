@@ -11,6 +11,7 @@
 #include "data/tables/tower_types.h"
 #include "engine/canvas/pointer_event.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
 #include "tower/view/tower_ui_type.h"
 
 namespace engine {
@@ -199,6 +200,8 @@ private:
     bool _isFloorGoldWaiting = false; // the new floor's gold is set to fly when its popup closes
     bool _isIntroDone = false;
     float _lifted = 0; // how far the content stands raised above the sheet
+    // The way to a previewed floor or tower. A preview that ends on the way must not show its copy on arrival.
+    Tween _toFloor;
     // The view's height and the floor in it, as they were before the window changed size.
     float _viewHeight = 0;
     int _floorInView = 0;

@@ -48,7 +48,8 @@ void TowerItemController::ToFloor(int position, Action<> arrived) {
     if (!_contentsRect) return arrived();
     _lifted = SheetLift(kViewOffset);
     const float y = -(_baseOffset * float(position) + kViewOffset) + _lifted;
-    Tween::MoveAnchored(_contentsRect, {_oriPos.x, y}, kToFloorSeconds).OnComplete(std::move(arrived));
+    _toFloor.Kill();
+    _toFloor = Tween::MoveAnchored(_contentsRect, {_oriPos.x, y}, kToFloorSeconds).OnComplete(std::move(arrived));
 }
 
 void TowerItemController::PreviewTowerInteriorItem(int order, int toweridx, int floorIdx, TowerInteriorType type,
@@ -87,6 +88,7 @@ void TowerItemController::SwapReadyTowerInteriorItem(int order, int toweridx, in
 void TowerItemController::SwapEndTowerInteriorItem(int toweridx, int floorIdx) {
     if (!GetTowerItem(toweridx, floorIdx)) return;
     TowerManager::Instance().IsSwapMode = false;
+    _toFloor.Kill();
     if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
 }
 

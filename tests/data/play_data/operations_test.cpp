@@ -274,7 +274,7 @@ TEST_F(Operations, Shop) {
         CASE(lobby.BuyCollectionItem(Item("theme", {Thema})), 0, "save 29", {{"recipe", 1}}),
         CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 5)), 0, "31 save",
              {{"key", 7}, {"ruby", -5}, {"bought", 1}}),
-        CASE(lobby.BuySepcialItem(Item("boost", {TicketBust})), 0, "save", {{"stored", 7}, {"bought", 1}}),
+        CASE(lobby.BuySepcialItem(Item("boost", {TicketBust})), 0, "32 save", {{"stored", 7}, {"bought", 1}}),
         CASE(lobby.BuyPackageItem(bundle), 0, "13 29 18 37 save",
              {{"ruby", -43}, {"recipe", 1}, {"gold", 7}, {"adFree", 1}, {"bought", 1}}),
         CASE(lobby.BuyRecommendedItem(bundle), 0, "13 29 18 37 save",

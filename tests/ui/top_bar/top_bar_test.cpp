@@ -1,6 +1,8 @@
 #include <climits>
 
+#include "core/message/message_box.h"
 #include "core/scene/scene_loader.h"
+#include "data/queries/shop_queries.h"
 #include "engine/render/camera.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "ui/top_bar/top_bar_fixture.h"
@@ -67,6 +69,22 @@ TEST_F(TopBarTest, TheRubyCounterFollowsEveryPurchaseAndStopsGlowing) {
     Player().SpendRuby(3);
     YaroStaticManager::YaroChangeGemEvent();
     EXPECT_EQ(Shown(Ruby), std::to_string(Player().Ruby()));
+}
+
+// The boost waits for the player to say whether to start it now; the rubies it cost are gone at once.
+TEST_F(TopBarTest, RubiesPaidForATicketBoostShowWhileItsQuestionWaits) {
+    for (const auto* item : {"SHOP_ITEM_BOOST_30", "SHOP_ITEM_BOOST_120"}) {
+        Player().RealRuby = 200;
+        const ShopCSVData* boost = ShopInfoUtility::GetShopInfoData(item);
+        ASSERT_TRUE(boost);
+        EXPECT_EQ(PlayDataManager::LobbyProc().BuySepcialItem(*boost), PlayDataResult::Success);
+        test::RunSeconds(1.2);
+        EXPECT_FALSE(MessageBox::Instance()->IsEmpty()) << item;
+        EXPECT_EQ(Shown(Ruby), std::to_string(200 - boost->Price)) << item;
+        MessageBox::Instance()->ClickCancelBtn();
+        test::RunSeconds(1.2);
+        EXPECT_EQ(Shown(Ruby), std::to_string(200 - boost->Price)) << item;
+    }
 }
 
 TEST_F(TopBarTest, OnlyASuccessfulPaymentForASongLeavesTheLobby) {
