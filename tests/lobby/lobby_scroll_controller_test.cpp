@@ -102,6 +102,17 @@ TEST_F(LobbyPager, AnEarlySwipeHoldsRequestsOnlyUntilSwipingIsTaught) {
     EXPECT_FALSE(FindShown("MessageBox/Confirm"));
 }
 
+TEST_F(LobbyPager, AnEarlySwipeOnASidePageLeavesTheWayHome) {
+    AddSidePages();
+    Request(Page::Shop);
+    Swipe({{-60, 0}, {-300, 0}});
+    ExpectRestingOn(Page::Shop);
+
+    PressBack();
+    RunSeconds(0.4);
+    ExpectRestingOn(Page::Main);
+}
+
 TEST_F(LobbyPager, StaysPutWithoutAPageToShowOrWhileDisabled) {
     TeachSwiping();
     Swipe({{60, 0}, {300, 0}});

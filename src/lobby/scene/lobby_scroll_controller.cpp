@@ -116,8 +116,10 @@ void LobbyScrollController::GotoContent(Page scrollType, bool isAnimation, float
 }
 
 void LobbyScrollController::MoveContents(Page target, float durationTime, bool IsAnimation) {
+    // A swipe before swiping is taught holds the requested moves, but never the way home: a player on a side page
+    // would have no other.
     _isTutorial = _isTutorial && !IsSwipingTaught();
-    if (_isTutorial) return;
+    if (_isTutorial && target != Page::Main) return;
     _move.Kill();
     _move = Tween::Value(_scrollRect->HorizontalNormalizedPosition(), PositionOf(target), durationTime,
                          Bind(this, &LobbyScrollController::SetPosition))
