@@ -55,8 +55,7 @@ void Frame::End() {
     lists.running = false;
     RunEndWork();
     RunDestructions();
-    // A destructor may bury more.
-    while (!lists.remains.empty()) std::exchange(lists.remains, {});
+    FreeRemains();
 }
 
 void Frame::AtEnd(const void* key, std::function<void()> work) {
@@ -128,6 +127,11 @@ void Frame::DestroyLater(Ref<Object> nodeOrComponent) {
 
 void Frame::Bury(std::unique_ptr<Object> remains) {
     TheLists().remains.push_back(std::move(remains));
+}
+
+void Frame::FreeRemains() {
+    // A destructor may bury more.
+    while (!TheLists().remains.empty()) std::exchange(TheLists().remains, {});
 }
 
 void Frame::RunStarts() {

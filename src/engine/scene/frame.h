@@ -41,6 +41,8 @@ private:
     static void Enlist(Component& component);
     static void DestroyLater(Ref<Object> nodeOrComponent);
     static void Bury(std::unique_ptr<Object> remains);
+    // Frees what was buried so far, instead of at the frame's end.
+    static void FreeRemains();
     static void RunStarts();
     static void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)());
     static void RunDestructions();

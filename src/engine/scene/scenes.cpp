@@ -90,18 +90,21 @@ void Scenes::ActivatePending() {
     for (size_t i = 0, count = pending.size(); i < count; ++i) {
         const auto load = pending[i];
         if (!load->allowed) continue;
-        Activate(*load->scene, load->mode);
+        Activate(*load->scene, load->mode, true);
         load->done = true;
     }
     std::erase_if(pending, [](const auto& load) { return load->done; });
 }
 
-void Scenes::Activate(const Template& scene, LoadSceneMode mode) {
+void Scenes::Activate(const Template& scene, LoadSceneMode mode, bool settled) {
     World& world = TheWorld();
     const std::string previous = ActiveName();
     const bool single = mode == LoadSceneMode::Single;
     if (single) {
         world.CloseAll();
+        // The closed scenes' pictures and sounds go before the next scene loads its own, so that the two are never
+        // held at once: that moment was the game's peak of memory.
+        if (settled) Frame::FreeRemains();
         world.open.front().name = scene.Name();
     }
     Node& root = single ? ActiveRoot() : world.Open(scene.Name());

@@ -86,7 +86,8 @@ private:
     static Node& LastingRoot();
     // Never active: what is built here runs no hook until it is moved out.
     static Node& Workbench();
-    static void Activate(const Template& scene, LoadSceneMode mode);
+    // `settled` when no hook of the closing scenes is running, so that they can go at once.
+    static void Activate(const Template& scene, LoadSceneMode mode, bool settled = false);
     static void ActivatePending();
     static void DestroyEverything();
 };

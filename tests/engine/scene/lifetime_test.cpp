@@ -300,5 +300,38 @@ TEST(Scenes, AHeldLoadWaitsAndTheOldSceneGoesBeforeTheNewOneWakes) {
     EXPECT_TRUE(kept);
 }
 
+// What a scene holds, as a picture would be.
+struct Holder : Component {
+    std::shared_ptr<int> held = std::make_shared<int>();
+};
+
+// A switch between frames frees the closing scene before the next one loads what it shows, so that the two are never
+// held at once; one asked from within the closing scene's own hook leaves it until the frame's end.
+TEST(Scenes, TheClosedSceneIsFreedBeforeTheNextIsBuiltUnlessItsOwnHookAsked) {
+    static std::weak_ptr<int> oldHolding;
+    static bool freedFirst = false, fromHook = true;
+    const TemplateRegistration old{"Test/Scenes/Old.scene", [](Node& root) {
+                                       oldHolding = root.Add<Holder>().held;
+                                       auto& probe = root.Add<Probe>();
+                                       probe.actIn = "frame";
+                                       probe.action = [] {
+                                           if (fromHook) Scenes::LoadNow("New");
+                                       };
+                                   }};
+    const TemplateRegistration next{"Test/Scenes/New.scene", [](Node&) { freedFirst = oldHolding.expired(); }};
+
+    Scenes::LoadNow("Old");
+    RunFrames(1);
+    EXPECT_FALSE(freedFirst);
+    EXPECT_TRUE(oldHolding.expired());
+
+    fromHook = false;
+    Scenes::LoadNow("Old");
+    Scenes::Load("Test/Scenes/New.scene", LoadSceneMode::Single, Scenes::Activation::NextFrame);
+    RunFrames(1);
+    EXPECT_TRUE(freedFirst);
+    TakeEvents();
+}
+
 } // namespace
 } // namespace engine
