@@ -57,9 +57,9 @@ void AddIdentity(SongRowView& view) {
     view._specialIndexColor = Color::Hex(0x5B41E0);
 
     // The title ends where the looks button begins: room for the longest title of every language at its smallest.
-    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, kLooksLeft + 2), kBody.Sized(30).Left());
+    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, kLooksLeft), kBody.Sized(30).Left());
     view._MusicTitletxt->SetBestFit(22);
-    view._MusicSingertxt = Value(view, "Artist", TopBand(47, 30, kTextLeft, kLooksLeft + 2), kCaption.Left());
+    view._MusicSingertxt = Value(view, "Artist", TopBand(47, 30, kTextLeft, kLooksLeft), kCaption.Left());
 }
 
 void AddPlayable(SongRowView& view, Action<> play) {
@@ -69,12 +69,12 @@ void AddPlayable(SongRowView& view, Action<> play) {
         view._starIconImg.push_back(Picture(view._unlockGroup, fmt::format("Star{}", i + 1), "", slot));
     }
     // After the stars, the looks that the song's objects give.
-    view._themaObj = Picture(view._unlockGroup, "Theme", "Icons/recipe_theme",
-                             At(Align::Left, {kTextLeft + 148, kLowerLine}, {30, 30}))
-                         .GetNode();
-    view._noteSkinObj = Picture(view._unlockGroup, "NoteSkin", "Icons/recipe_skin",
-                                At(Align::Left, {kTextLeft + 180, kLowerLine}, {30, 30}))
-                            .GetNode();
+    view._themaObj =
+        Picture(view, "Theme", "Icons/recipe_theme", At(Align::Left, {kTextLeft + 148, kLowerLine}, {30, 30}))
+            .GetNode();
+    view._noteSkinObj =
+        Picture(view, "NoteSkin", "Icons/recipe_skin", At(Align::Left, {kTextLeft + 180, kLowerLine}, {30, 30}))
+            .GetNode();
     view._starLooks = {
         {{LoadSprite("Icons/star_empty"), Sprites({"Music/star_1", "Music/star_2", "Music/star_3", "Music/star"})},
          {LoadSprite("Icons/crown_empty"),

@@ -111,11 +111,13 @@ TEST_F(SongPopup, ANewFavouriteCanBeTakenBackAndShowsItsLooksInTheLikedList) {
     EXPECT_FALSE(FindShown("Liked0/NoteSkin"));
 }
 
-// At its smallest size at the latest, a title fits on its one line in every language.
+// At its smallest size at the latest, a title fits on its one line in every language, and so does its composer.
 TEST_F(SongPopup, EveryTitleIsWholeInEveryLanguage) {
     Press("Songs");
     SongRowView& row = *FindShown("Song1")->Get<MusicListScrollItem>()->_view;
-    const Text& title = *row._MusicTitletxt;
+    const auto fits = [](const Text& text) {
+        return text.Measure(text.GetText(), text.FittedFontSize()).x <= text.GetNode().Size().x + 0.5f;
+    };
     for (int language = 0; language < int(LanguageType::Max); ++language) {
         if (!IsSelectable(LanguageType(language))) continue;
         OptionDataManager::Instance().SetLanguageType(LanguageType(language));
@@ -126,8 +128,8 @@ TEST_F(SongPopup, EveryTitleIsWholeInEveryLanguage) {
             RunFrames(1);
             const std::string name =
                 fmt::format("{}: {}", boost::describe::enum_to_string(LanguageType(language), ""), song->Title());
-            EXPECT_LE(title.Measure(title.GetText(), title.FittedFontSize()).x, title.GetNode().Size().x + 0.5f)
-                << name;
+            EXPECT_TRUE(fits(*row._MusicTitletxt)) << name;
+            EXPECT_TRUE(fits(*row._MusicSingertxt)) << name << ", " << song->Artist();
         }
     }
 }
