@@ -23,9 +23,18 @@ fails 'expect quit\nrestart' '-:1: expect quit: the game is still running'
 fails 'restart\nexpect quit' '-:2: expect quit'
 fails 'until shown TutorialLayer/Dialog\nexpect says TutorialLayer/Dialog NO_SUCH_KEY' 'it shows "Skip"'
 
-# Away from its content it says so once, before it tries anything.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+
+# A title with no room for its one long word is broken inside it.
+sources=$(cd "$(dirname "$0")/../.." && pwd)
+sed 's/,Twinkle Little Star,/,Twinklelittlestarhowiwonderwhatyouare,/' "$sources/content/tables/MusicInfo.csv" \
+    >"$scratch/MusicInfo.csv"
+fails "# drive: --save $sources/tests/saves/tutorial_done.json --table $scratch/MusicInfo.csv
+until pressable Songs\ntap Songs\nuntil pressable Song1/Play\nwait 0.5\nexpect whole" \
+    'Song1/View/Title "Twinklelittlestarhowiwonderwhatyouare" breaks inside a word'
+
+# Away from its content it says so once, before it tries anything.
 mkdir "$scratch/bin"
 cp "$drive" "$scratch/bin/drive"
 output=$(echo 'wait 1' | "$scratch/bin/drive" - 2>&1)

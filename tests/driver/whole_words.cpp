@@ -1,5 +1,6 @@
-// Whether the screen is whole: every text inside its box and on the screen, big enough to read, and every button big
-// enough for a thumb. It judges what is drawn now, so it is asked for when a screen has come to rest.
+// Whether the screen is whole: every text inside its box and on the screen, big enough to read, with no word broken
+// across lines, and every button big enough for a thumb. It judges what is drawn now, so it is asked for when a screen
+// has come to rest.
 
 #include "driver/words.h"
 #include "engine/canvas/graphic.h"
@@ -37,6 +38,7 @@ void CheckText(const StageItem& item, const Text& text, std::vector<std::string>
     // Lines have room above and below their letters, so a block may reach a little past its box.
     const Vec2 slack{kSlack, kSlack + 0.3f * text.FittedFontSize()};
     if (room.Size().x > 0 && !Holds(room, drawn, slack)) faults.push_back(label + " runs out of its box");
+    if (text.SplitsWord()) faults.push_back(label + " breaks inside a word");
     // A mask, as in a scrolling list, may cut a row in half; the edge of the screen may not.
     const Rect screen = Viewpoint::Current().WorldRect();
     const bool masked = !Holds(item.clip, screen, {0.01f, 0.01f});
@@ -70,7 +72,7 @@ void ExpectWhole(Arguments&) {
     if (!faults.empty()) Fail("the screen is not whole:\n  {}", fmt::join(faults, "\n  "));
 }
 
-const Word kWhole{"expect whole", "(texts in their boxes and on the screen, 22 px or more; targets of 80 px)",
+const Word kWhole{"expect whole", "(texts whole, in their boxes and on the screen, 22 px or more; targets of 80 px)",
                   ExpectWhole};
 
 // A screen is checked as it is, on a tall and on a wide screen, and it ends back on the standard one.

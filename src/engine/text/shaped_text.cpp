@@ -85,7 +85,7 @@ bool IsLetterOrDigit(char32_t c) {
 bool MayNotStartLine(char32_t c) {
     static constexpr std::u32string_view kMarks =
         U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰー"
-        U"ゝゞヽヾ々〻・･゛゜、。，．：；？！‼⁇⁈⁉〜～…‥％"
+        U"ゝゞヽヾ々〻・･·゛゜、。，．：；？！‼⁇⁈⁉〜～…‥％"
         U")]}）］｝」』】〕〉》〙〗〛｣’”»!?,.:;";
     return kMarks.find(c) != std::u32string_view::npos;
 }
@@ -215,9 +215,11 @@ ShapedText::Line ShapedText::LineBetween(int firstGlyph, int endGlyph) const {
     if (EndsParagraph(endGlyph)) return line;
     const int next = _glyphs[endGlyph].character;
     const Break at = _breaks[next - 1];
-    line.betweenLetters = at == Break::BetweenLetters;
+    // The middle dot stands between the words of a name written in katakana: a sentence may break there, a label
+    // would rather shrink.
+    line.betweenLetters = at == Break::BetweenLetters || at == Break::InWordSeparator;
     // Thai does not mark where its words end, so it has nowhere better to break.
-    line.splitsWord = at > Break::BetweenLetters && !(IsThai(_characters[next]) && IsThai(_characters[next - 1]));
+    line.splitsWord = at > Break::InWordSeparator && !(IsThai(_characters[next]) && IsThai(_characters[next - 1]));
     return line;
 }
 

@@ -29,7 +29,8 @@ public:
         float width;     // without the spaces at its end
         float fullWidth; // with them
         bool splitsWord;
-        // Ends between two letters of a script written without spaces, where a short label would rather shrink.
+        // Ends between two letters of a script written without spaces, or after the middle dot of a katakana name,
+        // where a short label would rather shrink.
         bool betweenLetters;
         bool rightToLeft = false; // its glyphs are drawn from its right end
     };
@@ -39,7 +40,7 @@ public:
         Must,            // a new line
         Allowed,         // after a space or a punctuation mark
         BetweenLetters,  // between kana or ideographs: fine in a sentence, a split in a label
-        InWordSeparator, // the middle dot inside a katakana word
+        InWordSeparator, // after the middle dot that joins the words of a katakana name
         InWord,
         Never, // would start a line with a small kana, a closing mark or a prolonged sound, or end one on an opening
     };

@@ -18,6 +18,8 @@ const Place kCard = Fill(0, 2, 0, 6);
 const Place kSleeve = At(Align::Left, {68, 3}, {110, 110});
 const Place kMainButton = At(Align::Right, {-88, 2}, {150, 100});
 const Place kLike = At(Align::Right, {-206, kLowerLine + 4}, {48, 48});
+constexpr float kLooksLeft = 246; // from the right
+const Place kLooks = At(Align::Right, {-kLooksLeft + 40, 34}, {80, 72});
 const Place kChartPreview = At(Align::Right, {-286, kLowerLine + 4}, {52, 52});
 
 SongRowView::Sprites Sprites(std::initializer_list<const char*> paths) {
@@ -54,14 +56,10 @@ void AddIdentity(SongRowView& view) {
                          {LoadSprite("Icons/piano"), kSoftInk, kInk}};
     view._specialIndexColor = Color::Hex(0x5B41E0);
 
-    // The title ends where the looks button begins.
-    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, 294), kBody.Sized(30).Left());
+    // The title ends where the looks button begins: room for the longest title of every language at its smallest.
+    view._MusicTitletxt = Value(view, "Title", TopBand(10, 40, kTextLeft, kLooksLeft), kBody.Sized(30).Left());
     view._MusicTitletxt->SetBestFit(22);
-    view._MusicSingertxt = Value(view, "Artist", TopBand(47, 30, kTextLeft, 310), kCaption.Left());
-    view._themaObj =
-        Picture(view, "Theme", "Icons/recipe_theme", At(Align::Left, {286, kLowerLine}, {30, 30})).GetNode();
-    view._noteSkinObj =
-        Picture(view, "NoteSkin", "Icons/recipe_skin", At(Align::Left, {318, kLowerLine}, {30, 30})).GetNode();
+    view._MusicSingertxt = Value(view, "Artist", TopBand(47, 30, kTextLeft, kLooksLeft), kCaption.Left());
 }
 
 void AddPlayable(SongRowView& view, Action<> play) {
@@ -70,6 +68,13 @@ void AddPlayable(SongRowView& view, Action<> play) {
         const Place slot = At(Align::Left, {kTextLeft + 19 + 43 * float(i), kLowerLine}, {42, 42});
         view._starIconImg.push_back(Picture(view._unlockGroup, fmt::format("Star{}", i + 1), "", slot));
     }
+    // After the stars, the looks that the song's objects give.
+    view._themaObj =
+        Picture(view, "Theme", "Icons/recipe_theme", At(Align::Left, {kTextLeft + 148, kLowerLine}, {30, 30}))
+            .GetNode();
+    view._noteSkinObj =
+        Picture(view, "NoteSkin", "Icons/recipe_skin", At(Align::Left, {kTextLeft + 180, kLowerLine}, {30, 30}))
+            .GetNode();
     view._starLooks = {
         {{LoadSprite("Icons/star_empty"), Sprites({"Music/star_1", "Music/star_2", "Music/star_3", "Music/star"})},
          {LoadSprite("Icons/crown_empty"),
@@ -89,15 +94,11 @@ void AddSecretLock(SongRowView& view) {
                               kCaption.Colored(view._specialIndexColor).Left());
 }
 
-// Beside the title, with the song's own look marks: opens the collection book for this song.
+// Beside the title: opens the collection book for this song.
 void AddLooks(SongRowView& view, Action<> looks) {
-    const auto button = Pressable(view, "Looks", At(Align::Right, {-228, 34}, {128, 72}), std::move(looks));
+    const auto button = Pressable(view, "Looks", kLooks, std::move(looks));
     ForTutorial(button.node);
-    Picture(button.face, "Book", "Collection/book", At(Align::Right, {-32, 0}, {44, 44}));
-    for (const auto& [mark, x] : {std::pair{view._themaObj, 22.f}, std::pair{view._noteSkinObj, 54.f}}) {
-        mark->SetParent(button.face);
-        At(Align::Left, {x, 0}, {30, 30}).ApplyTo(*mark);
-    }
+    Picture(button.face, "Book", "Collection/book", At({0, 0}, {44, 44}));
 }
 
 // Without `like`, the heart can only be taken away.

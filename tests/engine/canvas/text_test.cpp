@@ -55,6 +55,7 @@ TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
         {"アメイジング・グレイス", 10.1f, {0, 7}}, // and splits at its middle dot first when it does not
         {"クラシック", 4.1f, {0, 2}},              // or where no small kana starts a line
         {"ぎゅうにゅう", 4.1f, {0, 3}},            // small kana never start a line
+        {"威廉·退尔序曲", 2.1f, {0, 1, 3, 5}},     // nor does the middle dot of a Chinese name
         {"欢迎来到我的音乐塔", 8.1f, {0, 6}},      // the last line is not left with one or two characters
         {"すごーく楽しい", 3.1f, {0, 3, 5}},
         {"노래를 선택하세요", 5.1f, {0, 4}}, // Korean breaks between words, not syllables
@@ -154,6 +155,24 @@ TEST_F(TextTest, BestFitShrinksALabelBeforeBreakingAWord) {
         text.SetBestFit(minSize);
         EXPECT_EQ(text.FittedFontSize(), fitted) << string;
         EXPECT_FALSE(text.SplitsWord()) << string;
+    }
+}
+
+// What `expect whole` calls a broken word: not a break between the words of a katakana name, between ideographs in a
+// sentence or inside Thai, which marks no word ends.
+TEST_F(TextTest, SplitsAWordOnlyInsideIt) {
+    const struct {
+        const char* text;
+        float width;
+        bool splits;
+    } cases[] = {
+        {"Supercalifragilistic", 200, true}, {"two words", 120, false},          {"アメイジング・グレイス", 300, false},
+        {"グリーンスリーブス", 300, true},   {"ここは音楽の塔です", 200, false}, {"노래를선택하세요", 200, true},
+        {"ยินดีต้อนรับสู่หอคอย", 200, false},
+    };
+    for (const auto& [string, width, splits] : cases) {
+        auto& text = Box(root, "Text", {width, 200}).Add<Text>(string, 40);
+        EXPECT_EQ(text.SplitsWord(), splits) << string;
     }
 }
 

@@ -1,8 +1,11 @@
 #include "core/assets/addressable_loader.h"
+#include "data/csv/csv_data_manager.h"
+#include "data/options/option_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/stage.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -12,6 +15,7 @@
 #include "lobby/music/music_list_scroll_item.h"
 #include "lobby/music/secret_music_popup.h"
 #include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/util/font_utility.h"
 
 namespace KVRT {
 namespace {
@@ -105,6 +109,29 @@ TEST_F(SongPopup, ANewFavouriteCanBeTakenBackAndShowsItsLooksInTheLikedList) {
     Press("LikedTab");
     EXPECT_TRUE(FindShown("Liked0/Theme"));
     EXPECT_FALSE(FindShown("Liked0/NoteSkin"));
+}
+
+// At its smallest size at the latest, a title fits on its one line in every language, and so does its composer.
+TEST_F(SongPopup, EveryTitleIsWholeInEveryLanguage) {
+    Press("Songs");
+    SongRowView& row = *FindShown("Song1")->Get<MusicListScrollItem>()->_view;
+    const auto fits = [](const Text& text) {
+        return text.Measure(text.GetText(), text.FittedFontSize()).x <= text.GetNode().Size().x + 0.5f;
+    };
+    for (int language = 0; language < int(LanguageType::Max); ++language) {
+        if (!IsSelectable(LanguageType(language))) continue;
+        OptionDataManager::Instance().SetLanguageType(LanguageType(language));
+        FontUtility::Instance().ClearFont();
+        FontUtility::Instance().GetFontResource(LanguageType(language));
+        for (const MusicInfoCSVData* song : CSVDataManager::Instance().MUSICINFO) {
+            row.Show(*song, true);
+            RunFrames(1);
+            const std::string name =
+                fmt::format("{}: {}", boost::describe::enum_to_string(LanguageType(language), ""), song->Title());
+            EXPECT_TRUE(fits(*row._MusicTitletxt)) << name;
+            EXPECT_TRUE(fits(*row._MusicSingertxt)) << name << ", " << song->Artist();
+        }
+    }
 }
 
 TEST_F(SongPopup, OnePreviewIsHeardAtATime) {
