@@ -88,13 +88,21 @@ std::vector<Gesture> PlanRoute(const fs::path& dataFolder, Ending ending = Endin
     return route;
 }
 
+// The number the server tells once it listens, past the warnings it may print first about displays in use.
+std::string DisplayNumber(Child& server) {
+    for (;;) {
+        std::string line = server.AwaitLine("");
+        if (!line.empty() && std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; })) return line;
+    }
+}
+
 // The game in a window of 720 x 1280 on its own X display, on software GL, started on the save of `PlanRoute`.
 class RealWindow {
 public:
     explicit RealWindow(const fs::path& dataFolder)
         : _server("Xvfb -displayfd 1 -screen 0 900x1423x24"),
           // The game takes nine tenths of the display's height.
-          _display("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + _server.AwaitLine("")),
+          _display("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + DisplayNumber(_server)),
           game(fmt::format("{} LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy {} --verbose --data '{}'", _display,
                            Program("tunegala"), dataFolder.string())) {}
 
