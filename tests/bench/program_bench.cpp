@@ -176,7 +176,7 @@ void MeasureIdleWindow() {
         const double before = window.game.CpuSeconds();
         std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
         Report(fmt::format("processor time of tunegala in the idle {}, on software GL", screen),
-               (window.game.CpuSeconds() - before) / kSeconds * 100, "% of a core", AtMost(60));
+               (window.game.CpuSeconds() - before) / kSeconds * 100, "% of a core", AtMost(15));
     };
     window.game.AwaitLine("Scene Lobby");
     std::this_thread::sleep_for(6s);

@@ -1,5 +1,7 @@
 #include "engine/base/time.h"
 
+#include <algorithm>
+
 #include "engine/base/math.h"
 
 namespace engine {
@@ -8,7 +10,11 @@ void Time::Advance(double elapsed) {
     constexpr float kSmoothing = 0.2f;
     static float smoothed = 0;
 
-    _unscaledDelta = std::clamp(float(elapsed), 0.f, kMaxDelta);
+    // A frame at a screen's idle rate comes late on purpose, and its time counts in full: else a wait or a tween
+    // would last several times as long while nobody touches the screen.
+    constexpr float kIdleSlack = 1.5f;
+    const float most = _idleFrameRate > 0 ? std::max(kMaxDelta, kIdleSlack / float(_idleFrameRate)) : kMaxDelta;
+    _unscaledDelta = std::clamp(float(elapsed), 0.f, most);
     smoothed = _frameCount == 0 ? _unscaledDelta : Lerp(smoothed, _unscaledDelta, kSmoothing);
     _delta = _unscaledDelta * _scale;
     _smoothDelta = smoothed * _scale;

@@ -8,7 +8,7 @@ namespace engine {
 class Time {
 public:
     static constexpr float kPhysicsStep = 0.02f;
-    // After a stall the game goes on where it was, and does not leap.
+    // After a stall the game goes on where it was, and does not leap; a frame at the idle rate is no stall.
     static constexpr float kMaxDelta = 1.f / 3;
 
     static float Delta() { return _delta; }

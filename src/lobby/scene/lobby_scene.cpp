@@ -23,12 +23,13 @@ namespace KVRT {
 namespace {
 
 constexpr float kSettleSeconds = 0.25f;
-// Left alone, the lobby only drifts (sky, visitors, sparkles), a pixel or so a frame at this rate: smooth enough, and
-// each frame spared is battery kept.
-constexpr int kIdleFrameRate = 10;
-// Under a popup's backdrop the lobby keeps a fifth of its light, and the popup shows still rows and buttons: half as
-// many frames again. Each is a whole one, since the sky behind the popup still drifts.
-constexpr int kCoveredIdleFrameRate = 5;
+// Left alone, the lobby only drifts (sky, the sun's rays, the crane, visitors, sparkles). The rays and the clouds are
+// large, so each of these frames is drawn nearly whole: three a second still show the drift, and let the processor
+// sleep most of the time.
+constexpr int kIdleFrameRate = 3;
+// Under a popup's backdrop the lobby keeps a fifth of its light, and the popup shows still rows and buttons: one frame
+// a second is enough for what moves there. Each is a whole one, since the sky behind the popup still drifts.
+constexpr int kCoveredIdleFrameRate = 1;
 
 template <class Button>
 void Refresh(const Ref<Button>& button) {

@@ -56,5 +56,20 @@ TEST(FramePacing, AScreenLeftUntouchedSlowsToItsIdleRateAndATouchStillComesAtOnc
     EXPECT_NEAR(Await(), 1000 / 60.0, 1e-6);
 }
 
+TEST(FramePacing, AScreenThatChangesItsIdleRateByItselfIsShownAtTheFullRateForAWhile) {
+    Time::SetTargetFrameRate(60);
+    Time::SetIdleFrameRate(10);
+    Input::BeginFrame();
+    Await();
+    Clock::Advance(kIdleAfter);
+    EXPECT_NEAR(Await(), 100, 1e-6);
+    // A popup opens on its own, and the screen asks for fewer frames under it.
+    Time::SetIdleFrameRate(5);
+    EXPECT_NEAR(Await(), 1000 / 60.0, 1e-6);
+    Clock::Advance(kIdleAfter);
+    EXPECT_NEAR(Await(), 200, 1e-6);
+    Time::SetIdleFrameRate(0);
+}
+
 } // namespace
 } // namespace engine
