@@ -79,6 +79,8 @@ void TowerUI::SelectFloorUI(int selectFloor, FloorBgType selectFloorType) {
         toggle._floorBGType = FloorBgType(i);
         toggle._toggle->SetActive(i < count);
         toggle._toggle->SetIsOnWithoutNotify(i == int(selectFloorType));
+        const bool hasName = row && i < int(row->BgName.size()) && !row->BgName[i].empty();
+        for (const auto& label : toggle._labels) label->SetLanguage(hasName ? row->BgName[i] : toggle._commonName);
     }
     const bool isNew = !DataManager::PlayerInfo.TowerInfo.IsOpenTower(selectFloor);
     for (const auto& button : _previewBtnGroup) Show(button, isNew);
