@@ -253,9 +253,9 @@ TEST_F(TowerPanel, TheChecklistPaysEachRewardOnce) {
     EXPECT_TRUE(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 5)->IsGetCompleteReward);
     // A claimed row looks finished: a tick in its picture's well, never an empty box.
     int claimed = 0;
-    for (const auto& cell : FindActive("Row")) {
-        const auto row = cell->Get<TowerDashBoardScrollItem>();
-        if (!row || !row->_completeBtn->IsActive()) continue;
+    for (const Node& cell : TowerDashBoardScrollController::Instance()->_cellBase->Parent()->Children()) {
+        const auto row = cell.Get<TowerDashBoardScrollItem>();
+        if (!cell.IsActive() || !row || !row->_completeBtn->IsActive()) continue;
         ++claimed;
         EXPECT_TRUE(row->_iconStateImg->IsActiveAndEnabled());
         EXPECT_TRUE(row->_iconStateImg->GetSprite());
