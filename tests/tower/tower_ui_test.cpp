@@ -11,6 +11,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/render/screen.h"
 #include "lobby/lobby_support.h"
 #include "services/channel/stand_in/channel_stand_in.h"
@@ -250,6 +251,16 @@ TEST_F(TowerPanel, TheChecklistPaysEachRewardOnce) {
     EXPECT_EQ(player.Ruby(), rubies + 10);
     EXPECT_FALSE(FindShown("ClaimAll"));
     EXPECT_TRUE(player.TowerInteriorInfo.GetTowerInteriorInfo(1, 1, 5)->IsGetCompleteReward);
+    // A claimed row looks finished: a tick in its picture's well, never an empty box.
+    int claimed = 0;
+    for (const Node& cell : TowerDashBoardScrollController::Instance()->_cellBase->Parent()->Children()) {
+        const auto row = cell.Get<TowerDashBoardScrollItem>();
+        if (!cell.IsActive() || !row || !row->_completeBtn->IsActive()) continue;
+        ++claimed;
+        EXPECT_TRUE(row->_iconStateImg->IsActiveAndEnabled());
+        EXPECT_TRUE(row->_iconStateImg->GetSprite());
+    }
+    EXPECT_EQ(claimed, 2);
 }
 
 TEST_F(TowerPanel, CloudsDriftAcrossTheSkyBehindTheFloors) {

@@ -21,10 +21,12 @@ struct TowerInfoCSVData {
     std::string IconName;
     std::string BG_PrefabName;
     std::string CompleteSpine;
-    std::vector<int> ColorGroup; // TowerColorGroup
+    std::vector<int> ColorGroup;     // TowerColorGroup
+    std::vector<std::string> BgName; // a text key per background, in `FloorBgType` order
 };
 BOOST_DESCRIBE_STRUCT(TowerInfoCSVData, (),
-                      (Index, TowerName, Use, BgCount, PrefabName, IconName, BG_PrefabName, CompleteSpine, ColorGroup))
+                      (Index, TowerName, Use, BgCount, PrefabName, IconName, BG_PrefabName, CompleteSpine, ColorGroup,
+                       BgName))
 
 // One slot of a floor. Each reward list holds `RewardType` codes and is followed by its amounts.
 struct TowerInteriorInfoCSVData {

@@ -43,6 +43,8 @@ void AddRow(Node& content, TowerDashBoardScrollController& list) {
     row._rewardIconSprite = LoadSprite("Icons/bonus_box");
     row._themeIconSprite = LoadSprite("Icons/recipe_theme");
     row._noteSkinIconSprite = LoadSprite("Icons/recipe_skin");
+    row._claimedIconSprite = LoadSprite("Kit/check");
+    row._claimedIconColor = kMint;
     list._cellBase = Hidden(cell);
 }
 

@@ -297,12 +297,12 @@ void AddSheet(Node& page, TowerUI& panel) {
         const auto toggle = BareToggle(backgrounds, "Background" + std::to_string(i + 1), At({0, 0}, {180, 80}));
         toggle.toggle.SetGroup(backgroundChoice);
         Pill(toggle.off, "Plate", At({0, 0}, {180, 64}), kSand);
-        Label(toggle.off, "Label", kBackgroundKeys[i], Fill(12, 0, 12, 0), kBody.Sized(25));
+        auto& off = Label(toggle.off, "Label", kBackgroundKeys[i], Fill(12, 0, 12, 0), kBody.Sized(25));
         Pill(toggle.on, "Plate", At({0, 0}, {180, 64}), kViolet);
-        Label(toggle.on, "Label", kBackgroundKeys[i], Fill(12, 0, 12, 0), kLight.Sized(25));
+        auto& on = Label(toggle.on, "Label", kBackgroundKeys[i], Fill(12, 0, 12, 0), kLight.Sized(25));
         toggle.toggle.onValueChanged.Add(
             Bind(panel, [i](TowerUI& self, bool isOn) { self.ToggleValueChanged(i, isOn); }));
-        panel._toggleGroup.push_back({toggle.toggle, FloorBgType(i)});
+        panel._toggleGroup.push_back({toggle.toggle, FloorBgType(i), {off, on}, kBackgroundKeys[i]});
     }
     panel._floorGroup = Group(buttons, "Choose");
     Button(panel._floorGroup, "ChooseTheme", "TOWER_SHEET_CHOOSE", Tone::Mint, At({0, 0}, {340, 104}),

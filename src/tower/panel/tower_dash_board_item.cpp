@@ -157,7 +157,9 @@ void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo&
         SetItemUI(DashBoardItemState::Reward, _rewardIconSprite, 0, "BUTTON_GET_REWARD");
         _costGroup->SetActive(false);
     } else if (isPlaced && record->State == State::BatchComplete) {
-        SetItemUI(DashBoardItemState::Complete, nullptr, 0, "COMPLETE");
+        // A tick, not an empty well: the row is finished.
+        SetItemUI(DashBoardItemState::Complete, _claimedIconSprite, 0, "COMPLETE");
+        _iconStateImg->SetColor(_claimedIconColor);
         _costGroup->SetActive(false);
         _blockObj->SetActive(true);
         _completeBtn->SetActive(true);

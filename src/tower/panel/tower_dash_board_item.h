@@ -75,7 +75,8 @@ public:
     Ref<Node> _clockRt, _completeBtn, _blockObj, _costGroup, _remaindTimeGroup, _button;
     Ref<SkeletonGraphic> _badge;
     std::shared_ptr<Sprite> _timerIconSprite, _readyIconsprite, _rewardIconSprite, _themeIconSprite,
-        _noteSkinIconSprite;
+        _noteSkinIconSprite, _claimedIconSprite;
+    Color _claimedIconColor = Color::White();
 
 private:
     void SetItemUI(DashBoardItemState state, const std::shared_ptr<Sprite>& icon, int cost, const std::string& key);

@@ -41,6 +41,9 @@ class CommonToggle;
 struct FloorToggleGroup {
     Ref<UI::CommonToggle> _toggle;
     FloorBgType _floorBGType = FloorBgType::A;
+    // Its name, in both looks of the toggle; the theme's own name, else the common one.
+    std::vector<Ref<UI::CommonText>> _labels;
+    std::string _commonName;
 };
 
 // The action panel under the lobby's tower: the way to play songs, the tickets against the next object, and the one

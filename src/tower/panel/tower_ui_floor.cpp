@@ -79,6 +79,8 @@ void TowerUI::SelectFloorUI(int selectFloor, FloorBgType selectFloorType) {
         toggle._floorBGType = FloorBgType(i);
         toggle._toggle->SetActive(i < count);
         toggle._toggle->SetIsOnWithoutNotify(i == int(selectFloorType));
+        const bool hasName = row && i < int(row->BgName.size()) && !row->BgName[i].empty();
+        for (const auto& label : toggle._labels) label->SetLanguage(hasName ? row->BgName[i] : toggle._commonName);
     }
     const bool isNew = !DataManager::PlayerInfo.TowerInfo.IsOpenTower(selectFloor);
     for (const auto& button : _previewBtnGroup) Show(button, isNew);
@@ -120,12 +122,14 @@ void TowerUI::ShowFloorSummary(const std::shared_ptr<Atlas>& atlas) {
     const std::string name = row ? LanguageUtility::GetDescription(row->TowerName) : std::string();
     SetText(_batchTitle_normal, LanguageUtility::GetDescriptionFormat("TOWER_SHEET_SUMMARY_TITLE", name));
     SetText(_selectTowerName, name);
-    SetText(_description, LanguageUtility::GetDescription("LOBBY_FLOOR_SELECT_TIP"));
+    const bool isNew = !DataManager::PlayerInfo.TowerInfo.IsOpenTower(_selectNextTowerIndex);
+    // A party built before makes a clone floor, which opens no songs.
+    SetText(_description,
+            LanguageUtility::GetDescription(isNew ? "LOBBY_FLOOR_SELECT_TIP" : "LOBBY_FLOOR_SELECT_TIP_CLONE"));
     if (_selectTowerImg && row) {
         _towerIconSprite = atlas->Find(row->IconName);
         _selectTowerImg->SetSprite(_towerIconSprite);
     }
-    const bool isNew = !DataManager::PlayerInfo.TowerInfo.IsOpenTower(_selectNextTowerIndex);
     if (_newThemeSpine) {
         _newThemeSpine->SetActive(isNew);
         if (isNew) SpineUtility::SetAnimation(_newThemeSpine, 0, "Idle", true, {.isBlend = true});
