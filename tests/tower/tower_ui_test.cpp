@@ -2,7 +2,9 @@
 
 #include "core/app/game_manager.h"
 #include "core/message/message_box.h"
+#include "core/scene/fade_in_out.h"
 #include "core/scene/scene_controll_manager.h"
+#include "core/scene/scene_loader.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
@@ -197,6 +199,26 @@ TEST_F(TowerPanel, APreviewClosedOnItsWayLeavesNothingOverTheLobby) {
     RunSeconds(1);
     EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
     EXPECT_TRUE(FindPressable("Install"));
+}
+
+// Two thumbs can open the options over a preview, and a new language reloads the lobby by the title; the lobby can
+// also reload itself. The copy outlives the lobby, and its cover must not lie over the next one.
+TEST_F(TowerPanel, APreviewLeftByALobbyThatWentCoversNoLaterLobby) {
+    for (const SceneType by : {SceneType::Title, SceneType::Lobby}) {
+        player.AddTicket(10);
+        Tap(FindShown("Install"));
+        RunSeconds(1);
+        ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
+        const Ref<LobbyScene> before = LobbyScene::Current();
+        auto& loader = *SceneLoader::Instance();
+        loader._loadsceneType = by;
+        loader._useLoadScene = false;
+        FadeInOut::Instance()->FadeOut();
+        ASSERT_TRUE(RunUntil([&] { return LobbyScene::Current() && LobbyScene::Current() != before; }, 30));
+        ASSERT_TRUE(RunUntilLobbyIsOpen());
+        EXPECT_FALSE(ObjectCopy::Instance()->IsShowing()) << int(by);
+        EXPECT_TRUE(FindPressable("Install")) << int(by);
+    }
 }
 
 // The top bar stays above a preview, and its way to the shop leaves the tower's page.
