@@ -118,6 +118,7 @@ private:
     void OnDialogShown();
     void CompleteTutorial();
     void TutorialRelease();
+    void ClearStepMarks();
     void StopArrowSound();
     void WaitForTapArea();
 
