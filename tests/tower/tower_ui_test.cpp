@@ -15,6 +15,7 @@
 #include "data/state/data_manager.h"
 #include "engine/render/screen.h"
 #include "lobby/lobby_support.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/floor_select_scroll.h"
@@ -231,6 +232,21 @@ TEST_F(TowerPanel, TheTopBarsWayToTheShopClosesTheSheetAndItsPreview) {
     ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
     ASSERT_TRUE(FindPressable("RubyCounter/Plus"));
     Tap(FindPressable("RubyCounter/Plus"));
+    RunSeconds(1);
+    EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
+    EXPECT_FALSE(panel->IsSheetOpen());
+    EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
+}
+
+// A second thumb can press a way to another page while the first opens the sheet: the sheet and its preview, which
+// only the tower's page can close, go with the tower's page.
+TEST_F(TowerPanel, LeavingTheTowersPageClosesTheSheetAndItsPreview) {
+    player.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
+    LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop,
+                                                          true, 0.2f);
     RunSeconds(1);
     EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
     EXPECT_FALSE(panel->IsSheetOpen());
