@@ -137,6 +137,20 @@ TEST_F(Collection, TheSortButtonStepsThroughTheModesWithTheirLabelsAndArrows) {
     }
 }
 
+// A video still playing when the book closes ends on a panel with no entry: nothing is crafted or counted.
+TEST_F(Collection, AVideoEndingAfterTheBookClosedCraftsNothing) {
+    Place();
+    for (const bool freeCraft : {false, true}) {
+        OpenPanel(2, Type::NoteSkin);
+        auto& panel = *CollectionDetailUI::Instance();
+        freeCraft ? panel.OnClickAdCraftRemainCount() : panel.OnClickAdCraft();
+        book->Close();
+        test::RunSeconds(4);
+        EXPECT_FALSE(player.RecipeInfo.IsRecipeComplete(2)) << freeCraft;
+        EXPECT_EQ(player.RecipeInfo.GetOrAddRecipeInfo(2).RemainAdCount, 0) << freeCraft;
+    }
+}
+
 // Opening an entry clears its new mark; closing the book clears those of the tab it shows, and no others.
 TEST_F(Collection, ViewingClearsTheNewMarks) {
     for (const int recipe : {1, 2, 3}) player.RecipeInfo.SetRecipeNew(recipe, true);

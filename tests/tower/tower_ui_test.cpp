@@ -2,7 +2,9 @@
 
 #include "core/app/game_manager.h"
 #include "core/message/message_box.h"
+#include "core/scene/fade_in_out.h"
 #include "core/scene/scene_controll_manager.h"
+#include "core/scene/scene_loader.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
@@ -14,6 +16,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/screen.h"
 #include "lobby/lobby_support.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/floor_select_scroll.h"
@@ -200,6 +203,26 @@ TEST_F(TowerPanel, APreviewClosedOnItsWayLeavesNothingOverTheLobby) {
     EXPECT_TRUE(FindPressable("Install"));
 }
 
+// Two thumbs can open the options over a preview, and a new language reloads the lobby by the title; the lobby can
+// also reload itself. The copy outlives the lobby, and its cover must not lie over the next one.
+TEST_F(TowerPanel, APreviewLeftByALobbyThatWentCoversNoLaterLobby) {
+    for (const SceneType by : {SceneType::Title, SceneType::Lobby}) {
+        player.AddTicket(10);
+        Tap(FindShown("Install"));
+        RunSeconds(1);
+        ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
+        const Ref<LobbyScene> before = LobbyScene::Current();
+        auto& loader = *SceneLoader::Instance();
+        loader._loadsceneType = by;
+        loader._useLoadScene = false;
+        FadeInOut::Instance()->FadeOut();
+        ASSERT_TRUE(RunUntil([&] { return LobbyScene::Current() && LobbyScene::Current() != before; }, 30));
+        ASSERT_TRUE(RunUntilLobbyIsOpen());
+        EXPECT_FALSE(ObjectCopy::Instance()->IsShowing()) << int(by);
+        EXPECT_TRUE(FindPressable("Install")) << int(by);
+    }
+}
+
 // The top bar stays above a preview, and its way to the shop leaves the tower's page.
 TEST_F(TowerPanel, TheTopBarsWayToTheShopClosesTheSheetAndItsPreview) {
     player.TutorialInfo.SetTutorialInfo(10, true); // the shop has been shown
@@ -210,6 +233,21 @@ TEST_F(TowerPanel, TheTopBarsWayToTheShopClosesTheSheetAndItsPreview) {
     ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
     ASSERT_TRUE(FindPressable("RubyCounter/Plus"));
     Tap(FindPressable("RubyCounter/Plus"));
+    RunSeconds(1);
+    EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
+    EXPECT_FALSE(panel->IsSheetOpen());
+    EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
+}
+
+// A second thumb can press a way to another page while the first opens the sheet: the sheet and its preview, which
+// only the tower's page can close, go with the tower's page.
+TEST_F(TowerPanel, LeavingTheTowersPageClosesTheSheetAndItsPreview) {
+    player.AddTicket(10);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
+    LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop,
+                                                          true, 0.2f);
     RunSeconds(1);
     EXPECT_FALSE(ObjectCopy::Instance()->IsShowing());
     EXPECT_FALSE(panel->IsSheetOpen());

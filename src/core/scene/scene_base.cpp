@@ -18,6 +18,7 @@
 #include "services/device/network_reachability_state.h"
 #include "services/device/notification_manager.h"
 #include "tower/model/tower_manager.h"
+#include "tower/view/object_copy.h"
 #include "ui/popup/instance_message_utility.h"
 #include "ui/popup/loading_block_utility.h"
 #include "ui/popup/message_box_utility.h"
@@ -65,6 +66,8 @@ void SceneBase::OnCreate() {
 }
 
 void SceneBase::OnStart() {
+    // The object preview outlives the lobby that showed it, and its cover would lie over whatever comes next.
+    if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
     AddDeviceNetworkStateCallback();
     RefreshPreferenceData();
 }

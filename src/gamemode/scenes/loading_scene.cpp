@@ -39,8 +39,6 @@ void LogStep(const std::string& step) {
 
 void LoadingScene::OnStart() {
     SceneBase::OnStart();
-    // The object preview outlives the lobby; its dimmed layer would lie over the song.
-    if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
     _floorImgLoadCompelte = _noteSkillLoadComplete = false;
     StartTask(Load());
 }

@@ -11,6 +11,7 @@
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/missions/marble_mission_controller.h"
 #include "rewards/shop/shop_scroll_controller.h"
+#include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/util/spine_utility.h"
 #include "ui/widgets/common_scroll_rect.h"
@@ -111,6 +112,11 @@ void LobbyScrollController::OnClickMoveContent(Page scrollType, ShopLocationType
 
 void LobbyScrollController::GotoContent(Page scrollType, bool isAnimation, float duration) {
     if (!HasPage(scrollType)) return;
+    // The tower's sheet and its preview over the lobby belong to the tower's page, and would stay over any other;
+    // a second thumb can ask for one while the first opens the sheet.
+    if (scrollType != Page::Main) {
+        if (const auto panel = TowerUI::Instance(); panel && panel->IsSheetOpen()) panel->OnClickCloseSheet();
+    }
     if (scrollType == Page::Shop) PrepareKeeper(isAnimation);
     MoveContents(scrollType, duration, isAnimation);
 }

@@ -18,7 +18,6 @@
 #include "rewards/missions/mission_reward_list_popup.h"
 #include "rewards/shop/shop_item_popup.h"
 #include "tower/model/tower_manager.h"
-#include "tower/panel/tower_ui.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/top_bar/ui_manager.h"
 #include "ui/widgets/common_button.h"
@@ -129,8 +128,6 @@ void CommonTopUIPopup::OnOpenShopPopup(ShopLocationType shopType) {
     if (TutorialManager::AnyTutorialPlaying()) return;
     if (!TutorialManager::IsPhaseComplete(kShopTutorialPhase)) return;
 
-    // The tower's sheet and the preview over the lobby belong to the tower's page, and would stay over the shop.
-    if (const auto panel = TowerUI::Instance(); panel && panel->IsSheetOpen()) panel->OnClickCloseSheet();
     const auto pager = LobbyScrollController::Instance();
     const bool isElsewhere = pager->CurScrollType() != LobbyScrollType::Shop;
     pager->OnClickMoveContent(LobbyScrollType::Shop, shopType, isElsewhere, kShopJumpSeconds);
