@@ -118,6 +118,14 @@ void LobbyScrollController::GotoContent(Page scrollType, bool isAnimation, float
 void LobbyScrollController::MoveContents(Page target, float durationTime, bool IsAnimation) {
     _isTutorial = _isTutorial && !IsSwipingTaught();
     if (_isTutorial) return;
+    StartMove(target, durationTime, IsAnimation);
+}
+
+void LobbyScrollController::TurnForTutorial(Page target, float duration) {
+    if (HasPage(target)) StartMove(target, duration, true);
+}
+
+void LobbyScrollController::StartMove(Page target, float durationTime, bool IsAnimation) {
     _move.Kill();
     _move = Tween::Value(_scrollRect->HorizontalNormalizedPosition(), PositionOf(target), durationTime,
                          Bind(this, &LobbyScrollController::SetPosition))

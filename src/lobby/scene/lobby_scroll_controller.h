@@ -39,6 +39,8 @@ public:
     // Changes when a move completes.
     LobbyScrollType CurScrollType() const { return _curScrollType; }
     void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration);
+    // The tutorial's own turn, which a swipe refused before its time does not hold back.
+    void TurnForTutorial(LobbyScrollType scrollType, float duration);
     // Shows a page and fills it.
     void LoadData(LobbyScrollType scrollType);
     // While disabled, every drag is ignored.
@@ -76,6 +78,7 @@ private:
     void SetPosition(float x);
     void GotoContent(LobbyScrollType scrollType, bool isAnimation, float duration);
     void MoveContents(LobbyScrollType target, float durationTime, bool IsAnimation);
+    void StartMove(LobbyScrollType target, float durationTime, bool IsAnimation);
     void BeginMove(LobbyScrollType target);
     void Arrive(LobbyScrollType page, bool isAnimation);
     void PrepareKeeper(bool holdsIntro);

@@ -216,13 +216,13 @@ void TutorialManager::StartTutorialSetup(int phase) {
     if (phase == kShopPhase || phase == kClosingPhase) {
         if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
     }
-    // What a lobby phase points at stands on the tower's page, which the player may have turned away from, and on
-    // the panel under the tower, which a sheet the player opened just before would hide.
+    // What a lobby phase points at stands on the tower's page, which the player may have turned away from (and then
+    // tried a swipe, which holds the pager's own moves until swiping is taught), and on the panel under the tower,
+    // which a sheet the player opened just before would hide.
     if (CheckType(_curPhaseData.CheckType) == CheckType::Lobby) {
         const auto pager = LobbyScrollController::Instance();
         if (pager && pager->CurScrollType() != LobbyScrollType::Main) {
-            pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true,
-                                      LobbyScrollController::kMoveSeconds);
+            pager->TurnForTutorial(LobbyScrollType::Main, LobbyScrollController::kMoveSeconds);
         }
         const auto panel = TowerUI::Instance();
         if (panel && panel->IsSheetOpen()) panel->OnClickCloseSheet();

@@ -265,6 +265,24 @@ TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackToTheTowersPage) {
     EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
 }
 
+// A swipe before swiping is taught holds the pager's moves; the phase's turn back must not wait on it.
+TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackAfterASwipeRefusedOnTheShopPage) {
+    StartWithAStep(int(CheckType::Lobby), "Play", "3,500");
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    const auto pager = LobbyScrollController::Instance();
+    pager->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop, false, 0.2f);
+    RunSeconds(1);
+    ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop);
+    Drag(FindShown("ShopPage"), {300, 0});
+    RunSeconds(1);
+    pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true, 0.2f);
+    RunSeconds(1);
+    ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop) << "the refused swipe holds the pager";
+    DataManager::PlayerInfo.SetRealTicket(500);
+    ASSERT_TRUE(Tutorial().CheckTutorial(CheckType::Lobby));
+    EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
+}
+
 // The panel under the tower holds most of what the lobby's phases point at; a sheet opened just before hides it.
 TEST_F(TutorialManagerTest, ALobbyPhaseClosesTheSheetThatHidesThePanel) {
     StartWithAStep(int(CheckType::Lobby), "Checklist", "3,12");
