@@ -127,6 +127,7 @@ void LobbyScrollController::TurnForTutorial(Page target, float duration) {
 
 void LobbyScrollController::StartMove(Page target, float durationTime, bool IsAnimation) {
     _move.Kill();
+    _heading = target;
     _move = Tween::Value(_scrollRect->HorizontalNormalizedPosition(), PositionOf(target), durationTime,
                          Bind(this, &LobbyScrollController::SetPosition))
                 .Ease(_scrollEaseType)

@@ -38,6 +38,8 @@ public:
 
     // Changes when a move completes.
     LobbyScrollType CurScrollType() const { return _curScrollType; }
+    // Where the last move went or is going.
+    LobbyScrollType Heading() const { return _heading; }
     void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration);
     // The tutorial's own turn, which a swipe refused before its time does not hold back.
     void TurnForTutorial(LobbyScrollType scrollType, float duration);
@@ -87,7 +89,7 @@ private:
 
     static inline Ref<LobbyScrollController> _instance;
 
-    LobbyScrollType _curScrollType = LobbyScrollType::Main;
+    LobbyScrollType _curScrollType = LobbyScrollType::Main, _heading = LobbyScrollType::Main;
     ShopLocationType _shopType = ShopLocationType::RecommendedShop;
     bool _isTutorial = false; // a swipe came before the tutorial allowed it
     Vec2 _beginPos{0};
