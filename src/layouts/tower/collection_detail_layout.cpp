@@ -184,40 +184,52 @@ void AddConditions(Node& info, CollectionDetailUI& panel) {
             .GetNode();
 }
 
-Node& MaterialsGroup(Node& info, std::string name) {
+// The materials an object or a recipe asks for: a caption, the rows, a check once all are there, and a padlock with
+// its reason over the rows while crafting is closed.
+struct MaterialsParts {
+    Node* group;
+    CommonText* caption;
+    std::vector<MaterialPopRow> rows;
+    Node* enough;
+    Node* lock;
+    CommonText* lockReason;
+    Node* open;
+};
+
+MaterialsParts AddMaterialsList(Node& info, std::string name, bool withTicket, MaterialPopRow* ticket) {
     Node& group = Hidden(Group(info, std::move(name)));
     group.Add<LayoutElement>().preferredHeight = kMaterialsHeight;
-    return group;
+    CommonText& caption = Label(group, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
+    Node& rows = Group(group, "Rows", Fill(0, 42, 0, 0));
+    auto popRows = AddMaterialRows(rows, withTicket, ticket);
+    Node& enough =
+        Hidden(Picture(group, "AllThere", "Kit/check", At(Align::TopRight, {-20, -18}, {34, 34}), kMint)).GetNode();
+    Node& lock = Hidden(Group(group, "Locked", Fill(0, 42, 0, 0)));
+    Plate(lock, "Dim", Fill(), kCream.WithAlpha(0.92f), 18);
+    Picture(lock, "Padlock", "Icons/padlock", At(Align::Left, {48, 0}, {56, 56}));
+    CommonText& reason = Value(lock, "Text", Fill(92, 0, 12, 0), kBody.Sized(25).Left());
+    Node& open = Hidden(Group(group, "Open"));
+    return {&group, &caption, std::move(popRows), &enough, &lock, &reason, &open};
 }
 
 void AddMaterials(Node& body, Node& info, CollectionDetailUI& panel) {
-    panel._materialGroup = MaterialsGroup(info, "Materials");
-    panel._needMaterialTxt =
-        Label(panel._materialGroup, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
-    Node& rows = Group(panel._materialGroup, "Rows", Fill(0, 42, 0, 0));
-    panel._materialPopInfos = AddMaterialRows(rows, false, nullptr);
-    panel._materialEnoughObj =
-        Hidden(Picture(panel._materialGroup, "AllThere", "Kit/check", At(Align::TopRight, {-20, -18}, {34, 34}), kMint))
-            .GetNode();
-    panel._materialLockObj = Hidden(Group(panel._materialGroup, "Locked", Fill(0, 42, 0, 0)));
-    Plate(panel._materialLockObj, "Dim", Fill(), kCream.WithAlpha(0.92f), 18);
-    Picture(panel._materialLockObj, "Padlock", "Icons/padlock", At(Align::Left, {48, 0}, {56, 56}));
-    panel._needRecipeTxt = Value(panel._materialLockObj, "Text", Fill(92, 0, 12, 0), kBody.Sized(25).Left());
-    panel._materialUnLockObj = Hidden(Group(panel._materialGroup, "Open"));
+    auto recipe = AddMaterialsList(info, "Materials", false, nullptr);
+    panel._materialGroup = *recipe.group;
+    panel._needMaterialTxt = *recipe.caption;
+    panel._materialPopInfos = std::move(recipe.rows);
+    panel._materialEnoughObj = *recipe.enough;
+    panel._materialLockObj = *recipe.lock;
+    panel._needRecipeTxt = *recipe.lockReason;
+    panel._materialUnLockObj = *recipe.open;
 
-    panel._materialGroup_SpecialObj = MaterialsGroup(info, "ObjectMaterials");
-    panel._needMaterialTxt_specialObj =
-        Label(panel._materialGroup_SpecialObj, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
-    Node& specialRows = Group(panel._materialGroup_SpecialObj, "Rows", Fill(0, 42, 0, 0));
-    panel._materialPopInfos_specialObj = AddMaterialRows(specialRows, true, &panel._goldenTicketInfo);
-    panel._materialEnoughObj_SpcialObj = Hidden(Picture(panel._materialGroup_SpecialObj, "AllThere", "Kit/check",
-                                                        At(Align::TopRight, {-20, -18}, {34, 34}), kMint))
-                                             .GetNode();
-    panel._materialLockObj_SpcialObj = Hidden(Group(panel._materialGroup_SpecialObj, "Locked", Fill(0, 42, 0, 0)));
-    Plate(panel._materialLockObj_SpcialObj, "Dim", Fill(), kCream.WithAlpha(0.92f), 18);
-    Picture(panel._materialLockObj_SpcialObj, "Padlock", "Icons/padlock", At(Align::Left, {48, 0}, {56, 56}));
-    panel._needTowerTxt = Value(panel._materialLockObj_SpcialObj, "Text", Fill(92, 0, 12, 0), kBody.Sized(25).Left());
-    panel._materialUnLockObj_SpcialObj = Hidden(Group(panel._materialGroup_SpecialObj, "Open"));
+    auto object = AddMaterialsList(info, "ObjectMaterials", true, &panel._goldenTicketInfo);
+    panel._materialGroup_SpecialObj = *object.group;
+    panel._needMaterialTxt_specialObj = *object.caption;
+    panel._materialPopInfos_specialObj = std::move(object.rows);
+    panel._materialEnoughObj_SpcialObj = *object.enough;
+    panel._materialLockObj_SpcialObj = *object.lock;
+    panel._needTowerTxt = *object.lockReason;
+    panel._materialUnLockObj_SpcialObj = *object.open;
     panel._specialObjComplete = Hidden(Group(panel._materialGroup_SpecialObj, "Placed", Fill(0, 42, 0, 0)));
     Plate(panel._specialObjComplete, "Plate", Fill(), Color::Hex(0xD8F7EE), 18);
     Label(panel._specialObjComplete, "Text", "CRAFT_OBJECT_DONE", Fill(12, 0, 12, 0), kBody.Colored(kGreenText));

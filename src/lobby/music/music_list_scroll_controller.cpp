@@ -1,11 +1,9 @@
 #include "lobby/music/music_list_scroll_controller.h"
 
-#include "core/tasks/wait_second.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/text.h"
-#include "gamemode/sound/sound_manager.h"
 #include "lobby/music/music_list_short_cut_scroll.h"
 #include "lobby/music/music_preview_button.h"
 #include "ui/effects/appear_disappear_move_object.h"
@@ -17,7 +15,6 @@ namespace {
 constexpr float kNeverClosed = 1;
 // The first two cells may be the end of the group before.
 constexpr int kRowThatNamesTheGroup = 2;
-constexpr float kPreviewCheckSeconds = 0.2f;
 
 std::string Colored(int number, Color color) {
     const auto byte = [](float channel) { return std::lround(channel * 255); };
@@ -160,39 +157,6 @@ void MusicListScrollController::ShortCutAppear(bool isAppear) {
         }
     }
     _shortcutIconObj->SetActive(!isAppear);
-}
-
-void MusicListScrollController::PlayPrevMusic(int dataIndex, int musicIndex) {
-    MusicPreviewButton::OnPreviewStarted(nullptr);
-    _ownsPreview = true;
-    SoundManager::Instance().PlayPrevMusic(musicIndex, false, false,
-                                           Bind(this, &MusicListScrollController::OnPreviewBegan, dataIndex));
-}
-
-void MusicListScrollController::OnPreviewBegan(int dataIndex) {
-    MusicPreviewButton::FadeMusic(false);
-    MarkPreviewRow(dataIndex);
-    _prevMusicCheckCoroutine = StartTask(CheckPrevMusic());
-}
-
-Routine MusicListScrollController::CheckPrevMusic() {
-    const Ref<AudioSource> channel = SoundManager::Instance().PreviewBGM();
-    while (channel->Clip() && channel->IsPlaying()) co_await WaitSecond::Get(kPreviewCheckSeconds);
-    StopPrevMusic();
-}
-
-void MusicListScrollController::StopPrevMusic() {
-    if (!std::exchange(_ownsPreview, false) || !SoundManager::Exists()) return;
-    _prevMusicCheckCoroutine.Stop();
-    SoundManager::Instance().StopPrevMusic();
-    if (std::ranges::none_of(_tableData, &MusicScrollItemInfo::isPrevPlay)) return;
-    MarkPreviewRow(-1);
-    MusicPreviewButton::FadeMusic(true);
-}
-
-void MusicListScrollController::MarkPreviewRow(int dataIndex) {
-    for (int index = 0; HasRecord(index); ++index) _tableData[index].isPrevPlay = index == dataIndex;
-    SelectContent(dataIndex);
 }
 
 } // namespace KVRT

@@ -2,6 +2,7 @@
 
 #include "lobby/music/music_list_rows.h"
 #include "lobby/music/song_list.h"
+#include "lobby/music/song_previews.h"
 
 namespace engine {
 class Text;
@@ -16,7 +17,7 @@ class MusicListShortCutScrollController;
 //
 // A group's title hangs above its first song, in the line row before it. The first group has no such row, so the
 // list's top padding is as high as one.
-class MusicListScrollController : public SongList<MusicScrollItemInfo> {
+class MusicListScrollController : public SongPreviews<SongList<MusicScrollItemInfo>> {
 public:
     // The list places itself, so `verticalPosition` is not used.
     void LoadData(float verticalPosition, bool isSpecial);
@@ -26,9 +27,6 @@ public:
     void MoveContents();
     void OnGameModeChange() override;
     void SetStarInfo();
-
-    void PlayPrevMusic(int dataIndex, int musicIndex);
-    void StopPrevMusic();
 
     const std::vector<MusicScrollShortCutItemInfo>& ShortCutInfos() const { return _shortCutInfos; }
     void ShortCutScrollTab(int towerIndex);
@@ -57,15 +55,9 @@ private:
     void ScrollToRow(int index);
     bool IsShortCutSliding() const;
 
-    void MarkPreviewRow(int dataIndex);
-    void OnPreviewBegan(int dataIndex);
-    Routine CheckPrevMusic();
-
     bool _isSpecial = false;
     std::vector<MusicScrollShortCutItemInfo> _shortCutInfos;
     int _preGroup = 0; // the tower whose songs are at the top of the view
-    bool _ownsPreview = false;
-    Task _prevMusicCheckCoroutine;
 };
 
 } // namespace KVRT

@@ -3,7 +3,6 @@
 #include "core/app/game_manager.h"
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_loader.h"
-#include "core/tasks/wait_second.h"
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
@@ -11,8 +10,6 @@
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "gamemode/sound/sound_manager.h"
-#include "lobby/music/music_preview_button.h"
 #include "tower/model/tower_manager.h"
 
 namespace KVRT {
@@ -21,7 +18,7 @@ namespace {
 using Position = PrevMusicScrollItemInfo::GroupPositionType;
 using RewardAdType = ADManager::RewardAdType;
 constexpr auto kVideo = ADManager::AdFormat::REWARDED_VIDEO;
-constexpr float kTop = 1, kPreviewCheckSeconds = 0.2f;
+constexpr float kTop = 1;
 
 } // namespace
 
@@ -80,39 +77,6 @@ float PrevMusicListScrollController::CellHeightAtIndex(int index) const {
         case MusicListType::Line: return _baseLineHeight;
         default: return _baseSpecialMusicItemHeight + title;
     }
-}
-
-void PrevMusicListScrollController::PlayPrevMusic(int dataIndex, int musicIndex) {
-    MusicPreviewButton::OnPreviewStarted(nullptr);
-    _prevMusicCheckCoroutine.Stop();
-    _ownsPreview = true;
-    SoundManager::Instance().PlayPrevMusic(musicIndex, true, false,
-                                           Bind(this, &PrevMusicListScrollController::OnPreviewBegan, dataIndex));
-}
-
-void PrevMusicListScrollController::OnPreviewBegan(int dataIndex) {
-    MusicPreviewButton::FadeMusic(false);
-    MarkPreviewRow(dataIndex);
-    _prevMusicCheckCoroutine = StartTask(CheckPrevMusic());
-}
-
-Routine PrevMusicListScrollController::CheckPrevMusic() {
-    const Ref<AudioSource> channel = SoundManager::Instance().PreviewBGM();
-    while (channel->Clip() && channel->IsPlaying()) co_await WaitSecond::Get(kPreviewCheckSeconds);
-    Close();
-}
-
-void PrevMusicListScrollController::Close() {
-    if (!std::exchange(_ownsPreview, false) || !SoundManager::Exists()) return;
-    _prevMusicCheckCoroutine.Stop();
-    SoundManager::Instance().StopPrevMusic();
-    MarkPreviewRow(-1);
-    MusicPreviewButton::FadeMusic(true);
-}
-
-void PrevMusicListScrollController::MarkPreviewRow(int dataIndex) {
-    for (int index = 0; HasRecord(index); ++index) _tableData[index].isPrevPlay = index == dataIndex;
-    SelectContent(dataIndex);
 }
 
 // -- A row ---------------------------------------------------------------------------------------------------------

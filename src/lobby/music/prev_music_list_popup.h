@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lobby/music/music_list_type.h"
+#include "lobby/music/song_previews.h"
 #include "services/ads/ad_result_queue.h"
 #include "ui/list/table_view_controller.h"
 #include "ui/popup/popup_window.h"
@@ -29,12 +30,12 @@ struct PrevMusicScrollItemInfo {
 };
 
 // The songs of the tower chosen in the lobby, each to listen to; a special one may be played once for a video.
-class PrevMusicListScrollController : public TableViewController<PrevMusicScrollItemInfo> {
+class PrevMusicListScrollController : public SongPreviews<TableViewController<PrevMusicScrollItemInfo>> {
 public:
     void LoadData(float verticalPosition);
-    void PlayPrevMusic(int dataIndex, int musicIndex);
+    PrevMusicListScrollController() { _previewFromBundle = true; }
     // Stops the clip.
-    void Close();
+    void Close() { StopPrevMusic(); }
     float CellHeightAtIndex(int index) const override;
 
     float _baseActiveMusicItemHeight = 120, _baseSpecialMusicItemHeight = 120, _baseLineHeight = 30;
@@ -42,12 +43,6 @@ public:
 
 private:
     Routine PlaceAfterLayout(float verticalPosition);
-    void OnPreviewBegan(int dataIndex);
-    Routine CheckPrevMusic();
-    void MarkPreviewRow(int dataIndex);
-
-    Task _prevMusicCheckCoroutine;
-    bool _ownsPreview = false;
 };
 
 class PrevMusicListScrollItem : public TableViewCell<PrevMusicScrollItemInfo> {

@@ -120,6 +120,7 @@ private:
     void OnDialogShown();
     void CompleteTutorial();
     void TutorialRelease();
+    void ClearStepMarks();
     void StopArrowSound();
     void WaitForTapArea();
 

@@ -87,19 +87,8 @@ void TutorialManager::Init() {
     _isStepBack = false;
     _isTyping = false;
     _typingTween.Kill();
-    _descText.clear();
-    _descTxt->SetText("");
     _msgBoxImg->GetNode().SetSize(_defaultSize);
-    _descRt->SetActive(false);
-    _findTagList.clear();
-    _findObjectList.clear();
-    _tapObject->SetActive(false);
-    _arrowObj->SetActive(false);
-    _arrowObj->SetParent(_parent, Keep::Local);
-    for (const auto& copy : _copys) {
-        if (copy) copy->Destroy();
-    }
-    _copys.clear();
+    ClearStepMarks();
     if (_loadObj) _loadObj->Destroy();
     _loadObj = {};
     _isSameLoad = false;
@@ -516,6 +505,16 @@ void TutorialManager::TutorialRelease() {
     }
     StopArrowSound();
     _isNext = true;
+    if (const auto copier = ObjectCopy::Instance()) copier->ReleaseSwapSpine();
+    ClearStepMarks();
+    if (!_isSameLoad && _loadObj) {
+        _loadObj->Destroy();
+        _loadObj = {};
+    }
+}
+
+// What a step put on screen: its words, the arrow and tap hint, the copies it lifted over the dimming.
+void TutorialManager::ClearStepMarks() {
     _descText.clear();
     _descTxt->SetText("");
     _descRt->SetActive(false);
@@ -524,15 +523,10 @@ void TutorialManager::TutorialRelease() {
     _tapObject->SetActive(false);
     _arrowObj->SetActive(false);
     _arrowObj->SetParent(_parent, Keep::Local);
-    if (const auto copier = ObjectCopy::Instance()) copier->ReleaseSwapSpine();
     for (const auto& copy : _copys) {
         if (copy) copy->Destroy();
     }
     _copys.clear();
-    if (!_isSameLoad && _loadObj) {
-        _loadObj->Destroy();
-        _loadObj = {};
-    }
 }
 
 void TutorialManager::OnDestroy() {

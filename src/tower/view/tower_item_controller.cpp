@@ -179,17 +179,8 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
                          floor.Index);
             continue;
         }
-        const int p = int(_towerObjectList.size());
-        Node& copy = design->Clone(_floorParent);
-        _towerObjectList.push_back(copy);
-        copy.SetLocalPosition(GetTowerPosition(p));
-        copy.SetScale(1.f);
-        copy.SetSiblingIndex(p);
-        copy.SetActive(true);
-        const auto view = copy.Get<TowerItem>();
+        const auto view = StackFloor(*design, floor.Index, floor.FloorIndex, true).Get<TowerItem>();
         if (!view) continue;
-        _towerList.push_back(view);
-        view->SetTowerInfo(floor.Index, floor.FloorIndex);
         view->Initialized(Bind(this, [view](TowerItemController& self) {
             if (view->FloorIndex() != TowerManager::Instance().CurFloorIndex) return;
             self._curTower = view;

@@ -174,6 +174,8 @@ private:
     // Once a preview ends, a floor lifted above the sheet comes back down.
     void LowerContent();
     void FloorOpened(int nextTowerIdx);
+    // Lays a copy of a floor's template on top of the stack; its view, if it has one, joins the list as that floor.
+    Node& StackFloor(const Node& design, int towerIndex, int floorIndex, bool shown);
     // The floor nearest the middle of the view.
     int FloorInView() const;
 

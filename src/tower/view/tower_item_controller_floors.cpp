@@ -170,17 +170,10 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     TowerManager& tower = TowerManager::Instance();
     const Ref<Node> design = tower.GetTowerObject(tower.CurTowerIndex);
     if (!design || !_floorParent) co_return;
-    Node& copy = design->Clone(_floorParent);
-    _towerObjectList.push_back(copy);
+    Node& copy = StackFloor(*design, tower.CurTowerIndex, tower.CurFloorIndex, false);
     const int p = int(_towerObjectList.size()) - 1;
-    copy.SetLocalPosition(GetTowerPosition(p));
-    copy.SetScale(1.f);
-    copy.SetSiblingIndex(p);
-    copy.SetActive(false);
     const auto floor = copy.Get<TowerItem>();
     if (!floor) co_return;
-    _towerList.push_back(floor);
-    floor->SetTowerInfo(tower.CurTowerIndex, tower.CurFloorIndex);
     floor->Initialized();
     floor->InitSupport();
 
@@ -234,6 +227,21 @@ void TowerItemController::FloorOpened(int nextTowerIdx) {
     });
     if (_floorCompleteInstance) return _floorCompleteInstance->Open(nextTowerIdx, FloorPopType::Open, fly);
     fly();
+}
+
+Node& TowerItemController::StackFloor(const Node& design, int towerIndex, int floorIndex, bool shown) {
+    const int p = int(_towerObjectList.size());
+    Node& copy = design.Clone(_floorParent);
+    _towerObjectList.push_back(copy);
+    copy.SetLocalPosition(GetTowerPosition(p));
+    copy.SetScale(1.f);
+    copy.SetSiblingIndex(p);
+    copy.SetActive(shown);
+    if (const auto view = copy.Get<TowerItem>()) {
+        _towerList.push_back(view);
+        view->SetTowerInfo(towerIndex, floorIndex);
+    }
+    return copy;
 }
 
 } // namespace KVRT
