@@ -12,6 +12,15 @@ if(CCACHE)
         env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# A test's compile under the sanitizers holds up to half a gigabyte. One job a core, on a machine with many cores and
+# little memory, runs it out of memory, and a compiler the system kills says nothing: so a gigabyte a compile.
+cmake_host_system_information(RESULT memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR compile_jobs "${memory_mib} / 1024 + 1")
+math(EXPR link_jobs "${memory_mib} / 2048 + 1")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS compile=${compile_jobs} link=${link_jobs})
+set(CMAKE_JOB_POOL_COMPILE compile)
+set(CMAKE_JOB_POOL_LINK link)
+
 add_compile_options(-Wall -Wextra -Wsuggest-override -Wno-unused-parameter -Wno-missing-field-initializers -Werror
                     -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)

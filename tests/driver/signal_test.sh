@@ -32,7 +32,8 @@ stops() { # name, script, and "group" to tell the whole process group
         tail -5 "$data.log"
         status=1
     fi
-    if ! echo 'expect save /_playerInfoData/IsGetDailyReward true' | "$drive" --data "$data" - >"$data.check" 2>&1; then
+    # The monkey may move the calendar on, and a new day takes back the daily reward: the first opening stays.
+    if ! echo 'expect save /_playerInfoData/FirstOpenTime 2026.02.20' | "$drive" --data "$data" - >"$data.check" 2>&1; then
         echo "$1: the save it left does not load:"
         cat "$data.check"
         status=1
