@@ -127,6 +127,7 @@ void LobbyScrollController::MoveContents(Page target, float durationTime, bool I
     _isTutorial = _isTutorial && !IsSwipingTaught();
     if (_isTutorial && target != Page::Main) return;
     _move.Kill();
+    _heading = target;
     _move = Tween::Value(_scrollRect->HorizontalNormalizedPosition(), PositionOf(target), durationTime,
                          Bind(this, &LobbyScrollController::SetPosition))
                 .Ease(_scrollEaseType)

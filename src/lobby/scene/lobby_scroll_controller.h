@@ -38,6 +38,8 @@ public:
 
     // Changes when a move completes.
     LobbyScrollType CurScrollType() const { return _curScrollType; }
+    // Where the last move went or is going.
+    LobbyScrollType Heading() const { return _heading; }
     void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration);
     // Shows a page and fills it.
     void LoadData(LobbyScrollType scrollType);
@@ -84,7 +86,7 @@ private:
 
     static inline Ref<LobbyScrollController> _instance;
 
-    LobbyScrollType _curScrollType = LobbyScrollType::Main;
+    LobbyScrollType _curScrollType = LobbyScrollType::Main, _heading = LobbyScrollType::Main;
     ShopLocationType _shopType = ShopLocationType::RecommendedShop;
     bool _isTutorial = false; // a swipe came before the tutorial allowed it
     Vec2 _beginPos{0};

@@ -216,18 +216,32 @@ void TutorialManager::StartTutorialSetup(int phase) {
     if (phase == kShopPhase || phase == kClosingPhase) {
         if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
     }
-    // What a lobby phase points at stands on the tower's page, which the player may have turned away from, and on
-    // the panel under the tower, which a sheet the player opened just before would hide.
-    if (CheckType(_curPhaseData.CheckType) == CheckType::Lobby) {
-        const auto pager = LobbyScrollController::Instance();
-        if (pager && pager->CurScrollType() != LobbyScrollType::Main) {
-            pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true,
-                                      LobbyScrollController::kMoveSeconds);
-        }
-        const auto panel = TowerUI::Instance();
-        if (panel && panel->IsSheetOpen()) panel->OnClickCloseSheet();
-    }
+    if (CheckType(_curPhaseData.CheckType) == CheckType::Lobby) BringBackTheTower(false);
     OnStartTutorialAction(_curPhaseData);
+}
+
+// What a lobby phase points at first stands on the tower's page, which the player may have turned away from, and on
+// the panel under the tower, which a sheet or a popup the player opened just before would hide. True when something
+// had to move.
+bool TutorialManager::BringBackTheTower(bool closePopups) {
+    bool moved = false;
+    const auto pager = LobbyScrollController::Instance();
+    if (pager && (pager->CurScrollType() != LobbyScrollType::Main || pager->Heading() != LobbyScrollType::Main)) {
+        pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true,
+                                  LobbyScrollController::kMoveSeconds);
+        moved = true;
+    }
+    const auto panel = TowerUI::Instance();
+    if (panel && panel->IsSheetOpen()) {
+        panel->OnClickCloseSheet();
+        moved = true;
+    }
+    const auto lobby = LobbyScene::Current();
+    if (closePopups && lobby && lobby->IsOpenPop()) {
+        lobby->AllClosePopUp();
+        moved = true;
+    }
+    return moved;
 }
 
 Routine TutorialManager::EndTutorial() {

@@ -92,6 +92,7 @@ private:
 
     Routine StartTutorial(int phase);
     void StartTutorialSetup(int phase);
+    bool BringBackTheTower(bool closePopups);
     Routine EndTutorial();
     void EndTutorialSetup(const TutorialDataGroupCSVData& row);
     bool IsInItsScene() const;
@@ -111,6 +112,7 @@ private:
     void OnHeld();
     Routine ShowMenuOnceStill();
     void FindTutorialObejct(const std::string& name);
+    bool FindsEachOnce(const TutorialDataCSVData& data);
     void SetArrow();
     void PlayArrowSound();
     void OnTypingUpdate();

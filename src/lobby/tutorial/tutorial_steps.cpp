@@ -13,6 +13,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scene.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "tower/collection/collection_item_ui.h"
 #include "tower/panel/tower_dash_board_item.h"
@@ -67,6 +68,11 @@ void WarnIfAmbiguous(int step, const std::string& name, size_t matches) {
         Log::Error("Tutorial step {}: {} things shown are named {} and tagged {}", step, matches, name,
                    TutorialManager::kTag);
     }
+}
+
+bool IsCopy(const TutorialDataCSVData& step) {
+    const auto type = TutorialEventType(step.EventType);
+    return type == TutorialEventType::ObjectCopy || type == TutorialEventType::SpineCopy;
 }
 
 template <class T>
@@ -214,8 +220,19 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
     if (WaitsForResult(phase)) co_await WaitSecond::Get(kResultWait);
     if (data.Index == kSettleStep) co_await WaitSecond::Get(kSettleWait);
     // A copy of a button that is still sliding in would stand beside it.
-    const double deadline = Time::Now() + kSettleLimit;
-    co_await Wait::Until([names = data.ObjectName, deadline] { return Time::Now() >= deadline || AllSettled(names); });
+    const auto settle = [names = data.ObjectName] {
+        const double deadline = Time::Now() + kSettleLimit;
+        return Wait::Until([names, deadline] { return Time::Now() >= deadline || AllSettled(names); });
+    };
+    co_await settle();
+    // The phase's first button stands on the tower's page; a player quick enough to act while the layer opened can
+    // have turned away, or opened a list whose buttons share its name. Nothing the phase opened is lost by going back.
+    if (CheckType(_curPhaseData.CheckType) == CheckType::Lobby && !IsCopy(_stepBefore) && !FindsEachOnce(data) &&
+        BringBackTheTower(!OpensOptions(phase))) {
+        Log::Info("Tutorial step {} brings back the tower's page", data.Index);
+        co_await WaitSecond::Get(LobbyScrollController::kMoveSeconds);
+        co_await settle();
+    }
 
     _copys.assign(data.ObjectName.size(), {});
     _findTagList = FindTagged(kTag);
@@ -249,8 +266,7 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
 // A quick player can undo what the step before opened (close the list its button opened, say) before this step
 // looks for its button. Then that step comes again, while what it points at is there.
 bool TutorialManager::StepBackIfLost() {
-    const auto type = TutorialEventType(_stepBefore.EventType);
-    if (type != TutorialEventType::ObjectCopy && type != TutorialEventType::SpineCopy) return false;
+    if (!IsCopy(_stepBefore)) return false;
     const auto tagged = FindTagged(kTag);
     const bool there = std::ranges::all_of(_stepBefore.ObjectName, [&](const std::string& name) {
         return std::ranges::any_of(tagged, [&](const Ref<Node>& node) { return node->Name() == name; });
@@ -322,6 +338,18 @@ void TutorialManager::FindTutorialObejct(const std::string& name) {
         }
         _findObjectList.push_back(node);
     }
+}
+
+// Whether every name of the step matches one shown object.
+bool TutorialManager::FindsEachOnce(const TutorialDataCSVData& data) {
+    _findTagList = FindTagged(kTag);
+    const bool once = std::ranges::all_of(data.ObjectName, [this](const std::string& name) {
+        _findObjectList.clear();
+        FindTutorialObejct(name);
+        return _findObjectList.size() == 1;
+    });
+    _findObjectList.clear();
+    return once;
 }
 
 void TutorialManager::LoadObject(const TutorialDataCSVData& data, Action<> complete) {

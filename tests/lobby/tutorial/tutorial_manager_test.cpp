@@ -10,8 +10,10 @@
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
 #include "lobby/lobby_support.h"
+#include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "support/log_capture.h"
+#include "tower/panel/tower_ui.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -263,6 +265,61 @@ TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackToTheTowersPage) {
     DataManager::PlayerInfo.SetRealTicket(500);
     ASSERT_TRUE(Tutorial().CheckTutorial(CheckType::Lobby));
     EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
+}
+
+// A swipe before swiping is taught holds the pager's moves; the phase's turn back must not wait on it.
+TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackAfterASwipeRefusedOnTheShopPage) {
+    StartWithAStep(int(CheckType::Lobby), "Play", "3,500");
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    const auto pager = LobbyScrollController::Instance();
+    pager->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop, false, 0.2f);
+    RunSeconds(1);
+    ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop);
+    Drag(FindShown("ShopPage"), {300, 0});
+    RunSeconds(1);
+    pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true, 0.2f);
+    RunSeconds(1);
+    ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop) << "the refused swipe holds the pager";
+    DataManager::PlayerInfo.SetRealTicket(500);
+    ASSERT_TRUE(Tutorial().CheckTutorial(CheckType::Lobby));
+    EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
+}
+
+// While the layer opens the player can still act; the phase's first button must be there when its step comes.
+static void ALobbyPhasesFirstButtonIsBroughtBackAfter(void (*detour)()) {
+    Resources::Override("CSVData/TutorialDataGroup",
+                        "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
+                        "int,int,int[],int[],int[],int[],int[],int[]\n"
+                        "2,0,3,500,0,0,0,\"10,11\"\n");
+    Resources::Override("CSVData/TutorialData",
+                        "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
+                        "ObjectName,FinishDelay,End,BG,Save\n"
+                        "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
+                        "10,2,0,0,TUTORIAL_NOTES_1,0,0,0,,0,FALSE,TRUE,FALSE\n"
+                        "11,2,1,0,TUTORIAL_NOTES_2,1,1,0,Play,0,TRUE,TRUE,FALSE\n");
+    StartInLobby();
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    DataManager::PlayerInfo.SetRealTicket(500);
+    ASSERT_TRUE(TutorialManager::Instance()->CheckTutorial(CheckType::Lobby));
+    ASSERT_TRUE(RunUntil([] { return FindShown("TutorialLayer/Dialog") != nullptr; }, 10));
+    detour();
+    RunSeconds(2);
+    Tap(FindPressable("TutorialTap"));
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
+    EXPECT_EQ(LobbyScrollController::Instance()->CurScrollType(), LobbyScrollType::Main);
+    EXPECT_FALSE(LobbyScene::Current()->IsOpenPop());
+}
+
+TEST_F(TutorialManagerTest, ALobbyPhasesFirstButtonIsBroughtBackFromTheShopPage) {
+    ALobbyPhasesFirstButtonIsBroughtBackAfter([] {
+        LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop,
+                                                              false, 0.2f);
+    });
+}
+
+// The song list's rows have buttons of the same name.
+TEST_F(TutorialManagerTest, ALobbyPhasesFirstButtonIsBroughtBackFromUnderTheSongList) {
+    ALobbyPhasesFirstButtonIsBroughtBackAfter([] { TowerUI::Instance()->OnClickSongs(); });
 }
 
 // The panel under the tower holds most of what the lobby's phases point at; a sheet opened just before hides it.
