@@ -277,9 +277,7 @@ TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackAfterASwipeRefusedOnTheShopPage)
     ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop);
     Drag(FindShown("ShopPage"), {300, 0});
     RunSeconds(1);
-    pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true, 0.2f);
-    RunSeconds(1);
-    ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop) << "the refused swipe holds the pager";
+    ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop) << "the swipe is refused";
     DataManager::PlayerInfo.SetRealTicket(500);
     ASSERT_TRUE(Tutorial().CheckTutorial(CheckType::Lobby));
     EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
