@@ -301,6 +301,27 @@ TEST_F(TowerPanel, TheChecklistPaysEachRewardOnce) {
     EXPECT_EQ(claimed, 2);
 }
 
+// A build can start while the checklist stands open (its request answered after the list opened); pressing the
+// checklist button again must show it building, or the list offers to build what is being built.
+TEST_F(TowerPanel, TheChecklistOpenedAgainShowsABuildStartedMeanwhile) {
+    const auto firstRow = [] {
+        for (const Node& cell : TowerDashBoardScrollController::Instance()->_cellBase->Parent()->Children()) {
+            const auto row = cell.Get<TowerDashBoardScrollItem>();
+            if (cell.IsActive() && row) return row;
+        }
+        return Ref<TowerDashBoardScrollItem>();
+    };
+    LobbyScene::Current()->OnOpenDashBoard();
+    RunSeconds(1);
+    ASSERT_TRUE(firstRow());
+    ASSERT_NE(firstRow()->GetState(), DashBoardItemState::Creating);
+    Building(300);
+    LobbyScene::Current()->OnOpenDashBoard();
+    RunSeconds(1);
+    ASSERT_TRUE(firstRow());
+    EXPECT_EQ(firstRow()->GetState(), DashBoardItemState::Creating);
+}
+
 TEST_F(TowerPanel, CloudsDriftAcrossTheSkyBehindTheFloors) {
     Node& page = TowerItemController::Instance()->GetNode();
     const Ref<Node> sky = page.FindDescendant("Clouds");

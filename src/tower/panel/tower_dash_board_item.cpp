@@ -258,11 +258,13 @@ void TowerDashBoardScrollItem::OnComplteEvent() {
 // The popup.
 
 void TowerDashBoardItem::OpenPop() {
-    const auto& tower = TowerManager::Instance();
-    if (IsActiveSelf()) return;
     _selectLevel = DataManager::PlayerInfo.FloorLevel;
+    // Opened again while open, it shows the current floor as it is now: a build may have started since it opened.
+    if (IsActiveSelf()) {
+        RefreshPopUp();
+        return;
+    }
     TowerManager::Instance().LoadAsyncTowerIcon(Bind(this, &TowerDashBoardItem::Show));
-    (void)tower;
 }
 
 void TowerDashBoardItem::Show(const std::shared_ptr<Atlas>& atlas) {
