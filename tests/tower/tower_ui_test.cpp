@@ -254,6 +254,18 @@ TEST_F(TowerPanel, LeavingTheTowersPageClosesTheSheetAndItsPreview) {
     EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
 }
 
+TEST_F(TowerPanel, ASheetOpenedWhileThePageTurnsAwayLeavesNoPreviewOverTheNext) {
+    player.AddTicket(10);
+    LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop,
+                                                          true, 0.3f);
+    RunFrames(2);
+    Tap(FindShown("Install"));
+    RunSeconds(1);
+    ASSERT_EQ(LobbyScrollController::Instance()->CurScrollType(), LobbyScrollType::Shop);
+    EXPECT_FALSE(ObjectCopy::Instance() && ObjectCopy::Instance()->IsShowing());
+    EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
+}
+
 TEST_F(TowerPanel, NewThemesComeFirstAndTheFloorBeingBuiltLast) {
     std::vector<TowerInfoCSVData> themes;
     for (int index = 1; index <= 8; ++index) themes.push_back({.Index = index, .BgCount = 1});

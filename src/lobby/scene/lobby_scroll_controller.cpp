@@ -12,6 +12,7 @@
 #include "rewards/missions/marble_mission_controller.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "tower/panel/tower_ui.h"
+#include "tower/view/object_copy.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/util/spine_utility.h"
 #include "ui/widgets/common_scroll_rect.h"
@@ -26,6 +27,13 @@ constexpr float kShopX = 0, kMainX = 0.5f, kMarbleX = 1;
 
 float PositionOf(Page page) {
     return page == Page::Shop ? kShopX : page == Page::Main ? kMainX : kMarbleX;
+}
+
+// The tower's sheet and its preview over the lobby belong to the tower's page, and would stay over any other: a second
+// thumb can ask for another page, or swipe to one, while the first opens the sheet.
+void LeaveTheTower() {
+    if (const auto panel = TowerUI::Instance(); panel && panel->IsSheetOpen()) panel->OnClickCloseSheet();
+    if (const auto copy = ObjectCopy::Instance(); copy && copy->IsShowing()) copy->DestroyGameObject();
 }
 
 bool IsSwipingTaught() {
@@ -112,11 +120,7 @@ void LobbyScrollController::OnClickMoveContent(Page scrollType, ShopLocationType
 
 void LobbyScrollController::GotoContent(Page scrollType, bool isAnimation, float duration) {
     if (!HasPage(scrollType)) return;
-    // The tower's sheet and its preview over the lobby belong to the tower's page, and would stay over any other;
-    // a second thumb can ask for one while the first opens the sheet.
-    if (scrollType != Page::Main) {
-        if (const auto panel = TowerUI::Instance(); panel && panel->IsSheetOpen()) panel->OnClickCloseSheet();
-    }
+    if (scrollType != Page::Main) LeaveTheTower();
     if (scrollType == Page::Shop) PrepareKeeper(isAnimation);
     MoveContents(scrollType, duration, isAnimation);
 }
@@ -141,6 +145,7 @@ void LobbyScrollController::BeginMove(Page target) {
 
 void LobbyScrollController::Arrive(Page page, bool isAnimation) {
     _curScrollType = page;
+    if (page != Page::Main) LeaveTheTower();
     for (const auto& item : _scrollItemList) item.UIGroup->SetActive(item.Type == page);
 
     if (page == Page::Shop) GreetCustomer(isAnimation);
