@@ -135,7 +135,8 @@ private:
     std::string _descText;
     NarratorType _curNarratorType = NarratorType::Guitar;
     bool _isTap = false, _isTyping = false, _isNext = false, _isSkipText = false, _isSameLoad = false;
-    bool _isStepBack = false; // the step before comes again
+    bool _isStepBack = false;  // the step before comes again
+    int _steppedBackFrom = -1; // the step that brought back the one before it, in this phase
     Action<> _dialogComplete;
     Task _objectLoadProcess, _delayProcess, _dialogProcess, _eventProcess, _menuTurn;
     int _loadTicket = 0; // a template that arrives after its step has gone is dropped

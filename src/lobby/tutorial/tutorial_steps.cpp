@@ -85,6 +85,7 @@ T& At(std::vector<T>& list, int index) {
 void TutorialManager::Init() {
     _dialogComplete = {};
     _isStepBack = false;
+    _steppedBackFrom = -1;
     _isTyping = false;
     _typingTween.Kill();
     _msgBoxImg->GetNode().SetSize(_defaultSize);
@@ -251,8 +252,12 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
     }
     const bool none = missing.size() == data.ObjectName.size();
     if (none && StepBackIfLost()) co_return;
-    for (const auto& name : missing) {
-        Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index, name, kTag);
+    if (none && _steppedBackFrom == data.Index) {
+        Log::Info("Tutorial step {} still finds nothing to point at: the tap area goes on", data.Index);
+    } else {
+        for (const auto& name : missing) {
+            Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index, name, kTag);
+        }
     }
     if (none) {
         _isTap = true; // with nothing to press, the tap area goes on
@@ -266,7 +271,8 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
 // A quick player can undo what the step before opened (close the list its button opened, say) before this step
 // looks for its button. Then that step comes again, while what it points at is there.
 bool TutorialManager::StepBackIfLost() {
-    if (!IsCopy(_stepBefore)) return false;
+    // Once only: what the step points at may be gone for good (a build the phase teaches to finish has ended).
+    if (!IsCopy(_stepBefore) || _steppedBackFrom == _curData.Index) return false;
     const auto tagged = FindTagged(kTag);
     const bool there = std::ranges::all_of(_stepBefore.ObjectName, [&](const std::string& name) {
         return std::ranges::any_of(tagged, [&](const Ref<Node>& node) { return node->Name() == name; });
@@ -274,6 +280,7 @@ bool TutorialManager::StepBackIfLost() {
     if (!there) return false;
     Log::Info("Tutorial step {} finds nothing to point at: step {} comes again", _curData.Index, _stepBefore.Index);
     _isStepBack = true;
+    _steppedBackFrom = _curData.Index;
     _curData.End = false;
     _curData.FinishDelay = 0;
     CompleteTutorial();

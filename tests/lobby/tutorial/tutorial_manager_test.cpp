@@ -241,6 +241,20 @@ TEST_F(TutorialManagerTest, AStepWhoseButtonHasGoneBringsBackTheStepBefore) {
     EXPECT_FALSE(FindShown("Highlights/Options"));
 }
 
+TEST_F(TutorialManagerTest, AStepWhoseButtonIsGoneForGoodBringsBackTheStepBeforeOnlyOnce) {
+    StartWithTwoSteps("Options", "Later");
+    ASSERT_TRUE(RunUntil([] { return FindPressable("Highlights/Options") != nullptr; }, 20));
+    RunSeconds(1);
+    Tap(FindPressable("Highlights/Options"));
+    ASSERT_TRUE(RunUntil([] { return Step() == 10 && FindPressable("Highlights/Options"); }, 5));
+    RunSeconds(1);
+    Tap(FindPressable("Highlights/Options"));
+    ASSERT_TRUE(RunUntil([] { return Step() == 11; }, 2));
+    EXPECT_TRUE(RunUntil([] { return FindPressable("TutorialTap") != nullptr; }, 5));
+    EXPECT_EQ(Step(), 11);
+    EXPECT_FALSE(FindShown("Highlights/Options"));
+}
+
 TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
     StartWithAStep(int(CheckType::Lobby), "Play");
     ASSERT_TRUE(RunUntil([] { return FindShown("Highlights/Play/Arrow") != nullptr; }, 20));
