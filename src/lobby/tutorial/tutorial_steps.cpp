@@ -53,12 +53,27 @@ void StopEffectChannel() {
     if (const auto channel = SoundManager::Instance().EffectSound()) channel->Stop();
 }
 
-// Whether every named object is there and still.
+// A copy keeps its button's switch: a copy of a button switched off could never be pressed.
+bool CanBePressed(const Node& node) {
+    Ref<const CommonButton> button = node.Get<CommonButton>();
+    if (!button) button = node.GetInChildren<CommonButton>();
+    return !button || button->Interactable();
+}
+
+// Whether the name is a shown button that the game has switched off (a mission drawn afresh, say).
+bool IsSwitchedOff(const std::string& name) {
+    return std::ranges::any_of(FindTagged(TutorialManager::kTag), [&](const Ref<Node>& node) {
+        return node->Name() == name && node->IsActiveSelf() && !CanBePressed(*node);
+    });
+}
+
+// Whether every named object is there, still and can be pressed.
 bool AllSettled(const std::vector<std::string>& names) {
     const auto tagged = FindTagged(TutorialManager::kTag);
     return std::ranges::all_of(names, [&](const std::string& name) {
-        return std::ranges::any_of(tagged,
-                                   [&](const Ref<Node>& node) { return node->Name() == name && IsSettled(*node); });
+        return std::ranges::any_of(tagged, [&](const Ref<Node>& node) {
+            return node->Name() == name && IsSettled(*node) && CanBePressed(*node);
+        });
     });
 }
 
@@ -256,7 +271,11 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
         Log::Info("Tutorial step {} still finds nothing to point at: the tap area goes on", data.Index);
     } else {
         for (const auto& name : missing) {
-            Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index, name, kTag);
+            if (IsSwitchedOff(name)) {
+                Log::Info("Tutorial step {}: {} is switched off, so it is not pointed at", data.Index, name);
+            } else {
+                Log::Error("Tutorial step {}: nothing shown is named {} and tagged {}", data.Index, name, kTag);
+            }
         }
     }
     if (none) {
@@ -336,7 +355,7 @@ Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
 
 void TutorialManager::FindTutorialObejct(const std::string& name) {
     for (const auto& node : _findTagList) {
-        if (!node || node->Name() != name || !node->IsActiveSelf()) continue;
+        if (!node || node->Name() != name || !node->IsActiveSelf() || !CanBePressed(*node)) continue;
         if (name == kDashBoardButton) {
             const auto row = node->GetInParents<TowerDashBoardScrollItem>();
             if (!row || row->GetState() != DashBoardItemState::Creating) continue;

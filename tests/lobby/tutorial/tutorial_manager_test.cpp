@@ -14,6 +14,7 @@
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "support/log_capture.h"
 #include "tower/panel/tower_ui.h"
+#include "ui/widgets/common_button.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -253,6 +254,20 @@ TEST_F(TutorialManagerTest, AStepWhoseButtonIsGoneForGoodBringsBackTheStepBefore
     EXPECT_TRUE(RunUntil([] { return FindPressable("TutorialTap") != nullptr; }, 5));
     EXPECT_EQ(Step(), 11);
     EXPECT_FALSE(FindShown("Highlights/Options"));
+}
+
+// A new day can draw the mission afresh under the phase that points at its reward: its button goes grey.
+TEST_F(TutorialManagerTest, AButtonSwitchedOffIsNoStepsButtonAndTheTapAreaGoesOn) {
+    StartWithAStep(int(CheckType::Lobby), "Play");
+    ASSERT_TRUE(RunUntil([] { return FindPressable("BottomPanel/Play") != nullptr; }, 20));
+    const auto play = FindShown("BottomPanel/Play")->Get<UI::CommonButton>();
+    ASSERT_TRUE(play);
+    play->SetInteractable(false);
+    ASSERT_TRUE(RunUntil([] { return FindPressable("TutorialTap") != nullptr; }, 20));
+    EXPECT_FALSE(FindShown("Highlights/Play"));
+    RunSeconds(1);
+    Tap(FindPressable("TutorialTap"));
+    EXPECT_TRUE(RunUntil([] { return Done(2); }, 5));
 }
 
 TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
