@@ -54,7 +54,11 @@ std::shared_ptr<AudioClip> SoundManager::LoadFxSound(FXSound sound, InstrumentTy
     const auto path = GetSoundPath(sound, instrument);
     if (!path) return nullptr;
 
-    auto clip = AddressableLoader::Load<AudioClip>(*path, AssetFolder::Sound, AssetGroup::GameScene);
+    // The effects stay for the whole run with their group. A song's samples are held here only, for as long as
+    // the open song needs them: filed in the group, every sample of every song played would stay decoded.
+    auto clip = IsInstrumentSample(sound)
+                    ? Assets::LoadNow(AddressableLoader::GetAssetPath(*path, AssetFolder::Sound)).Result<AudioClip>()
+                    : AddressableLoader::Load<AudioClip>(*path, AssetFolder::Sound, AssetGroup::GameScene);
     if (clip) {
         _clips.emplace(sound, clip);
     } else {
@@ -158,7 +162,8 @@ void SoundManager::StopPrevMusic() {
 
 Routine SoundManager::LoadPrevMusic(int musicIndex, std::string path, bool loop, Action<float> callback,
                                     Action<> failed) {
-    const AssetLoad load = AddressableLoader::LoadAsync<AudioClip>(path, AssetFolder::Sound, AssetGroup::GameScene);
+    // Held by the few kept here, not by a group that would keep every preview heard.
+    const AssetLoad load = Assets::LoadAsync(AddressableLoader::GetAssetPath(path, AssetFolder::Sound));
     co_await load;
     if (const auto clip = load.Result<AudioClip>()) {
         // A few, for a player who listens to one and back; all of them would grow with the list.

@@ -439,8 +439,9 @@ TEST_F(NotePlayOnNativeVoices, ASongSoundsAndEnds) {
     EXPECT_EQ(SamplesPlayed().size(), 6u);
 }
 
-// Over a session the samples of every song played would stay decoded: only the open song's are held.
+// Over a session the samples of every song played would stay decoded: only the open song's are held, by anybody.
 TEST_F(NotePlayOnNativeVoices, OnlyTheOpenSongsSamplesAreHeld) {
+    std::vector<std::pair<FXSound, std::weak_ptr<AudioClip>>> before;
     for (const int song : {kPianoSong, kGuitarSong, kHardestSong, kPianoSong}) {
         SCOPED_TRACE(song);
         Enter(song);
@@ -448,7 +449,15 @@ TEST_F(NotePlayOnNativeVoices, OnlyTheOpenSongsSamplesAreHeld) {
         for (const FXSound sound : DataManager::InGameInfo.InGameSkillData->GetUseSoundList()) {
             if (IsInstrumentSample(sound)) needed.insert(sound);
         }
-        EXPECT_EQ(SoundManager::Instance().HeldSamples(), std::vector(needed.begin(), needed.end()));
+        const auto held = SoundManager::Instance().HeldSamples();
+        EXPECT_EQ(held, std::vector(needed.begin(), needed.end()));
+        for (const auto& [sound, clip] : before) {
+            if (!needed.contains(sound)) EXPECT_TRUE(clip.expired()) << "sample " << int(sound) << " lives on";
+        }
+        before.clear();
+        for (const FXSound sound : held) {
+            before.emplace_back(sound, SoundManager::Instance().GetAudioClip(sound, InstrumentType::PIANO));
+        }
     }
 }
 

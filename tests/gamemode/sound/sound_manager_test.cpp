@@ -143,6 +143,22 @@ TEST(SoundManager, OnlyThePreviewAskedForLastPlays) {
     EXPECT_EQ(lengths.size(), 2u);
 }
 
+// A player who listens down the song list would else keep every preview heard.
+TEST(SoundManager, OnlyAFewPreviewsAreKept) {
+    CSVDataManager::Instance().LoadSyncCSVData();
+    auto& sound = StartSound();
+    std::weak_ptr<const AudioClip> first;
+    for (int song = 1; song <= 6; ++song) {
+        sound.PlayPrevMusic(song, false, false, [](float) {});
+        test::RunFrames(3);
+        ASSERT_TRUE(sound.PreviewBGM()->Clip()) << song;
+        if (song == 1) first = sound.PreviewBGM()->Clip();
+    }
+    sound.StopPrevMusic();
+    test::RunFrames(3);
+    EXPECT_TRUE(first.expired());
+}
+
 TEST(SoundProbe, MarksTheVoicesThatKeepUp) {
     auto& sound = StartSlowDevice(8);
     EXPECT_THAT(Probe(sound), testing::ElementsAre(testing::FloatEq(0.25f / 30), 0.25f));
