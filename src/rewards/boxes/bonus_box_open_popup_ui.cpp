@@ -95,6 +95,9 @@ void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int lu
 
 void BonusBoxOpenPopupUI::Init() {
     _sequence.Stop();
+    _fade.Kill();
+    _fade = {};
+    _fadeDone = {};
     _closeBtnObject->SetActive(false);
     _isValidClose = false;
     _boxIconGroup._groupObject->SetActive(false);
@@ -243,7 +246,21 @@ void BonusBoxOpenPopupUI::OnClickBonusBox() {
 
 void BonusBoxOpenPopupUI::FadeCentre(float from, float to, Action<> done) {
     Tween::KillAllOf(_centerFade);
-    Tween::Alpha(_centerFade, from, to, _boxFadeTime).OnComplete(std::move(done));
+    _fadeTo = to;
+    // A tap's fade must not drop the close that the landing's fade owes.
+    if (done) _fadeDone = std::move(done);
+    _fade = Tween::Alpha(_centerFade, from, to, _boxFadeTime).OnComplete(Bind(this, &BonusBoxOpenPopupUI::EndFade));
+}
+
+void BonusBoxOpenPopupUI::EndFade() {
+    _fade = {};
+    _centerFade->SetAlpha(_fadeTo);
+    if (auto done = std::exchange(_fadeDone, {})) done();
+}
+
+void BonusBoxOpenPopupUI::OnFrame() {
+    _transition.Settle();
+    if (_fadeDone && !_fade) EndFade();
 }
 
 void BonusBoxOpenPopupUI::HideMaterialBar() {

@@ -39,8 +39,8 @@ public:
     void OnClickBonusBox();
 
     void OnDestroy() override;
-    // Finishes an open or close that a scene's end cut short.
-    void OnFrame() override { _transition.Settle(); }
+    // Finishes an open, a close or a fade that a scene's end cut short.
+    void OnFrame() override;
 
     Ref<Image> _bgImage;
     Ref<Node> _mainUIGroup, _closeBtnObject;
@@ -66,6 +66,7 @@ private:
     void Grant();
     void OnGoodsLanded();
     void FadeCentre(float from, float to, Action<> done = {});
+    void EndFade();
     void HideMaterialBar();
 
     BoxType _boxType = BoxType::None;
@@ -83,6 +84,10 @@ private:
     bool _isValidClose = false;
     Task _sequence;
     PopupTransition _transition;
+    // The box lives on over a change of scene, whose end kills every tween: a fade's end is then run here.
+    Tween _fade;
+    float _fadeTo = 1;
+    Action<> _fadeDone;
 
     WIRED(_bgImage, _mainUIGroup, _closeBtnObject, _boxSpine, _centerBonusBoxCountText, _tapHint, _centerFade)
 };

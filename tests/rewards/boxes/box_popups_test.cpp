@@ -143,6 +143,29 @@ TEST_F(BoxPopups, TheCountersEndOnTheBalancesHoweverABoxEnds) {
     }
 }
 
+// The box fades out once its goods have landed, and then closes: a tap as it fades, or a change of scene that
+// kills every tween, left it open for good, a dim over the screen that nothing closed.
+TEST_F(BoxPopups, ABoxClosesOnceItsGoodsHaveLandedWhateverCutsItsFadeShort) {
+    constexpr int kOneTicketBox = 7;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"tapped as it fades", [] { test::Tap(FindPressable("OpenBox")); }},
+        {"its fade cut short by a scene's end", [] { Tween::KillAll(); }},
+    };
+    for (const auto& [name, interrupt] : cases) {
+        SCOPED_TRACE(name);
+        const int gold = Player().Gold();
+        bool closed = false;
+        Bar().BonusBoxPopInstance()->Open(
+            BoxType::LuckyBox, [&closed] { closed = true; }, kOneTicketBox);
+        ASSERT_TRUE(test::RunUntil([gold] { return Player().Gold() > gold; }, 10));
+        ASSERT_TRUE(FindPressable("OpenBox"));
+        interrupt();
+        EXPECT_TRUE(test::RunUntil([&closed] { return closed; }, 3));
+        test::RunSeconds(1);
+        EXPECT_FALSE(test::FindShown("BonusBoxOpenPopupUI/Group"));
+    }
+}
+
 TEST_F(BoxPopups, AnEmptyRewardBoxClosesByItself) {
     TowerManager::Instance().RewardBoxDic.Clear();
     bool closed = false;
