@@ -401,6 +401,29 @@ TEST_F(TowerPanel, AResizedWindowShowsTheFloorsAsAStartAtItsSizeDoes) {
     Screen::SetSize(720, 1280);
 }
 
+// The floor celebrates once the last object's box has been dealt with, also when the player has turned to the shop
+// meanwhile (the top bar leads there over any box).
+TEST_F(TowerPanel, TheLastObjectsBoxDealtWithOnAnotherPageStillCelebratesTheFloor) {
+    for (int order = 1; order <= 5; ++order) Placed(order, Type::TypeA);
+    const auto start = DateTime::Now().AddSeconds(-tower.GetBatchTime(1, 1, 6) - 10).ToString();
+    player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 6, true, Type::TypeA, State::Wait, start, false, false, false);
+    const auto* old = LobbyScene::Current().Get();
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    ASSERT_TRUE(RunUntil([old] { return LobbyScene::Current() && LobbyScene::Current().Get() != old; }, 10));
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    RunSeconds(1);
+    const auto piano = TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(6);
+    ASSERT_EQ(piano->CurState(), State::WaitComplete);
+    piano->OnCliclEvent();
+    ASSERT_TRUE(RunUntil([] { return bool(FindShown("BonusBoxMessagePopupUI/Group/Body/Details/Buttons/Take")); }, 10));
+
+    LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::GoldShop, false, 0);
+    RunSeconds(0.5);
+    ASSERT_FALSE(piano->IsActiveAndEnabled());
+    PressBack(); // the box is left for later
+    EXPECT_TRUE(RunUntil([] { return bool(FindShown("FloorCompletePopup")); }, 5));
+}
+
 // The new floor's gold waits for its popup to close; a lobby that goes first leaves the counter on the balance.
 TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBalance) {
     player.TowerInfo.SetTowerInfo(2, 2, true, false, "", 0, 0, 0, false);

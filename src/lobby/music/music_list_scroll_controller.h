@@ -38,7 +38,6 @@ public:
     void OnScrollPosChanged(Vec2 scrollPos) override;
 
     void OnCreate() override;
-    void OnDisable() override { StopPrevMusic(); }
 
     float _baseActiveMusicItemHeight = 0, _baseSpecialMusicItemHeight = 0, _baseLineHeight = 0;
     Color _clearColor, _challengeColor;

@@ -22,6 +22,9 @@ public:
                                                Bind(this, &SongPreviews::OnPreviewBegan, dataIndex));
     }
 
+    // A hidden list could neither mark its clip nor bring the music back after it.
+    void OnDisable() override { StopPrevMusic(); }
+
     void StopPrevMusic() {
         if (!std::exchange(_ownsPreview, false) || !SoundManager::Exists()) return;
         _prevMusicCheckCoroutine.Stop();

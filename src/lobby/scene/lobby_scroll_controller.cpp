@@ -149,10 +149,9 @@ void LobbyScrollController::Arrive(Page page, bool isAnimation) {
     for (const auto& item : _scrollItemList) item.UIGroup->SetActive(item.Type == page);
 
     if (page == Page::Shop) GreetCustomer(isAnimation);
-    if (page == Page::Marble && DataManager::MissionInfo.IsGetDice) {
-        _marbleMissionController->SetDiceSpot();
-        DataManager::MissionInfo.SetDice(false);
-    }
+    // The roll stays owed until the piece's move has landed, which clears it: a page left during the move throws it
+    // again on the next visit.
+    if (page == Page::Marble && DataManager::MissionInfo.IsGetDice) _marbleMissionController->SetDiceSpot();
 }
 
 void LobbyScrollController::PrepareKeeper(bool holdsIntro) {

@@ -36,6 +36,8 @@ public:
     void AddCharactorAnimation(MarbleCharactorAniState state, bool isUpper, bool loop);
     int CurMarbleIndex() const { return _curMarbleIndex; }
     bool IsMoving() const { return _isMoving; }
+    // A hidden piece's routines are stopped, and with them any move under way.
+    void OnDisable() override { _isMoving = false; }
 
     Ref<Node> _charRect;
     Ref<SkeletonGraphic> _spine;

@@ -193,6 +193,8 @@ void MarbleMissionController::SetTestDiceSpot(int dice) {
 }
 
 void MarbleMissionController::Roll(int dice) {
+    // Owed until the move lands, also for a roll that a cell gave.
+    Missions().SetDice(true);
     _diceResult = dice;
     _curMarbleIndex = Missions().CurMarbleIndex;
     _diceGroup->SetPosition(_diceStart->Position());
@@ -214,7 +216,11 @@ void MarbleMissionController::DiceOpened(int dice) {
 
 void MarbleMissionController::DiceLanded(int dice) {
     _diceCountTxt->SetText(fmt::format("+{}", dice));
-    _marbleCharactor->StartTask(_marbleCharactor->MoveCharactor(_curMarbleIndex + 1, _curMarbleIndex + dice, false));
+    // On a page already left the piece cannot move; the roll waits for the next visit.
+    if (_marbleCharactor->IsActiveAndEnabled()) {
+        _marbleCharactor->StartTask(
+            _marbleCharactor->MoveCharactor(_curMarbleIndex + 1, _curMarbleIndex + dice, false));
+    }
     _diceTween = TweenAnimationUtility::ClosePopUpTween(
         _diceGroup, _diceBg, _bgAlphaMaxValue,
         Bind(this, [](MarbleMissionController& self) { self._diceGroup->SetActive(false); }));

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/app/game_manager.h"
+#include "core/tasks/common_utility.h"
 #include "core/util/date_time_extension.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/tower_queries.h"
@@ -575,13 +576,14 @@ void TowerInteriorItem::FloorCheck() {
     if (TutorialStepStarts()) return;
     const auto view = TowerItemController::Instance();
     if (!view || !view->IsBatchCompleteTower(_towerIdx, _flooridx)) return;
-    Invoke(Bind(this,
-                [](TowerInteriorItem& self) {
-                    if (const auto tower = TowerItemController::Instance()) {
-                        tower->OpenFloorCompletePop(self._towerIdx, self._flooridx);
-                    }
-                }),
-           kFloorCheckDelay);
+    // Not on this object: the box or recipe before it may have ended while the player was on another page.
+    CommonUtility::InvokeDelay(Bind(this,
+                                    [](TowerInteriorItem& self) {
+                                        if (const auto tower = TowerItemController::Instance()) {
+                                            tower->OpenFloorCompletePop(self._towerIdx, self._flooridx);
+                                        }
+                                    }),
+                               kFloorCheckDelay);
 }
 
 // A second finished object waits while a box is open, so that the open box keeps its content.

@@ -1,4 +1,5 @@
 #include "core/assets/addressable_loader.h"
+#include "core/scene/popups.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/options/option_data_manager.h"
 #include "data/state/data_manager.h"
@@ -13,6 +14,7 @@
 #include "lobby/lobby_support.h"
 #include "lobby/music/music_list_scroll_controller.h"
 #include "lobby/music/music_list_scroll_item.h"
+#include "lobby/music/prev_music_list_popup.h"
 #include "lobby/music/secret_music_popup.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/util/font_utility.h"
@@ -157,6 +159,19 @@ TEST_F(SongPopup, OnePreviewIsHeardAtATime) {
     Press("Song13/Listen", 1);
     EXPECT_TRUE(IsClipPlaying());
     Press("MusicMenuItem/Close");
+    EXPECT_FALSE(IsClipPlaying());
+    EXPECT_TRUE(IsMusicHeard());
+}
+
+// A list that goes away, by whatever road, before its clip arrives leaves the lobby's music as it was.
+TEST_F(SongPopup, AListHiddenBeforeItsClipArrivesLeavesTheMusicOn) {
+    const auto popup = Popups::Get<PrevMusicListPopup>();
+    popup->OpenPop();
+    RunSeconds(1);
+    ASSERT_TRUE(IsMusicHeard());
+    popup->_prevMusicListScrollController->PlayPrevMusic(0, 5);
+    popup->GetNode().SetActive(false);
+    RunSeconds(2);
     EXPECT_FALSE(IsClipPlaying());
     EXPECT_TRUE(IsMusicHeard());
 }

@@ -167,5 +167,32 @@ TEST_F(MarbleBoard, APlayRefusedForGoldLeavesTheModeAsItWas) {
     }
 }
 
+// A roll is earned by a song and thrown when the pager arrives at the board; leaving during the move cuts it short.
+TEST_F(MarbleBoard, ARollCutShortByLeavingTheBoardIsThrownAgainOnTheNextVisit) {
+    DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true); // swiping is taught
+    const auto pager = LobbyScrollController::Instance();
+    const auto turnTo = [&](LobbyScrollType page, float seconds) {
+        pager->OnClickMoveContent(page, ShopLocationType::RecommendedShop, false, seconds);
+    };
+    const auto& piece = *Board()._marbleCharactor;
+    Missions().SetCurMarbleIndex(0);
+    Missions().SetDice(true);
+    turnTo(LobbyScrollType::Marble, 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return piece.IsMoving(); }, 10));
+    turnTo(LobbyScrollType::Main, 0);
+    RunSeconds(1);
+    ASSERT_FALSE(piece.IsActiveAndEnabled());
+    EXPECT_TRUE(Missions().IsGetDice);
+    EXPECT_EQ(Missions().CurMarbleIndex, 0);
+
+    turnTo(LobbyScrollType::Marble, 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return !Missions().IsGetDice && !piece.IsMoving(); }, 30));
+    EXPECT_GT(Missions().CurMarbleIndex, 0);
+    // Nothing is left moving that would hold back the board's buttons.
+    RunSeconds(3);
+    EXPECT_FALSE(piece.IsMoving());
+    EXPECT_FALSE(Missions().IsGetDice);
+}
+
 } // namespace
 } // namespace KVRT
