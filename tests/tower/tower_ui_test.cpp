@@ -266,6 +266,34 @@ TEST_F(TowerPanel, ASheetOpenedWhileThePageTurnsAwayLeavesNoPreviewOverTheNext) 
     EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
 }
 
+// The checklist's rows open the sheet, so the checklist goes with the tower's page too: whether it was open before the
+// page turned, or asked for by a second thumb as the pager set off.
+TEST_F(TowerPanel, TheChecklistStaysOverNoOtherPage) {
+    const auto pager = LobbyScrollController::Instance();
+    const auto turnTo = [&](LobbyScrollType page) {
+        pager->OnClickMoveContent(page, ShopLocationType::RecommendedShop, true, 0.3f);
+    };
+    for (const bool openFirst : {true, false}) {
+        SCOPED_TRACE(openFirst ? "open, then away" : "away, then open");
+        if (openFirst) {
+            LobbyScene::Current()->OnOpenDashBoard();
+            RunSeconds(1);
+            ASSERT_TRUE(FindShown("TowerDashBoardItem/Group/Close"));
+            turnTo(LobbyScrollType::Shop);
+        } else {
+            turnTo(LobbyScrollType::Shop);
+            RunFrames(2);
+            LobbyScene::Current()->OnOpenDashBoard();
+        }
+        RunSeconds(1);
+        ASSERT_EQ(pager->CurScrollType(), LobbyScrollType::Shop);
+        EXPECT_FALSE(FindShown("TowerDashBoardItem/Group/Close"));
+        EXPECT_TRUE(FindPressable("ShopPage/Tabs/Tab1"));
+        turnTo(LobbyScrollType::Main);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(TowerPanel, NewThemesComeFirstAndTheFloorBeingBuiltLast) {
     std::vector<TowerInfoCSVData> themes;
     for (int index = 1; index <= 8; ++index) themes.push_back({.Index = index, .BgCount = 1});

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
+#include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/missions/marble_mission_controller.h"
 #include "rewards/shop/shop_scroll_controller.h"
@@ -34,6 +35,8 @@ float PositionOf(Page page) {
 void LeaveTheTower() {
     if (const auto panel = TowerUI::Instance(); panel && panel->IsSheetOpen()) panel->OnClickCloseSheet();
     if (const auto copy = ObjectCopy::Instance(); copy && copy->IsShowing()) copy->DestroyGameObject();
+    // Its rows open the sheet.
+    if (const auto lobby = LobbyScene::Current()) lobby->CloseDashBoard(false);
 }
 
 bool IsSwipingTaught() {

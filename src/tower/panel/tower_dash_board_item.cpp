@@ -9,6 +9,7 @@
 #include "engine/canvas/image.h"
 #include "gamemode/popups/ticket_boost_display.h"
 #include "lobby/scene/lobby_scene.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/panel/tower_view_link.h"
@@ -268,6 +269,10 @@ void TowerDashBoardItem::OpenPop() {
 }
 
 void TowerDashBoardItem::Show(const std::shared_ptr<Atlas>& atlas) {
+    // The icons may arrive when the pager has already set off for another page, which the tower's checklist would stay
+    // over.
+    const auto pager = LobbyScrollController::Instance();
+    if (pager && pager->Heading() != LobbyScrollType::Main) return;
     SetActive(true);
     AddPopUpIInterface();
     RefreshPopUp();
