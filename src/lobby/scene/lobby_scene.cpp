@@ -24,9 +24,9 @@ namespace {
 
 constexpr float kSettleSeconds = 0.25f;
 // Left alone, the lobby only drifts (sky, the sun's rays, the crane, visitors, sparkles). The rays and the clouds are
-// large, so each of these frames is drawn nearly whole: three a second still show the drift, and let the processor
-// sleep most of the time.
-constexpr int kIdleFrameRate = 3;
+// large, so each of these frames is drawn nearly whole, and on software GL a whole frame costs every core a little:
+// two a second still show the drift, and let the processor sleep most of the time.
+constexpr int kIdleFrameRate = 2;
 // Under a popup's backdrop the lobby keeps a fifth of its light, and the popup shows still rows and buttons: one frame
 // a second is enough for what moves there. Each is a whole one, since the sky behind the popup still drifts.
 constexpr int kCoveredIdleFrameRate = 1;
