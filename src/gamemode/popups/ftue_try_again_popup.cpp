@@ -4,12 +4,14 @@ namespace KVRT {
 
 void FtueTryAgainPopup::Open() {
     SetActive(true);
+    _isOpen = true;
     AddPopUpIInterface();
     _fade.Kill();
     _fade = Tween::Alpha(_group, 1, _fadeInTime);
 }
 
 void FtueTryAgainPopup::Close() {
+    _isOpen = false;
     RemovePopUpIInterface();
     _fade.Kill();
     _fade = Tween::Alpha(_group, 0, _fadeOutTime).OnComplete(Bind(this, &Component::SetActive, false));

@@ -14,13 +14,16 @@ public:
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/FtueTryAgainPopup.prefab";
     void Open();
     void Close();
+    // The back key closes it as a tap does, and the song goes on as after the tap.
     void ClosePopUp(bool isUnconditional) override { Close(); }
+    bool IsOpen() const { return _isOpen; }
 
     Ref<CanvasGroup> _group;
     float _fadeInTime = 0, _fadeOutTime = 0;
 
 private:
     Tween _fade;
+    bool _isOpen = false;
 };
 
 } // namespace KVRT
