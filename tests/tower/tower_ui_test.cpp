@@ -397,6 +397,32 @@ TEST_F(TowerPanel, AnEmptySlotLetsAPressThroughToTheObjectBehindIt) {
     EXPECT_EQ(panel->CurSeleOrder(), 4);
 }
 
+// A tall tower is laid floor by floor in one frame; the floors out of view are hidden in that frame, before any is
+// drawn, and stay hidden through the intro's rise.
+TEST_F(TowerPanel, ATallTowerShowsOnlyTheFloorsAroundTheViewFromItsFirstFrame) {
+    constexpr int kFloors = 30, kTowers = 6;
+    for (int floor = 2; floor <= kFloors; ++floor) {
+        player.TowerInfo.SetTowerInfo((floor - 1) % kTowers + 1, floor, true, false, "", 0, 0, 0, floor > kTowers);
+    }
+    const auto* old = LobbyScene::Current().Get();
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    const auto shown = [] {
+        const auto tower = TowerItemController::Instance();
+        return std::ranges::count_if(tower->GetTowerList(),
+                                     [](const auto& floor) { return floor->GetNode().IsActive(); });
+    };
+    ASSERT_TRUE(RunUntil(
+        [old] {
+            const auto tower = TowerItemController::Instance();
+            return LobbyScene::Current().Get() != old && tower && std::ssize(tower->GetTowerList()) == kFloors;
+        },
+        10));
+    EXPECT_LE(shown(), 4);
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    EXPECT_LE(shown(), 4);
+    EXPECT_TRUE(TowerItemController::Instance()->GetTowerList().back()->GetNode().IsActive());
+}
+
 // A window turned from tall to wide and back shows the top floor where a start at that size shows it, whether the
 // tower is short enough for the tall view to push it into range or not.
 TEST_F(TowerPanel, AResizedWindowShowsTheFloorsAsAStartAtItsSizeDoes) {
