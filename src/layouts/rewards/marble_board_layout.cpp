@@ -128,6 +128,8 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
 
     Node& cells = Group(root, "Board");
     Picture(cells, "Plate", "Marble/board_plate", At({0, kBoardY}, {7 * kStep + 40, 7 * kStep + 40}));
+    // Within the ring of cells, where the piece never goes.
+    Picture(cells, "Centre", "Marble/board_centre", At({0, kBoardY}, {5 * kStep - 24, 5 * kStep - 24}));
     for (int index = 0; index < MarbleMissionController::kCells; ++index) {
         board._marbleitemList.push_back(AddCell(cells, index));
     }

@@ -111,8 +111,12 @@ void LobbyScene::OnTowerInitialized() {
     CheckBonusBox();
     SetSecretMusicNotice();
     SetShopInduceSpine();
-    CommonUtility::SetActive(_marbleButton, MarbleMissionController::PrepareMarblePage());
+    RefreshMarbleButton();
     if (CameStraightFromSong()) FadeInOut::Instance()->FadeIn();
+}
+
+void LobbyScene::RefreshMarbleButton() {
+    CommonUtility::SetActive(_marbleButton, MarbleMissionController::PrepareMarblePage());
 }
 
 void LobbyScene::CheckMission() {

@@ -125,6 +125,8 @@ public:
     void OnOpenBonusBoxPop(ADManager::RewardAdType rewardType);
     void CheckLuckBox();
     void SetShopInduceSpine();
+    // The board's button shows once the first tower stands, at once and not only on the next visit.
+    void RefreshMarbleButton();
     void SetCollectionNotice();
     void CheckDahshBoardNotice();
     void CheckShareNotice();

@@ -119,7 +119,7 @@ Routine CollectionDetailUI::Init(Action<> complete, bool isAnimation) {
         player.SpecialTowerInteriorInfo.GetOrAddSpecialTowerinteriorInfo(_collectionindex);
         if (_specialObjectData) {
             _craftType = CraftType(_specialObjectData->Craft);
-            _titleTxt->SetText(LanguageUtility::GetDescription(_specialObjectData->ItemName));
+            _titleTxt->SetText(TowerInteriorEtcInfoUtility::DisplayName(*_specialObjectData));
             _titleNumberTxt->SetText(
                 LanguageUtility::GetDescriptionFormat("CRAFT_NO", _specialObjectData->CollectionSortOrder));
             SpecialObjectInit();

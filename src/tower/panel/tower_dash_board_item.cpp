@@ -122,6 +122,7 @@ void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo&
 
     const auto* record =
         player.TowerInteriorInfo.GetTowerInteriorInfo(itemData.TowerIndex, itemData.FloorIndex, row.Order);
+    // The list names the object as the player first met it, whichever style it was given since.
     _itemName->SetText(LanguageUtility::GetDescription(row.ItemName));
     if (!record) {
         SetItemUI(DashBoardItemState::Wating, _readyIconsprite, cost, "LOBBY_OBJ_CHECKLIST_PREPAIR_BUTTON");
@@ -133,11 +134,6 @@ void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo&
         !record->IsGetBonusReward;
     const bool isPlaced = record->IsUnLock && record->SelectType != TowerInteriorType::Default &&
                           record->SelectType != TowerInteriorType::None;
-    if (isPlaced) {
-        const auto* style =
-            TowerInteriorEtcInfoUtility::GetInteriorEtcDataByType(row.TowerIndex, row.Index, record->SelectType);
-        if (style) _itemName->SetText(LanguageUtility::GetDescription(style->ItemName));
-    }
     if (isPlaced && record->State == State::Wait) {
         SetItemUI(DashBoardItemState::Creating, _timerIconSprite, cost, "LOBBY_OBJ_CHECKLIST_IMMEDIATELY_BUTTON");
         _costGroup->SetActive(false);

@@ -90,6 +90,22 @@ TEST_F(ChannelPanels, EachResultIsCreditedOnceAndADoubleOnceMore) {
     EXPECT_EQ(Vouchers(), 438 + 456);
 }
 
+// "Tap a card to turn it over" is said only while there is a card to turn, by either road.
+TEST_F(ChannelPanels, TheHintToTurnGoesWithTheTurn) {
+    for (const bool byCard : {true, false}) {
+        DrawOne(CardType::Coupon6);
+        RunFrames();
+        ASSERT_TRUE(FindShown("One/Hint"));
+        if (byCard) {
+            Tap(FindShown("One/Card"));
+        } else {
+            panel->OneShowResultPanel();
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(FindShown("One/Hint")) << byCard;
+    }
+}
+
 TEST_F(ChannelPanels, TheVoucherStoreKeepsItsLimitAndItsPrices) {
     EXPECT_EQ(YaroSetCouponCoin::Format(999), "999");
     EXPECT_EQ(YaroSetCouponCoin::Format(1500), "1K");
