@@ -13,6 +13,7 @@
 #include "app/start_game.h"
 #include "data/tables/language_type.h"
 #include "driver/error_watch.h"
+#include "driver/kill_points.h"
 #include "driver/words.h"
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
@@ -175,12 +176,17 @@ void EndOnStopSignals() {
     });
 }
 
-// In a process of its own, so that the next life begins with every singleton fresh.
-void PlayInChild(const Options& options, std::span<const Line> lines, bool killed) {
+// In a process of its own, so that the next life begins with every singleton fresh. `dataFolder`, when given,
+// replaces the run's for this life.
+void PlayInChild(const Options& options, std::span<const Line> lines, bool killed, const fs::path& dataFolder = {}) {
     void* shared = mmap(nullptr, sizeof(DeviceState), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto& device = *new (shared) DeviceState;
     const pid_t child = fork();
     if (child == 0) {
+        if (!dataFolder.empty()) {
+            Files::SetDataFolder(dataFolder);
+            if (!Files::ClaimDataFolder()) Fail("the game is already running with the save in {}", dataFolder.string());
+        }
         Play(options, lines, killed);
         device = {Clock::UtcNow(), Network::As().reachability};
         ExitAtOnce(0);
@@ -225,7 +231,18 @@ void Run(const std::string& commandLine) {
         PlayInChild(options, {rest.begin(), restart}, restart->text != "restart");
         rest = {restart + 1, rest.end()};
     }
-    Play(options, rest, false);
+    if (std::ranges::none_of(script.lines, [](const Line& line) { return line.text.starts_with("trade begin"); })) {
+        return Play(options, rest, false);
+    }
+    // Every state that a kill during a trade leaves must also start the game.
+    PlayInChild(options, rest, false);
+    const auto restart = Script::Parse("until scene Lobby\nwait 2\n");
+    for (const fs::path& killed : KillPoints::Kept()) {
+        Options from = options;
+        from.script = fmt::format("{} (restarted from {})", options.script, killed.filename().string());
+        PlayInChild(from, restart.lines, false, killed);
+    }
+    fmt::print("{} kill points restarted\n", KillPoints::Kept().size());
 }
 
 } // namespace

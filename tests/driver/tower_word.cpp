@@ -1,6 +1,6 @@
-// Buys the next object of the tower as the tower panel does once its tickets are paid.
+// Buys the next object of the tower as the tower panel does: the record and its tickets, then the view.
 
-#include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/save/off_line_data_manager.h"
 #include "driver/words.h"
 #include "tower/model/tower_manager.h"
@@ -19,11 +19,12 @@ void Build(Arguments& in) {
     TowerManager& tower = TowerManager::Instance();
     const TowerInteriorInfoCSVData* slot = tower.GetInteriorData();
     if (!slot) Fail("every object of this floor is bought");
-    if (PlayDataManager::LobbyProc().CreateUseTicket(slot->Cost) != PlayDataResult::Success) {
-        Fail("{} tickets are too many", slot->Cost);
-    }
-    view->CreateTowerInteriorItem(slot->Order, style == "A" ? TowerInteriorType::TypeA : TowerInteriorType::TypeB,
-                                  [] { TowerManager::Instance().SetLastOrder(); });
+    const auto type = style == "A" ? TowerInteriorType::TypeA : TowerInteriorType::TypeB;
+    const int order = slot->Order, towerIndex = slot->TowerIndex, floor = tower.CurFloorIndex;
+    Trade build(LOBBY::CREATE_USE_TICKET);
+    build.Write([&] { tower.RecordBuild(towerIndex, floor, order, type); }).Pay(Currency::Ticket, slot->Cost);
+    if (build.Make() != PlayDataResult::Success) Fail("{} tickets are too many", slot->Cost);
+    view->CreateTowerInteriorItem(order, type, {});
     Wait(0.1);
 }
 

@@ -627,16 +627,16 @@ TEST_F(TowerPanel, TheLastObjectsBoxDealtWithOnAnotherPageStillCelebratesTheFloo
     EXPECT_TRUE(RunUntil([] { return bool(FindShown("FloorCompletePopup")); }, 5));
 }
 
-// The new floor's gold waits for its popup to close; a lobby that goes first leaves the counter on the balance.
+// The new floor's gold, granted with the floor, flies once its popup closes; a lobby that goes first leaves the
+// counter on the balance.
 TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBalance) {
-    player.TowerInfo.SetTowerInfo(2, 2, true, false, "", 0, 0, 0, false);
-    player.SetFloorLevel(2);
-    tower.SetCurFloorIndex(2, 2);
     const int gold = player.Gold();
+    TowerUI::RecordFloor(2, FloorBgType::A);
+    EXPECT_EQ(player.Gold(), gold + KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD"));
+    EXPECT_EQ(player.FloorLevel, 2);
     LobbyScene::Current()->StartTask(TowerViewLink::SetNextTower(2));
     ASSERT_TRUE(RunUntil([] { return bool(FindShown("FloorCompletePopup")); }, 10));
     RunSeconds(0.3);
-    EXPECT_EQ(player.Gold(), gold + KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD"));
 
     ASSERT_TRUE(ReloadLobby());
     RunSeconds(3);

@@ -54,7 +54,8 @@ public:
     PlayDataResult AdFreeRuby();
     PlayDataResult LobbyRewardRuby();
     PlayDataResult ShareReward();
-    PlayDataResult LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo);
+    // `keys`: the gold keys that pay for the box, taken with its goods or not at all.
+    PlayDataResult LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo, int keys = 0);
     PlayDataResult LobbyLuckyBoxOpen(const LuckyBoxInfo* boxInfo, bool isNotification);
     PlayDataResult LobbyRewardBoxOpen(const RewardBoxInfo* boxInfo);
 

@@ -1,5 +1,7 @@
 #include "data/play_data/goods.h"
 #include "data/play_data/lobby_play_data_proc.h"
+#include "data/play_data/trade.h"
+#include "data/queries/bonus_box_utility.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/shop_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -36,10 +38,10 @@ void GrantAndAnnounce(BasePlayData& handler, RewardType type, int amount) {
 }
 
 template <class Kind>
-void GrantBox(const BoxTally<Kind>& box, LOBBY code) {
+void GiveBox(Trade& trade, const BoxTally<Kind>& box) {
     for (const auto& [type, amount] : box.totalRewardGroups) {
         const GoodsKind* kind = FindGoodsKind(type);
-        if (kind && amount > 0) GrantGoods(kind->reward, amount, code);
+        if (kind && amount > 0) trade.Give(kind->reward, amount);
     }
 }
 
@@ -72,35 +74,49 @@ PlayDataResult LobbyPlayDataProc::ShareReward() {
     return SaveAndBroadcast(LOBBY::SHARE_REWARD_RUBY);
 }
 
-PlayDataResult LobbyPlayDataProc::LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo) {
+PlayDataResult LobbyPlayDataProc::LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo, int keys) {
     if (!boxInfo) return PlayDataResult::Failed;
     using enum RewardType;
 
-    const auto grant = [&](RewardType kind, std::int64_t factor) {
+    Trade trade(LOBBY::BONUSBOX_OPEN);
+    trade.Pay(Currency::GoldKey, keys);
+    const auto give = [&](RewardType kind, std::int64_t factor) {
         const int amount = Saturate(factor * boxInfo->GetTotalReward(kind));
-        if (amount > 0) GrantGoods(kind, amount, LOBBY::BONUSBOX_OPEN);
+        if (amount > 0) trade.Give(kind, amount);
     };
-    for (const RewardType currency : {Ticket, Gold, Ruby}) grant(currency, boxInfo->isAdReward ? 2 : 1);
-    for (const RewardType material : {Material_1, Material_2, Material_3, Material_4}) grant(material, 1);
-    DataManager::MissionInfo.AddOpenBonusBoxCount();
-    return SaveAndBroadcast(LOBBY::BONUSBOX_OPEN);
+    for (const RewardType currency : {Ticket, Gold, Ruby}) give(currency, boxInfo->isAdReward ? 2 : 1);
+    for (const RewardType material : {Material_1, Material_2, Material_3, Material_4}) give(material, 1);
+    // The gift box moves on to its next gift with the goods of this one, so that none is drawn twice or lost.
+    trade.Write([] {
+        DataManager::MissionInfo.AddOpenBonusBoxCount();
+        BonusBoxUtility::MoveToNextGiftConfig();
+    });
+    return trade.Make();
 }
 
 PlayDataResult LobbyPlayDataProc::LobbyLuckyBoxOpen(const LuckyBoxInfo* boxInfo, bool isNotification) {
     if (!boxInfo) return PlayDataResult::Failed;
-    GrantBox(*boxInfo, LOBBY::LUCKYBOX_OPEN);
-    if (!isNotification) player.NextFreeItemTime = DateTime::Now().AddHours(kLuckyBoxWaitHours);
-    OffLineDataManager::Instance().SaveGameData();
+    Trade trade(LOBBY::LUCKYBOX_OPEN);
+    GiveBox(trade, *boxInfo);
+    // The box's wait starts with its goods: a box drawn and not yet granted would be drawn again after a kill.
+    trade.Write([isNotification] {
+        if (isNotification) {
+            player.SetNotificationRewardGetTime(DateTime::Now());
+        } else {
+            player.NextFreeItemTime = DateTime::Now().AddHours(kLuckyBoxWaitHours);
+        }
+    });
+    const PlayDataResult result = trade.Make();
     AnalyticsManager::Instance().LogEvent("LuckyBoxGet");
-    return PlayDataResultProcess(LOBBY::LUCKYBOX_OPEN);
+    return result;
 }
 
 PlayDataResult LobbyPlayDataProc::LobbyRewardBoxOpen(const RewardBoxInfo* boxInfo) {
     if (!boxInfo) return PlayDataResult::Failed;
-    GrantBox(*boxInfo, LOBBY::REWARDBOX_OPEN);
-    OffLineDataManager::Instance().SaveGameData();
-    TowerManager::Instance().RewardBoxDic.Clear();
-    return PlayDataResultProcess(LOBBY::REWARDBOX_OPEN);
+    Trade trade(LOBBY::REWARDBOX_OPEN);
+    GiveBox(trade, *boxInfo);
+    trade.Write([] { TowerManager::Instance().RewardBoxDic.Clear(); });
+    return trade.Make();
 }
 
 LOBBY LobbyPlayDataProc::DailyRewardCode(RewardType kind) {

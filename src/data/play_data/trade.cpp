@@ -75,7 +75,8 @@ Trade& Trade::Pay(Currency currency, int amount) {
 
 Trade& Trade::Give(RewardType kind, int amount, std::optional<LOBBY> code) {
     return Write([this, kind, amount, code] {
-        if (GrantGoods(kind, amount, code.value_or(LOBBY(_code.Minor))) && code) _broadcasts.push_back(*code);
+        const LOBBY answer = code ? *code : _code ? LOBBY(_code->Minor) : LOBBY::CHANGE_OFFLINE_DATA;
+        if (GrantGoods(kind, amount, answer) && code) _broadcasts.push_back(*code);
     });
 }
 
@@ -115,7 +116,7 @@ PlayDataResult Trade::Make() {
         if (step.change) step.change();
     }
     OffLineDataManager::Instance().SaveGameData();
-    _broadcasts.push_back(_code);
+    if (_code) _broadcasts.push_back(*_code);
     for (const PlayDataCode code : _broadcasts)
         PlayDataManager::Instance().GetPlayDataProc(code.Major)->PlayDataResultProcess(code);
     return PlayDataResult::Success;

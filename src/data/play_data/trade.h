@@ -38,6 +38,8 @@ class Trade {
 public:
     // `code` is broadcast once the trade is made, after the codes of its goods.
     explicit Trade(PlayDataCode code) : _code(code) {}
+    // A trade that has no code of its own to broadcast, such as a claim that only screens of its own show.
+    Trade() = default;
     // Its steps refer to it.
     Trade(const Trade&) = delete;
     Trade& operator=(const Trade&) = delete;
@@ -70,7 +72,7 @@ private:
         std::function<void()> change;
     };
 
-    PlayDataCode _code;
+    std::optional<PlayDataCode> _code;
     std::vector<Step> _steps;
     std::vector<PlayDataCode> _broadcasts;
     std::optional<PlayDataResult> _refusal;

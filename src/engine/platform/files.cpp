@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "engine/platform/file_watch.h"
 
 namespace engine {
 namespace {
@@ -31,6 +34,10 @@ struct TemporaryFolder {
 };
 
 thread_local std::error_code lastWriteError;
+
+// Held from the rename to the end of the watch's call, so that the watch hears the writes in the order they landed.
+std::mutex watchMutex;
+FileWatch fileWatch;
 
 bool Failed() {
     lastWriteError = std::error_code(errno, std::generic_category());
@@ -108,13 +115,22 @@ bool Files::Write(const fs::path& path, std::string_view bytes) {
     const auto draft = fs::path(path) += ".new";
     lastWriteError.clear();
     std::error_code moved;
-    if (WriteThrough(draft, bytes) && (fs::rename(draft, path, moved), !moved)) {
-        SyncFolder(path.parent_path());
-        return true;
+    if (WriteThrough(draft, bytes)) {
+        const std::lock_guard watching(watchMutex);
+        if (fs::rename(draft, path, moved); !moved) {
+            SyncFolder(path.parent_path());
+            if (fileWatch) fileWatch(path, bytes);
+            return true;
+        }
     }
     if (moved) lastWriteError = moved;
     unlink(draft.c_str());
     return false;
+}
+
+void WatchFileWrites(FileWatch watch) {
+    const std::lock_guard watching(watchMutex);
+    fileWatch = std::move(watch);
 }
 
 std::error_code Files::LastWriteError() {

@@ -2,6 +2,7 @@
 
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/bonus_box_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
@@ -11,6 +12,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "tower/model/tower_manager.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/message_box_utility.h"
 #include "ui/popup/tween_animation_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/material_bar_ui.h"
@@ -77,7 +79,7 @@ std::vector<std::pair<GoodsType, int>> TotalsOf(const LuckyBoxInfo& box) {
 } // namespace
 
 void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int luckyBoxIndex, bool isNotificationReward,
-                               bool isDouble) {
+                               bool isDouble, int keys) {
     AddPopUpIInterface();
     _onCloseCallback = std::move(onCloseCallback);
     Init();
@@ -85,6 +87,15 @@ void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int lu
     _isNotificationReward = isNotificationReward;
     _isDouble = isDouble;
     DateSetting(luckyBoxIndex);
+    // Nothing is shown of a box that could not be paid for.
+    if (Grant(keys) != PlayDataResult::Success) {
+        RemovePopUpIInterface();
+        std::exchange(_onCloseCallback, {})();
+        if (keys > 0) {
+            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(ShortageTextKey(Currency::GoldKey)));
+        }
+        return;
+    }
 
     _isOpen = true;
     SetActive(true);
@@ -107,7 +118,6 @@ void BonusBoxOpenPopupUI::Init() {
     _currentBoxInfo.reset();
     _currentLuckyBoxInfo.reset();
     _currentrewardBoxInfo.reset();
-    _isGranted = true;
     HideMaterialBar();
     _boxSpine->SetActive(false);
     _centerFade->SetAlpha(1);
@@ -144,16 +154,13 @@ Routine BonusBoxOpenPopupUI::OpenSequence() {
     _boxSpine->SetActive(true);
 
     if (_boxType == BoxType::BonusBox) {
-        _isGranted = false;
         _boxIconGroup._valueText->SetText(LanguageUtility::GetDescriptionFormat("BOX_COUNT_FORMAT", 1));
         co_await OpenOneBox(TotalsOf(*_currentBoxInfo), true, true);
     } else if (_boxType == BoxType::LuckyBox && _currentLuckyBoxInfo) {
-        _isGranted = false;
         const int count = int(_currentLuckyBoxInfo->boxList.size());
         if (count > 0) _centerBonusBoxCountText->SetText(std::to_string(count));
         co_await OpenOneBox(TotalsOf(*_currentLuckyBoxInfo), false, false);
     } else if (_boxType == BoxType::RewardBox && _currentrewardBoxInfo) {
-        _isGranted = false;
         co_await OpenOneBox(TotalsOf(*_currentrewardBoxInfo), false, false);
     } else {
         // An empty box has nothing to show: the popup goes as it came.
@@ -210,23 +217,22 @@ void BonusBoxOpenPopupUI::DropWaitingGoods() {
     if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }
 
-void BonusBoxOpenPopupUI::Grant() {
-    if (std::exchange(_isGranted, true)) return;
+PlayDataResult BonusBoxOpenPopupUI::Grant(int keys) {
     LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
     if (_boxType == BoxType::BonusBox && _currentBoxInfo) {
         _currentBoxInfo->isActive = false;
-        BonusBoxUtility::MoveToNextGiftConfig();
-        lobby.LobbyBonusBoxOpen(&*_currentBoxInfo);
-    } else if (_boxType == BoxType::LuckyBox && _currentLuckyBoxInfo) {
-        lobby.LobbyLuckyBoxOpen(&*_currentLuckyBoxInfo, _isNotificationReward);
-    } else if (_boxType == BoxType::RewardBox && _currentrewardBoxInfo) {
-        lobby.LobbyRewardBoxOpen(&*_currentrewardBoxInfo);
+        return lobby.LobbyBonusBoxOpen(&*_currentBoxInfo, keys);
     }
+    if (_boxType == BoxType::LuckyBox && _currentLuckyBoxInfo) {
+        return lobby.LobbyLuckyBoxOpen(&*_currentLuckyBoxInfo, _isNotificationReward);
+    }
+    if (_boxType == BoxType::RewardBox && _currentrewardBoxInfo)
+        return lobby.LobbyRewardBoxOpen(&*_currentrewardBoxInfo);
+    return PlayDataResult::Success;
 }
 
 void BonusBoxOpenPopupUI::OnGoodsLanded() {
     if (!_isOpen) return;
-    Grant();
     if (_oneTimeSkipCheck) {
         HideMaterialBar();
         return Close();
@@ -274,7 +280,6 @@ void BonusBoxOpenPopupUI::ClosePopUp(bool isUnconditional) {
 void BonusBoxOpenPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     _sequence.Stop();
-    Grant();
     DropWaitingGoods();
     HideMaterialBar();
     RemovePopUpIInterface();
@@ -285,8 +290,6 @@ void BonusBoxOpenPopupUI::Close() {
 }
 
 void BonusBoxOpenPopupUI::OnDestroy() {
-    // The game is closing with a box open: it is granted rather than lost.
-    Grant();
     DropWaitingGoods();
 }
 

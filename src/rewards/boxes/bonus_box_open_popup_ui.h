@@ -6,6 +6,7 @@
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
+#include "data/play_data/protocol.h"
 #include "rewards/boxes/box_tallies.h"
 #include "rewards/boxes/box_type.h"
 #include "ui/popup/tween_animation_utility.h"
@@ -30,8 +31,10 @@ public:
         Ref<Text> _valueText;
     };
 
+    // The box's goods are granted here, with `keys` gold keys paid for them, before anything is shown: the opening
+    // only shows what is already saved. A box whose keys are no longer held closes with the shortage's message.
     virtual void Open(BoxType boxType, Action<> onCloseCallback = {}, int luckyBoxIndex = 0,
-                      bool isNotificationReward = false, bool isDouble = false);
+                      bool isNotificationReward = false, bool isDouble = false, int keys = 0);
     void Close();
     // Closing everything grants what the box holds first, so a box is never lost half open.
     void ClosePopUp(bool isUnconditional) override;
@@ -67,7 +70,8 @@ private:
     Routine OpenOneBox(Totals totals, bool showMaterials, bool slideTopBar);
     void OnOpened() { _boxTouchWait = false; }
     void SetGoodsGet(const Totals& totals);
-    void Grant();
+    // The box's trade, made as it opens.
+    PlayDataResult Grant(int keys);
     void OnGoodsLanded();
     void FadeCentre(float from, float to, Action<> done = {});
     void EndFade();
@@ -79,7 +83,6 @@ private:
     std::optional<BonusBoxInfo> _currentBoxInfo;
     std::optional<LuckyBoxInfo> _currentLuckyBoxInfo;
     std::optional<RewardBoxInfo> _currentrewardBoxInfo;
-    bool _isGranted = true; // nothing is waiting to be granted
     Action<> _onCloseCallback;
     bool _boxTouchWait = false;
     bool _isGoodsWaiting = false; // set to fly, and not yet started

@@ -4,6 +4,7 @@
 #include "core/scene/scene_controll_manager.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/reward_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -191,24 +192,26 @@ void DailyRewardPopup::Claim() {
         _isGoodsWaiting = true;
     }
 
-    PlayerInfoData& player = DataManager::PlayerInfo;
     const int day = _curDailyOrder;
-    player.SetDailyRewardOrder(day + 1);
-    player.SetDailyRewardUseTime(DateTime::Now());
-    player.SetGetDailyReward(true);
+    // The day is taken with its goods, in one trade at the tap: the icons then fly to counters that hold them.
+    Trade()
+        .Write([day] {
+            PlayerInfoData& player = DataManager::PlayerInfo;
+            player.SetDailyRewardOrder(day + 1);
+            player.SetDailyRewardUseTime(DateTime::Now());
+            player.SetGetDailyReward(true);
+            player.ShareRewardCount = 0;
+        })
+        .Write([amount, code] {
+            if (code != LOBBY(0)) PlayDataManager::LobbyProc().GetDailyReward(amount, code);
+        })
+        .Make();
     _isGetReward = true;
-    player.ShareRewardCount = 0;
     if (const auto lobby = LobbyScene::Current()) lobby->CheckShareNotice();
 
-    // The grant holds only values, and whichever comes first runs it: the goods landing or the popup's end.
-    _pendingGrant = std::make_shared<Action<>>([amount, code] {
-        if (code != LOBBY(0)) PlayDataManager::LobbyProc().GetDailyReward(amount, code);
-        OffLineDataManager::Instance().SaveGameData();
-    });
     Invoke(Bind(this,
                 [day](DailyRewardPopup& self) {
-                    const auto landed = [grant = self._pendingGrant, popup = Ref(self)] {
-                        std::exchange(*grant, {})();
+                    const auto landed = [popup = Ref(self)] {
                         if (popup) popup->Close();
                     };
                     self._isGoodsWaiting = false;
@@ -219,7 +222,6 @@ void DailyRewardPopup::Claim() {
 }
 
 void DailyRewardPopup::OnDestroy() {
-    if (_pendingGrant) std::exchange(*_pendingGrant, {})();
     if (!std::exchange(_isGoodsWaiting, false)) return;
     if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }

@@ -93,7 +93,7 @@ void GiftBoxPopupUI::OnRevealEvent(const SkeletonEvent& event) {
 void GiftBoxPopupUI::OnClickConfirm() {
     if (!_isOpen || !_canUnlockBonusBox || !_haveKey) return;
     const bool isVip = _isVip || _isVipSub;
-    if (!isVip) DataManager::PlayerInfo.SetGoldKey(_curGoldKey - 1);
+    // The key is paid as the box opens, with its goods.
     AnalyticsManager::Instance().LogEvent(isVip ? "OpenBoxByVIP" : "OpenBoxByKey");
     OnCollect(CollectMode::GoldKey);
     Close();

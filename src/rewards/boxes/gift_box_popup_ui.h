@@ -53,6 +53,8 @@ public:
 
     // What the popup last showed.
     bool CanUnlock() const { return _canUnlockBonusBox; }
+    // The gold keys that opening by key costs: none for a VIP.
+    int KeyPrice() const { return _isVip || _isVipSub ? 0 : 1; }
 
 private:
     void Init();

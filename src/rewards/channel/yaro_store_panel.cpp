@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
@@ -51,27 +52,29 @@ void YaroStorePanel::YaroBuyStoreItem(int code) {
 }
 
 void YaroStorePanel::Confirm(int code) {
-    // The confirmation may come after another purchase has spent the vouchers.
-    const int price = kPrices[code - 1];
-    if (!YaroStaticManager::YaroCheckCouponCount(price)) return Tell("代金券不足");
-    YaroStaticManager::YaroCostCouponCount(price);
-    Preferences& store = Preferences::Instance();
+    // The confirmation may come after another purchase has spent the vouchers: the trade reads them now.
+    Trade trade(code == 2 ? LOBBY::BUY_GOLD_KEY : code == 3 ? LOBBY::BUY_TICKET : LOBBY::UPDATE_STORE);
+    trade.Require(code != 1 || YaroCanBuyDailyItem()).Pay(Currency::Voucher, kPrices[code - 1]);
     switch (code) {
         case 1:
-            store.SetInt(YaroStaticManager::kSkinChipKey, store.GetInt(YaroStaticManager::kSkinChipKey) + 2);
-            store.SetInt(kBoughtKey, store.GetInt(kBoughtKey) + 1);
-            store.SetInt(kBoughtDayKey, Today());
-            store.Save();
+            trade.Write([] {
+                Preferences& store = Preferences::Instance();
+                store.SetInt(YaroStaticManager::kSkinChipKey, store.GetInt(YaroStaticManager::kSkinChipKey) + 2);
+                store.SetInt(kBoughtKey, store.GetInt(kBoughtKey) + 1);
+                store.SetInt(kBoughtDayKey, Today());
+                store.Save();
+            });
             break;
-        case 2: PlayDataManager::LobbyProc().YaroAddBoxKey(10); break;
-        case 3: PlayDataManager::LobbyProc().YaroAddTicket(1); break;
-        default: {
-            PlayerInfoData& player = DataManager::PlayerInfo;
-            player.SetADAngelWingCount(player.ADAngelWingCount + 1);
-            OffLineDataManager::Instance().SaveGameData();
+        case 2: trade.Give(RewardType::GoldKey, 10); break;
+        case 3: trade.Give(RewardType::Ticket, 1); break;
+        default:
+            trade.Write([] {
+                PlayerInfoData& player = DataManager::PlayerInfo;
+                player.SetADAngelWingCount(player.ADAngelWingCount + 1);
+            });
             break;
-        }
     }
+    if (trade.Make() != PlayDataResult::Success) return Tell(trade.Short() ? "代金券不足" : "今日购买次数已上限");
     InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_2"));
 }
 

@@ -5,6 +5,7 @@
 #include "core/app/game_manager.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/mission_queries.h"
 #include "data/queries/music_queries.h"
@@ -366,10 +367,15 @@ void DailyMissionItem::TakeReward() {
     const int missionIndex = _currentData.MissionIndex;
     const RewardType type = _currentData.RewardType;
     const int amount = _currentData.RewardCount;
-    FlyMissionReward(type, amount, GetNode().Position(), RewardType::TicketBoost, [missionIndex, type, amount] {
+    // Taken with its goods at the tap, once: the flight shows it.
+    const DailyMissionInfo& mission = Missions().DailyMissionInfo.GetOrAddMissionInfo(missionIndex);
+    Trade claim;
+    claim.Require(!mission.IsGetReward).Write([missionIndex, type, amount] {
         Missions().DailyMissionInfo.SetDailyMissionGetReward(missionIndex);
         PlayDataManager::LobbyProc().MissionReward(type, amount);
-        OffLineDataManager::Instance().SaveGameData();
+    });
+    if (claim.Make() != PlayDataResult::Success) return ClearGuard();
+    FlyMissionReward(type, amount, GetNode().Position(), RewardType::TicketBoost, [] {
         if (const auto list = DailyMissionScrollController::Instance()) list->LoadData();
         AnalyticsManager::Instance().LogEvent(
             fmt::format("Today_Mission_Reward_{}", Missions().DailyMissionInfo.GetCompleteCount()));

@@ -280,8 +280,14 @@ void ShopItemUI::ConfirmRubyBuy() {
             case ShopLocationType::GoldShop: result = lobby.ChargeGold(row->ItemCodeName); break;
             default: break;
         }
+        // Each confirm pays with what is held when it is pressed: a second box, opened beside the first, may find
+        // the price spent.
+        const ChannelPack* pack = FindChannelPack(row->ItemCodeName);
         if (result == PlayDataResult::NotEnoughRuby) {
             MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
+        } else if (result != PlayDataResult::Success && pack &&
+                   !YaroStaticManager::YaroCheckCouponCount(pack->vouchers)) {
+            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("代金券不足"));
         }
     }
     ClearGuard();

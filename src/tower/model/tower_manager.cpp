@@ -6,6 +6,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
+#include "rewards/missions/mission_manager.h"
 #include "tower/view/tower_item_controller.h"
 
 namespace KVRT {
@@ -229,6 +230,28 @@ void TowerManager::SetLastOrder() {
     AddTo(CurOrder, 1);
     player.Order = CurOrder;
     OffLineDataManager::Instance().SaveGameData();
+}
+
+void TowerManager::RecordBuild(int towerIndex, int floorIndex, int order, TowerInteriorType type) {
+    const TowerInteriorInfo* old = player.TowerInteriorInfo.GetTowerInteriorInfo(towerIndex, floorIndex, order);
+    player.TowerInteriorInfo.SetTowerInteriorInfo(towerIndex, floorIndex, order, true, type, TowerInteriorState::Wait,
+                                                  DateTime::Now().ToString(), old && old->IsWaitSupport,
+                                                  old && old->IsGetCompleteReward, old && old->IsGetBonusReward);
+    if (GetLastOrder() > 0) {
+        AddTo(CurOrder, 1);
+        player.Order = CurOrder;
+    }
+    MissionManager& missions = MissionManager::Instance();
+    missions.CheckDailyMission(MissionType::CreateObject, order, true, towerIndex);
+    missions.CheckDailyMission(MissionType::CreateNextObject, order, true, towerIndex);
+}
+
+void TowerManager::RecordFinish(int towerIndex, int floorIndex, int order, TowerInteriorType type) {
+    player.TowerInteriorInfo.SetSelectType(towerIndex, floorIndex, order, type);
+    player.TowerInteriorInfo.SetState(towerIndex, floorIndex, order, TowerInteriorState::BatchComplete);
+    MissionManager& missions = MissionManager::Instance();
+    missions.CheckDailyMission(MissionType::CompleteObject, order, true, towerIndex);
+    missions.CheckDailyMission(MissionType::CompleteNextObject, order, true, towerIndex);
 }
 
 void TowerManager::SetFloorIndexList() {

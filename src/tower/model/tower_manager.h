@@ -110,6 +110,12 @@ public:
     // These two save. The floor level and the new floor's record are the caller's to write.
     void SetCurFloorIndex(int towerIndex, int floorIndex);
     void SetLastOrder();
+    // What a build buys, written with its price: the slot's record, building from now, the next slot, and the
+    // missions that count builds. The view then only shows it.
+    void RecordBuild(int towerIndex, int floorIndex, int order, TowerInteriorType type);
+    // What a finished build writes, whether its time ran out or it was bought: the slot's record and the missions
+    // that count finished objects. What the object then brings (a recipe, a box) is offered by the view.
+    void RecordFinish(int towerIndex, int floorIndex, int order, TowerInteriorType type);
     void SetFloorIndexList();
 
 private:

@@ -100,6 +100,9 @@ public:
     void OnClickPartySelect();
     void OnClickRetryPartySelect();
     void OnCreateTower();
+    // What the next floor's gold buys, with the floor's gift of gold: its record, the floor level, the tower's move to
+    // it.
+    static void RecordFloor(int towerIndex, FloorBgType background);
 
     // Instant finish and the ad speed-up.
     void OnImmdiateItem();
@@ -215,7 +218,10 @@ private:
     Routine OnProcessRemaindTime(int remaindTime);
     Routine OnProcessAdRefreshTime();
     void SetRemainUI(int remaining);
-    void FinishSlot(SlotTarget target, int rubies, bool charge);
+    // The view's finish of a slot whose finish is recorded (or, in the tutorial, free).
+    void FinishSlot(SlotTarget target);
+    // The instant finish's trade: the slot finished, for `rubies`.
+    static PlayDataResult PayForFinish(SlotTarget target, int rubies);
     void BatchAccel();
     void AccelAction(int timeValue, int maxValue);
     void OnAccelLanded(SlotTarget target, int minutes);

@@ -1,6 +1,7 @@
 // The road to the next floor: its theme, its background, the gold, and the floor's record.
 #include "core/app/game_manager.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/tower_queries.h"
@@ -157,14 +158,18 @@ void TowerUI::OnClickRetryPartySelect() {
 void TowerUI::OnCreateTower() {
     if (_playBtnOneTimePushCheck || _selectNextTowerIndex == 0 || _isRoadRunning) return;
     const int price = TowerManager::Instance().GetNextFloorCost();
-    if (DataManager::PlayerInfo.Gold() < price) {
-        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("NOT_ENOUGH_GOLD_MSG"));
+    // The floor is recorded with its gold, at the tap, the balance read then; the view then opens it.
+    const int towerIndex = _selectNextTowerIndex;
+    const FloorBgType background = _selectFloorType;
+    Trade floor(LOBBY::CREATE_TOWER_USE_GOLD);
+    floor.Pay(Currency::Gold, price).Write([towerIndex, background] { RecordFloor(towerIndex, background); });
+    if (floor.Make() != PlayDataResult::Success) {
+        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription(ShortageTextKey(Currency::Gold)));
         return;
     }
     _playBtnOneTimePushCheck = true;
     Show(_hideBG, false);
     EnablePager(true);
-    if (PlayDataManager::LobbyProc().CreateTowerUseGold(price) != PlayDataResult::Success) return ClearGuard();
     _isRoadRunning = true;
     _eventValue = price;
     if (const auto goods = GoodsGetManager::Instance()) {
@@ -176,18 +181,22 @@ void TowerUI::OnCreateTower() {
     GameManager::Instance().StartTask(TowerResultProc());
 }
 
-Routine TowerUI::TowerResultProc() {
+void TowerUI::RecordFloor(int towerIndex, FloorBgType background) {
     auto& player = DataManager::PlayerInfo;
-    auto& tower = TowerManager::Instance();
-    const int towerIndex = _selectNextTowerIndex;
-    const FloorBgType background = _selectFloorType;
     const int newFloor = player.FloorLevel + 1;
     const bool isClone = player.TowerInfo.IsOpenTower(towerIndex);
-    // The record first, so that the save below never holds a floor level without its floor.
+    // The record first, so that no save holds a floor level without its floor.
     player.TowerInfo.SetTowerInfo(towerIndex, newFloor, true, false, "", 0, 0, int(background), isClone);
     player.SetFloorLevel(newFloor);
-    tower.SetCurFloorIndex(towerIndex, newFloor);
+    TowerManager::Instance().SetCurFloorIndex(towerIndex, newFloor);
     GameServiceManager::Instance().UpdateLeaderBoard(GameServiceManager::LeaderBoardType::MaxFloor, newFloor);
+    // The new floor's gift of gold, which the view's opening then shows.
+    PlayDataManager::LobbyProc().CreateTowerGetGold(KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD"));
+}
+
+Routine TowerUI::TowerResultProc() {
+    auto& tower = TowerManager::Instance();
+    const int towerIndex = _selectNextTowerIndex;
     tower.IsBuildTower = false;
     _isFloorSheet = false;
     _isRoadRunning = false;

@@ -5,6 +5,7 @@
 
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/tower_queries.h"
@@ -140,16 +141,17 @@ void TowerUI::StopTimers() {
     _adAccelTimePrcess = {};
 }
 
+// The finish is recorded with the price shown at the tap, which the balance must cover then; the rubies' flight and
+// the view's finish show what is saved.
 void TowerUI::OnImmdiateItem() {
     if (_selectType == TowerInteriorType::None || _isRoadRunning || _curUiType != TowerUIType::Immediate) return;
     Show(_hideBG, false);
-    if (DataManager::PlayerInfo.Ruby() < _immediateUseRuby) return OnRubiesShort();
     const SlotTarget target{_curSelectTowerIndex, _curSelectFloor, _curSelectOrder, _selectType};
+    if (PayForFinish(target, _immediateUseRuby) != PlayDataResult::Success) return OnRubiesShort();
     _isRoadRunning = true;
     const auto goods = GoodsGetManager::Instance();
     const auto bar = CommonTopUIPopup::Instance();
-    const Action<> finish =
-        Bind(this, [target](TowerUI& self) { self.FinishSlot(target, self._immediateUseRuby, true); });
+    const Action<> finish = Bind(this, [target](TowerUI& self) { self.FinishSlot(target); });
     if (!goods || !bar || _immediateUseRuby <= 0) return finish();
     goods->SetGoodsUseAnimation(GoodsType::Ruby, GoodsUseType::CREATE_ITEM, Vec2(bar->RubyPos()),
                                 TowerViewLink::PreviewTarget(), _immediateUseRuby, false, false, false);
@@ -158,23 +160,34 @@ void TowerUI::OnImmdiateItem() {
 
 void TowerUI::OnVipSubBuildItem() {
     if (_isRoadRunning || _curUiType != TowerUIType::Immediate) return;
+    const SlotTarget target{_curSelectTowerIndex, _curSelectFloor, _curSelectOrder, _selectType};
+    if (PayForFinish(target, 0) != PlayDataResult::Success) return;
     _isRoadRunning = true;
-    FinishSlot({_curSelectTowerIndex, _curSelectFloor, _curSelectOrder, _selectType}, 0, true);
+    FinishSlot(target);
+}
+
+PlayDataResult TowerUI::PayForFinish(SlotTarget target, int rubies) {
+    Trade finish(LOBBY::IMMEDIATE_USE_RUBY);
+    finish
+        .Write([target] {
+            TowerManager::Instance().RecordFinish(target.tower, target.floor, target.order, target.type);
+            TowerViewLink::StartSupport(target.order, target.tower, target.floor);
+        })
+        .Pay(Currency::Ruby, rubies);
+    return finish.Make();
 }
 
 void TowerUI::OnImmdiateItemTutorial() {
     if (_selectType == TowerInteriorType::None || _isRoadRunning || _curUiType != TowerUIType::Immediate) return;
     Show(_hideBG, false);
     _isRoadRunning = true;
-    FinishSlot({_curSelectTowerIndex, _curSelectFloor, _curSelectOrder, _selectType}, 0, false);
+    FinishSlot({_curSelectTowerIndex, _curSelectFloor, _curSelectOrder, _selectType});
 }
 
-// The price is the one shown when the rubies have landed; the countdown lowers it meanwhile.
-void TowerUI::FinishSlot(SlotTarget target, int rubies, bool charge) {
+void TowerUI::FinishSlot(SlotTarget target) {
     StopTimers();
     TowerViewLink::DestroyPreview();
-    TowerViewLink::ImmdiateTowerInteriorItem(target.order, target.tower, target.floor, target.type, [rubies, charge] {
-        if (charge && PlayDataManager::LobbyProc().ImmeateUseRuby(rubies) != PlayDataResult::Success) return;
+    TowerViewLink::ImmdiateTowerInteriorItem(target.order, target.tower, target.floor, target.type, [] {
         OffLineDataManager::Instance().SaveGameData();
         const auto panel = TowerUI::Instance();
         if (!panel) return;
@@ -194,7 +207,14 @@ void TowerUI::BatchAccel() {
     _startDateTime = slot ? DateTime::Parse(slot->StartTime).value_or(DateTime::MinValue()) : DateTime::MinValue();
     _eventValue = 0;
     StopTimers();
-    DataManager::PlayerInfo.InitNextBatchAccelUseTime();
+    // What the video earned is written with its cool-down, at once; the clocks' flight shows it.
+    Trade()
+        .Write([target, minutes, start = _startDateTime] {
+            DataManager::PlayerInfo.InitNextBatchAccelUseTime();
+            DataManager::PlayerInfo.TowerInteriorInfo.SetTime(target.tower, target.floor, target.order,
+                                                              start.AddMinutes(-minutes).ToString());
+        })
+        .Make();
 
     const auto goods = GoodsGetManager::Instance();
     const Vec2 from = _progressClockRt ? Vec2(_progressClockRt->Position()) : Vec2{0, 0};
@@ -229,11 +249,8 @@ void TowerUI::AccelAction(int timeValue, int maxValue) {
     SetRemainUI(shown);
 }
 
-void TowerUI::OnAccelLanded(SlotTarget target, int minutes) {
+void TowerUI::OnAccelLanded(SlotTarget, int minutes) {
     _startDateTime = _startDateTime.AddMinutes(-minutes);
-    DataManager::PlayerInfo.TowerInteriorInfo.SetTime(target.tower, target.floor, target.order,
-                                                      _startDateTime.ToString());
-    OffLineDataManager::Instance().SaveGameData();
     TowerViewLink::DestroyPreview();
     _isRoadRunning = false;
     if (_accelSpine) _accelSpine->SetActive(false);

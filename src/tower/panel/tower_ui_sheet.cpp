@@ -3,6 +3,7 @@
 
 #include "core/app/game_manager.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -311,16 +312,21 @@ void TowerUI::OnBatchItem() {
 void TowerUI::MakeResult() {
     if (!_data || _curUiType != TowerUIType::Making) return ClearGuard();
     const int price = _isClone ? _data->CloneCost : _data->Cost;
-    // The button may have been pressed with the tickets that a video then did not bring.
-    if (DataManager::PlayerInfo.Ticket() < price) {
+    const SlotTarget target{_curSelectTowerIndex, _curSelectFloor, _curSelectOrder, _selectType};
+    // The object is recorded with its tickets, at the tap: the flight shows what is saved. The balance is read now,
+    // for the button may have been pressed with the tickets that a video then did not bring.
+    Trade build(LOBBY::CREATE_USE_TICKET);
+    build
+        .Write(
+            [target] { TowerManager::Instance().RecordBuild(target.tower, target.floor, target.order, target.type); })
+        .Pay(Currency::Ticket, price);
+    if (build.Make() != PlayDataResult::Success) {
         ClearGuard();
         ReleaseInput();
-        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("LOBBY_OBJ_NOT_ENOUGH_TICKET"));
+        InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription(ShortageTextKey(Currency::Ticket)));
         return;
     }
-    if (PlayDataManager::LobbyProc().CreateUseTicket(price) != PlayDataResult::Success) return ClearGuard();
     _isRoadRunning = true;
-    const SlotTarget target{_curSelectTowerIndex, _curSelectFloor, _curSelectOrder, _selectType};
     _eventValue = price;
     const Vec2 from = _batchCurrecyImg ? Vec2(_batchCurrecyImg->GetNode().Position()) : Vec2{0, 0};
     const auto goods = GoodsGetManager::Instance();
@@ -331,11 +337,10 @@ void TowerUI::MakeResult() {
         GoodsType::Ticket, GoodsUseType::CREATE_ITEM, from, item ? Vec2(item->GetNode().Position()) : Vec2{0, 0}, price,
         false, false, false, Bind(this, &TowerUI::CreateAction),
         item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::CreateEvent)) : GoodsUseEndCallBack{});
-    // The tickets are paid: the object is built even if the lobby goes meanwhile.
+    // Also when the lobby goes meanwhile, the view shows what was bought.
     goods->StartGoodsUseAnimation(0, [target] {
         if (const auto panel = TowerUI::Instance()) return panel->OnTicketsLanded(target);
-        TowerViewLink::CreateTowerInteriorItem(target.order, target.type,
-                                               [] { TowerManager::Instance().SetLastOrder(); });
+        TowerViewLink::CreateTowerInteriorItem(target.order, target.type, {});
     });
 }
 
@@ -351,7 +356,6 @@ void TowerUI::OnTicketsLanded(SlotTarget target) {
     TowerViewLink::DestroyPreview();
     TowerViewLink::CreateTowerInteriorItem(target.order, target.type, [] {
         if (const auto tutorial = TutorialManager::Instance()) tutorial->CheckTutorial(CheckType::Lobby);
-        TowerManager::Instance().SetLastOrder();
         const auto panel = TowerUI::Instance();
         if (!panel) return;
         panel->_isRoadRunning = false;
@@ -406,14 +410,30 @@ void TowerUI::OnSwapItemTutorial() {
             }));
 }
 
-// A paid swap flies the rubies first, and charges them once the slot has changed.
+// The new style is recorded with its price at the tap, the balance read then; the rubies' flight and the view's swap
+// show it.
 void TowerUI::StartSwap(SlotTarget target, bool isPaid) {
-    _isRoadRunning = true;
     const int price = isPaid ? TowerManager::Instance().SwapRuby() : 0;
-    const auto swap = [target, price] {
+    // A free swap has no price to announce.
+    std::optional<Trade> swapTrade;
+    if (isPaid) {
+        swapTrade.emplace(LOBBY::SWAP_USE_RUBY);
+    } else {
+        swapTrade.emplace();
+    }
+    Trade& trade = *swapTrade;
+    trade
+        .Write([target] {
+            DataManager::PlayerInfo.TowerInteriorInfo.SetSelectType(target.tower, target.floor, target.order,
+                                                                    target.type);
+            DataManager::MissionInfo.AddChangeObjectCount();
+        })
+        .Pay(Currency::Ruby, price);
+    if (trade.Make() != PlayDataResult::Success) return OnRubiesShort();
+    _isRoadRunning = true;
+    const auto swap = [target] {
         TowerViewLink::DestroyPreview();
-        TowerViewLink::SwapTowerInteriorItem(target.order, target.tower, target.floor, target.type, [target, price] {
-            if (price > 0 && PlayDataManager::LobbyProc().SwapUseRuby(price) != PlayDataResult::Success) return;
+        TowerViewLink::SwapTowerInteriorItem(target.order, target.tower, target.floor, target.type, [target] {
             SaveGame();
             const auto panel = TowerUI::Instance();
             if (!panel) return;

@@ -43,6 +43,12 @@ void TowerViewLink::DestroyPreview() {
     if (const auto view = View()) view->EndPreviewTower();
 }
 
+void TowerViewLink::StartSupport(int order, int tower, int floor) {
+    const auto view = View();
+    const auto floorView = view ? view->GetTowerItem(tower, floor) : nullptr;
+    if (const auto slot = floorView ? floorView->GetOrderItem(order) : nullptr) slot->StartSupport();
+}
+
 void TowerViewLink::CreateTowerInteriorItem(int order, TowerInteriorType type, Action<> complete) {
     if (const auto view = View()) return view->CreateTowerInteriorItem(order, type, std::move(complete));
     complete();

@@ -20,6 +20,8 @@ public:
     static void ReleaseForSong();
     static void DestroyPreview();
 
+    // The visitors that a finished slot calls start waiting.
+    static void StartSupport(int order, int tower, int floor);
     static void CreateTowerInteriorItem(int order, TowerInteriorType type, Action<> complete);
     static void ImmdiateTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type, Action<> complete);
     static void SwapTowerInteriorItem(int order, int tower, int floor, TowerInteriorType type, Action<> complete);

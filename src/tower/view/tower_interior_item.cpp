@@ -16,7 +16,6 @@
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
-#include "rewards/missions/mission_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
@@ -416,12 +415,11 @@ Routine TowerInteriorItem::Placing(Ref<TowerInteriorItem> self, TowerInteriorTyp
     }
     TowerInteriorItem& slot = *self;
     slot._curState = TowerInteriorState::Wait;
-    slot._startDateTime = DateTime::Now();
+    // The build was recorded with its price, when it was paid for; this shows it.
     const TowerInteriorInfo* info = slot.Record();
-    const bool bonusTaken = slot.HasPlaceholder() ? slot._isGetBonusReward : info && info->IsGetBonusReward;
-    player.TowerInteriorInfo.SetTowerInteriorInfo(
-        slot._towerIdx, slot._flooridx, slot._order, true, type, TowerInteriorState::Wait,
-        slot._startDateTime.ToString(), info && info->IsWaitSupport, info && info->IsGetCompleteReward, bonusTaken);
+    const auto started =
+        info && info->State == TowerInteriorState::Wait ? DateTime::Parse(info->StartTime) : std::nullopt;
+    slot._startDateTime = started.value_or(DateTime::Now());
     // Always on the application object, even for a slot that is out of view.
     slot.StopTimer();
     slot._timerProcess = GameManager::Instance().StartTask(TowerInteriorItemTimer::Run(
@@ -440,9 +438,6 @@ Routine TowerInteriorItem::Placing(Ref<TowerInteriorItem> self, TowerInteriorTyp
     }
     if (slot.SpinesOf(type).empty()) slot.SetStateUI(true, false);
 
-    MissionManager& missions = MissionManager::Instance();
-    missions.CheckDailyMission(MissionType::CreateObject, slot._order, true, slot._towerIdx);
-    missions.CheckDailyMission(MissionType::CreateNextObject, slot._order, true, slot._towerIdx);
     if (complete) complete();
     if (player.IsFirstDay()) {
         AnalyticsManager::Instance().LogEvent(
@@ -475,7 +470,11 @@ Routine TowerInteriorItem::Finishing(Ref<TowerInteriorItem> self, TowerInteriorT
     TowerInteriorItem& slot = *self;
     slot.SetStateUI(false, false);
     slot._curState = TowerInteriorState::BatchComplete;
-    player.TowerInteriorInfo.SetState(slot._towerIdx, slot._flooridx, slot._order, slot._curState);
+    // A finish that was bought is recorded already, with its price.
+    const TowerInteriorInfo* record = slot.Record();
+    if (!record || record->State != TowerInteriorState::BatchComplete) {
+        TowerManager::Instance().RecordFinish(slot._towerIdx, slot._flooridx, slot._order, type);
+    }
 
     if (hasPlaceholder) {
         Fade(slot._defaultInfo.InteriorSpine, 0, slot._fadeTime)
@@ -492,15 +491,15 @@ Routine TowerInteriorItem::Finishing(Ref<TowerInteriorItem> self, TowerInteriorT
     }
     if (complete) complete();
 
-    if (slot._data && slot._data->Support) {
-        slot._isSupoort = true;
-        if (const auto view = TowerItemController::Instance()) view->SetTowerSupport(slot._towerIdx, slot._flooridx);
-    }
-    MissionManager& missions = MissionManager::Instance();
-    missions.CheckDailyMission(MissionType::CompleteObject, slot._order, true, slot._towerIdx);
-    missions.CheckDailyMission(MissionType::CompleteNextObject, slot._order, true, slot._towerIdx);
+    slot.StartSupport();
     if (const auto lobby = LobbyScene::Current()) lobby->CheckDahshBoardNotice();
     co_await AfterFinish(self);
+}
+
+void TowerInteriorItem::StartSupport() {
+    if (!_data || !_data->Support) return;
+    _isSupoort = true;
+    if (const auto view = TowerItemController::Instance()) view->SetTowerSupport(_towerIdx, _flooridx);
 }
 
 // What a finished object brings: its recipe, its bonus box, or the floor's celebration.

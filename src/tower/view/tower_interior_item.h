@@ -90,6 +90,8 @@ public:
     bool IsDefault() const { return _isDefault; }
     bool IsUnLock() const { return _isUnLock; }
     bool IsSupport() const { return _isSupoort; }
+    // A finished object that calls visitors starts their wait, once; it is written with the finish.
+    void StartSupport();
     bool IsWaitSupport() const { return _isWaitSuppot; }
     void SetWaitSupport(bool wait) { _isWaitSuppot = wait; }
     bool ForceSupport() const { return _foreceSupport; }

@@ -100,16 +100,17 @@ void TowerInteriorItem::OnPointerUp(PointerEvent& eventData) {
 }
 
 void TowerInteriorItem::SwapItem(TowerInteriorType type, Action<> complete) {
-    if (type == _curInteriorType) return;
+    // Already showing it: the road still ends.
+    if (type == _curInteriorType) {
+        if (complete) complete();
+        return;
+    }
     TowerManager::Instance().IsSwapMode = false;
     EndPreview();
     if (const auto view = TowerItemController::Instance()) view->AppearTopUI();
     player.TowerInteriorInfo.SetSelectType(_towerIdx, _flooridx, _order, type);
     GameManager::Instance().StartTask(Swapping(this, _curInteriorType, type));
-    if (complete) {
-        DataManager::MissionInfo.AddChangeObjectCount();
-        complete();
-    }
+    if (complete) complete();
 }
 
 // The old style plays its entrance backwards, and the new one plays it forwards.

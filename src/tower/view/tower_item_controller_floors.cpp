@@ -210,8 +210,8 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
 
 void TowerItemController::FloorOpened(int nextTowerIdx) {
     if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
+    // Granted with the floor's price; this shows it.
     const int bonus = KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD");
-    if (PlayDataManager::LobbyProc().CreateTowerGetGold(bonus) != PlayDataResult::Success) return;
     const auto goods = GoodsGetManager::Instance();
     if (goods) {
         const Vec3 from = _recipeGetObj ? _recipeGetObj->Position() : Vec3{};

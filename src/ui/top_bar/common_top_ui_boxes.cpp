@@ -41,7 +41,8 @@ bool CommonTopUIPopup::OpenGiftBox(Action<bool> complete, Action<> cancel) {
     });
     const auto collect = [complete, opened](Bar& bar, GiftBoxPopupUI::CollectMode mode) {
         if (mode == GiftBoxPopupUI::CollectMode::GoldKey) {
-            bar._bonusBoxPopInstance->Open(BoxType::BonusBox, opened);
+            const int keys = bar._giftBoxInstance ? bar._giftBoxInstance->KeyPrice() : 1;
+            bar._bonusBoxPopInstance->Open(BoxType::BonusBox, opened, 0, false, false, keys);
         } else {
             bar.PlayRewardAdVideo(AdType::NormalGiftBox, complete);
         }

@@ -1,6 +1,10 @@
 // The box popups on the real top bar, played by touches.
 #include "core/scene/popups.h"
 #include "data/queries/bonus_box_utility.h"
+#include "data/save/local_game_data.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/save/off_line_data_utility.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -91,6 +95,36 @@ TEST_F(BoxPopups, AVipOpensAFullBoxForNothingAndNoOtherBox) {
     EXPECT_EQ(Player().Gold(), 105);
 }
 
+// The key and the box's goods are one trade: saved together at the tap, before the box is even shown, so that a
+// kill while it opens leaves the key with its box or the goods without their key, never the key spent alone.
+TEST_F(BoxPopups, AGiftBoxOpenedByKeyIsPaidAndGrantedAtTheTap) {
+    DataManager::BonusBoxInfo.SetBoxesCollected(20);
+    Player().GoldKey = 1;
+    Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
+    test::RunSeconds(1.5);
+    TapAndSettle("OpenByKey", 0);
+    test::RunFrames(1);
+    const auto disk = KVRTUtility::OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath);
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->GetPlayerInfoData().GoldKey, 0);
+    EXPECT_EQ(disk->GetPlayerInfoData().RealGold, 105);
+    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected, 0);
+    Settle();
+    EXPECT_EQ(Player().GoldKey, 0);
+    EXPECT_EQ(Player().Gold(), 105);
+
+    // A key spent elsewhere while the popup showed it: the box stays shut and says why.
+    DataManager::BonusBoxInfo.SetBoxesCollected(20);
+    Player().GoldKey = 1;
+    Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
+    test::RunSeconds(1.5);
+    Player().GoldKey = 0;
+    TapAndSettle("OpenByKey");
+    EXPECT_EQ(Player().Gold(), 105);
+    EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected, 20);
+    EXPECT_TRUE(test::FindShown("MessageBox"));
+}
+
 TEST_F(BoxPopups, ABoxClosedBeforeItsGoodsLandStillPaysOnce) {
     DataManager::BonusBoxInfo.SetBoxesCollected(20);
     Bar().BonusBoxPopInstance()->Open(BoxType::BonusBox);
@@ -171,8 +205,14 @@ TEST_F(BoxPopups, ABoxClosesOnceItsGoodsHaveLandedWhateverCutsItsFadeShort) {
         bool closed = false;
         Bar().BonusBoxPopInstance()->Open(
             BoxType::LuckyBox, [&closed] { closed = true; }, kOneTicketBox);
-        ASSERT_TRUE(test::RunUntil([gold] { return Player().Gold() > gold; }, 10));
-        ASSERT_TRUE(FindPressable("OpenBox"));
+        // Granted as it opens; once its goods have landed the box fades.
+        EXPECT_GT(Player().Gold(), gold);
+        ASSERT_TRUE(test::RunUntil(
+            [] {
+                const auto centre = test::FindShown("BonusBoxOpenPopupUI/Group/Centre");
+                return centre && centre->Get<CanvasGroup>()->Alpha() < 1 && FindPressable("OpenBox");
+            },
+            10));
         interrupt();
         EXPECT_TRUE(test::RunUntil([&closed] { return closed; }, 3));
         test::RunSeconds(1);

@@ -27,8 +27,9 @@ struct StandIn : Popup {
 };
 
 struct FakeBox : StandIn<BonusBoxOpenPopupUI> {
-    void Open(BoxType type, Action<> onClose, int, bool, bool isDouble) override {
-        seen.steps.push_back(fmt::format("box {}{}", int(type), isDouble ? " doubled" : ""));
+    void Open(BoxType type, Action<> onClose, int, bool, bool isDouble, int keys) override {
+        seen.steps.push_back(
+            fmt::format("box {}{}{}", int(type), isDouble ? " doubled" : "", keys ? " for a key" : ""));
         seen.closeBox = onClose;
     }
 };
@@ -78,7 +79,7 @@ TEST_F(BoxFlowsTest, OneGiftBoxAtATimeAndEveryRequestIsAnswered) {
     seen.closeBox();
     Open(AdType::None);
     seen.closeBox();
-    EXPECT_EQ(seen.steps, (Steps{"cancel", "gift", "box 1", "complete", "box 3", "complete"}));
+    EXPECT_EQ(seen.steps, (Steps{"cancel", "gift", "box 1 for a key", "complete", "box 3", "complete"}));
 }
 
 TEST_F(BoxFlowsTest, ARewardBoxIsDoubledAtOnceForAVip) {
