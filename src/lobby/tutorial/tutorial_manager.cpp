@@ -6,6 +6,7 @@
 #include "core/scene/scene_controll_manager.h"
 #include "core/tasks/wait_second.h"
 #include "data/options/option_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/bonus_box_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/queries/tutorial_queries.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kOpeningPhase = 1, kShopPhase = 10, kSwipePhase = 11, kClosingPhase = 12, kCraftPhase = 14;
 constexpr int kFirstSongPhase = 3, kBuildPhase = 4, kGiftPhase = 17, kMaterialPhase = 18;
 constexpr float kMenuHideDelay = 0.25f, kCraftStartWait = 2, kLobbyRecheckDelay = 1.5f;
-constexpr int kGoldKeysAfterMissions = 2;
+constexpr int kGoldKeysAfterMissions = 2, kTicketsForTheFirstBuild = 3;
 
 PlayerInfoData& Player() {
     return DataManager::PlayerInfo;
@@ -343,7 +344,10 @@ Routine TutorialManager::EndTutorial() {
     const TutorialDataGroupCSVData ended = _curPhaseData;
     if (ended.Index != 0) {
         Progress().SetTutorialInfo(ended.Index, true);
+        // Its grants save; the phases they leave behind are passed below, once the end is written whole.
+        _isPassing = true;
         EndTutorialSetup(ended);
+        _isPassing = false;
     }
     if (IsVaildLinkSave(ended)) {
         for (const int phase : ended.SavePhases) {
@@ -394,13 +398,21 @@ void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row, bool
     const int phase = row.Index;
     if (phase == kCraftPhase) DataManager::Instance().InitNextLobbyRewardUseTime();
     // The tickets stand for those of a first song that did not end; a player past it has had them.
-    if (phase == TICKET_TUTORIAL && !passed) Player().SetRealTicket(3);
+    if (phase == TICKET_TUTORIAL && !passed) {
+        Trade tickets(LOBBY::BUY_TICKET);
+        tickets.Write([] { Player().SetRealTicket(kTicketsForTheFirstBuild); });
+        tickets.Make();
+    }
     // The keys and the full gift box are what the next lessons open, wherever the phase ends; they are owed only
     // while those lessons are still to come.
     const bool teachesTheGiftBox = phase == DAILY_MISSION_TUT && (passed ? !IsOver() : bool(LobbyScene::Current()));
     if (teachesTheGiftBox) {
-        if (Player().GoldKey <= 1) Player().SetGoldKey(kGoldKeysAfterMissions);
-        BonusBoxUtility::FTUEFinishCurrentConfig();
+        Trade gifts(LOBBY::DAILY_REWARD_GOLD_KEY);
+        gifts.Write([] {
+            if (Player().GoldKey <= 1) Player().SetGoldKey(kGoldKeysAfterMissions);
+            BonusBoxUtility::FTUEFinishCurrentConfig();
+        });
+        gifts.Make();
     }
     if (const auto lobby = LobbyScene::Current()) {
         if (phase == DAILY_MISSION_TUT && !passed) {

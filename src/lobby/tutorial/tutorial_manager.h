@@ -143,7 +143,7 @@ private:
     TutorialDataGroupCSVData _curPhaseData;
     TutorialDataCSVData _curData, _stepBefore;
     bool _isStart = false, _isTutorialPlay = false;
-    bool _isPassing = false; // its own save must not start it again
+    bool _isPassing = false; // while it writes its own progress, its saves pass nothing
     Task _tutorialProcess, _endProcess;
 
     std::vector<Ref<Node>> _copys;

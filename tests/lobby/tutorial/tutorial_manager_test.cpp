@@ -1,6 +1,7 @@
 #include "lobby/tutorial/tutorial_manager.h"
 
 #include "data/options/option_data_manager.h"
+#include "data/queries/bonus_box_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/tutorial_queries.h"
 #include "data/state/data_manager.h"
@@ -415,6 +416,41 @@ TEST_F(TutorialManagerTest, TheFirstFloorsEndIsPassedOnceTheNextFloorStands) {
     EXPECT_FALSE(Tutorial().CheckTutorial(CheckType::Lobby));
     EXPECT_TRUE(Done(12));
     player.SetFloorLevel(1);
+}
+
+// The shipped phases: one whose turn has come and whose lesson is gone for good is out of reach, as is every phase
+// left when the tutorial ends; a phase still waiting for the one before it is not judged yet.
+TEST_F(TutorialManagerTest, APhaseIsOutOfReachOnlyOnceItsTurnHasComeAndItsLessonIsGone) {
+    StartInLobby();
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    auto& progress = DataManager::PlayerInfo.TutorialInfo;
+    const auto reach = [](int phase) {
+        const auto* row = KVRTUtility::TutorialDataGroupUtility::GetTutorialInfoData(phase);
+        return row && TutorialManager::IsOutOfReach(*row);
+    };
+    progress.SetTutorialInfo(1, true);
+    EXPECT_FALSE(reach(10000)) << "the tickets for a first song that did not end";
+    progress.SetTutorialInfo(3, true);
+    EXPECT_TRUE(reach(10000)) << "after the first song's result";
+    EXPECT_FALSE(reach(1)) << "done";
+
+    EXPECT_FALSE(reach(17)) << "its turn comes after the missions' lesson";
+    progress.SetTutorialInfo(16, true);
+    EXPECT_TRUE(reach(17)) << "the gift box it opens is not full";
+    BonusBoxUtility::FTUEFinishCurrentConfig();
+    EXPECT_FALSE(reach(17));
+    progress.SetTutorialInfo(17, true);
+    EXPECT_TRUE(reach(18)) << "no box is being opened";
+
+    progress.SetTutorialInfo(11, true);
+    EXPECT_FALSE(reach(14));
+    DataManager::PlayerInfo.RecipeInfo.SetRecipeComplete(101, true);
+    EXPECT_TRUE(reach(14)) << "its recipe is crafted already";
+    DataManager::PlayerInfo.RecipeInfo.SetRecipeComplete(101, false);
+
+    progress.SetTutorialInfo(14, true);
+    progress.SetTutorialInfo(12, true);
+    EXPECT_TRUE(reach(10)) << "the tutorial is over without it";
 }
 
 // The shipped phases: each is listed, ends, and says things that are texts.
