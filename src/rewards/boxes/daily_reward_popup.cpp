@@ -128,7 +128,8 @@ void DailyRewardPopup::Init() {
     _btnImg->SetSprite(At(_btnSprite, _isGetReward ? 1 : 0));
     _btnTxtOutLine->SetColor(_isGetReward ? _btnTxtGrayColor : _btnTxtGreenColor);
     _closeBtn->SetActive(_isGetReward);
-    _spotLightBtnObj->SetActive(!_isGetReward);
+    // The glow stands behind the take button, which a VIP subscriber does not have.
+    _spotLightBtnObj->SetActive(!_isGetReward && !player.IsVIPSubscriber);
     _takenTxt->GetNode().SetActive(_isGetReward);
     _normalRewardButton->SetInteractable(!_isGetReward);
     _normalRewardButton->GetNode().SetActive(!player.IsVIPSubscriber);
@@ -160,6 +161,11 @@ void DailyRewardPopup::OnGetReward() {
 
 void DailyRewardPopup::ClickedDoubleReward() {
     if (!_isOpen || _oneTimeClick || _isGetReward) return;
+    // The pass's promise: rewards without videos. Its double is the subscriber's only way to take the gift.
+    if (DataManager::PlayerInfo.IsVIPSubscriber) {
+        _doubleReward = true;
+        return Claim();
+    }
     NibSDKManager::Instance().ShowReward(Bind(this, [](DailyRewardPopup& self) {
         if (self._oneTimeClick || self._isGetReward) return;
         self._doubleReward = true;
@@ -179,36 +185,33 @@ void DailyRewardPopup::Claim() {
     const int base = _isVip ? _dailyReward->VipCount : _dailyReward->Count;
     const int amount = _doubleReward ? SaturatingSum(base, base) : base;
 
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    const int day = _curDailyOrder;
+    // The day and its goods are taken together at the tap, and saved: what follows only shows them.
+    player.SetDailyRewardOrder(day + 1);
+    player.SetDailyRewardUseTime(DateTime::Now());
+    player.SetGetDailyReward(true);
+    _isGetReward = true;
+    player.ShareRewardCount = 0;
+    if (code != LOBBY(0)) PlayDataManager::LobbyProc().GetDailyReward(amount, code);
+    OffLineDataManager::Instance().SaveGameData();
+    if (const auto lobby = LobbyScene::Current()) lobby->CheckShareNotice();
+
     float delay = 0;
     for (const auto& cell : _rewardItems) {
         if (cell->RewardOrder() != _curDailyOrder) continue;
         cell->SetGetAnimation();
         delay = cell->GetAnimationTime();
     }
+    // Icons fly to counters that have already changed: they count up as the icons land.
     const auto goods = GoodsGetManager::Instance();
     if (IsKnownKind(kind) && amount > 0) {
         goods->SetGoodsGetAnimation(GoodsType(kind), objMainUIGroup->Position(), amount, true, true, true);
         _isGoodsWaiting = true;
     }
-
-    PlayerInfoData& player = DataManager::PlayerInfo;
-    const int day = _curDailyOrder;
-    player.SetDailyRewardOrder(day + 1);
-    player.SetDailyRewardUseTime(DateTime::Now());
-    player.SetGetDailyReward(true);
-    _isGetReward = true;
-    player.ShareRewardCount = 0;
-    if (const auto lobby = LobbyScene::Current()) lobby->CheckShareNotice();
-
-    // The grant holds only values, and whichever comes first runs it: the goods landing or the popup's end.
-    _pendingGrant = std::make_shared<Action<>>([amount, code] {
-        if (code != LOBBY(0)) PlayDataManager::LobbyProc().GetDailyReward(amount, code);
-        OffLineDataManager::Instance().SaveGameData();
-    });
     Invoke(Bind(this,
                 [day](DailyRewardPopup& self) {
-                    const auto landed = [grant = self._pendingGrant, popup = Ref(self)] {
-                        std::exchange(*grant, {})();
+                    const auto landed = [popup = Ref(self)] {
                         if (popup) popup->Close();
                     };
                     self._isGoodsWaiting = false;
@@ -219,7 +222,6 @@ void DailyRewardPopup::Claim() {
 }
 
 void DailyRewardPopup::OnDestroy() {
-    if (_pendingGrant) std::exchange(*_pendingGrant, {})();
     if (!std::exchange(_isGoodsWaiting, false)) return;
     if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
 }

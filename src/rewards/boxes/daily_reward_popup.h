@@ -105,7 +105,6 @@ private:
     bool _isOpen = false, _isGetReward = false, _isValidClose = false, _oneTimeClick = false;
     bool _isVip = false, _doubleReward = false;
     Action<> _onClosed;
-    std::shared_ptr<Action<>> _pendingGrant;
     bool _isGoodsWaiting = false; // set to fly, and not yet started
 
     WIRED(_bgImage, objMainUIGroup, _closeBtn, _spotLightBtnObj, _dailyBgImg, _btnImg, _titleTxtOutLine, _btnTxtOutLine,
