@@ -4,6 +4,7 @@
 #include "core/scene/scene_controll_manager.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/reward_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -185,16 +186,20 @@ void DailyRewardPopup::Claim() {
     const int base = _isVip ? _dailyReward->VipCount : _dailyReward->Count;
     const int amount = _doubleReward ? SaturatingSum(base, base) : base;
 
-    PlayerInfoData& player = DataManager::PlayerInfo;
     const int day = _curDailyOrder;
-    // The day and its goods are taken together at the tap, and saved: what follows only shows them.
-    player.SetDailyRewardOrder(day + 1);
-    player.SetDailyRewardUseTime(DateTime::Now());
-    player.SetGetDailyReward(true);
+    // The day and its goods are taken together at the tap, and saved: what follows only shows them. A kind that the
+    // table does not know still takes the day.
+    Trade trade(code != LOBBY(0) ? PlayDataCode(code) : PlayDataCode(LOBBY::CHANGE_OFFLINE_DATA));
+    trade.Write([day] {
+        PlayerInfoData& player = DataManager::PlayerInfo;
+        player.SetDailyRewardOrder(day + 1);
+        player.SetDailyRewardUseTime(DateTime::Now());
+        player.SetGetDailyReward(true);
+        player.ShareRewardCount = 0;
+    });
+    if (code != LOBBY(0)) trade.Give(RewardType(kind), amount);
+    trade.Make();
     _isGetReward = true;
-    player.ShareRewardCount = 0;
-    if (code != LOBBY(0)) PlayDataManager::LobbyProc().GetDailyReward(amount, code);
-    OffLineDataManager::Instance().SaveGameData();
     if (const auto lobby = LobbyScene::Current()) lobby->CheckShareNotice();
 
     float delay = 0;
