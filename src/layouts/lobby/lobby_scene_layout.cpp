@@ -1,4 +1,5 @@
 #include "core/view/fit_width.h"
+#include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
@@ -15,6 +16,7 @@
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/effects/appear_disappear_move_object.h"
+#include "ui/widgets/common_scroll_rect.h"
 
 namespace KVRT {
 namespace {
@@ -27,6 +29,10 @@ LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type,
     Node& page = Group(strip, std::move(name), {{left, 0}, {left + 1.f / 3, 1}});
     auto& scroll = ScrollView(page, "Scroll", Fill());
     scroll.movement = ScrollRect::Movement::Clamped;
+    // A drag that starts on the page's header, its tabs or its side buttons turns the pages too: the page takes the
+    // touches that nothing in front of it takes, and hands their drags to its scroll view.
+    page.Add<Image>(Color::Clear());
+    page.Add<ScrollRectRelay>().target = scroll;
     return {type, page, scroll};
 }
 

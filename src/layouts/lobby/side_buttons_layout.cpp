@@ -149,9 +149,10 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
     const ButtonParts preview = RoundButton(cell, "PreviewSong", "Kit/headphones", Tone::Mint, At(Align::Top, {0, -40}),
                                             Bind(lobby, &LobbyScene::OnClickPreviewMusic));
     ForTutorial(preview.node);
-    ForTutorial(RoundButton(cell, "PlayService", "Icons/gamepad", Tone::Violet, At(Align::Bottom, {0, 40}),
-                            Bind(lobby, &LobbyScene::OnClickPlayService))
-                    .node);
+    lobby._playServiceButton = RoundButton(cell, "PlayService", "Icons/gamepad", Tone::Violet,
+                                           At(Align::Bottom, {0, 40}), Bind(lobby, &LobbyScene::OnClickPlayService))
+                                   .node;
+    ForTutorial(*lobby._playServiceButton);
     Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-170, 40}, {200, 92}));
     Image& menu = Pill(slider, "Menu", Fill(), kInk.WithAlpha(0.85f));
     ForTutorial(RoundButton(menu, "Achievements", "Icons/trophy", Tone::Sun, At(Align::Left, {50, 0}),

@@ -32,8 +32,12 @@ VIPSubscriptionUI& AddChooser(NodeArg parent, Place place) {
                            BottomBand(10, 30, 8), kCaption.Sized(22));
         chooser._subChoices.push_back({option.node, option.button, days, note, plans[i].type});
     }
-    chooser._buyButton =
-        Button(node, "Subscribe", "VIP_SUBSCRIBE", Tone::Sun, At(Align::Bottom, {0, 56}, {340, 96})).button;
+    const ButtonParts buy =
+        Button(node, "Subscribe", "VIP_SUBSCRIBE", Tone::Sun, At(Align::Bottom, {0, 56}, {340, 96}));
+    chooser._buyButton = buy.button;
+    chooser._buyLabel = buy.label;
+    chooser._heldLabel =
+        Hidden(Value(node, "Held", At(Align::Bottom, {0, 124}, {560, 36}), kBody.Sized(24).Colored(kViolet)));
     return chooser;
 }
 

@@ -20,7 +20,8 @@ namespace {
 using namespace kit;
 using Type = TowerInteriorType;
 
-constexpr float kCeiling = 596;       // above the floor's foot
+constexpr float kCeiling = 596; // above the floor's foot
+constexpr Vec2 kHangingTouch{180, 220};
 constexpr float kObjectScale = 0.85f; // of the drawings, which are made a little larger than they stand in the room
 
 struct Look {
@@ -148,11 +149,19 @@ TowerInteriorItem& AddSlot(Node& floor, const SlotDesign& design) {
     button.onLongClick.Add(Bind(slot, &TowerInteriorItem::OnLongClickEvent));
     slot._eventButton = button;
     ForTutorial(node);
+    bool hangs = false;
     for (const Look& look : design.looks) {
         const Vec2 at = look.hangs ? Vec2{0, kCeiling - design.foot.y} : Vec2{0, 0};
         auto info = AddLook(node, "Tower/Objects/" + look.skeleton, look.type, at);
         if (look.hangs) info.InteriorObj->SetPivot({0.5f, 1});
         slot._spineInfoList.push_back(info);
+        hangs = hangs || look.hangs;
+    }
+    // A look that hangs from the ceiling is far above the slot's place on the floor, and is touched where it hangs.
+    if (hangs) {
+        Place place = At(Align::Bottom, {0, kCeiling - design.foot.y}, kHangingTouch);
+        place.pivot = {0.5f, 1};
+        Group(node, "HangingTouch", place).Add<Image>(Color::Clear());
     }
     slot._swapParent = Group(node, "SwapTr", At({0, 10}));
     // Under everything else the slot shows; a hanging object's place is marked under the ceiling.

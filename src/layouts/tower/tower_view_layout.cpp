@@ -139,6 +139,9 @@ void TowerSlotBadges(Node& slot, TowerInteriorItem& item, bool nearRightWall) {
     item._stateImg->SetEnabled(false);
     item._remaindTime = Value(badges, "Time", At({50 * side, 16}, {216, 84}), kLight.Sized(31).Outlined());
     item._remaindTime->SetEnabled(false);
+    // "Tap to place!" and its sign are the slot's too, while they show.
+    item._stateImg->SetRaycastTarget(true);
+    item._remaindTime->SetRaycastTarget(true);
     Node& timer = Group(badges, "Timer", At({0, -30}, {200, 36}));
     item._timerObj = timer;
     Picture(timer, "Clock", "Tower/clock_face", At(Align::Left, {18, 0}, {36, 36}));

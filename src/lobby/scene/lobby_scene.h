@@ -138,6 +138,8 @@ public:
     void SyncSpineAnimation();
     void OnClickPlayService();
     void DisablePlayServiceMenu();
+    // The back key, with no popup open: it puts the play service's menu away first.
+    void EscapeInput() override;
     void OnClickAchievements();
     void OnClickLeaderBoard();
     void OnClickPreviewMusic();
@@ -189,6 +191,7 @@ public:
     Ref<Node> _goldBonusGroup;
     Ref<Text> _goldBonusText;
     Ref<AppearDisappearMoveObject> _playServiceMenu;
+    Ref<Node> _playServiceButton;
     Ref<Node> _previewPlayingMark; // on the preview's button while the song plays
     Ref<Image> _screenShotBg;      // the flash of the shutter
     std::vector<Ref<SkeletonGraphic>> _syncSpineObjects, _syncSpineFullObjects, _syncSpineGoldKeyObjects;
@@ -199,6 +202,7 @@ public:
 private:
     void Init();
     Routine StartScene();
+    void CloseMenuOnTouchElsewhere();
     void CreatePopUp();
     void CheckFreeRoulette();
     void RefreshNotices();

@@ -12,9 +12,11 @@
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/input/input.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/options/screen_shot_share_popup.h"
 #include "lobby/popups/floating_feature_intro_popup.h"
@@ -412,6 +414,24 @@ void LobbyScene::OnClickPlayService() {
 
 void LobbyScene::DisablePlayServiceMenu() {
     if (_playServiceState == PlayServiceActiveState::Enable) OnClickPlayService();
+}
+
+void LobbyScene::EscapeInput() {
+    if (_playServiceState == PlayServiceActiveState::Enable) return OnClickPlayService();
+    SceneBase::EscapeInput();
+}
+
+// The menu is a small pop-up of its own: a touch that begins anywhere but on it, or on its button, puts it away.
+void LobbyScene::CloseMenuOnTouchElsewhere() {
+    if (_playServiceState != PlayServiceActiveState::Enable) return;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::Began) continue;
+        const Ref<Node> touched = EventSystem::Raycast(touch.position);
+        if (touched && (touched->IsWithin(_playServiceMenu->GetNode()) || touched->IsWithin(*_playServiceButton))) {
+            continue;
+        }
+        return OnClickPlayService();
+    }
 }
 
 void LobbyScene::OnClickAchievements() {

@@ -129,7 +129,8 @@ void DailyRewardPopup::Init() {
     _btnImg->SetSprite(At(_btnSprite, _isGetReward ? 1 : 0));
     _btnTxtOutLine->SetColor(_isGetReward ? _btnTxtGrayColor : _btnTxtGreenColor);
     _closeBtn->SetActive(_isGetReward);
-    _spotLightBtnObj->SetActive(!_isGetReward);
+    // The glow stands behind the take button, which a VIP subscriber does not have.
+    _spotLightBtnObj->SetActive(!_isGetReward && !player.IsVIPSubscriber);
     _takenTxt->GetNode().SetActive(_isGetReward);
     _normalRewardButton->SetInteractable(!_isGetReward);
     _normalRewardButton->GetNode().SetActive(!player.IsVIPSubscriber);
@@ -161,6 +162,11 @@ void DailyRewardPopup::OnGetReward() {
 
 void DailyRewardPopup::ClickedDoubleReward() {
     if (!_isOpen || _oneTimeClick || _isGetReward) return;
+    // The pass's promise: rewards without videos. Its double is the subscriber's only way to take the gift.
+    if (DataManager::PlayerInfo.IsVIPSubscriber) {
+        _doubleReward = true;
+        return Claim();
+    }
     NibSDKManager::Instance().ShowReward(Bind(this, [](DailyRewardPopup& self) {
         if (self._oneTimeClick || self._isGetReward) return;
         self._doubleReward = true;
@@ -180,35 +186,34 @@ void DailyRewardPopup::Claim() {
     const int base = _isVip ? _dailyReward->VipCount : _dailyReward->Count;
     const int amount = _doubleReward ? SaturatingSum(base, base) : base;
 
+    const int day = _curDailyOrder;
+    // The day and its goods are taken together at the tap, and saved: what follows only shows them. A kind that the
+    // table does not know still takes the day.
+    Trade trade(code != LOBBY(0) ? PlayDataCode(code) : PlayDataCode(LOBBY::CHANGE_OFFLINE_DATA));
+    trade.Write([day] {
+        PlayerInfoData& player = DataManager::PlayerInfo;
+        player.SetDailyRewardOrder(day + 1);
+        player.SetDailyRewardUseTime(DateTime::Now());
+        player.SetGetDailyReward(true);
+        player.ShareRewardCount = 0;
+    });
+    if (code != LOBBY(0)) trade.Give(RewardType(kind), amount);
+    trade.Make();
+    _isGetReward = true;
+    if (const auto lobby = LobbyScene::Current()) lobby->CheckShareNotice();
+
     float delay = 0;
     for (const auto& cell : _rewardItems) {
         if (cell->RewardOrder() != _curDailyOrder) continue;
         cell->SetGetAnimation();
         delay = cell->GetAnimationTime();
     }
+    // Icons fly to counters that have already changed: they count up as the icons land.
     const auto goods = GoodsGetManager::Instance();
     if (IsKnownKind(kind) && amount > 0) {
         goods->SetGoodsGetAnimation(GoodsType(kind), objMainUIGroup->Position(), amount, true, true, true);
         _isGoodsWaiting = true;
     }
-
-    const int day = _curDailyOrder;
-    // The day is taken with its goods, in one trade at the tap: the icons then fly to counters that hold them.
-    Trade()
-        .Write([day] {
-            PlayerInfoData& player = DataManager::PlayerInfo;
-            player.SetDailyRewardOrder(day + 1);
-            player.SetDailyRewardUseTime(DateTime::Now());
-            player.SetGetDailyReward(true);
-            player.ShareRewardCount = 0;
-        })
-        .Write([amount, code] {
-            if (code != LOBBY(0)) PlayDataManager::LobbyProc().GetDailyReward(amount, code);
-        })
-        .Make();
-    _isGetReward = true;
-    if (const auto lobby = LobbyScene::Current()) lobby->CheckShareNotice();
-
     Invoke(Bind(this,
                 [day](DailyRewardPopup& self) {
                     const auto landed = [popup = Ref(self)] {

@@ -11,9 +11,11 @@
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/platform/settings.h"
 #include "engine/text/utf8.h"
 #include "lobby/scene/lobby_scene.h"
 #include "rewards/channel/yaro_static_manager.h"
+#include "rewards/shop/channel_packs.h"
 #include "rewards/shop/no_ads_popups.h"
 #include "rewards/shop/shop_induce_popup.h"
 #include "rewards/shop/shop_item_ui.h"
@@ -43,7 +45,8 @@ bool IsBought(const ShopCSVData& row) {
 }
 
 bool IsHiddenByEdition(const ShopCSVData& row) {
-    return DataManager::PlayerInfo.PXO && row.DisableOnPXO;
+    return (DataManager::PlayerInfo.PXO && row.DisableOnPXO) ||
+           IsOtherEditionsPack(row.ItemCodeName, Settings::Get<bool>("channel/edition", false));
 }
 
 // A package that sells a look the player has already.

@@ -1,11 +1,15 @@
 #include "rewards/shop/vip_subscription_ui.h"
 
 #include "core/util/sound_manager_entry_extension.h"
+#include "data/queries/language_utility.h"
+#include "data/state/data_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "rewards/shop/vip_subscription_manager.h"
 #include "services/billing/billing_manager.h"
 #include "ui/popup/tween_animation_utility.h"
 #include "ui/widgets/common_button.h"
+#include "ui/widgets/common_text.h"
 
 namespace KVRT {
 
@@ -19,6 +23,30 @@ void VIPSubscriptionUI::OnCreate() {
     for (const SubUI& choice : _subChoices) {
         choice.button->onClick.Add(Bind(this, &VIPSubscriptionUI::SelectOption, choice.type));
     }
+}
+
+void VIPSubscriptionUI::Init() {
+    SelectOption(SubOptions::Monthly);
+    ShowHeld();
+}
+
+std::optional<DateTime> VIPSubscriptionUI::HeldUntil() const {
+    if (!DataManager::PlayerInfo.IsVIPSubscriber) return std::nullopt;
+    return VipSubscriptionManager::SubscriptionEnd();
+}
+
+void VIPSubscriptionUI::ShowHeld() {
+    _shownEnd = HeldUntil();
+    _heldLabel->GetNode().SetActive(_shownEnd.has_value());
+    if (_shownEnd) {
+        _heldLabel->SetText(
+            LanguageUtility::GetDescriptionFormat("VIP_HELD_UNTIL", _shownEnd->ToLocalTime().ToString("yyyy-MM-dd")));
+    }
+    _buyLabel->SetLanguage(_shownEnd ? "VIP_EXTEND" : "VIP_SUBSCRIBE");
+}
+
+void VIPSubscriptionUI::OnFrame() {
+    if (HeldUntil() != _shownEnd) ShowHeld();
 }
 
 void VIPSubscriptionUI::SelectOption(SubOptions option) {

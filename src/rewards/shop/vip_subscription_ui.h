@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
+#include "engine/base/date_time.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -18,7 +20,8 @@ namespace KVRT {
 
 namespace UI {
 class CommonButton;
-}
+class CommonText;
+} // namespace UI
 
 // The chooser of the three VIP plans, with a button that buys the chosen one.
 class VIPSubscriptionUI : public CommonBehaviour {
@@ -33,25 +36,33 @@ public:
         SubOptions type = SubOptions::Monthly;
     };
 
-    void Init() { SelectOption(SubOptions::Monthly); }
+    void Init();
     void SelectOption(SubOptions option);
     void ClickedBuy();
     static float GetPricePerWeek(SubOptions type, float price);
     SubOptions SelectedOption() const { return _selectedOption; }
 
     void OnCreate() override;
+    // The pass may be granted after the purchase's answer, and it ends while the panel shows.
+    void OnFrame() override;
 
     std::vector<SubUI> _subChoices;
     Ref<CommonButton> _buyButton;
+    // A player who holds the pass is told until when, and a plan bought now adds its days to it.
+    Ref<CommonText> _heldLabel, _buyLabel;
     Event<> OnBoughtVIP;
 
 private:
     void OnBuyResult(bool success);
+    void ShowHeld();
+
+    std::optional<DateTime> HeldUntil() const;
 
     SubOptions _selectedOption = SubOptions::Monthly;
     std::vector<Tween> _scales;
+    std::optional<DateTime> _shownEnd; // of the pass, as the panel says
 
-    WIRED(_buyButton)
+    WIRED(_buyButton, _heldLabel, _buyLabel)
 };
 
 // The VIP row of the shop page.

@@ -295,7 +295,8 @@ Routine CollectionDetailUI::SetState() {
         }
     }
     if (complete) {
-        for (const auto& node : {_materialBuyBtn, _adGroup, _vipSubCraftBtn}) node->SetActive(false);
+        // The tutorial's own craft button, once its craft is made, would lie over the one that wears the look.
+        for (const auto& node : {_materialBuyBtn, _adGroup, _vipSubCraftBtn, _tutorialBtnObj}) node->SetActive(false);
         yaroUnlockSkinTip->SetActive(false);
         if (special) {
             _specialObjComplete->SetActive(true);

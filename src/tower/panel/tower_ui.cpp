@@ -417,6 +417,7 @@ void TowerUI::OnFrame() {
         }
     }
     if (const auto result = _adResultQueue.Take(); result && result->_rewardResult) PlayAdResultProc(*result);
+    if (std::exchange(_isStateChanged, false)) SetCurInteriorData(false, false);
 }
 
 void TowerUI::PlayAdResultProc(ADManager::AdResutInfo result) {
@@ -450,14 +451,23 @@ void TowerUI::ReleaseInput() {
 }
 
 PlayDataCallbacks TowerUI::DeclaredCallbacks() const {
-    return {LOBBY::PLAY_GAME_USE_GOLD,   LOBBY::SUPPORT_REWARD_GOLD, LOBBY::CREATE_TOWER_GET_GOLD,
-            LOBBY::BUY_TICKET,           LOBBY::REWARDBOX_OPEN,      LOBBY::LOBBY_DOUBLE_BONUS,
-            LOBBY::LOBBY_TICKET_BONUS,   LOBBY::CREATE_USE_TICKET,   LOBBY::LUCKYBOX_OPEN,
-            LOBBY::DAILY_REWARD_GOLD,    LOBBY::CHARGE_GOLD,         LOBBY::BONUSBOX_OPEN,
-            LOBBY::ROULETTE_STATE_REWARD};
+    return {LOBBY::PLAY_GAME_USE_GOLD,    LOBBY::SUPPORT_REWARD_GOLD,
+            LOBBY::CREATE_TOWER_GET_GOLD, LOBBY::BUY_TICKET,
+            LOBBY::REWARDBOX_OPEN,        LOBBY::LOBBY_DOUBLE_BONUS,
+            LOBBY::LOBBY_TICKET_BONUS,    LOBBY::CREATE_USE_TICKET,
+            LOBBY::LUCKYBOX_OPEN,         LOBBY::DAILY_REWARD_GOLD,
+            LOBBY::CHARGE_GOLD,           LOBBY::BONUSBOX_OPEN,
+            LOBBY::ROULETTE_STATE_REWARD, LOBBY::CHANGE_OFFLINE_DATA};
 }
 
 void TowerUI::PlayDataResultCallback(PlayDataCode code, PlayDataResult result) {
+    // Every save says so, whatever road changed the state: a pack from the shop, a box, a mission. The panel reads it
+    // again once the change is whole, at the frame's next step, and not in the middle of the operation that saved.
+    if (code == LOBBY::CHANGE_OFFLINE_DATA) {
+        _isStateChanged = true;
+        return;
+    }
+    _isStateChanged = false;
     SetCurInteriorData(false, false);
     const bool mayTeach = code == LOBBY::DAILY_REWARD_GOLD || code == LOBBY::CHARGE_GOLD ||
                           code == LOBBY::BONUSBOX_OPEN || code == LOBBY::ROULETTE_STATE_REWARD;

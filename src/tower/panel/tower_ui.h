@@ -125,7 +125,11 @@ public:
     void OnCreate() override;
     // Shows the figures without moving anything: the lobby's start slides the panel in after its intro.
     void OnStart() override { SetCurInteriorData(false, false); }
-    void OnEnable() override { AddPlayDataBaseCallback(); }
+    // Hidden on another page, it hears nothing: it reads the state again when it shows.
+    void OnEnable() override {
+        AddPlayDataBaseCallback();
+        _isStateChanged = true;
+    }
     void OnDisable() override { RemovePlayDataBaseCallback(); }
     void OnFrame() override;
     void OnDestroy() override;
@@ -254,6 +258,7 @@ private:
     Task _timerProcess, _adAccelTimePrcess;
     AdResultQueue _adResultQueue;
     bool _playBtnOneTimePushCheck = false;
+    bool _isStateChanged = false; // by any road since the panel last read it
     std::shared_ptr<Sprite> _towerIconSprite;
 
     WIRED(_progressUI, _selectBatchUI, _normalPlayButton, _challengePlayButton, _installButton, _createTowerButton,

@@ -30,4 +30,20 @@ private:
     bool routeToParent = false;
 };
 
+// Drags the scroll view it names from a surface that lies outside it, such as a page's header or its buttons: a drag
+// that starts there would otherwise go to whatever scrolls beyond the page, and the page's listeners never hear of it.
+class ScrollRectRelay : public Component,
+                        public IInitializePotentialDragHandler,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler {
+public:
+    void OnInitializePotentialDrag(PointerEvent& event) override { target->OnInitializePotentialDrag(event); }
+    void OnBeginDrag(PointerEvent& event) override { target->OnBeginDrag(event); }
+    void OnDrag(PointerEvent& event) override { target->OnDrag(event); }
+    void OnEndDrag(PointerEvent& event) override { target->OnEndDrag(event); }
+
+    Ref<CommonScrollRect> target;
+};
+
 } // namespace KVRT::UI
