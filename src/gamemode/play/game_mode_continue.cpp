@@ -89,6 +89,7 @@ Routine GameModeManager::_GuitarGameContinue(bool isAngelWing) {
 
     if (isFirstPlay) {
         _isWaitingForRetry = true;
+        if (_ftueTryAgainPopup) _ftueTryAgainPopup->AwaitTap();
         co_await Wait::Until(IsScreenTouched);
         _isWaitingForRetry = false;
         if (_ftueTryAgainPopup) _ftueTryAgainPopup->Close();
