@@ -89,6 +89,7 @@ Routine GameModeManager::_GuitarGameContinue(bool isAngelWing) {
 
     if (isFirstPlay) {
         _isWaitingForRetry = true;
+        if (_ftueTryAgainPopup) _ftueTryAgainPopup->AwaitTap();
         co_await Wait::Until(
             [this] { return IsScreenTouched() || (_ftueTryAgainPopup && !_ftueTryAgainPopup->IsOpen()); });
         _isWaitingForRetry = false;

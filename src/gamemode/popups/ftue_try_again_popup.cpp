@@ -4,6 +4,7 @@ namespace KVRT {
 
 void FtueTryAgainPopup::Open(bool tilePassed) {
     _description->SetLanguage(tilePassed ? "TRY_AGAIN_DESC_PASSED" : "TRY_AGAIN_DESC");
+    _prompt->SetActive(false);
     SetActive(true);
     _isOpen = true;
     AddPopUpIInterface();

@@ -11,10 +11,12 @@ namespace KVRT {
 // Invites a first-time player to try again while the song rewinds.
 class FtueTryAgainPopup : public CommonBehaviour, public IPopUp {
 public:
-    WIRED(_group, _description)
+    WIRED(_group, _description, _prompt)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/FtueTryAgainPopup.prefab";
     // Its advice names what went wrong: a tile let pass, or a touch beside the tiles.
     void Open(bool tilePassed = false);
+    // "Tap to try again" shows only once a tap does it: during the rewind a tap is not taken.
+    void AwaitTap() { _prompt->SetActive(true); }
     void Close();
     // The back key closes it as a tap does, and the song goes on as after the tap.
     void ClosePopUp(bool isUnconditional) override { Close(); }
@@ -22,6 +24,7 @@ public:
 
     Ref<CanvasGroup> _group;
     Ref<CommonText> _description;
+    Ref<Node> _prompt;
     float _fadeInTime = 0, _fadeOutTime = 0;
 
 private:

@@ -74,7 +74,8 @@ void BuildTryAgainPopup(Node& root) {
     Ribbon(panel, "Ribbon", "TRY_AGAIN_TITLE", At(Align::Top, {0, -2}, {340, 0}));
     Figure(panel, "Hint", "Play/TapHint", At(Align::Top, {0, -136}), "BasicNote");
     popup._description = Label(panel, "Description", "TRY_AGAIN_DESC", TopBand(236, 76, 36));
-    Label(panel, "Prompt", "TRY_AGAIN_TAP", BottomBand(40, 56, 36), kHeading.Colored(kViolet));
+    popup._prompt =
+        Label(panel, "Prompt", "TRY_AGAIN_TAP", BottomBand(40, 56, 36), kHeading.Colored(kViolet)).GetNode();
 }
 
 const TemplateRegistration kContinuePopup{InGameContinuePopup::kAddress, BuildContinuePopup};
