@@ -13,9 +13,6 @@
 namespace KVRT {
 namespace {
 
-constexpr float kFreeRubyWaitHours = 6;
-constexpr int kLuckyBoxWaitHours = 12;
-
 constexpr std::pair<LOBBY, RewardType> kDailyRewards[] = {
     {LOBBY::DAILY_REWARD_GOLD, RewardType::Gold},
     {LOBBY::DAILY_REWARD_TICKET, RewardType::Ticket},
@@ -54,7 +51,8 @@ PlayDataResult LobbyPlayDataProc::AdFreeRuby() {
     } else {
         const auto* config = ConfigUtility::Get<FreeADRubyConfig>();
         player.ADFreeRubyCount = 0;
-        player.NextADFreeRubyTime = DateTime::Now().AddHours(config ? config->ResetHour() : kFreeRubyWaitHours);
+        player.NextADFreeRubyTime =
+            GameClock::Now().AddHours(config ? config->ResetHour() : PlayerInfoData::kFreeRubyWaitHours);
     }
     player.AddRuby(rubies->Value);
     OffLineDataManager::Instance().SaveGameData();
@@ -89,7 +87,7 @@ PlayDataResult LobbyPlayDataProc::LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo)
 PlayDataResult LobbyPlayDataProc::LobbyLuckyBoxOpen(const LuckyBoxInfo* boxInfo, bool isNotification) {
     if (!boxInfo) return PlayDataResult::Failed;
     GrantBox(*boxInfo, LOBBY::LUCKYBOX_OPEN);
-    if (!isNotification) player.NextFreeItemTime = DateTime::Now().AddHours(kLuckyBoxWaitHours);
+    if (!isNotification) player.NextFreeItemTime = GameClock::Now().AddHours(PlayerInfoData::kFreeItemWaitHours);
     OffLineDataManager::Instance().SaveGameData();
     AnalyticsManager::Instance().LogEvent("LuckyBoxGet");
     return PlayDataResultProcess(LOBBY::LUCKYBOX_OPEN);
@@ -126,7 +124,7 @@ PlayDataResult LobbyPlayDataProc::StampMissionReward(CollectionType recipeType, 
                                                        .IsUnLock = true,
                                                        .IsComplete = true,
                                                        .IsNew = true,
-                                                       .SpecialChanceTime = DateTime::Now().ToString()};
+                                                       .SpecialChanceTime = GameClock::Now().ToString()};
     }
     return PlayDataResultProcess(LOBBY::STAMP_MISSION_REWARD);
 }

@@ -194,7 +194,7 @@ void DailyRewardPopup::Claim() {
     PlayerInfoData& player = DataManager::PlayerInfo;
     const int day = _curDailyOrder;
     player.SetDailyRewardOrder(day + 1);
-    player.SetDailyRewardUseTime(DateTime::Now());
+    player.SetDailyRewardUseTime(GameClock::Now());
     player.SetGetDailyReward(true);
     _isGetReward = true;
     player.ShareRewardCount = 0;

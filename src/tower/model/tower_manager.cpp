@@ -195,7 +195,7 @@ int TowerManager::GetMinBatchTime(std::string& objectName) const {
         const TowerInteriorInfoCSVData* row = FindSlot(slot.ParentIndex, slot.Order);
         if (!row || !IsBuilding(slot)) continue;
 
-        const TimeSpan elapsed = DateTime::Now() - DateTime::Parse(slot.StartTime).value_or(DateTime::MinValue());
+        const TimeSpan elapsed = GameClock::Now() - DateTime::Parse(slot.StartTime).value_or(DateTime::MinValue());
         const int left = Saturate(GetBatchTime(slot.ParentIndex, slot.FloorIndex, slot.Order) -
                                   elapsed.Ticks() / TimeSpan::kTicksPerSecond);
         const auto* object =

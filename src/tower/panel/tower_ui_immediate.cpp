@@ -28,7 +28,7 @@ namespace {
 constexpr int kBuildTutorialPhase = 5;
 
 int SecondsSince(DateTime start) {
-    return int((DateTime::Now() - start).TotalSeconds());
+    return int((GameClock::Now() - start).TotalSeconds());
 }
 
 void SetText(const Ref<CommonText>& text, const std::string& value) {

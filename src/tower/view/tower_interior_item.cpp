@@ -54,7 +54,7 @@ DateTime ParseOrMin(const std::string& text) {
 }
 
 int WholeSecondsSince(DateTime start) {
-    return int((DateTime::Now() - start).TotalSeconds());
+    return int((GameClock::Now() - start).TotalSeconds());
 }
 
 void SetAlpha(Ref<SkeletonGraphic> spine, float alpha) {
@@ -288,7 +288,7 @@ void TowerInteriorItem::SetItem(TowerInteriorType type, TowerInteriorState state
 void TowerInteriorItem::UnlockRecipe(int remainAdCount) {
     const RecipeInfo& owned = player.RecipeInfo.GetOrAddRecipeInfo(_recipeData->Index);
     player.RecipeInfo.SetRecipeInfo(_recipeData->Index, true, owned.IsComplete, owned.IsLike, true,
-                                    DateTime::Now().ToString(), remainAdCount);
+                                    GameClock::Now().ToString(), remainAdCount);
 }
 
 void TowerInteriorItem::ShowRecipeIcon() {
@@ -419,7 +419,7 @@ Routine TowerInteriorItem::Placing(Ref<TowerInteriorItem> self, TowerInteriorTyp
     }
     TowerInteriorItem& slot = *self;
     slot._curState = TowerInteriorState::Wait;
-    slot._startDateTime = DateTime::Now();
+    slot._startDateTime = GameClock::Now();
     const TowerInteriorInfo* info = slot.Record();
     const bool bonusTaken = slot.HasPlaceholder() ? slot._isGetBonusReward : info && info->IsGetBonusReward;
     player.TowerInteriorInfo.SetTowerInteriorInfo(
