@@ -7,6 +7,7 @@
 #include "data/state/saved_keys.h"
 #include "engine/platform/preferences.h"
 #include "lobby/lobby_support.h"
+#include "rewards/channel/yaro_static_manager.h"
 #include "services/billing/billing_manager.h"
 #include "services/billing/iap_product_catalog.h"
 #include "services/screen_helpers.h"
@@ -46,6 +47,8 @@ TEST_F(Billing, AfterALanguageChangeAPurchaseIsGrantedOnce) {
     const int product = ShopInfoUtility::GetShopInfoData("SHOP_ITEM_10_RUBY")->ProductInfos.at(0);
     const int packSize = ShopProductInfoUtility::GetShopProductInfoData(product)->Value;
     const int rubies = DataManager::PlayerInfo.Ruby();
+    // The channel edition's ruby packs cost vouchers too.
+    SavedKeys::SetInt(YaroStaticManager::kCouponKey, 168);
     Buy("SHOP_ITEM_10_RUBY");
     EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies + packSize);
     EXPECT_TRUE(DataManager::PlayerInfo.IsFirstPurchase);
