@@ -1,6 +1,10 @@
 #include "data/options/option_data_manager.h"
 #include "data/queries/shop_queries.h"
+#include "data/save/local_game_data.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/platform/preferences.h"
 #include "lobby/lobby_support.h"
 #include "rewards/channel/yaro_static_manager.h"
@@ -44,7 +48,7 @@ TEST_F(Billing, AfterALanguageChangeAPurchaseIsGrantedOnce) {
     const int packSize = ShopProductInfoUtility::GetShopProductInfoData(product)->Value;
     const int rubies = DataManager::PlayerInfo.Ruby();
     // The channel edition's ruby packs cost vouchers too.
-    Preferences::Instance().SetInt(YaroStaticManager::kCouponKey, 168);
+    SavedKeys::SetInt(YaroStaticManager::kCouponKey, 168);
     Buy("SHOP_ITEM_10_RUBY");
     EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies + packSize);
     EXPECT_TRUE(DataManager::PlayerInfo.IsFirstPurchase);
@@ -79,6 +83,54 @@ TEST_F(Billing, WhatIsOwnedIsRestoredOnANewSave) {
     BillingManager::Instance().RestorePurchases();
     EXPECT_TRUE(DataManager::PlayerInfo.RecipeInfo.IsRecipeComplete(recipe));
     EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies) << "what was used up stays so";
+}
+
+TEST_F(Billing, ARestoreOfWhatTheSaveHoldsChangesNothing) {
+    StartInLobby();
+    Buy("SHOP_VIP_SUB_WEEKLY");
+    const std::string id = ShopInfoUtility::GetShopInfoData("SHOP_VIP_SUB_WEEKLY")->GetProductID();
+    ASSERT_EQ(DataManager::ShopInfo.GetPurchaseCount(id), 1);
+    // As each start does.
+    for (int start = 0; start < 3; ++start) BillingManager::Instance().RestorePurchases();
+    EXPECT_EQ(DataManager::ShopInfo.GetPurchaseCount(id), 1);
+}
+
+TEST_F(Billing, APurchaseIsWrittenInTheSaveFileAlone) {
+    StartInLobby();
+    Buy("SHOP_VIP_SUB_WEEKLY");
+    Buy("SHOP_SKIN_WOOD");
+    const Preferences& store = Preferences::Instance();
+    for (const char* item : {"SHOP_VIP_SUB_WEEKLY", "SHOP_SKIN_WOOD"}) {
+        const std::string owned = "Store.Owned." + ShopInfoUtility::GetShopInfoData(item)->ProductID_AOS;
+        EXPECT_FALSE(store.HasKey(owned)) << item;
+        EXPECT_TRUE(SavedKeys::HasKey(owned)) << item;
+    }
+    EXPECT_FALSE(store.HasKey("VipSubscriptionEnd"));
+
+    const auto disk = OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath);
+    ASSERT_TRUE(disk);
+    const LocalPlayerInfoData& saved = disk->GetPlayerInfoData();
+    EXPECT_NEAR((DateTime::FromBinary(saved.VipSubscriptionEnd) - DateTime::Now()).TotalDays(), 7, 0.01);
+    EXPECT_EQ(saved.StoredKeys.size(), 2u);
+    EXPECT_TRUE(DataManager::PlayerInfo.IsVIPSubscriber);
+}
+
+TEST_F(Billing, WhatThePreferencesHeldMovesIntoTheSaveOnce) {
+    Preferences& store = Preferences::Instance();
+    store.SetInt("YaroCouponCount", 300);
+    store.SetInt("Store.Owned.org.tunegala.skin_wood", 1); // the tables are not loaded yet
+    store.SetString("VipSubscriptionEnd", DateTime::UtcNow().AddDays(3).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    StartInLobby();
+    EXPECT_EQ(SavedKeys::GetInt("YaroCouponCount"), 300);
+    EXPECT_TRUE(BillingManager::Instance().IsProductPurchased("SHOP_SKIN_WOOD"));
+    EXPECT_TRUE(DataManager::PlayerInfo.IsVIPSubscriber);
+    EXPECT_TRUE(
+        OffLineDataUtility::LoadData<LocalGameData>(OffLineDataManager::kSavePath)->GetPlayerInfoData().KeysMoved);
+
+    // Spent since, they are not brought back by a second move.
+    SavedKeys::SetInt("YaroCouponCount", 12);
+    EXPECT_FALSE(SavedKeys::MoveFromPreferences());
+    EXPECT_EQ(SavedKeys::GetInt("YaroCouponCount"), 12);
 }
 
 TEST(IAPProductCatalog, LoadsTheShopAndTypesItsProducts) {

@@ -8,6 +8,7 @@
 #include "data/queries/shop_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/app/application.h"
 #include "engine/base/time.h"
 #include "gamemode/sound/sound_manager.h"
@@ -157,11 +158,14 @@ void GameInitializeManager::LoadPlayer() {
     auto& save = OffLineDataManager::Instance();
     auto& player = DataManager::PlayerInfo;
     _isNew = save.LoadGameData();
-    if (!_isNew && save.MigrationToTarget()) {
+    GameClock::Settle();
+    const bool moved = SavedKeys::MoveFromPreferences();
+    const bool migrated = !_isNew && save.MigrationToTarget();
+    if (migrated) {
         player.TowerInfo.MigrationTowerInfoData();
         player.TowerInteriorInfo.MigrationTowerInteriorInfoData();
-        save.SaveGameData(false);
     }
+    if (migrated || moved) save.SaveGameData(false);
     player.TutorialInfo.NewTutorialCheck();
     GlobalValueUtility::AutoSaveCheckPrevTotlaStarCount = player.TotalStarCount();
 }

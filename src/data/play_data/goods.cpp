@@ -48,7 +48,7 @@ void AnswerBoostQuestion(bool start, LOBBY code) {
 bool GrantTicketBoost(int minutes, LOBBY code) {
     PlayerInfoData& player = DataManager::PlayerInfo;
     if (player.IsVaildTicketBoost()) {
-        const int left = TruncateToInt((player.TicketBoostEndTime - DateTime::Now()).TotalMinutes());
+        const int left = TruncateToInt((player.TicketBoostEndTime - GameClock::Now()).TotalMinutes());
         player.TicketBoostEndTime = player.TicketBoostEndTime.AddMinutes(minutes);
         MessageBoxUtility::MessageBoxConfirm(
             LanguageUtility::GetDescriptionFormat("TICKETBOOST_ADDENABLE_MSG", left, SaturatingSum(left, minutes)));

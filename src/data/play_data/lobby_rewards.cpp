@@ -15,9 +15,6 @@
 namespace KVRT {
 namespace {
 
-constexpr float kFreeRubyWaitHours = 6;
-constexpr int kLuckyBoxWaitHours = 12;
-
 constexpr std::pair<LOBBY, RewardType> kDailyRewards[] = {
     {LOBBY::DAILY_REWARD_GOLD, RewardType::Gold},
     {LOBBY::DAILY_REWARD_TICKET, RewardType::Ticket},
@@ -56,7 +53,8 @@ PlayDataResult LobbyPlayDataProc::AdFreeRuby() {
     } else {
         const auto* config = ConfigUtility::Get<FreeADRubyConfig>();
         player.ADFreeRubyCount = 0;
-        player.NextADFreeRubyTime = DateTime::Now().AddHours(config ? config->ResetHour() : kFreeRubyWaitHours);
+        player.NextADFreeRubyTime =
+            GameClock::Now().AddHours(config ? config->ResetHour() : PlayerInfoData::kFreeRubyWaitHours);
     }
     player.AddRuby(rubies->Value);
     OffLineDataManager::Instance().SaveGameData();
@@ -101,9 +99,9 @@ PlayDataResult LobbyPlayDataProc::LobbyLuckyBoxOpen(const LuckyBoxInfo* boxInfo,
     // The box's wait starts with its goods: a box drawn and not yet granted would be drawn again after a kill.
     trade.Write([isNotification] {
         if (isNotification) {
-            player.SetNotificationRewardGetTime(DateTime::Now());
+            player.SetNotificationRewardGetTime(GameClock::Now());
         } else {
-            player.NextFreeItemTime = DateTime::Now().AddHours(kLuckyBoxWaitHours);
+            player.NextFreeItemTime = GameClock::Now().AddHours(PlayerInfoData::kFreeItemWaitHours);
         }
     });
     const PlayDataResult result = trade.Make();
@@ -142,7 +140,7 @@ PlayDataResult LobbyPlayDataProc::StampMissionReward(CollectionType recipeType, 
                                                        .IsUnLock = true,
                                                        .IsComplete = true,
                                                        .IsNew = true,
-                                                       .SpecialChanceTime = DateTime::Now().ToString()};
+                                                       .SpecialChanceTime = GameClock::Now().ToString()};
     }
     return PlayDataResultProcess(LOBBY::STAMP_MISSION_REWARD);
 }

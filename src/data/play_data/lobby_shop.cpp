@@ -104,6 +104,8 @@ PlayDataResult BuyBundle(BasePlayData& handler, const ShopCSVData& item, bool is
         if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index)) products.push_back(product);
     }
     if (products.empty()) return PlayDataResult::Failed;
+    // A restore finds what the save already holds: nothing to give back.
+    if (isRestore && DataManager::ShopInfo.GetPurchaseCount(item.GetProductID()) > 0) return PlayDataResult::Success;
     if (!isRestore && CannotPay(item)) return PlayDataResult::NotEnoughRuby;
     if (!CountPurchase(item)) return PlayDataResult::Failed;
 

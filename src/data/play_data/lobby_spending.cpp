@@ -92,7 +92,7 @@ PlayDataResult LobbyPlayDataProc::HighlightAdPlay(int musicIndex) {
     if (song.IsValidHighlightPlay() && song.HighlightPlayCount > 1) {
         --song.HighlightPlayCount;
     } else {
-        player.SpecialMusicInfo.SetHighlightNextPlayTime(musicIndex, DateTime::Today().AddDays(1));
+        player.SpecialMusicInfo.SetHighlightNextPlayTime(musicIndex, GameClock::Today().AddDays(1));
     }
     return SaveAndBroadcast(LOBBY::HIGHLIGHT_AD_PLAY);
 }

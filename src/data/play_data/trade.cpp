@@ -7,8 +7,8 @@
 #include "data/queries/language_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/base/log.h"
-#include "engine/platform/preferences.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "ui/popup/message_box_utility.h"
 
@@ -47,7 +47,7 @@ int Balance(Currency currency) {
         case Currency::Gold: return player.Gold();
         case Currency::Ruby: return player.Ruby();
         case Currency::Ticket: return player.Ticket();
-        case Currency::Voucher: return Preferences::Instance().GetInt(YaroStaticManager::kCouponKey);
+        case Currency::Voucher: return SavedKeys::GetInt(YaroStaticManager::kCouponKey);
         case Currency::GoldKey: return player.GoldKey;
         default: return player.MaterialInfo.GetMatrialCount(MaterialIndex(currency));
     }

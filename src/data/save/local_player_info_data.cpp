@@ -72,6 +72,11 @@ void CopyFields(LocalPlayerInfoData& saved, Copy copy) {
     copy(saved.ADAngelWingTime, player.ADAngelWingTime);
     copy(saved.StarterBundleStartDate, player.StarterBundleStartDate);
     copy(saved.LastSurveyID, player.LastSurveyID);
+    copy(saved.LatestTimeSeen, player.LatestTimeSeen);
+    copy(saved.VipSubscriptionEnd, player.VipSubscriptionEnd);
+    copy(saved.VipSubscriptionBought, player.VipSubscriptionBought);
+    copy(saved.StoredKeys, player.StoredKeys);
+    copy(saved.KeysMoved, player.KeysMoved);
 }
 
 template <class Visit>
@@ -139,7 +144,7 @@ void LocalPlayerInfoData::DefaultData() {
     ADFreeRubyCount = KeyValueInfoUtility::GetValue<int>("FREE_RUBY_AD_COUNT");
     AttendenceUseCount = KeyValueInfoUtility::GetValue<int>("ROULETTET_DAYLIMIT_COUNT");
 
-    const TickDate now = DateTime::Now().ToBinary();
+    const TickDate now = GameClock::Now().ToBinary();
     NextAttendenceUseTime = NextDailyRewardUseTime = FreeRouletteUseTime = NextBatchAccelTime = NextFreeItemTime = now;
     TicketBoostEndTime = ADTicketBoostTime = AngelWingEndTime = ADAngelWingTime = now;
     NextShopInduceOpenTime = DateTime(2020, 8, 19).ToBinary();

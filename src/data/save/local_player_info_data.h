@@ -128,6 +128,11 @@ struct LocalPlayerFeatures {
     TickDate ADAngelWingTime = 0;
     TickDate StarterBundleStartDate = 0;
     int LastSurveyID = 0;
+    TickDate LatestTimeSeen = 0;
+    TickDate VipSubscriptionEnd = 0;
+    TickDate VipSubscriptionBought = 0;
+    std::vector<StoredKey> StoredKeys;
+    bool KeysMoved = false;
 };
 BOOST_DESCRIBE_STRUCT(LocalPlayerFeatures, (),
                       (AttendenceUseCount, NextAttendenceUseTime, NextRouletUseTime, LastBonusBoxIndex,
@@ -136,7 +141,8 @@ BOOST_DESCRIBE_STRUCT(LocalPlayerFeatures, (),
                        ADTicketBoostCount, ADTicketBoostTime, NextShopInduceOpenTime, NotificationRewardGetTime,
                        CurrGameMode, PreGameMode, SuperRecoveryPotion, BombRemovalItem, SlowdownItem, EnduranceItem,
                        CollectionInduceOrder, IsGetDoubleGold, DoubleGold, IsVip, ADAngelWingCount, AngelWingTime,
-                       AngelWingEndTime, ADAngelWingTime, StarterBundleStartDate, LastSurveyID))
+                       AngelWingEndTime, ADAngelWingTime, StarterBundleStartDate, LastSurveyID, LatestTimeSeen,
+                       VipSubscriptionEnd, VipSubscriptionBought, StoredKeys, KeysMoved))
 
 struct LocalPlayerInfoData : LocalPlayerProgress, LocalPlayerRecords, LocalPlayerFeatures {
     LocalPlayerInfoData();

@@ -31,7 +31,7 @@ void DataManager::Init() {
 
 void DataManager::InitNextLobbyRewardUseTime() {
     const char* key = PlayerInfo.IsVip() ? "VIP_APPEAR_UFO_TIME" : "APPEAR_UFO_TIME";
-    NextLobbyRewardUseTime = DateTime::Now().AddSeconds(KeyValueInfoUtility::GetValue<int>(key));
+    NextLobbyRewardUseTime = GameClock::Now().AddSeconds(KeyValueInfoUtility::GetValue<int>(key));
 }
 
 void DataManager::LoadScrollPos() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/state/box_info_data.h"
+#include "data/state/game_clock.h"
 #include "data/state/in_game_play_data.h"
 #include "data/state/mission_info_data.h"
 #include "data/state/player_info_data.h"

@@ -1,6 +1,7 @@
 #include "data/state/mission_info_data.h"
 
 #include "data/queries/key_value_info_utility.h"
+#include "data/state/game_clock.h"
 #include "rewards/missions/mission_manager.h"
 
 namespace KVRT::GameData {
@@ -38,15 +39,20 @@ void MissionInfoData::AddShareSNSCount() {
 }
 
 DateTime MissionInfoData::TodayResetTime() {
-    return DateTime::Today().AddHours(KeyValueInfoUtility::GetValue<int>("DAILYMISSION_RESET_TIME"));
+    return GameClock::Today().AddHours(KeyValueInfoUtility::GetValue<int>("DAILYMISSION_RESET_TIME"));
+}
+
+DateTime MissionInfoData::NextResetTime(DateTime now) {
+    const DateTime reset = now.Date().AddHours(KeyValueInfoUtility::GetValue<int>("DAILYMISSION_RESET_TIME"));
+    return now < reset ? reset : reset.AddDays(1);
 }
 
 bool MissionInfoData::RefreshTodayDailyMission() const {
-    return TodayResetTime() >= DailyRefreshTime && DateTime::Now() >= DailyRefreshTime;
+    return TodayResetTime() >= DailyRefreshTime && GameClock::Now() >= DailyRefreshTime;
 }
 
 bool MissionInfoData::RefreshChallengeMission() const {
-    return DateTime::Now() > ChallengeRefreshTime;
+    return GameClock::Now() > ChallengeRefreshTime;
 }
 
 void MissionInfoData::DailyValueClear() {

@@ -61,7 +61,11 @@ public:
     void AddShareSNSCount();
 
     // Today at the hour at which the daily missions turn over.
+    static constexpr int kChallengeDays = 7;
+
     static DateTime TodayResetTime();
+    // The first daily turnover after `now`.
+    static DateTime NextResetTime(DateTime now);
     // Whether the daily missions, or the week's challenges, are due for renewal.
     bool RefreshTodayDailyMission() const;
     bool RefreshChallengeMission() const;

@@ -29,7 +29,7 @@ void MusicInfoData::SetMusicInfo(int musicIndex, int getStar, int getChallengeSt
 
 bool SpecialMusicInfo::IsValidHighlightPlay() {
     if (HighlightPlayCount > 0) return true;
-    if (NextHighlightPlayTime >= DateTime::Now()) return false;
+    if (NextHighlightPlayTime >= GameClock::Now()) return false;
     HighlightPlayCount = MusicInfoUtility::DefaultHighlightPlayCount();
     return true;
 }

@@ -33,15 +33,15 @@ int BestScore(const MusicInfoData& songs, int MusicInfo::*score) {
 }
 
 void RunBoost(DateTime& end, int& storedMinutes, int minutes) {
-    const DateTime now = DateTime::Now();
+    const DateTime now = GameClock::Now();
     end = (now <= end ? end : now).AddMinutes(minutes);
     storedMinutes = std::min(storedMinutes, 0);
 }
 
 void RefillDaily(int& count, DateTime& lastRefill, std::string_view countKey) {
-    if (IsToday(lastRefill)) return;
+    if (!IsLaterDay(lastRefill)) return;
     count = Tunable(countKey);
-    lastRefill = DateTime::Now();
+    lastRefill = GameClock::Now();
 }
 
 } // namespace
@@ -71,48 +71,48 @@ int PlayerInfoData::TotalModeMaxScore() const {
 }
 
 bool PlayerInfoData::HasLimitedNoAds() const {
-    return DateTime::Now() < LimitedNoAds;
+    return GameClock::Now() < LimitedNoAds;
 }
 
 bool PlayerInfoData::IsValidFreeItem() const {
-    return NextFreeItemTime < DateTime::Now();
+    return NextFreeItemTime < GameClock::Now();
 }
 
 bool PlayerInfoData::IsValidRouletUse() const {
-    return NextRouletUseTime <= DateTime::Now();
+    return NextRouletUseTime <= GameClock::Now();
 }
 
 bool PlayerInfoData::IsValidBatchAccelUse() const {
-    return NextBatchAccelTime <= DateTime::Now();
+    return NextBatchAccelTime <= GameClock::Now();
 }
 
 bool PlayerInfoData::IsValidAttendenceUse() const {
-    return NextAttendenceUseTime < DateTime::Now() && AttendenceUseCount > 0;
+    return NextAttendenceUseTime < GameClock::Now() && AttendenceUseCount > 0;
 }
 
 bool PlayerInfoData::IsVaildTicketBoost() const {
-    return DateTime::Now() <= TicketBoostEndTime;
+    return GameClock::Now() <= TicketBoostEndTime;
 }
 
 bool PlayerInfoData::IsVaildAngelWing() const {
-    return DateTime::Now() <= AngelWingEndTime;
+    return GameClock::Now() <= AngelWingEndTime;
 }
 
 bool PlayerInfoData::IsVaildDailyRewardUse() const {
-    return !IsGetDailyReward || !IsToday(NextDailyRewardUseTime);
+    return !IsGetDailyReward || IsLaterDay(NextDailyRewardUseTime);
 }
 
 bool PlayerInfoData::IsVaildFreeRouletUse() const {
-    return IsUseFreeRoulette && !IsToday(FreeRouletteUseTime);
+    return IsUseFreeRoulette && IsLaterDay(FreeRouletteUseTime);
 }
 
 bool PlayerInfoData::IsVaildShopInduceOpen() const {
-    return !IsToday(NextShopInduceOpenTime);
+    return IsLaterDay(NextShopInduceOpenTime);
 }
 
 bool PlayerInfoData::IsVaildNotificationRewardGetTime() const {
     DateTime start, end;
-    if (!NotificationInfoUtility::GetVaildNotificationTime(start, end) || end <= DateTime::Now()) return false;
+    if (!NotificationInfoUtility::GetVaildNotificationTime(start, end) || end <= GameClock::Now()) return false;
     const DateTime& taken = NotificationRewardGetTime;
     if (start > taken) return true;
     return taken.Hour() >= start.Hour() && taken.Hour() <= end.Hour() && taken.Date() != start.Date();
@@ -125,7 +125,7 @@ bool PlayerInfoData::IsFirstDay() const {
 
 bool PlayerInfoData::IsValidADFreeRuby() {
     if (ADFreeRubyCount > 0) return true;
-    if (NextADFreeRubyTime >= DateTime::Now()) return false;
+    if (NextADFreeRubyTime >= GameClock::Now()) return false;
     const auto* config = ConfigUtility::Get<FreeADRubyConfig>();
     ADFreeRubyCount = config ? config->RubyAmount() : 1;
     return true;
@@ -152,16 +152,16 @@ TimeSpan PlayerInfoData::NextBatchAccelUseRemaindTime() const {
 }
 
 void PlayerInfoData::ActivateLimitedNoAds(TimeSpan duration) {
-    LimitedNoAds = DateTime::Now() + duration;
+    LimitedNoAds = GameClock::Now() + duration;
 }
 
 void PlayerInfoData::SetNextRouletUseTime(float addMinutes) {
-    NextRouletUseTime = DateTime::Now().AddMinutes(addMinutes);
+    NextRouletUseTime = GameClock::Now().AddMinutes(addMinutes);
 }
 
 void PlayerInfoData::InitNextBatchAccelUseTime() {
     NextBatchAccelTime =
-        DateTime::Now().AddSeconds(KeyValueInfoUtility::GetValue<double>("SETTING_OBJ_REDUCE_AD_REFRESH_TIME"));
+        GameClock::Now().AddSeconds(KeyValueInfoUtility::GetValue<double>("SETTING_OBJ_REDUCE_AD_REFRESH_TIME"));
 }
 
 void PlayerInfoData::AddTicketBoostTime(int minutes) {
@@ -181,7 +181,7 @@ void PlayerInfoData::CheckADAngelWingCount() {
 }
 
 void PlayerInfoData::StartStarterBundle() {
-    StarterBundleStartDate = DateTime::Now();
+    StarterBundleStartDate = GameClock::Now();
 }
 
 void PlayerInfoData::Clear() {
@@ -204,8 +204,8 @@ void PlayerInfoData::Clear() {
     ADAngelWingCount = Tunable("DAILY_ANGEL_AD_COUNT");
     AngelWingTime = Tunable("DAILY_ANGEL_AD_TIME") / 60;
 
-    NextADFreeRubyTime = NextAttendenceUseTime = NextDailyRewardUseTime = DateTime::Now();
-    TicketBoostEndTime = ADTicketBoostTime = AngelWingEndTime = ADAngelWingTime = DateTime::Now();
+    NextADFreeRubyTime = NextAttendenceUseTime = NextDailyRewardUseTime = GameClock::Now();
+    TicketBoostEndTime = ADTicketBoostTime = AngelWingEndTime = ADAngelWingTime = GameClock::Now();
     LimitedNoAds = StarterBundleStartDate = DateTime();
     NextShopInduceOpenTime = DateTime(2020, 8, 18);
     NotificationRewardGetTime = DateTime(2020, 8, 31);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/state/collection_info_data.h"
 #include "data/state/game_mode_type.h"
 #include "data/state/music_info_data.h"
 #include "data/state/saturating.h"
+#include "data/state/stored_key.h"
 #include "data/state/tower_info_data.h"
 #include "data/state/tower_interior_info_data.h"
 #include "data/state/tutorial_info_data.h"
@@ -19,6 +21,9 @@ class PlayerInfoData {
 public:
     // A global theme or note skin index that stands for "none chosen".
     static constexpr int kNoGlobalLook = 10000;
+    // The lucky box's wait, and the free rubies' wait without a remote setting.
+    static constexpr int kFreeItemWaitHours = 12;
+    static constexpr float kFreeRubyWaitHours = 6;
 
     int Level = 1;
     int FloorLevel = 1; // floors built so far
@@ -97,6 +102,12 @@ public:
     DateTime ADAngelWingTime; // of the count's last refill
 
     DateTime StarterBundleStartDate; // the zero date until the offer starts
+    DateTime LatestTimeSeen;         // of the device's clock; see `GameClock`
+
+    DateTime VipSubscriptionEnd;       // of the VIP passes bought; the zero date for none
+    DateTime VipSubscriptionBought;    // when the last pass was bought
+    std::vector<StoredKey> StoredKeys; // read and written through `SavedKeys`
+    bool KeysMoved = false;            // what the preferences store held of them has been moved here
 
     int Ruby() const { return SaturatingSum(EventRuby, RealRuby); }
     int Gold() const { return SaturatingSum(EventGold, RealGold); }

@@ -31,7 +31,7 @@ void TicketBoostDisplay::Hide() {
 Routine TicketBoostDisplay::CountDown() {
     const auto& player = DataManager::PlayerInfo;
     while (player.IsVaildTicketBoost()) {
-        _timeText->SetText(FormatTime(int((player.TicketBoostEndTime - DateTime::Now()).TotalSeconds())));
+        _timeText->SetText(FormatTime(int((player.TicketBoostEndTime - GameClock::Now()).TotalSeconds())));
         co_await Wait::RealSeconds(1);
     }
     Hide();

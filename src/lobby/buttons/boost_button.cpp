@@ -17,7 +17,7 @@ namespace {
 constexpr int kUnlockPhase = 10;
 
 int WholeSecondsUntil(DateTime end) {
-    return int((end - DateTime::Now()).TotalSeconds());
+    return int((end - GameClock::Now()).TotalSeconds());
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void StarterBundleButton::Refresh() {
         return;
     }
     const auto& player = DataManager::PlayerInfo;
-    const TimeSpan left = player.StarterBundleStartDate.AddMinutes(config->ActiveTime()) - DateTime::Now();
+    const TimeSpan left = player.StarterBundleStartDate.AddMinutes(config->ActiveTime()) - GameClock::Now();
     const bool active = left > TimeSpan() && !player.IsAdFree();
     // The flag is stored also when the offer is off, so that the next time it comes on counts as new.
     const bool wasActive = SwapStoredFlag(kStarterBundleActive, active);
@@ -52,7 +52,7 @@ void LimitedNoAdsButton::Refresh() {
     ShowPopup = SwapStoredFlag(kNoAdsActive, active) && !active;
     GetNode().SetActive(false);
     if (active && GetNode().IsActive())
-        _countdown = StartTask(Countdown(int((player.LimitedNoAds - DateTime::Now()).TotalMinutes())));
+        _countdown = StartTask(Countdown(int((player.LimitedNoAds - GameClock::Now()).TotalMinutes())));
 }
 
 Routine LimitedNoAdsButton::Countdown(int minutes) {

@@ -288,7 +288,7 @@ Routine LobbyScene::CheckNotificationRemainTime() {
     DateTime start, end;
     if (!NotificationInfoUtility::GetVaildNotificationTime(start, end)) co_return;
     _notificationIndex = NotificationInfoUtility::GetCurrentNotificationIndex(start, end);
-    for (int left = int((end - DateTime::Now()).TotalSeconds()); left > 0; --left) {
+    for (int left = int((end - GameClock::Now()).TotalSeconds()); left > 0; --left) {
         SetText(_freeGiftTime, DateTimeExtension::ClockText(left));
         co_await Wait::RealSeconds(1);
     }
@@ -325,7 +325,7 @@ void LobbyScene::OnClickNotificationGetReward() {
 
 void LobbyScene::OnNotificationGiftOpened(bool) {
     _showingNotificationGiftPop = _oneTimeCheck = false;
-    DataManager::PlayerInfo.SetNotificationRewardGetTime(DateTime::Now());
+    DataManager::PlayerInfo.SetNotificationRewardGetTime(GameClock::Now());
     OffLineDataManager::Instance().SaveGameData();
     AnalyticsManager::Instance().LogEvent(fmt::format("NOTI_LUCKYBOX_OPEN_{}", _notificationIndex));
     SetNotificationRewardIcon();

@@ -226,7 +226,7 @@ Routine LobbyScene::CheckLobbyRewardRemainTime() {
     if (DataManager::Instance().NextLobbyRewardUseTime == DateTime())
         DataManager::Instance().InitNextLobbyRewardUseTime();
     const DateTime due = DataManager::Instance().NextLobbyRewardUseTime;
-    co_await Wait::Until([due] { return due < DateTime::Now(); });
+    co_await Wait::Until([due] { return due < GameClock::Now(); });
     if (Popup(_adRewardPopup)) _adRewardPopup->Open(Bind(this, &LobbyScene::SetLobbyReward));
 }
 

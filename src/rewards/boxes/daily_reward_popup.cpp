@@ -193,7 +193,7 @@ void DailyRewardPopup::Claim() {
     trade.Write([day] {
         PlayerInfoData& player = DataManager::PlayerInfo;
         player.SetDailyRewardOrder(day + 1);
-        player.SetDailyRewardUseTime(DateTime::Now());
+        player.SetDailyRewardUseTime(GameClock::Now());
         player.SetGetDailyReward(true);
         player.ShareRewardCount = 0;
     });

@@ -300,7 +300,7 @@ void RoulettePopup::OnRewardLanded(RewardType kind, int value) {
         const auto* config = ConfigUtility::Get<RouletteConfig>();
         player.SetNextRouletUseTime(config ? config->RefreshTime() : 0.f);
     } else {
-        player.SetFreeRouletteUseTime(DateTime::Now());
+        player.SetFreeRouletteUseTime(GameClock::Now());
         player.SetUseFreeRoulette(true);
         _isUseFreeRoulette = true;
     }

@@ -1,8 +1,9 @@
 #include "rewards/channel/card_drawing_system.h"
 
+#include "data/save/off_line_data_manager.h"
 #include "data/state/saturating.h"
+#include "data/state/saved_keys.h"
 #include "engine/base/random.h"
-#include "engine/platform/preferences.h"
 #include "rewards/channel/yaro_static_manager.h"
 
 namespace KVRT {
@@ -11,8 +12,7 @@ namespace {
 constexpr const char* kDrawCountKey = "YaroPlayerGachaCount";
 
 void Add(const char* key, std::int64_t amount) {
-    Preferences& store = Preferences::Instance();
-    store.SetInt(key, Saturate(store.GetInt(key) + amount));
+    SavedKeys::SetInt(key, Saturate(SavedKeys::GetInt(key) + amount));
 }
 
 } // namespace
@@ -34,7 +34,7 @@ CardDrawingSystem::CardType CardDrawingSystem::GetRandomCardType() {
 }
 
 int CardDrawingSystem::drawCount() {
-    return Preferences::Instance().GetInt(kDrawCountKey);
+    return SavedKeys::GetInt(kDrawCountKey);
 }
 
 void CardDrawingSystem::Credit(CardType type, int count) {

@@ -6,9 +6,9 @@
 #include "data/queries/language_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
-#include "engine/platform/preferences.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "services/channel/nib_sdk_manager.h"
 #include "ui/popup/message_box_utility.h"
@@ -58,14 +58,14 @@ void YaroDeraziSharePanel::DeraziShare() {
 void YaroActivityPanel::OnEnable() {
     if (_tipText) {
         _tipText->SetText(LanguageUtility::GetDescriptionFormat(
-            "YARO_TEN_DRAWS_MADE", Preferences::Instance().GetInt(YaroStaticManager::kTenDrawCountKey)));
+            "YARO_TEN_DRAWS_MADE", SavedKeys::GetInt(YaroStaticManager::kTenDrawCountKey)));
     }
 }
 
 void YaroActivityPanel::OnClickGetSkin(int code) {
     if (code != 1 && code != 2) return;
     const int needed = code == 1 ? 30 : 20;
-    if (Preferences::Instance().GetInt(YaroStaticManager::kTenDrawCountKey) < needed) return Tell("十连氪金次数不足");
+    if (SavedKeys::GetInt(YaroStaticManager::kTenDrawCountKey) < needed) return Tell("十连氪金次数不足");
     CompleteRecipes({code == 1 ? 3001 : 9});
     Tell("已解锁");
 }

@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/util/sound_manager_entry_extension.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
-#include "engine/platform/preferences.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "services/channel/nib_sdk_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -96,7 +97,7 @@ void YaroGachaPanel::SetGachaResult(bool ten) {
         CardDrawingSystem::Credit(oneDrawResult.cardType, 1);
     }
     done = true;
-    Preferences::Instance().Save();
+    OffLineDataManager::Instance().SaveGameData();
     YaroStaticManager::YaroChangeCouponEvent();
 }
 

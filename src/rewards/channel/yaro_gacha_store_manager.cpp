@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "data/save/off_line_data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/canvas/text.h"
-#include "engine/platform/preferences.h"
 #include "rewards/channel/card_drawing_system.h"
 #include "rewards/channel/yaro_gacha_panel.h"
 #include "rewards/channel/yaro_static_manager.h"
@@ -19,9 +20,8 @@ constexpr const char* kNextFreeKey = "YaroOneGachaNextTime";
 constexpr int kTenDraw = 10;
 
 std::optional<DateTime> NextFreeDraw() {
-    const Preferences& store = Preferences::Instance();
-    if (!store.HasKey(kNextFreeKey)) return {};
-    return DateTime::Parse(store.GetString(kNextFreeKey));
+    if (!SavedKeys::HasKey(kNextFreeKey)) return {};
+    return DateTime::Parse(SavedKeys::GetString(kNextFreeKey));
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void YaroGachaStoreManager::Refresh() {
         oneTimeText->SetText("");
         oneGachaBtn->SetInteractable(true);
     }
-    removeText->SetText(fmt::format("{}", Preferences::Instance().GetInt(YaroStaticManager::kFragmentKey)));
+    removeText->SetText(fmt::format("{}", SavedKeys::GetInt(YaroStaticManager::kFragmentKey)));
     removeAdsBtn->SetInteractable(!YaroStaticManager::HasRemovedAds());
 }
 
@@ -71,9 +71,8 @@ void YaroGachaStoreManager::FreeOneGacha() {
     panel->oneDrawResult = yaroCardDrawingSystem->DrawCard();
     panel->SetOneGachaCard();
     panel->ShowGachaResult(false);
-    Preferences& store = Preferences::Instance();
-    store.SetString(kNextFreeKey, DateTime::UtcNow().AddMinutes(2).ToString("yyyy-MM-ddTHH:mm:ssZ"));
-    store.Save();
+    SavedKeys::SetString(kNextFreeKey, DateTime::UtcNow().AddMinutes(2).ToString("yyyy-MM-ddTHH:mm:ssZ"));
+    OffLineDataManager::Instance().SaveGameData();
     Refresh();
 }
 
@@ -93,15 +92,15 @@ void YaroGachaStoreManager::TenGachaCallBack() {
 }
 
 void YaroGachaStoreManager::RemoveAds() {
-    Preferences& store = Preferences::Instance();
-    if (store.GetInt(YaroStaticManager::kFragmentKey) < kRemoveAdsFragments) {
+    if (SavedKeys::GetInt(YaroStaticManager::kFragmentKey) < kRemoveAdsFragments) {
         if (noGetRemoveAdsTips) noGetRemoveAdsTips->SetActive(true);
         Log::Info("免广告碎片不足！");
         return;
     }
-    store.SetInt(YaroStaticManager::kFragmentKey, store.GetInt(YaroStaticManager::kFragmentKey) - kRemoveAdsFragments);
-    store.SetString(YaroStaticManager::kRemoveAdsKey, "");
-    store.Save();
+    SavedKeys::SetInt(YaroStaticManager::kFragmentKey,
+                      SavedKeys::GetInt(YaroStaticManager::kFragmentKey) - kRemoveAdsFragments);
+    SavedKeys::SetString(YaroStaticManager::kRemoveAdsKey, "");
+    OffLineDataManager::Instance().SaveGameData();
     Refresh();
 }
 

@@ -1,15 +1,15 @@
 #include "rewards/channel/yaro_static_manager.h"
 
+#include "data/save/off_line_data_manager.h"
 #include "data/state/saturating.h"
-#include "engine/platform/preferences.h"
+#include "data/state/saved_keys.h"
 #include "services/config/config_records.h"
 
 namespace KVRT {
 namespace {
 
 void Lower(const char* key, std::int64_t cost) {
-    Preferences& store = Preferences::Instance();
-    store.SetInt(key, Saturate(std::int64_t(store.GetInt(key)) - cost));
+    SavedKeys::SetInt(key, Saturate(std::int64_t(SavedKeys::GetInt(key)) - cost));
 }
 
 } // namespace
@@ -20,34 +20,34 @@ Event<> YaroStaticManager::YaroChangeGemEvent;
 TowerBonusBoxConfig YaroStaticManager::YaroTowerBonusBoxConfig;
 
 bool YaroStaticManager::HasRemovedAds() {
-    return Preferences::Instance().HasKey(kRemoveAdsKey);
+    return SavedKeys::HasKey(kRemoveAdsKey);
 }
 
 void YaroStaticManager::AddCount(const char* key, int amount) {
     Lower(key, -std::int64_t(amount));
-    Preferences::Instance().Save();
+    OffLineDataManager::Instance().SaveGameData();
     if (std::string_view(key) == kCouponKey) YaroChangeCouponEvent();
 }
 
 bool YaroStaticManager::YaroCheckCouponCount(int cost) {
-    return Preferences::Instance().GetInt(kCouponKey) >= cost;
+    return SavedKeys::GetInt(kCouponKey) >= cost;
 }
 
 void YaroStaticManager::YaroCostCouponCount(int cost) {
     if (!YaroCheckCouponCount(cost)) return;
     Lower(kCouponKey, cost);
     YaroChangeCouponEvent();
-    Preferences::Instance().Save();
+    OffLineDataManager::Instance().SaveGameData();
 }
 
 bool YaroStaticManager::YaroCheckSkinChipCount(int cost) {
-    return Preferences::Instance().GetInt(kSkinChipKey) >= cost;
+    return SavedKeys::GetInt(kSkinChipKey) >= cost;
 }
 
 void YaroStaticManager::YaroCostSkinChipCount(int cost) {
     if (!YaroCheckSkinChipCount(cost)) return;
     Lower(kSkinChipKey, cost);
-    Preferences::Instance().Save();
+    OffLineDataManager::Instance().SaveGameData();
 }
 
 const TowerBonusBoxConfig& YaroStaticManager::YaroGetTowerBonusBoxConfig() {

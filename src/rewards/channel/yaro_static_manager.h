@@ -11,7 +11,7 @@ namespace KVRT {
 
 class YaroGachaPanel;
 
-// The channel edition's vouchers and skin chips. They live in the preferences store, not in the save file.
+// The channel edition's vouchers and skin chips. They live in the save file, with the goods they pay for.
 class YaroStaticManager {
 public:
     static constexpr const char* kCouponKey = "YaroCouponCount";
@@ -22,7 +22,7 @@ public:
 
     // While "YaroRemoveAds" is stored, the channel's rewarded videos are skipped and their rewards given at once.
     static bool HasRemovedAds();
-    // Adds to a stored counter and saves the store; vouchers also tell `YaroChangeCouponEvent`.
+    // Adds to a stored counter and saves; vouchers also tell `YaroChangeCouponEvent`.
     static void AddCount(const char* key, int amount);
 
     static Ref<YaroGachaPanel> _YaroGachaPanel;

@@ -7,9 +7,9 @@
 #include "data/queries/language_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/text.h"
-#include "engine/platform/preferences.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "ui/popup/instance_message_utility.h"
 #include "ui/popup/message_box_utility.h"
@@ -32,12 +32,11 @@ void Tell(std::string_view key) {
 } // namespace
 
 void YaroStorePanel::YaroInitBuyDailyItem() {
-    Preferences& store = Preferences::Instance();
-    if (store.GetInt(kBoughtDayKey) != Today()) store.SetInt(kBoughtKey, 0);
+    if (SavedKeys::GetInt(kBoughtDayKey) != Today()) SavedKeys::SetInt(kBoughtKey, 0);
 }
 
 bool YaroStorePanel::YaroCanBuyDailyItem() const {
-    return Preferences::Instance().GetInt(kBoughtKey) < kDailyLimit;
+    return SavedKeys::GetInt(kBoughtKey) < kDailyLimit;
 }
 
 void YaroStorePanel::YaroBuyStoreItem(int code) {
@@ -58,11 +57,10 @@ void YaroStorePanel::Confirm(int code) {
     switch (code) {
         case 1:
             trade.Write([] {
-                Preferences& store = Preferences::Instance();
-                store.SetInt(YaroStaticManager::kSkinChipKey, store.GetInt(YaroStaticManager::kSkinChipKey) + 2);
-                store.SetInt(kBoughtKey, store.GetInt(kBoughtKey) + 1);
-                store.SetInt(kBoughtDayKey, Today());
-                store.Save();
+                SavedKeys::SetInt(YaroStaticManager::kSkinChipKey,
+                                  SavedKeys::GetInt(YaroStaticManager::kSkinChipKey) + 2);
+                SavedKeys::SetInt(kBoughtKey, SavedKeys::GetInt(kBoughtKey) + 1);
+                SavedKeys::SetInt(kBoughtDayKey, Today());
             });
             break;
         case 2: trade.Give(RewardType::GoldKey, 10); break;
@@ -87,7 +85,7 @@ std::string YaroSetCouponCoin::Format(int count) {
 }
 
 void YaroSetCouponCoin::SetShow() {
-    if (_text) _text->SetText(Format(Preferences::Instance().GetInt(YaroStaticManager::kCouponKey)));
+    if (_text) _text->SetText(Format(SavedKeys::GetInt(YaroStaticManager::kCouponKey)));
 }
 
 void YaroSetCouponCoin::OnStart() {

@@ -228,7 +228,7 @@ void ChallengeMissionScrollController::OnDestroy() {
 }
 
 void ChallengeMissionScrollController::RestartCountDown() {
-    _countDown.Start(_clockRt, _remainTimeTxt, int((Missions().ChallengeRefreshTime - DateTime::Now()).TotalSeconds()),
+    _countDown.Start(_clockRt, _remainTimeTxt, int((Missions().ChallengeRefreshTime - GameClock::Now()).TotalSeconds()),
                      true, [] { MissionManager::Instance().InitChallengeMission(); });
 }
 

@@ -250,7 +250,7 @@ void DailyMissionScrollController::OnDestroy() {
 }
 
 void DailyMissionScrollController::RestartCountDown() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = GameClock::Now();
     DateTime turnover = GameData::MissionInfoData::TodayResetTime();
     if (now >= turnover) turnover = turnover.AddDays(1);
     _countDown.Start(_clockRt, _dailyMissionRemaindTime, int((turnover - now).TotalSeconds()), false,

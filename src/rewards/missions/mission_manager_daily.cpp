@@ -140,8 +140,7 @@ void MissionManager::InitDailyMission(bool isForce) {
     if (isForce || missions.RefreshTodayDailyMission()) {
         missions.DailyMissionInfo.Clear();
         missions.DailyValueClear();
-        const DateTime reset = MissionInfoData::TodayResetTime();
-        missions.DailyRefreshTime = DateTime::Now() < reset ? reset : reset.AddDays(1);
+        missions.DailyRefreshTime = MissionInfoData::NextResetTime(GameClock::Now());
 
         const auto add = [this](MissionGroupType group, TypePair types) {
             SetDailyMissionTypeList(MissionInfoUtility::GetMissionInfoListByGroupType(group), types.first,

@@ -11,7 +11,6 @@
 namespace KVRT {
 namespace {
 
-constexpr int kChallengeDays = 7;
 constexpr float kExtraScoreRatio = 0.1f;
 constexpr int kGoalStep = 10;
 
@@ -82,7 +81,7 @@ void DrawMarbleSong(std::span<const int> avoid) {
 void MissionManager::InitChallengeMission() {
     if (missions.RefreshChallengeMission()) {
         missions.ChallengeMissionInfo.Clear();
-        missions.ChallengeRefreshTime = DateTime::Now().AddDays(kChallengeDays);
+        missions.ChallengeRefreshTime = GameClock::Now().AddDays(MissionInfoData::kChallengeDays);
         missions.ChallengeMissionGetReward = false;
         for (const ChallengeMissionInfoCSVData* level : ChallengeMissionInfoUtility::ChallengeTableData()) {
             for (int count = 0; count < level->MusicCount; ++count) {

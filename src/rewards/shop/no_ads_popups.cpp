@@ -62,7 +62,7 @@ void StarterBundleTimerLabel::Refresh() {
     _timer.Stop();
     if (!BundleConfig()) return GetNode().SetActive(false);
     const DateTime end = DataManager::PlayerInfo.StarterBundleStartDate + Window();
-    _timer = StartTask(CountDown(end - DateTime::Now()));
+    _timer = StartTask(CountDown(end - GameClock::Now()));
 }
 
 Routine StarterBundleTimerLabel::CountDown(TimeSpan remaining) {

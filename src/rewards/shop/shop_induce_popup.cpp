@@ -59,7 +59,7 @@ void ShopInducePopup::OnClosed(bool isBuy) {
     SetActive(false);
     _mainImg->SetActive(false);
     _mainImg->SetSprite(nullptr);
-    if (!_isType) DataManager::PlayerInfo.SetNextShopInduceOpenTime(DateTime::Now());
+    if (!_isType) DataManager::PlayerInfo.SetNextShopInduceOpenTime(GameClock::Now());
     OffLineDataManager::Instance().SaveGameData();
 }
 

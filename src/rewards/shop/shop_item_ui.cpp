@@ -48,7 +48,8 @@ bool IsOnline() {
 }
 
 std::string Clock3(TimeSpan left) {
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    // Whole hours: a wait of more than a day shows them all.
+    return fmt::format("{:02}:{:02}:{:02}", int(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
 } // namespace

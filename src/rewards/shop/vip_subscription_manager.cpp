@@ -5,24 +5,12 @@
 #include "core/app/game_manager.h"
 #include "data/play_data/goods.h"
 #include "data/queries/shop_queries.h"
+#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
-#include "engine/base/clock.h"
-#include "engine/platform/preferences.h"
 #include "services/billing/billing_manager.h"
 
 namespace KVRT {
 namespace {
-
-// Read once from the store, so that the watch does nothing but compare during a song.
-std::optional<DateTime>& StoredEnd() {
-    static std::optional<DateTime> end = [] {
-        const Preferences& store = Preferences::Instance();
-        return store.HasKey(VipSubscriptionManager::kEndKey)
-                   ? DateTime::Parse(store.GetString(VipSubscriptionManager::kEndKey))
-                   : std::nullopt;
-    }();
-    return end;
-}
 
 Routine WatchSubscription() {
     while (true) {
@@ -53,12 +41,13 @@ void VipSubscriptionManager::Init() {
 }
 
 std::optional<DateTime> VipSubscriptionManager::SubscriptionEnd() {
-    return StoredEnd();
+    const DateTime end = DataManager::PlayerInfo.VipSubscriptionEnd;
+    return end == DateTime() ? std::nullopt : std::optional(end);
 }
 
 void VipSubscriptionManager::CheckVIP() {
     const auto end = SubscriptionEnd();
-    DataManager::PlayerInfo.SetVipSubscriber(end && DateTime::UtcNow() < *end);
+    DataManager::PlayerInfo.SetVipSubscriber(end && GameClock::Now() < *end);
 }
 
 void VipSubscriptionManager::OnStoreReady() {
@@ -69,13 +58,12 @@ void VipSubscriptionManager::OnPurchaseCompleted(const PurchaseSuccessResponse& 
     const ShopCSVData* row = ShopInfoUtility::GetShopInfoDatabyProductID(response.ProductId);
     const ShopProductInfoCSVData* plan = row && IsSubscription(*row) ? FirstProductOf(row) : nullptr;
     if (plan) {
-        // A plan bought before the last one ends follows it.
-        const DateTime now = DateTime::UtcNow();
-        const DateTime from = std::max(now, SubscriptionEnd().value_or(now));
-        StoredEnd() = from.AddDays(plan->Value);
-        Preferences& store = Preferences::Instance();
-        store.SetString(kEndKey, StoredEnd()->ToString("yyyy-MM-ddTHH:mm:ssZ"));
-        store.Save();
+        // A plan bought before the last one ends follows it. Saved in the frame of the purchase, with its goods.
+        PlayerInfoData& player = DataManager::PlayerInfo;
+        const DateTime now = GameClock::Now();
+        player.VipSubscriptionEnd = std::max(now, SubscriptionEnd().value_or(now)).AddDays(plan->Value);
+        player.VipSubscriptionBought = now;
+        OffLineDataManager::Instance().SaveGameData();
     }
     CheckVIP();
 }

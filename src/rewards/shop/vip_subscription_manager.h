@@ -13,13 +13,12 @@ struct PurchaseSuccessResponse;
 
 namespace KVRT {
 
-// Follows the VIP subscription: a granted plan adds its days to the stored end, and the player counts as a
-// subscriber until then.
+// Follows the VIP subscription: a granted plan adds its days to the end saved in the player's state, and the player
+// counts as a subscriber until then.
 class VipSubscriptionManager {
 public:
     static constexpr std::array<std::string_view, 3> SubscriptionIDs{"SHOP_VIP_SUB_WEEKLY", "SHOP_VIP_SUB_MONTHLY",
                                                                      "SHOP_VIP_SUB_YEARLY"};
-    static constexpr const char* kEndKey = "VipSubscriptionEnd";
 
     // Hooks the purchase facade's events, and keeps the subscriber flag up to date.
     static void Init();

@@ -1,8 +1,8 @@
 #include "services/billing/coinlet.h"
 
 #include "data/queries/shop_queries.h"
+#include "data/state/saved_keys.h"
 #include "engine/base/log.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/template.h"
 #include "services/billing/store_checkout.h"
 
@@ -39,7 +39,7 @@ bool Coinlet::IsConsumable(const std::string& productId) const {
 }
 
 bool Coinlet::IsPurchased(const std::string& productId) const {
-    return Preferences::Instance().HasKey(OwnedKey(productId));
+    return KVRT::SavedKeys::HasKey(OwnedKey(productId));
 }
 
 bool Coinlet::Purchase(const std::string& productId) {
@@ -65,8 +65,8 @@ void Coinlet::Answer(const std::string& productId, bool confirmed) {
         return PurchaseFailedEvent(response);
     }
     if (!IsConsumable(productId)) {
-        Preferences::Instance().SetInt(OwnedKey(productId), 1);
-        Preferences::Instance().Save();
+        // Saved with the goods that the purchase grants next, in the same frame.
+        KVRT::SavedKeys::SetInt(OwnedKey(productId), 1);
     }
     const PurchaseSuccessResponse response{{.ProductId = productId}};
     if (coinletListener) coinletListener->PurchaseSuccess(response);

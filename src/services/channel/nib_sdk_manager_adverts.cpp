@@ -1,6 +1,6 @@
+#include "data/state/saved_keys.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/platform/preferences.h"
 #include "services/channel/nib_sdk_manager.h"
 #include "services/channel/toast_mgr.h"
 
@@ -38,7 +38,7 @@ std::string Consume(std::string& data) {
 } // namespace
 
 void NibSDKManager::ShowReward(Action<> success, Action<> fail, AdActions actions) {
-    if (Preferences::Instance().HasKey(kRemoveAdsKey)) return success();
+    if (KVRT::SavedKeys::HasKey(kRemoveAdsKey)) return success();
     if (_rewardShowing) return fail();
 
     Listen(AdParams::AD_TYPE_VIDEO, actions);

@@ -196,7 +196,7 @@ int TowerManager::GetMinBatchTime(std::string& objectName) const {
         const TowerInteriorInfoCSVData* row = FindSlot(slot.ParentIndex, slot.Order);
         if (!row || !IsBuilding(slot)) continue;
 
-        const TimeSpan elapsed = DateTime::Now() - DateTime::Parse(slot.StartTime).value_or(DateTime::MinValue());
+        const TimeSpan elapsed = GameClock::Now() - DateTime::Parse(slot.StartTime).value_or(DateTime::MinValue());
         const int left = Saturate(GetBatchTime(slot.ParentIndex, slot.FloorIndex, slot.Order) -
                                   elapsed.Ticks() / TimeSpan::kTicksPerSecond);
         const auto* object =
@@ -235,7 +235,7 @@ void TowerManager::SetLastOrder() {
 void TowerManager::RecordBuild(int towerIndex, int floorIndex, int order, TowerInteriorType type) {
     const TowerInteriorInfo* old = player.TowerInteriorInfo.GetTowerInteriorInfo(towerIndex, floorIndex, order);
     player.TowerInteriorInfo.SetTowerInteriorInfo(towerIndex, floorIndex, order, true, type, TowerInteriorState::Wait,
-                                                  DateTime::Now().ToString(), old && old->IsWaitSupport,
+                                                  GameClock::Now().ToString(), old && old->IsWaitSupport,
                                                   old && old->IsGetCompleteReward, old && old->IsGetBonusReward);
     if (GetLastOrder() > 0) {
         AddTo(CurOrder, 1);

@@ -149,7 +149,7 @@ void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo&
         // The tutorial's first build stands still: its row waits, whole, for the free finish.
         const bool isFrozen = TowerUI::IsBuildTutorial();
         const int remaining =
-            isFrozen ? batchTime : std::max(0, batchTime - int((DateTime::Now() - start).TotalSeconds()));
+            isFrozen ? batchTime : std::max(0, batchTime - int((GameClock::Now() - start).TotalSeconds()));
         _remaindTimeTxt->SetText(TicketBoostDisplay::FormatTime(remaining));
         if (IsActiveAndEnabled() && !isFrozen) _timeProcess = StartTask(CountDown(remaining, batchTime));
     } else if (isPlaced && record->State == State::WaitComplete) {

@@ -284,7 +284,7 @@ void TowerInteriorItem::SetItem(TowerInteriorType type, TowerInteriorState state
 void TowerInteriorItem::UnlockRecipe(int remainAdCount) {
     const RecipeInfo& owned = player.RecipeInfo.GetOrAddRecipeInfo(_recipeData->Index);
     player.RecipeInfo.SetRecipeInfo(_recipeData->Index, true, owned.IsComplete, owned.IsLike, true,
-                                    DateTime::Now().ToString(), remainAdCount);
+                                    GameClock::Now().ToString(), remainAdCount);
 }
 
 void TowerInteriorItem::ShowRecipeIcon() {
@@ -419,7 +419,7 @@ Routine TowerInteriorItem::Placing(Ref<TowerInteriorItem> self, TowerInteriorTyp
     const TowerInteriorInfo* info = slot.Record();
     const auto started =
         info && info->State == TowerInteriorState::Wait ? DateTime::Parse(info->StartTime) : std::nullopt;
-    slot._startDateTime = started.value_or(DateTime::Now());
+    slot._startDateTime = started.value_or(GameClock::Now());
     // Always on the application object, even for a slot that is out of view.
     slot.StopTimer();
     slot._timerProcess = GameManager::Instance().StartTask(TowerInteriorItemTimer::Run(

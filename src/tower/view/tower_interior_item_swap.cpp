@@ -280,7 +280,7 @@ void TowerInteriorItem::SetAccelEvent(TowerInteriorType type) {
     _accelDateTime =
         DateTime::Parse(player.TowerInteriorInfo.GetOrAddTowerinteriorInfo(_towerIdx, _flooridx, _order).StartTime)
             .value_or(DateTime::MinValue());
-    ShowTime(std::max(_batchTime - int((DateTime::Now() - _accelDateTime).TotalSeconds()), 0));
+    ShowTime(std::max(_batchTime - int((GameClock::Now() - _accelDateTime).TotalSeconds()), 0));
 }
 
 // Each clock is worth two minutes.
@@ -290,7 +290,7 @@ void TowerInteriorItem::AccelEvent(int value, int) {
         Tween::PunchScale(spine->InteriorObj, {0.2f, 0.2f}, 0.2f, 10);
     }
     _eventValue += 2 * value;
-    const int elapsed = int((DateTime::Now() - _accelDateTime).TotalSeconds()) + 60 * _eventValue;
+    const int elapsed = int((GameClock::Now() - _accelDateTime).TotalSeconds()) + 60 * _eventValue;
     ShowTime(std::max(_batchTime - elapsed, 0));
 }
 

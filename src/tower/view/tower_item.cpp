@@ -231,7 +231,7 @@ void TowerItem::SetSupportTime() {
     const int count = tower.GetSupportActiveCount();
     // Without a cost row there would be a cycle that no visitor could ever close.
     if (count <= 0) return;
-    player.TowerInfo.SetTime(_towerIndex, _floorIndex, DateTime::Now().ToString(), wait, count);
+    player.TowerInfo.SetTime(_towerIndex, _floorIndex, GameClock::Now().ToString(), wait, count);
     for (int k = 0; k < std::min(count, int(eligible.size())); ++k) {
         eligible[k]->SetWaitSupport(true);
         player.TowerInteriorInfo.SetWaitSupport(eligible[k]->TowerIdx(), eligible[k]->FloorIndx(), eligible[k]->Order(),
@@ -246,7 +246,7 @@ void TowerItem::SetTimer() {
     if (!info) return;
     _randomTime = info->RandomTime;
     _startDateTime = DateTime::Parse(info->SupportTime).value_or(DateTime::MinValue());
-    const double elapsed = std::trunc((DateTime::Now() - _startDateTime).TotalSeconds());
+    const double elapsed = std::trunc((GameClock::Now() - _startDateTime).TotalSeconds());
     const int remaining = elapsed < _randomTime ? int(_randomTime - elapsed) : 0;
     _timerProcess.Stop();
     _timerProcess = GameManager::Instance().StartTask(SupportTimer(this, remaining));

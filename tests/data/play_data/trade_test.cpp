@@ -1,7 +1,7 @@
 #include "data/play_data/trade.h"
 
 #include "data/player_fixture.h"
-#include "engine/platform/preferences.h"
+#include "data/state/saved_keys.h"
 #include "rewards/channel/yaro_static_manager.h"
 
 namespace KVRT {
@@ -13,7 +13,7 @@ protected:
         saves.DeleteGameData();
         player.RealGold = player.RealRuby = player.RealTicket = 100;
         player.GoldKey = 1;
-        Preferences::Instance().SetInt(YaroStaticManager::kCouponKey, 300);
+        SavedKeys::SetInt(YaroStaticManager::kCouponKey, 300);
         log.Take();
     }
 
