@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/scene/scene_base.h"
 #include "data/player_fixture.h"
 #include "data/save/encryption_utility.h"
 #include "engine/app/application.h"
@@ -402,7 +403,13 @@ TEST_F(SaveFile, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndAgainWhenI
     saves.SaveGameData();
     EXPECT_EQ(AnswerBox(&MessageBox::ClickConfirmBtn), "");
 
-    // Fails again, and works again in the frame that leaves for another scene, whose end takes the old one's boxes.
+    // Fails again, and works again as the game leaves for another scene, whose end takes the old one's boxes.
+    const kit::SceneLayout lobby{"Lobby", [](Node& root) {
+                                     AddLastingObjects(root);
+                                     root.Add<SceneBase>("Lobby", SceneType::Lobby);
+                                 }};
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    test::RunSeconds(1);
     {
         setrlimit(RLIMIT_FSIZE, &full);
         const test::ExpectedError expected("cannot be written (File too large)");
@@ -411,7 +418,6 @@ TEST_F(SaveFile, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndAgainWhenI
         setrlimit(RLIMIT_FSIZE, &roomy);
     }
     EXPECT_THAT(AnswerBox(&MessageBox::ClickConfirmBtn), testing::StartsWith("Your progress can't be saved"));
-    const kit::SceneLayout lobby{"Lobby", AddLastingObjects};
     saves.SaveGameData();
     test::RunFrames(2);
     GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
