@@ -121,10 +121,10 @@ TEST_F(Collection, TheReadyLabelIsLookedUpAndTheEditionsUnlockIsNot) {
     Place();
     player.MaterialInfo.SetMaterialCount(1, 1);
     player.MaterialInfo.SetMaterialCount(3, 3);
+    tables.LANGUAGE["制作"].english = "Craft it";
     OpenPanel(2, Type::NoteSkin);
     const auto& label = *CollectionDetailUI::Instance()->_btnInfo.buttonTxt;
-    EXPECT_EQ(label.GetText(), LanguageUtility::GetDescription("制作"));
-    EXPECT_EQ(label.GetText(), "Craft");
+    EXPECT_EQ(label.GetText(), "Craft it");
     CollectionDetailUI::Instance()->Close();
     OpenPanel(3, Type::NoteSkin);
     EXPECT_EQ(label.GetText(), "解锁");

@@ -23,17 +23,17 @@ Node& AddCanvas(Node& scene) {
     return Layer(scene, "Canvas", draw_order::kPages).Add<CanvasCamera>().GetNode();
 }
 
-// Under the game's name, the channel edition's sign; the channel's services start once it has come in.
+// Under the game's name, the channel edition's sign; the channel's services start once it has come in, and their host
+// shows as a tick beside it. The texts are not loaded yet on this screen, so the sign is drawn, not written.
 void AddChannelLogo(Node& splash) {
-    Image& plate = Pill(splash, "ChannelLogo", At({0, -300}, {400, 92}), kWhite.WithAlpha(0.16f));
+    Image& plate = Pill(splash, "ChannelLogo", At({0, -300}, {220, 100}), kWhite.WithAlpha(0.16f));
     Node& sign = plate.GetNode();
     // Below the consent popup, which may open over the splash.
     if (const Ref<Node> ask = splash.Find("Ask")) sign.SetSiblingIndex(ask->SiblingIndex());
-    Picture(sign, "Mark", "Services/channel_mark", At(Align::Left, {50, 0}, {72, 72}));
-    Label(sign, "Name", "CHANNEL_EDITION", Fill(96, 6, 22, 6), kLight.Sized(30));
+    Picture(sign, "Mark", "Services/channel_mark", At(Align::Left, {56, 0}, {80, 80}));
     auto& logo = sign.Add<YaroLogo>();
-    Image& services = Hidden(Pill(sign, "Services", At(Align::Bottom, {0, -44}, {340, 48}), kMint));
-    Label(services, "Text", "CHANNEL_SERVICES_READY", Fill(16, 4, 16, 4), kBody.Sized(24));
+    Image& services = Hidden(Plate(sign, "Services", At(Align::Right, {-56, 0}, {68, 68}), kMint, 34));
+    Picture(services, "Tick", "Kit/check", At({0, 0}, {40, 40}), kWhite);
     logo.skdObj = services.GetNode();
     auto& fade = sign.Add<CanvasGroup>(0);
     Tween::Value(0, 1, 0.4f, Bind(fade, &CanvasGroup::SetAlpha)).OnComplete(Bind(logo, &YaroLogo::InitSdk));

@@ -74,6 +74,10 @@ void AddOffers(Node& column, LobbyScene& lobby) {
     lobby._starterBundleButton = starter;
     bundle.node.SetActive(false);
     ForTutorial(bundle.node);
+    // The left column is full with the boosts and offers that a player may have; the bundle stands on the right.
+    if (const Ref<Node> right = column.Parent()->FindDescendant("RewardButtons")) {
+        bundle.node.SetParent(right, Keep::Local);
+    }
 
     const ButtonParts noAds = TileButton(column, "LimitedNoAds", "", "Kit/video", Tone::Mint, kSlot,
                                          Bind(lobby, &LobbyScene::ClickLimitedNoAds));
@@ -115,9 +119,10 @@ void AddNotices(Node& column, LobbyScene& lobby) {
 
 // The crown's word, beside it.
 void AddVipTooltip(Node& sides, LobbyScene& lobby) {
-    // It hangs from its top, and grows downwards with its text.
+    // It stands on the crown, pointing down at it, and grows upwards with its text.
+    Node& crown = lobby._oldVipButton ? lobby._oldVipButton->GetNode() : sides;
     const BubbleParts tooltip =
-        Tooltip(sides, "VipTooltip", "", Place{{0, 1}, {0, 1}, {0.5f, 1}, {250, -250}, lobby._vipTooltipBoxSize});
+        Tooltip(crown, "VipTooltip", "", Place{{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {70, 14}, lobby._vipTooltipBoxSize});
     At({0, 0}, lobby._vipTooltipBoxSize - lobby._vipTooltipTextInset).ApplyTo(tooltip.text.GetNode());
     tooltip.text.SetWrap(true);
     lobby._vipTooltipText = tooltip.text;

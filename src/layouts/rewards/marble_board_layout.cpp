@@ -109,7 +109,7 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
                    At(Align::TopLeft, {66, -62}, {132, 124}), Bind(buttons, &LobbyMissionButton::OnClickMission));
     ForTutorial(mission.node);
     // Locked until the tutorial has come this far, or the day's opening mission is done.
-    LockedNoticeDisplay& notice = AddLockedNotice(sideButtons, At(Align::TopLeft, {420, -62}, {560, 72}));
+    LockedNoticeDisplay& notice = AddLockedNotice(sideButtons, At(Align::TopLeft, {362, -90}, {440, 96}));
     buttons._lock = LockTile<MissionButtonLockUI>(mission, kMissionsPhase, notice);
     buttons._noticeObj = Hidden(Badge(mission.node, "Badge", At(Align::TopRight, {-8, -8})).node);
     Node& fresh = Hidden(Group(mission.node, "New", At(Align::Top, {0, 4}, {120, 60})));

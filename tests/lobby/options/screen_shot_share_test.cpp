@@ -1,4 +1,4 @@
-#include "core/scene/popups.h"
+#include "data/csv/csv_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
@@ -60,11 +60,19 @@ TEST(ScreenShotShare, ClosingStopsThePicture) {
 // The notice's frame keeps its height for a text up to the height it was drawn for, and grows in step beyond it.
 TEST(ScreenShotShare, TheNoticesFrameGrowsInStepWithItsText) {
     StartInOpenLobby();
+    CSVDataManager::Instance().LANGUAGE["SHARE_REWARD_NOTICE_MSG"].english =
+        "Share a picture of your tower with your friends today, and we will give you {0} rubies for it, a few times!";
     TapAndSettle("Share");
-    const auto popup = Popups::Get<ScreenShotSharePopup>();
+    const auto shown = FindShown("ScreenShotSharePopup");
+    ASSERT_TRUE(shown);
+    const auto popup = shown->Get<ScreenShotSharePopup>();
     ASSERT_TRUE(popup->_shareRewardObj->IsActiveSelf());
     const Node& frame = popup->_msgBoxImg->GetNode();
-    EXPECT_EQ(frame.SizeDelta(), Vec2(popup->_defaultSize.x, popup->_defaultImgHeight)) << "the text fits as drawn";
+    const float opened = popup->_shareTxt->PreferredHeight() / popup->_defaultTextHeight;
+    ASSERT_GT(opened, 1) << "a text taller than the frame was drawn for";
+    EXPECT_FLOAT_EQ(frame.SizeDelta().y, popup->_defaultImgHeight * opened);
+    RunSeconds(1);
+    Shot(SHOTS_DIR "/share_notice_tall.png");
 
     const float text = popup->_shareTxt->PreferredHeight();
     ASSERT_GT(text, 0);

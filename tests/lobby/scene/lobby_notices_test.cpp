@@ -92,6 +92,8 @@ TEST(LobbyNotices, TheVipTooltipsBoxFollowsItsText) {
         EXPECT_EQ(box.SizeDelta(), Vec2(216, SpeechBox::Height(preferred))) << said;
         EXPECT_EQ(lobby->_vipTooltipText->GetNode().Size(), box.SizeDelta() - Vec2(20, 10)) << said;
         heights.push_back(box.SizeDelta().y);
+        RunSeconds(0.2);
+        Shot(fmt::format(SHOTS_DIR "/vip_tooltip_{}.png", heights.size()));
         lobby->OnClickCloseVipInfo();
         RunSeconds(0.5);
     }
