@@ -132,7 +132,9 @@ void MeasureWindowAs(const Player& player) {
         window.Click(window.AwaitButton("StageTab"));
         window.Click(window.AwaitButton("Open/Play"));
     }
-    window.Click(window.AwaitButton("TouchToPlay"));
+    window.game.AwaitLine("Scene InGame");
+    std::this_thread::sleep_for(2s);
+    window.Click(kMiddle);
     // After the 2 s ready count, and before the first untouched note can end the song.
     std::this_thread::sleep_for(2.5s);
     const double song = window.game.Megabytes("VmRSS");
