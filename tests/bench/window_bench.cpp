@@ -8,7 +8,6 @@
 #include "bench/game.h"
 #include "bench/window.h"
 #include "data/save/local_game_data.h"
-#include "data/state/data_manager.h"
 #include "engine/platform/files.h"
 
 namespace bench {
@@ -40,8 +39,6 @@ fs::path FolderOf(const Player& player) {
     LocalGameData::FromJson(Files::Read(kTowerSave).value()).value().Load();
     if (player.floors > 0) BuildTallTower(player.floors);
     Wear(player.look);
-    // The first special songs won, so that one can be played.
-    DataManager::MissionInfo.SetChallengeMissionGetRewardLastOrder(1);
     const fs::path folder = WindowFolder(fmt::format("window{}", player.floors));
     before.Load();
     return folder;
@@ -124,23 +121,19 @@ void MeasureWindowAs(const Player& player) {
     ReportIdle(window, "song list", player);
     const double pages = window.game.Megabytes("VmHWM");
 
-    // A special song in a chosen look, or one of the tower's in the game's own, which plays before its scenery.
-    if (player.look.index != 0) {
-        window.Click(window.AwaitButton("SpecialTab"));
-        window.Click(window.AwaitButton("Open/Play"));
-    } else {
-        window.Click(window.AwaitButton("StageTab"));
-        window.Click(window.AwaitButton("Open/Play"));
-    }
+    Report(fmt::format("peak memory of tunegala from the logo through the lobby, shop, book and song list, {}",
+                       player.name),
+           pages, "MB", AtMost(250));
+
+    // A song of the player's tower, which in the game's own look plays before the tower's scenery.
+    window.Click(window.AwaitButton("StageTab"));
+    window.Click(window.AwaitButton("Open/Play"));
     window.game.AwaitLine("Scene InGame");
     std::this_thread::sleep_for(2s);
     window.Click(kMiddle);
     // After the 2 s ready count, and before the first untouched note can end the song.
     std::this_thread::sleep_for(2.5s);
     const double song = window.game.Megabytes("VmRSS");
-    Report(fmt::format("peak memory of tunegala from the logo through the lobby, shop, book and song list, {}",
-                       player.name),
-           pages, "MB", AtMost(250));
     Report(
         fmt::format("the peak once a song plays, in {} look", player.look.index == 0 ? "the game's own" : "a chosen"),
         window.game.Megabytes("VmHWM"), "MB", AtMost(250));
