@@ -127,8 +127,10 @@ void MeasureWindowAs(const Player& player) {
 
     // A song of the player's tower, which in the game's own look plays before the tower's scenery.
     window.Click(window.AwaitButton("StageTab"));
+    // The list comes to rest on the tower's songs first.
+    std::this_thread::sleep_for(2s);
     window.Click(window.AwaitButton("Open/Play"));
-    window.game.AwaitLine("Scene InGame");
+    window.game.AwaitLine("Scene InGame", 90);
     std::this_thread::sleep_for(2s);
     window.Click(kMiddle);
     // After the 2 s ready count, and before the first untouched note can end the song.
