@@ -4,28 +4,44 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace bench {
 
-Child::Child(const std::string& command)
-    : _command(command), _output(popen(fmt::format("echo $$; exec {} 2>&1", command).c_str(), "re")) {
-    if (!_output) throw std::runtime_error("cannot run " + command);
-    _pid = std::stoi(AwaitLine(""));
+Child::Child(const std::string& command) : _command(command) {
+    int input[2], output[2];
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot run " + command);
+    const std::string line = fmt::format("exec {} 2>&1", command);
+    _pid = fork();
+    if (_pid == 0) {
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    _input = input[1];
+    _output = output[0];
+    if (_pid < 0) throw std::runtime_error("cannot run " + command);
 }
 
 Child::~Child() {
     kill(_pid, SIGTERM);
-    pclose(_output);
+    close(_input);
+    close(_output);
+    waitpid(_pid, nullptr, 0);
 }
 
-std::string Child::AwaitLine(std::string_view start) {
-    constexpr int kPatienceMilliseconds = 30'000;
+std::string Child::AwaitLine(std::string_view start, double patience) {
     std::string line, previous;
-    pollfd output{fileno(_output), POLLIN};
-    for (char c; poll(&output, 1, kPatienceMilliseconds) > 0 && read(output.fd, &c, 1) == 1;) {
+    pollfd output{_output, POLLIN};
+    for (char c; poll(&output, 1, int(patience * 1000)) > 0 && read(_output, &c, 1) == 1;) {
         if (c != '\n') {
             line += c;
         } else if (line.starts_with(start)) {
@@ -35,6 +51,13 @@ std::string Child::AwaitLine(std::string_view start) {
         }
     }
     throw std::runtime_error(fmt::format("no \"{}\" from {}; its last words: {}", start, _command, previous));
+}
+
+void Child::Say(const std::string& line) const {
+    const std::string text = line + '\n';
+    if (write(_input, text.data(), text.size()) != ssize_t(text.size())) {
+        throw std::runtime_error(_command + " does not listen");
+    }
 }
 
 double Child::Megabytes(const std::string& field) const {

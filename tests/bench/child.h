@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 namespace bench {
@@ -12,8 +11,11 @@ public:
     Child(const Child&) = delete;
     ~Child();
 
-    // The rest of the next line of its output or errors that starts so. Throws when it ends first or goes silent.
-    std::string AwaitLine(std::string_view start);
+    // The rest of the next line of its output or errors that starts so. Throws when it ends first, or is silent for
+    // `patience` seconds.
+    std::string AwaitLine(std::string_view start, double patience = 30);
+    // Writes a line to its input.
+    void Say(const std::string& line) const;
     // A figure of its /proc status, such as "VmHWM".
     double Megabytes(const std::string& field) const;
     // The processor time it has taken so far, its own and the system's on its behalf.
@@ -21,7 +23,7 @@ public:
 
 private:
     std::string _command;
-    std::FILE* _output;
+    int _input = -1, _output = -1;
     int _pid = 0;
 };
 

@@ -110,9 +110,8 @@ void MeasureDrawnSongFrames() {
         });
         Report(fmt::format("whole song frame on software GL to bare SDL drawing the same ({})", look.name),
                game.Mean() / bare.Mean(), "times", AtMost(1.5));
-        Report(
-            fmt::format("the game's mean (bare SDL {:.2f} ms; the game's slowest {:.1f} ms)", bare.Mean(), game.Max()),
-            game.Mean(), "ms");
+        Report(fmt::format("the game's mean (bare SDL {:.2f} ms)", bare.Mean()), game.Mean(), "ms");
+        Report(fmt::format("the slowest of its {} drawn frames", game.Count()), game.Max(), "ms", AtMost(16.7));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/assets/addressable_loader.h"
 #include "core/scene/fade_in_out.h"
 #include "data/queries/music_queries.h"
+#include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
@@ -17,6 +18,7 @@
 #include "gamemode/chart/guitar_json_data.h"
 #include "gamemode/scenes/play_exit.h"
 #include "support/frames.h"
+#include "tower/model/tower_manager.h"
 
 namespace bench {
 namespace {
@@ -88,6 +90,24 @@ Vec2 TapWhenPressable(const std::string& path) {
     const Vec2 point = test::ScreenPoint(*test::FindShown(path));
     test::TapAt(point);
     return point;
+}
+
+void BuildTallTower(int floors) {
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    const int towers = TowerInfoUtility::TowerInfoTableData().Count();
+    const std::string now = DateTime::Now().ToString(), anHourAgo = DateTime::Now().AddHours(-1).ToString();
+    player.TowerInfo.Clear();
+    int tower = 1;
+    for (int floor = 1; floor <= floors; ++floor) {
+        tower = (floor - 1) % towers + 1;
+        player.TowerInfo.SetTowerInfo(tower, floor, true, true, anHourAgo, 60, 0, 0, floor > towers);
+        for (int order = 1; order <= kSlotsPerFloor; ++order) {
+            player.TowerInteriorInfo.SetTowerInteriorInfo(tower, floor, order, true, TowerInteriorType::TypeA,
+                                                          TowerInteriorState::BatchComplete, now, true, true, true);
+        }
+    }
+    player.SetFloorLevel(floors);
+    TowerManager::Instance().SetCurFloorIndex(tower, floors);
 }
 
 int DensestSong() {

@@ -19,6 +19,9 @@ struct Look {
 
 constexpr Look kLooks[] = {{0, "default"}, {1, "Starry Night, Neon"}, {2, "Ocean, Candy"}, {3, "Blossom, Wood"}};
 constexpr const char* kSaveFile = TESTS_DIR "/saves/tutorial_done.json";
+// Five towers built and the sixth under way, as a player has after a few weeks.
+constexpr const char* kTowerSave = TESTS_DIR "/saves/tower_six.json";
+constexpr int kSlotsPerFloor = 6;
 
 SoftwareScreen& TheScreen();
 void Await(const std::string& what, const std::function<bool()>& condition);
@@ -29,6 +32,10 @@ void GoToLobby();
 bool IsPressable(const std::string& path);
 // Waits for the node and taps it; answers where.
 Vec2 TapWhenPressable(const std::string& path);
+
+// Gives the player `floors` floors, all finished: the table's towers taken in turn and repeated as clones. Each floor's
+// visitors came an hour ago and wait at every slot they may stand at, so that all of them are there from the start.
+void BuildTallTower(int floors);
 
 // The song with the most notes to the beat.
 int DensestSong();

@@ -14,9 +14,6 @@
 namespace bench {
 namespace {
 
-// Five towers built and the sixth under way: the building site, the chalet's floor and the pier's below it.
-constexpr const char* kTowerSave = TESTS_DIR "/saves/tower_six.json";
-
 // Runs `measure` in the lobby of the player of `save`, then gives the game its own player back.
 template <class Measure>
 void InLobbyOf(const char* save, Measure measure) {

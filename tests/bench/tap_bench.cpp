@@ -14,6 +14,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/platform/desktop/desktop.h"
 #include "gamemode/notes/guitar_note_base.h"
 #include "support/frames.h"
 
@@ -104,6 +105,8 @@ public:
 
 private:
     void Pull(const std::stop_token& stop) {
+        // As the sound device's own thread asks for itself.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
         const int frames = AudioDeviceInfo().optimalBufferSize;
         const auto period =
             std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(double(frames) / kRate));
@@ -141,6 +144,8 @@ void MeasureTapToSound() {
 
     Samples lateness, wakes, frames, mixes;
     int unheard = 0;
+    // The window's loop runs where the game's does.
+    PrioritiseInput();
     {
         const RunningClock clock;
         test::SongPlayer player;
@@ -194,6 +199,7 @@ void MeasureTapToSound() {
             land();
         }
     }
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_NORMAL);
     const Samples pullsLate = device.TakePullsLate();
     AudioDevice::Install<FakeAudioDevice>();
     if (lateness.Count() < 20) throw std::runtime_error("too few taps were heard");

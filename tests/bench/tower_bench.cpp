@@ -23,27 +23,7 @@
 namespace bench {
 namespace {
 
-constexpr int kFloors = 1000, kSlots = 6;
-
-// Every floor finished, the table's towers taken in turn and repeated as clones. Each floor's visitors came an hour
-// ago and wait at every slot they may stand at, so that all of them are there from the start.
-void BuildTallTower() {
-    PlayerInfoData& player = DataManager::PlayerInfo;
-    const int towers = TowerInfoUtility::TowerInfoTableData().Count();
-    const std::string now = DateTime::Now().ToString(), anHourAgo = DateTime::Now().AddHours(-1).ToString();
-    player.TowerInfo.Clear();
-    int tower = 1;
-    for (int floor = 1; floor <= kFloors; ++floor) {
-        tower = (floor - 1) % towers + 1;
-        player.TowerInfo.SetTowerInfo(tower, floor, true, true, anHourAgo, 60, 0, 0, floor > towers);
-        for (int order = 1; order <= kSlots; ++order) {
-            player.TowerInteriorInfo.SetTowerInteriorInfo(tower, floor, order, true, TowerInteriorType::TypeA,
-                                                          TowerInteriorState::BatchComplete, now, true, true, true);
-        }
-    }
-    player.SetFloorLevel(kFloors);
-    TowerManager::Instance().SetCurFloorIndex(tower, kFloors);
-}
+constexpr int kFloors = 1000, kSlots = kSlotsPerFloor;
 
 // From leaving a song to a lobby that takes touches, all of it spent on this thread.
 double BackToLobby() {
@@ -80,21 +60,22 @@ double HeapKilobytes() {
     return double(mallinfo2().uordblks) / 1000;
 }
 
-// A floor a frame, which builds and culls a floor in every frame.
-Samples Sweep(TowerItemController& tower, int& mostActive) {
+// `stride` floors a frame, each frame rasterised on software GL. At one floor a frame, every frame brings a floor into
+// view and culls one.
+Samples Sweep(TowerItemController& tower, int& mostActive, int stride) {
     Node& content = *tower.ContentRect();
+    TheScreen().watched = true;
     const float x = content.AnchoredPosition().x;
     Samples frames;
     for (int pass = 0; pass < 2; ++pass) {
-        for (int step = 0; step < kFloors; ++step) {
+        for (int step = 0; step < kFloors; step += stride) {
             const int floor = pass == 0 ? kFloors - 1 - step : step;
             content.SetAnchoredPosition({x, -(tower._baseOffset * float(floor) + 174)});
-            const double start = ProcessorMilliseconds();
-            test::RunFrames(1);
-            frames.Add(ProcessorMilliseconds() - start);
+            frames.Add(Milliseconds([] { test::RunFrames(1); }));
             mostActive = std::max(mostActive, ActiveFloors(tower));
         }
     }
+    TheScreen().watched = false;
     return frames;
 }
 
@@ -102,7 +83,7 @@ void MeasureTallTower() {
     GoToLobby();
     LocalGameData before;
     before.Save();
-    BuildTallTower();
+    BuildTallTower(kFloors);
 
     Samples starts;
     for (int trip = 0; trip < 3; ++trip) starts.Add(BackToLobby());
@@ -112,14 +93,15 @@ void MeasureTallTower() {
     const auto tower = TowerItemController::Instance();
     if (!tower || !tower->ContentRect()) throw std::runtime_error("the lobby has no tower");
     if (int(tower->GetTowerList().size()) != kFloors) throw std::runtime_error("not every floor was laid");
-    // The first sweep loads each tower's pictures and skeletons once; the heap is measured over the second.
+    // The first sweep, whose four floors in view meet every floor, loads each tower's pictures and skeletons once;
+    // the heap is measured over the second.
     int mostActive = 0;
     const std::size_t nodes = Node::LiveCount();
-    Sweep(*tower, mostActive);
+    Sweep(*tower, mostActive, 3);
     const double heap = HeapKilobytes();
-    const Samples frames = Sweep(*tower, mostActive);
-    Report("a frame scrolling a floor a frame to the ground and back, 99th percentile", frames.Percentile(99), "ms",
-           AtMost(16.7));
+    const Samples frames = Sweep(*tower, mostActive, 1);
+    Report("a frame scrolling a floor a frame to the ground and back, on software GL, 99th percentile",
+           frames.Percentile(99), "ms", AtMost(16.7));
     Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
     Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
     Report("visitors waiting on the floors", double(tower->TowerSuportUI()->Shown().size()), "");
@@ -139,15 +121,17 @@ void MeasureTallTower() {
         bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
         saves.Add(ProcessorMilliseconds() - start);
         saver.due = true;
+        TheScreen().watched = true;
         savingFrames.Add(Milliseconds(Application::Step));
+        TheScreen().watched = false;
         writes.Add(Milliseconds(FileWriter::Finish));
     }
     saver.GetNode().Destroy();
     Report(fmt::format("its save serialised and encrypted ({} floors, {} slots), median", kFloors, kFloors * kSlots),
            saves.Median(), "ms", AtMost(10));
     Report("99th percentile", saves.Percentile(99), "ms");
-    Report("a lobby frame that saves, median", savingFrames.Median(), "ms", AtMost(16.7));
-    Report("99th percentile", savingFrames.Percentile(99), "ms");
+    Report("a lobby frame that saves, on software GL, the slowest", savingFrames.Max(), "ms", AtMost(16.7));
+    Report("its median", savingFrames.Median(), "ms");
     Report(fmt::format("then the wait for its write and syncs on the writer's thread ({} kB), median",
                        bytes.size() / 1000),
            writes.Median(), "ms");
