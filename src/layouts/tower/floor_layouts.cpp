@@ -165,7 +165,6 @@ TowerInteriorItem& AddSlot(Node& floor, const SlotDesign& design) {
     }
     slot._swapParent = Group(node, "SwapTr", At({0, 10}));
     // Under everything else the slot shows; a hanging object's place is marked under the ceiling.
-    const bool hangs = std::ranges::any_of(design.looks, &Look::hangs);
     auto& spot = node.Add<BuildSpot>();
     spot.slot = slot;
     spot.mark = Picture(node, "BuildSpot", "Tower/spot",
