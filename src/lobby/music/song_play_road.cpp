@@ -13,6 +13,7 @@
 #include "lobby/scene/lobby_scene.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/loading_block_utility.h"
 #include "ui/popup/message_box_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
@@ -172,9 +173,15 @@ void SongPlayRoad::InGamePlayProc() {
     }
     FlyCoins(std::min(_trip->cost, gold), _trip->rowPosition);
     Tween::After(kPaymentDelay, Bind(this, &SongPlayRoad::Pay));
+    // The payment waits for the coins. Meanwhile the tap is answered at once with the loading sign, which also
+    // shows every other touch that the road is busy.
+    _awaitingPayment = true;
+    LoadingBlockUtility::Loading(GetNode(),
+                                 {[road = Ref<SongPlayRoad>(*this)] { return !road || !road->_awaitingPayment; }});
 }
 
 void SongPlayRoad::Pay() {
+    _awaitingPayment = false;
     // Another screen has started a song during the wait.
     if (IsSceneInTransition()) return ShowTrueBalance();
 
