@@ -78,7 +78,7 @@ DateTime SavedTime(DateTime time) {
 std::string SavedTimeText(std::string text, bool required) {
     if (text.empty() && !required) return text;
     const auto time = DateTime::Parse(text);
-    if (time && WithinReach(*time)) return text;
+    if (time && (WithinReach(*time) || (!required && *time == DateTime::MinValue()))) return text;
     Log::Warning("The save holds \"{}\" for a time, {}; it is read as now", text, time ? "out of range" : "unreadable");
     return ToTextDate(DateTime::Now());
 }

@@ -25,8 +25,8 @@ TextDate ToTextDate(DateTime time);
 // A time more than fifty years from now reads as now, so that no timer finishes by itself and the clock's arithmetic
 // holds. `DateTime::MinValue`, a new player's "never", is left alone.
 DateTime SavedTime(DateTime time);
-// The same for a time kept as text, where "never" is empty: text that is no time reads as now, and so does an empty
-// one when `required`.
+// The same for a time kept as text: text that is no time reads as now. Unless `required`, as a build's start is, an
+// empty one and the earliest one are "never" and stay.
 std::string SavedTimeText(std::string text, bool required = false);
 // A count below zero reads as none.
 int SavedCount(int count, std::string_view what);

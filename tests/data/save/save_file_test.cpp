@@ -121,7 +121,7 @@ TEST_F(SaveFile, TimesOutOfReachReadAsNowAndCountsBelowZeroAsNone) {
     const std::int64_t farFuture = DateTime(9999, 12, 31).ToBinary();
     ASSERT_TRUE(Loads(Encrypted(fmt::format(R"({{"_playerInfoData": {{
         "FloorLevel": 1, "FloorIndex": 1, "RealGold": -1000, "RealRuby": 7, "GoldKey": -3, "RealTicket": 4,
-        "EventTicket": -9, "NextFreeItemTime": {}, "FreeRouletteUseTime": 0, "FirstOpenTime": "0001-01-01",
+        "EventTicket": -9, "NextFreeItemTime": {}, "FreeRouletteUseTime": 0, "FirstOpenTime": "9999-12-31",
         "NotificationRewardGetTime": "9999-12-31 23:59:59",
         "MaterialInfo": {{"_materialInfoList": [{{"Index": 1, "Count": -50}}, {{"Index": 2, "Count": 3}}]}},
         "TowerInteriorInfo": {{"_towerInteriorInfos": [
@@ -130,7 +130,8 @@ TEST_F(SaveFile, TimesOutOfReachReadAsNowAndCountsBelowZeroAsNone) {
             {{"ParentIndex": 1, "FloorIndex": 1, "Order": 3, "State": 2, "time": "soon"}},
             {{"ParentIndex": 1, "FloorIndex": 1, "Order": 4, "State": 1, "time": ""}},
             {{"ParentIndex": 1, "FloorIndex": 1, "Order": 5, "State": 1, "time": "2026-03-01 11:59:00"}},
-            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 6, "State": 0, "time": ""}}]}}}}}})",
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 6, "State": 0, "time": ""}},
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 7, "State": 3, "time": "0001-01-01 00:00:00"}}]}}}}}})",
                                             farFuture))));
     EXPECT_EQ(player.Gold(), 0);
     EXPECT_EQ(player.Ruby(), 7);
@@ -150,6 +151,7 @@ TEST_F(SaveFile, TimesOutOfReachReadAsNowAndCountsBelowZeroAsNone) {
     for (const int order : {1, 2, 3, 4}) EXPECT_EQ(DateTime::Parse(startOf(order)), now) << order;
     EXPECT_EQ(startOf(5), "2026-03-01 11:59:00");
     EXPECT_EQ(startOf(6), "");
+    EXPECT_EQ(startOf(7), "0001-01-01 00:00:00") << "a finished object's start is no longer needed";
     for (const char* warned : {"-1000 gold", "-50 of material 1", "9999-12-31 23:59:59", "\"soon\" for a time"}) {
         EXPECT_THAT(test::LoggedLines(), testing::Contains(testing::HasSubstr(warned)));
     }
