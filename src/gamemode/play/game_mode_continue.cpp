@@ -83,7 +83,7 @@ Routine GameModeManager::_GuitarGameContinue(bool isAngelWing) {
     const float resumeTime = CurrentTime() - rewind;
     Tween::Value(CurrentTime(), resumeTime, _settings->ReverseTweenTime(), Bind(this, &GameModeManager::MoveNotes))
         .Ease(_settings->ReverseTweenType());
-    if (isFirstPlay && _ftueTryAgainPopup) _ftueTryAgainPopup->Open();
+    if (isFirstPlay && _ftueTryAgainPopup) _ftueTryAgainPopup->Open(_gameEndType == GameEndType::JudgeMentOut);
     SetCurrentTime(resumeTime);
     co_await Wait::Seconds(_settings->ReverseTweenTime() + kRestAfterRewind);
 

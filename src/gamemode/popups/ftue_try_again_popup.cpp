@@ -2,7 +2,8 @@
 
 namespace KVRT {
 
-void FtueTryAgainPopup::Open() {
+void FtueTryAgainPopup::Open(bool tilePassed) {
+    _description->SetLanguage(tilePassed ? "TRY_AGAIN_DESC_PASSED" : "TRY_AGAIN_DESC");
     SetActive(true);
     _isOpen = true;
     AddPopUpIInterface();

@@ -162,8 +162,10 @@ void InGameResultPopup::ShowRank() {
 }
 
 void InGameResultPopup::ShowScore() {
-    _newRecordSpine->SetActive(_isNewRecord);
-    if (_isNewRecord) SpineUtility::SetAnimation(_newRecordSpine, 0, "Idle", true);
+    // A failed try is no record to celebrate, even when it is the song's first score.
+    const bool record = _isNewRecord && _stars > 0;
+    _newRecordSpine->SetActive(record);
+    if (record) SpineUtility::SetAnimation(_newRecordSpine, 0, "Idle", true);
     if (_gameMode == GameModeType::ChallengeMode) {
         _missionClearSpine->SetActive(RecordMission());
         OffLineDataManager::Instance().SaveGameData();

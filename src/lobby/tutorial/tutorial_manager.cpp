@@ -434,6 +434,9 @@ void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row, bool
             lobby->SetAngelWingIcon();
             if (const auto panel = TowerUI::Instance()) panel->Refresh(false);
         }
+        // What a phase opens shows its own look at once.
+        lobby->CheckMissionNotice();
+        if (const auto panel = TowerUI::Instance()) panel->RefreshLocks();
     }
     if (!passed) OnEndTutorialAction(row);
 }
