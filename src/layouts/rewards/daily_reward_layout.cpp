@@ -60,12 +60,13 @@ void BuildDailyReward(Node& root) {
                              LoadSprite("Daily/cell_items")};
     popup._takenTxt = Label(frame.body, "SeeYou", "DAILY_REWARD_TAKEN", TopBand(440, 44), kBody.Colored(kSoftInk));
 
-    Node& buttons = Group(frame.body, "Buttons", BottomBand(10, 110));
-    popup._spotLightBtnObj =
-        Picture(buttons, "Spotlight", "Kit/glow", At(Align::Left, {140, 0}, {360, 200}), kSun.WithAlpha(0.7f))
-            .GetNode();
-    const auto take = Button(buttons, "TakeReward", "BUTTON_GET", Tone::Mint, At(Align::Left, {140, 0}, {270, 104}),
+    // A row, so that the double button stands alone in the middle for a subscriber, who has no take button.
+    Node& buttons = Row(frame.body, "Buttons", BottomBand(10, 110), 70);
+    const auto take = Button(buttons, "TakeReward", "BUTTON_GET", Tone::Mint, At({0, 0}, {270, 104}),
                              Bind(popup, &DailyRewardPopup::OnGetReward));
+    popup._spotLightBtnObj =
+        Picture(take.node, "Spotlight", "Kit/glow", At({0, 0}, {360, 200}), kSun.WithAlpha(0.7f)).GetNode();
+    popup._spotLightBtnObj->SetSiblingIndex(0);
     ForTutorial(take.node);
     popup._normalRewardButton = take.button;
     popup._btnImg = take.plate;
@@ -74,8 +75,7 @@ void BuildDailyReward(Node& root) {
     popup._btnTxtGreenColor = Color::Hex(0x1E8A70);
     popup._btnTxtGrayColor = Color::Hex(0x6A6291);
 
-    const auto twice =
-        Button(buttons, "DoubleReward", "BUTTON_DOUBLE_REWARD", Tone::Sky, At(Align::Right, {-140, 0}, {270, 104}));
+    const auto twice = Button(buttons, "DoubleReward", "BUTTON_DOUBLE_REWARD", Tone::Sky, At({0, 0}, {270, 104}));
     Fill(70, 2, 14, 8).ApplyTo(twice.label->GetNode());
     auto& doubled = twice.node.Add<DoubleDailyRewardButton>();
     doubled.button = twice.button;

@@ -149,13 +149,12 @@ TowerInteriorItem& AddSlot(Node& floor, const SlotDesign& design) {
     button.onLongClick.Add(Bind(slot, &TowerInteriorItem::OnLongClickEvent));
     slot._eventButton = button;
     ForTutorial(node);
-    bool hangs = false;
+    const bool hangs = std::ranges::any_of(design.looks, &Look::hangs);
     for (const Look& look : design.looks) {
         const Vec2 at = look.hangs ? Vec2{0, kCeiling - design.foot.y} : Vec2{0, 0};
         auto info = AddLook(node, "Tower/Objects/" + look.skeleton, look.type, at);
         if (look.hangs) info.InteriorObj->SetPivot({0.5f, 1});
         slot._spineInfoList.push_back(info);
-        hangs = hangs || look.hangs;
     }
     // A look that hangs from the ceiling is far above the slot's place on the floor, and is touched where it hangs.
     if (hangs) {
