@@ -1,7 +1,9 @@
 #include "data/options/option_data_manager.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/platform/preferences.h"
 #include "lobby/lobby_support.h"
+#include "rewards/channel/yaro_static_manager.h"
 #include "services/billing/billing_manager.h"
 #include "services/billing/iap_product_catalog.h"
 #include "services/screen_helpers.h"
@@ -41,6 +43,8 @@ TEST_F(Billing, AfterALanguageChangeAPurchaseIsGrantedOnce) {
     const int product = ShopInfoUtility::GetShopInfoData("SHOP_ITEM_10_RUBY")->ProductInfos.at(0);
     const int packSize = ShopProductInfoUtility::GetShopProductInfoData(product)->Value;
     const int rubies = DataManager::PlayerInfo.Ruby();
+    // The channel edition's ruby packs cost vouchers too.
+    Preferences::Instance().SetInt(YaroStaticManager::kCouponKey, 168);
     Buy("SHOP_ITEM_10_RUBY");
     EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies + packSize);
     EXPECT_TRUE(DataManager::PlayerInfo.IsFirstPurchase);

@@ -27,7 +27,8 @@ public:
     PlayDataResult LobbyDoubleGold(int getGold);
     PlayDataResult LobbyTicketBonus(int value);
 
-    // Tower spends. The caller has checked the price, and saves once it has built what was paid for.
+    // Tower spends, each a whole trade: a price above the balance is refused (-10, -20 or -1) and changes nothing.
+    // A screen that builds what is paid for names that in its own `Trade` instead.
     PlayDataResult CreateTowerUseGold(int value);
     PlayDataResult CreateUseTicket(int value);
     PlayDataResult ImmeateUseRuby(int value);

@@ -4,6 +4,7 @@
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/goods.h"
 #include "data/play_data/lobby_play_data_proc.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -11,7 +12,6 @@
 #include "data/state/timers.h"
 #include "engine/render/sprite.h"
 #include "lobby/scene/lobby_scroll_controller.h"
-#include "rewards/channel/yaro_static_manager.h"
 #include "ui/popup/message_box_utility.h"
 
 namespace KVRT {
@@ -38,16 +38,9 @@ constexpr VoucherPack kGoldPacks[] = {{"SHOP_ITEM_GOLD_1", 168, 500},
 
 PlayerInfoData& player = DataManager::PlayerInfo;
 
-// The pack's amount; nothing, and nothing paid, when the item is none of `packs`.
-std::optional<int> PayVouchers(std::span<const VoucherPack> packs, const ShopCSVData& item) {
+const VoucherPack* FindPack(std::span<const VoucherPack> packs, const ShopCSVData& item) {
     const auto pack = std::ranges::find(packs, item.ItemCodeName, &VoucherPack::itemCodeName);
-    if (pack == packs.end()) return {};
-    YaroStaticManager::YaroCostCouponCount(pack->vouchers);
-    return pack->amount;
-}
-
-bool IsPackOf(std::span<const VoucherPack> packs, const ShopCSVData& item) {
-    return std::ranges::find(packs, item.ItemCodeName, &VoucherPack::itemCodeName) != packs.end();
+    return pack == packs.end() ? nullptr : &*pack;
 }
 
 // Checked again when the purchase is made: a second confirm box, opened while the first was up, may come too late.
@@ -138,25 +131,32 @@ int LeftAfterCraft(const MaterialPopInfo& material) {
 
 } // namespace
 
+// A voucher pack is paid here, at the confirm, and refused whole when the vouchers are short by then.
 PlayDataResult LobbyPlayDataProc::ChargeRuby(const ShopCSVData& product) {
     const ShopProductInfoCSVData* rubies = FirstProductOf(&product);
     if (!rubies) return PlayDataResult::Failed;
-    player.AddRuby(PayVouchers(kRubyPacks, product).value_or(rubies->Value));
-    SaveAndConfirm();
-    return PlayDataResultProcess(LOBBY::CHARGE_RUBY);
+    const VoucherPack* pack = FindPack(kRubyPacks, product);
+    Trade trade(LOBBY::CHARGE_RUBY);
+    if (pack) trade.Pay(Currency::Voucher, pack->vouchers);
+    const PlayDataResult result = trade.Give(RewardType::Ruby, pack ? pack->amount : rubies->Value).Make();
+    if (result == PlayDataResult::Success) ShowToast(kPurchasedText);
+    return result;
 }
 
 PlayDataResult LobbyPlayDataProc::ChargeGold(std::string_view productName) {
     const ShopCSVData* item = ShopInfoUtility::GetShopInfoData(productName);
     const ShopProductInfoCSVData* gold = FirstProductOf(item);
     if (!gold) return PlayDataResult::Failed;
-    if (!IsPackOf(kGoldPacks, *item) && CannotPay(*item)) return PlayDataResult::NotEnoughRuby;
-
-    const auto packAmount = PayVouchers(kGoldPacks, *item);
-    if (!packAmount) PayRubies(*item);
-    player.AddGold(packAmount.value_or(gold->Value));
-    SaveAndConfirm();
-    return PlayDataResultProcess(LOBBY::CHARGE_GOLD);
+    const VoucherPack* pack = FindPack(kGoldPacks, *item);
+    Trade trade(LOBBY::CHARGE_GOLD);
+    if (pack) {
+        trade.Pay(Currency::Voucher, pack->vouchers);
+    } else if (ShopPurchaseType(item->PurchaseType) == ShopPurchaseType::Ruby) {
+        trade.Pay(Currency::Ruby, item->Price);
+    }
+    const PlayDataResult result = trade.Give(RewardType::Gold, pack ? pack->amount : gold->Value).Make();
+    if (result == PlayDataResult::Success) ShowToast(kPurchasedText);
+    return result;
 }
 
 PlayDataResult LobbyPlayDataProc::BuyCollectionItem(const ShopCSVData& product, bool isRestore) {

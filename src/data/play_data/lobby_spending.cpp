@@ -1,5 +1,6 @@
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/lobby_play_data_proc.h"
+#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/music_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -38,24 +39,21 @@ PlayDataResult LobbyPlayDataProc::LobbyTicketBonus(int value) {
     return SaveAndBroadcast(LOBBY::LOBBY_TICKET_BONUS);
 }
 
+// The screens check first, but a balance never goes below zero: a price that cannot be paid is refused whole.
 PlayDataResult LobbyPlayDataProc::CreateTowerUseGold(int value) {
-    player.SpendGold(value);
-    return PlayDataResultProcess(LOBBY::CREATE_TOWER_USE_GOLD);
+    return Trade(LOBBY::CREATE_TOWER_USE_GOLD).Pay(Currency::Gold, value).Make();
 }
 
 PlayDataResult LobbyPlayDataProc::CreateUseTicket(int value) {
-    player.SpendTicket(value);
-    return PlayDataResultProcess(LOBBY::CREATE_USE_TICKET);
+    return Trade(LOBBY::CREATE_USE_TICKET).Pay(Currency::Ticket, value).Make();
 }
 
 PlayDataResult LobbyPlayDataProc::ImmeateUseRuby(int value) {
-    player.SpendRuby(value);
-    return PlayDataResultProcess(LOBBY::IMMEDIATE_USE_RUBY);
+    return Trade(LOBBY::IMMEDIATE_USE_RUBY).Pay(Currency::Ruby, value).Make();
 }
 
 PlayDataResult LobbyPlayDataProc::SwapUseRuby(int value) {
-    player.SpendRuby(value);
-    return PlayDataResultProcess(LOBBY::SWAP_USE_RUBY);
+    return Trade(LOBBY::SWAP_USE_RUBY).Pay(Currency::Ruby, value).Make();
 }
 
 PlayDataResult LobbyPlayDataProc::UnlockSpecialMusic(int musicIndex) {

@@ -90,9 +90,10 @@ Routine GameModeManager::_GuitarGameContinue(bool isAngelWing) {
     if (isFirstPlay) {
         _isWaitingForRetry = true;
         if (_ftueTryAgainPopup) _ftueTryAgainPopup->AwaitTap();
-        co_await Wait::Until(IsScreenTouched);
+        co_await Wait::Until(
+            [this] { return IsScreenTouched() || (_ftueTryAgainPopup && !_ftueTryAgainPopup->IsOpen()); });
         _isWaitingForRetry = false;
-        if (_ftueTryAgainPopup) _ftueTryAgainPopup->Close();
+        if (_ftueTryAgainPopup && _ftueTryAgainPopup->IsOpen()) _ftueTryAgainPopup->Close();
     }
 
     _gameEndType = GameEndType::None;

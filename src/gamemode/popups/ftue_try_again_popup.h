@@ -18,7 +18,9 @@ public:
     // "Tap to try again" shows only once a tap does it: during the rewind a tap is not taken.
     void AwaitTap() { _prompt->SetActive(true); }
     void Close();
+    // The back key closes it as a tap does, and the song goes on as after the tap.
     void ClosePopUp(bool isUnconditional) override { Close(); }
+    bool IsOpen() const { return _isOpen; }
 
     Ref<CanvasGroup> _group;
     Ref<CommonText> _description;
@@ -27,6 +29,7 @@ public:
 
 private:
     Tween _fade;
+    bool _isOpen = false;
 };
 
 } // namespace KVRT

@@ -5,6 +5,7 @@
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
+#include "data/state/in_game_play_data.h"
 #include "engine/canvas/scroll_rect.h"
 #include "gamemode/popups/play_cost.h"
 #include "gamemode/scenes/play_exit.h"
@@ -51,6 +52,13 @@ bool CheckAdPlayRubies() {
     return false;
 }
 
+// Checked before anything is asked or paid: a song without a readable chart could only take the price and go nowhere.
+bool CheckPlayable(const MusicInfoCSVData& song) {
+    if (GameData::InGamePlayData::ReadChart(song, AssetGroup::LobbyScene)) return true;
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SONG_UNPLAYABLE_MSG"));
+    return false;
+}
+
 RewardAdType RewardFor(const MusicInfoCSVData& song) {
     if (ListTypeOf(song) == MusicListType::Special) return RewardAdType::StagePreview;
     return ListTypeOf(song) == MusicListType::Secreat ? RewardAdType::SecretMusicBox : RewardAdType::None;
@@ -68,7 +76,7 @@ bool SongPlayRoad::IsBusy() const {
 }
 
 bool SongPlayRoad::Begin(const SongTap& tap) {
-    if (IsBusy() || !tap.song) return false;
+    if (IsBusy() || !tap.song || !CheckPlayable(*tap.song)) return false;
     _trip = Trip{tap, DataManager::PlayerInfo.CurrGameMode, CurrentPlayCost()};
     return true;
 }
@@ -78,7 +86,7 @@ void SongPlayRoad::OnClickPlay(const SongTap& tap) {
 }
 
 void SongPlayRoad::OnClickPlayAD(const SongTap& tap) {
-    if (IsBusy() || !tap.song || !CheckAdPlayRubies()) return;
+    if (IsBusy() || !tap.song || !CheckPlayable(*tap.song) || !CheckAdPlayRubies()) return;
     MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("是否花费200钻石解锁？"),
                                                Bind(this, &SongPlayRoad::PayRubies, tap));
 }

@@ -101,6 +101,7 @@ void LobbyScene::RefreshNotices() {
     // The doubled gold of a song left untaken waits here; the button shows nothing unless asked.
     CheckGoldBonus();
     Refresh(_oldVipButton);
+    Refresh(_starterBundleButton);
     SetPlayServiceUI(GameServicePlatForm::PlayService);
 }
 

@@ -165,6 +165,10 @@ public:
     Ref<StarterBundleButton> _starterBundleButton;
     Ref<LimitedNoAdsButton> _limitedNoAdsButton;
     Ref<CanvasGroup> _vipTooltip;
+    // The crown's word follows its text: its box is as wide as `_vipTooltipBoxSize` and grows a line at a time.
+    Ref<Text> _vipTooltipText;
+    Ref<Image> _vipTooltipBox;
+    Vec2 _vipTooltipBoxSize{216, 114}, _vipTooltipTextInset{20, 10};
 
     // The displays of the notices; any may be missing.
     Ref<Text> _bonusBoxText;

@@ -56,7 +56,8 @@ protected:
         }
         tables.SHOPPRODUCTONFO.Replace(products);
         tables.SHOPINFO.Replace({Item("SHOP_ITEM_AD_RUBY", {Product::Ruby}),
-                                 Item("SHOP_ITEM_GOLD_2", {Product::Gold}, 5), Item("gold", {Product::Gold}, 5),
+                                 Item("SHOP_ITEM_GOLD_2", {Product::Gold}, 5),
+                                 Item("SHOP_ITEM_GOLD_4", {Product::Gold}), Item("gold", {Product::Gold}, 5),
                                  Item("hollow", {Product::None}, 5), Item("dear gold", {Product::Gold}, 101)});
 
         Tune("UFO_BONUS_RUBY", 11);
@@ -133,10 +134,16 @@ TEST_F(Operations, SpendingAndSmallGains) {
     CheckEach({
         CASE(lobby.PlayGameUseGold(100), 0, "save 3", {{"gold", -100}}),
         CASE(lobby.PlayGameUseGold(101), -1, "", {}),
-        CASE(lobby.CreateTowerUseGold(150), 0, "4", {{"gold", -150}}),
-        CASE(lobby.CreateUseTicket(150), 0, "5", {{"ticket", -150}}),
-        CASE(lobby.ImmeateUseRuby(3), 0, "6", {{"ruby", -3}}),
-        CASE(lobby.SwapUseRuby(20), 0, "7", {{"ruby", -20}}),
+        CASE(lobby.CreateTowerUseGold(100), 0, "save 4", {{"gold", -100}}),
+        CASE(lobby.CreateUseTicket(100), 0, "save 5", {{"ticket", -100}}),
+        CASE(lobby.ImmeateUseRuby(3), 0, "save 6", {{"ruby", -3}}),
+        CASE(lobby.ImmeateUseRuby(0), 0, "save 6", {}),
+        CASE(lobby.SwapUseRuby(20), 0, "save 7", {{"ruby", -20}}),
+        // A balance never goes below zero: what cannot be paid is refused, and nothing changes.
+        CASE(lobby.CreateTowerUseGold(150), -10, "", {}),
+        CASE(lobby.CreateUseTicket(101), -1, "", {}),
+        CASE(lobby.ImmeateUseRuby(101), -20, "", {}),
+        CASE(lobby.SwapUseRuby(101), -20, "", {}),
         CASE(lobby.CreateTowerGetGold(9), 0, "save 23", {{"gold", 9}}),
         CASE(lobby.LobbyDoubleGold(9), 0, "save 55", {{"gold", 9}}),
         CASE(lobby.LobbyTicketBonus(2), 0, "save 56", {{"ticket", 2}}),
@@ -296,6 +303,9 @@ TEST_F(Operations, Shop) {
 
         // A price that is no longer held when confirmed, as from a second confirm box.
         CASE(lobby.ChargeGold("dear gold"), -20, "", {}),
+        // A voucher pack that the vouchers no longer cover, as from a second confirm box.
+        CASE(lobby.ChargeGold("SHOP_ITEM_GOLD_4"), -1, "", {}),
+        CASE(lobby.ChargeRuby(Item("SHOP_ITEM_330_RUBY", {Ruby})), -1, "", {}),
         CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 101)), -20, "", {}),
         CASE(lobby.BuyPackageItem(Item("dear", {Ruby, Gold}, 101)), -20, "", {}),
         CASE(lobby.BuyPackageItem(Item("dear", {Thema}, 101), true), 0, "29 save", {{"recipe", 1}, {"bought", 1}}),
