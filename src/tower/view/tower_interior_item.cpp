@@ -317,6 +317,13 @@ void TowerInteriorItem::ReturnIcons() {
 }
 
 void TowerInteriorItem::SetStateUI(bool isWait, bool isCopy) {
+    SetBadges(isWait, isCopy);
+    if (const auto view = TowerItemController::Instance(); view && view->TowerSuportUI()) {
+        view->TowerSuportUI()->KeepClearOfBadges(_towerIdx, _flooridx);
+    }
+}
+
+void TowerInteriorItem::SetBadges(bool isWait, bool isCopy) {
     _markerPulse.Kill();
     if (_stateImg) _stateImg->GetNode().SetScale(1.f);
     if (isWait) {

@@ -136,6 +136,7 @@ public:
     Vec2 _recipeOffset{0.025f, 0.385f}; // in world units, from the state badge
 
 private:
+    void SetBadges(bool isWait, bool isCopy);
     friend class TowerInteriorItemTimer;
 
     bool HasPlaceholder() const { return _defaultInfo.InteriorObj != nullptr; }

@@ -9,6 +9,7 @@
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
@@ -199,6 +200,23 @@ void TowerSupportItem::PlaySupportSpeak(bool IsFull) {
     if (const auto voice = VoiceOf(_item->SoundType())) SoundManager::Instance().Play(*voice);
 }
 
+void TowerSupportItem::StandClearOf(const std::vector<Rect>& badges) {
+    constexpr float kGap = 0.05f;
+    Node& node = GetNode();
+    node.SetPosition(rest);
+    // A bubble raised over one badge may meet the next one up.
+    for (std::size_t pass = 0; pass <= badges.size(); ++pass) {
+        Stage::Layout();
+        const Rect box = _msgBoxImg->GetNode().WorldRect();
+        float lift = 0;
+        for (const Rect& badge : badges) {
+            if (box.Overlaps(badge)) lift = std::max(lift, badge.Max().y - box.Min().y);
+        }
+        if (lift <= 0) return;
+        node.SetPosition(Vec2(node.Position()) + Vec2{0, lift + kGap});
+    }
+}
+
 void TowerSupportItem::Close() {
     if (const auto view = TowerItemController::Instance(); view && view->TowerSuportUI()) {
         view->TowerSuportUI()->Release(this);
@@ -237,10 +255,37 @@ void TowerSupportUI::AddSupoortItem(Ref<TowerItem> toweritem) {
         const Node& place = slot->GetNode();
         node.SetAnchors(place.AnchorMin(), place.AnchorMax());
         node.SetScale(place.Scale());
-        node.SetPosition(Vec2(place.Position()) + Vec2{0, kBubbleRise});
+        bubble->rest = Vec2(place.Position()) + Vec2{0, kBubbleRise};
+        node.SetPosition(bubble->rest);
         bubble->SetItem(slot);
         _supoortList.push_back(bubble);
         _byPlace[{slot->FloorIndx(), slot->Order()}] = bubble;
+    }
+    KeepClearOfBadges(toweritem->TowerIndex(), toweritem->FloorIndex());
+}
+
+void TowerSupportUI::KeepClearOfBadges(int towerIdx, int floorIdx) {
+    const auto view = TowerItemController::Instance();
+    const Ref<TowerItem> floor = view ? view->GetTowerItem(towerIdx, floorIdx) : Ref<TowerItem>{};
+    if (!floor) return;
+    const auto& slots = floor->GetTowerInteriorItems();
+    const auto hasBubble = [&](const Ref<TowerInteriorItem>& slot) {
+        return slot && GetSupportItem(floorIdx, slot->Order());
+    };
+    // Most floors have no visitor, and laying the screen out has its cost.
+    if (std::ranges::none_of(slots, hasBubble)) return;
+    Stage::Layout();
+    std::vector<Rect> badges;
+    for (const auto& slot : floor->GetTowerInteriorItems()) {
+        if (!slot) continue;
+        for (const Component* badge : {static_cast<const Component*>(slot->_remaindTime.Get()),
+                                       static_cast<const Component*>(slot->StateImg().Get())}) {
+            if (badge && badge->IsActiveAndEnabled()) badges.push_back(badge->GetNode().WorldRect());
+        }
+    }
+    for (const auto& slot : floor->GetTowerInteriorItems()) {
+        if (!slot) continue;
+        if (const auto bubble = GetSupportItem(floorIdx, slot->Order())) bubble->StandClearOf(badges);
     }
 }
 

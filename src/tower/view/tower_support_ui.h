@@ -45,6 +45,10 @@ public:
     static std::optional<FXSound> VoiceOf(SupportSoundType type);
     void Close();
     void ReleaseWrapper();
+    // Back over its object, then higher as long as it would cover any of these: another slot's words or timer.
+    void StandClearOf(const std::vector<Rect>& badges);
+
+    Vec2 rest{0}; // over its object, where it is placed
 
     // Set by the template.
     Ref<Node> _iconTr;
@@ -85,6 +89,8 @@ public:
     void Release(Ref<TowerSupportItem> item);
     void Release();
     const std::vector<Ref<TowerSupportItem>>& Shown() const { return _supoortList; }
+    // After a slot of the floor has shown or hidden its words or its timer: no bubble of the floor covers them.
+    void KeepClearOfBadges(int towerIdx, int floorIdx);
 
     Ref<Node> _parent;
 
