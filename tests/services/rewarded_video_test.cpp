@@ -1,9 +1,9 @@
+#include "data/state/saved_keys.h"
 #include "engine/app/application.h"
 #include "engine/base/time.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
-#include "engine/platform/preferences.h"
 #include "services/ads/ad_result_queue.h"
 #include "services/ads/fake_adwick.h"
 #include "services/channel/game_setting.h"
@@ -148,7 +148,7 @@ TEST_F(RewardedVideo, SomeRewardsNeedNoVideo) {
     Ask(true);
     GameSetting::Instance().appChannelType = GameSetting::ChannelType::NoAd;
     Ask();
-    Preferences::Instance().SetInt("YaroRemoveAds", 1);
+    SavedKeys::SetInt("YaroRemoveAds", 1);
     Ask();
     EXPECT_THAT(outcomes, ElementsAre(true, true, true));
     EXPECT_EQ(Time::Scale(), 1);

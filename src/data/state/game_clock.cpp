@@ -43,7 +43,8 @@ void PutRight(DateTime now) {
         NotAfter(*stamp, now);
     }
     const auto* wheel = ConfigUtility::Get<RouletteConfig>();
-    AtMostAhead(player.NextRouletUseTime, now, TimeSpan::FromMinutes(wheel ? wheel->RefreshTime() : 180));
+    AtMostAhead(player.NextRouletUseTime, now,
+                TimeSpan::FromMinutes((wheel ? *wheel : RouletteConfig{}).RefreshTime()));
     AtMostAhead(player.NextFreeItemTime, now, TimeSpan::FromHours(PlayerInfoData::kFreeItemWaitHours));
     const auto* rubies = ConfigUtility::Get<FreeADRubyConfig>();
     AtMostAhead(player.NextADFreeRubyTime, now,

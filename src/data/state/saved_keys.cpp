@@ -23,7 +23,7 @@ StoredKey* Find(std::string_view key) {
 constexpr std::string_view kIntKeys[] = {"YaroCouponCount",         "YaroAllCouponCount",  "YaroUncommonSkinChipCount",
                                          "YaroFreeAdFragmentCount", "YaroTenGachaCount",   "YaroPlayerGachaCount",
                                          "YaroBuyStoreItemCount",   "YaroBuyStoreItemTime"};
-constexpr std::string_view kStringKeys[] = {"YaroRemoveAds", "YaroOneGachaNextTime"};
+constexpr std::string_view kStringKeys[] = {"YaroRemoveAds", "YaroOneGachaNextTime", "YaroPlayerDeraziShare"};
 constexpr std::string_view kVipEndKey = "VipSubscriptionEnd";
 
 } // namespace

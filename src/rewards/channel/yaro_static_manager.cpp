@@ -37,7 +37,6 @@ void YaroStaticManager::YaroCostCouponCount(int cost) {
     if (!YaroCheckCouponCount(cost)) return;
     Lower(kCouponKey, cost);
     YaroChangeCouponEvent();
-    OffLineDataManager::Instance().SaveGameData();
 }
 
 bool YaroStaticManager::YaroCheckSkinChipCount(int cost) {

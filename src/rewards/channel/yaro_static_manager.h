@@ -29,7 +29,7 @@ public:
     static Event<> YaroChangeCouponEvent;
     static Event<> YaroChangeGemEvent; // after a continue was paid with rubies
 
-    // Spending more than is held does nothing.
+    // Spending more than is held does nothing. Spending vouchers is part of a trade, which saves.
     static bool YaroCheckCouponCount(int cost);
     static void YaroCostCouponCount(int cost);
     static bool YaroCheckSkinChipCount(int cost);

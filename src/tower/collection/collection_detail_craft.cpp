@@ -14,8 +14,8 @@
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/canvas/image.h"
-#include "engine/platform/preferences.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -137,7 +137,6 @@ void CollectionDetailUI::EditionUnlock() {
         _playBtnOneTimePushCheck = false;
         return;
     }
-    auto& store = Preferences::Instance();
     if (rule->chips > 0) {
         const int cost = rule->chips;
         if (YaroStaticManager::YaroCheckSkinChipCount(cost)) {
@@ -151,14 +150,13 @@ void CollectionDetailUI::EditionUnlock() {
         }
         _playBtnOneTimePushCheck = false;
     } else if (rule->tenDraws > 0) {
-        if (store.GetInt(YaroStaticManager::kTenDrawCountKey) >= rule->tenDraws) return CraftResult(true);
+        if (SavedKeys::GetInt(YaroStaticManager::kTenDrawCountKey) >= rule->tenDraws) return CraftResult(true);
         MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("十连氪金次数不足"));
         _playBtnOneTimePushCheck = false;
     } else if (rule->share) {
-        if (!store.HasKey(kShareKey)) {
+        if (!SavedKeys::HasKey(kShareKey)) {
             NibSDKManager::Instance().callSpecialFinc("DeraziShare");
-            store.SetString(kShareKey, "");
-            store.Save();
+            SavedKeys::SetString(kShareKey, "");
         }
         CraftResult(true);
     }

@@ -1,5 +1,5 @@
 #include "data/player_fixture.h"
-#include "engine/platform/preferences.h"
+#include "data/state/saved_keys.h"
 #include "rewards/boxes/box_tallies.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "services/config/config_records.h"
@@ -69,7 +69,7 @@ protected:
     void Reset() {
         saves.DeleteGameData();
         player.RealGold = player.RealRuby = player.RealTicket = 100;
-        Preferences::Instance().SetInt(YaroStaticManager::kCouponKey, 1000);
+        SavedKeys::SetInt(YaroStaticManager::kCouponKey, 1000);
         Clock::Advance(1); // a new player's boost ends at the moment of creation
     }
 
@@ -88,7 +88,7 @@ protected:
                       {"recipe", player.RecipeInfo.IsRecipeComplete(7)},
                       {"songs", int(player.SpecialMusicInfo.UnLockSpecialMusicInfoList().size())},
                       {"stamps", missions.StampMissionCount},
-                      {"vouchers", Preferences::Instance().GetInt(YaroStaticManager::kCouponKey)},
+                      {"vouchers", SavedKeys::GetInt(YaroStaticManager::kCouponKey)},
                       {"bought", 0}};
         for (int index = 1; index <= 4; ++index) {
             held[fmt::format("material{}", index)] = player.MaterialInfo.GetMatrialCount(index);
@@ -345,16 +345,15 @@ TEST_F(Operations, CraftingAndChannelGrants) {
 }
 
 TEST_F(Operations, VouchersAndChipsAreSpentOnlyWhenHeld) {
-    Preferences& store = Preferences::Instance();
-    store.SetInt(YaroStaticManager::kSkinChipKey, 3);
+    SavedKeys::SetInt(YaroStaticManager::kSkinChipKey, 3);
     std::vector<int> announced;
     YaroStaticManager::YaroChangeCouponEvent.Add(
-        [&] { announced.push_back(store.GetInt(YaroStaticManager::kCouponKey)); });
+        [&] { announced.push_back(SavedKeys::GetInt(YaroStaticManager::kCouponKey)); });
 
     for (const int cost : {1001, 1000, 1}) YaroStaticManager::YaroCostCouponCount(cost);
     for (const int cost : {4, 2, 2}) YaroStaticManager::YaroCostSkinChipCount(cost);
     EXPECT_THAT(announced, testing::ElementsAre(0));
-    EXPECT_EQ(store.GetInt(YaroStaticManager::kSkinChipKey), 1);
+    EXPECT_EQ(SavedKeys::GetInt(YaroStaticManager::kSkinChipKey), 1);
 }
 
 TEST_F(Operations, BoostMinutesAreNeverLostOrCountedTwice) {

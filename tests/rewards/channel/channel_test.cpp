@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/canvas/text.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
 #include "lobby/lobby_support.h"
@@ -22,10 +22,8 @@ namespace {
 using namespace test;
 using CardType = CardDrawingSystem::CardType;
 
-Preferences& store = Preferences::Instance();
-
 int Vouchers() {
-    return store.GetInt(YaroStaticManager::kCouponKey);
+    return SavedKeys::GetInt(YaroStaticManager::kCouponKey);
 }
 
 std::string MessageShown() {
@@ -60,14 +58,14 @@ protected:
 };
 
 TEST_F(ChannelPanels, EachResultIsCreditedOnceAndADoubleOnceMore) {
-    store.SetString(YaroStaticManager::kRemoveAdsKey, ""); // the doubles need no video then
+    SavedKeys::SetString(YaroStaticManager::kRemoveAdsKey, ""); // the doubles need no video then
     DrawOne(CardType::Coupon198);
     panel->OneShowResultPanel();
     panel->OneShowResultPanel();
     EXPECT_EQ(Vouchers(), 198);
     panel->OneAdsDouble();
     EXPECT_EQ(Vouchers(), 396);
-    EXPECT_EQ(store.GetInt("YaroAllCouponCount"), 396);
+    EXPECT_EQ(SavedKeys::GetInt("YaroAllCouponCount"), 396);
 
     // Doubled before it was taken, then taken: twice in all.
     DrawOne(CardType::Coupon6);
@@ -117,19 +115,19 @@ TEST_F(ChannelPanels, TheVoucherStoreKeepsItsLimitAndItsPrices) {
     const auto stores = Scenes::FindAllByType<YaroStorePanel>(Search::All);
     ASSERT_FALSE(stores.empty());
     YaroStorePanel& shop = *stores.front();
-    store.SetInt(YaroStaticManager::kCouponKey, 87);
+    SavedKeys::SetInt(YaroStaticManager::kCouponKey, 87);
     shop.YaroBuyStoreItem(1);
     RunSeconds(0.3);
     EXPECT_EQ(MessageShown(), "You need more vouchers.");
     TapAndSettle("MessageBox/Confirm");
 
-    store.SetInt(YaroStaticManager::kCouponKey, 88 * 6);
+    SavedKeys::SetInt(YaroStaticManager::kCouponKey, 88 * 6);
     for (int i = 0; i < 5; ++i) {
         shop.YaroBuyStoreItem(1);
         RunSeconds(0.3);
         TapAndSettle("MessageBox/Confirm");
     }
-    EXPECT_EQ(store.GetInt(YaroStaticManager::kSkinChipKey), 10);
+    EXPECT_EQ(SavedKeys::GetInt(YaroStaticManager::kSkinChipKey), 10);
     shop.YaroBuyStoreItem(1);
     RunSeconds(0.3);
     EXPECT_EQ(MessageShown(), "That's all for today. Come back tomorrow!");
