@@ -192,6 +192,8 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
         }));
     }
     const int built = int(_towerObjectList.size());
+    // Each floor was shown to be set up; those out of view go at once, before a frame draws them all.
+    ViewFloor({});
     if (_scrollRect) _scrollRect->onValueChanged.Add(Bind(this, &TowerItemController::ViewFloor));
     co_await Wait::EndOfFrame();
 
@@ -561,6 +563,7 @@ void TowerItemController::OpenFloorCompletePop(int toweridx, int floorIdx) {
     if (const auto lobby = LobbyScene::Current()) {
         lobby->CheckShareNotice();
         lobby->SetCollectionNotice();
+        lobby->RefreshMarbleButton();
     }
 }
 

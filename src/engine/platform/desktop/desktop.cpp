@@ -1,7 +1,9 @@
 #include "engine/platform/desktop/desktop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <malloc.h>
 #include <poll.h>
@@ -50,8 +52,10 @@ void ChooseDataFolder(const Desktop::Options& options) {
 }
 
 void OpenSound() {
+    // Read, and warned about, whether or not a device opens.
+    const float gain = Settings::Get("outputGain", 1.f, 0.f, kMaxOutputGain);
     try {
-        AudioDevice::Install<SdlAudioDevice>().SetOutputGain(Settings::Get("outputGain", 1.f, 0.f, kMaxOutputGain));
+        AudioDevice::Install<SdlAudioDevice>().SetOutputGain(gain);
     } catch (const std::exception& error) {
         Log::Warning("No sound device, so the game runs silently ({})", error.what());
         AudioDevice::Install<AudioDevice>();
@@ -66,6 +70,21 @@ void Step(int milliseconds) {
     if (stepping) Application::RunFrame(milliseconds / 1000.0);
 }
 
+// How long each frame took, from the loop's wake to its picture presented, since the console last asked; an hour's
+// at most.
+constexpr size_t kMostFrameTimes = 60 * 60 * 60;
+std::vector<float> frameTimes;
+
+// Prints "frames COUNT MEDIAN P99 WORST OVER" in milliseconds, OVER being the number of those that took longer than
+// `budget` microseconds, and starts counting again.
+void ReportFrames(int budget) {
+    std::vector<float> times = std::exchange(frameTimes, {});
+    std::ranges::sort(times);
+    const auto at = [&](double share) { return times.empty() ? 0.f : times[size_t(share * double(times.size() - 1))]; };
+    const auto over = std::ranges::count_if(times, [&](float time) { return time * 1000 > float(budget); });
+    fmt::print("frames {} {:.2f} {:.2f} {:.2f} {}\n", times.size(), at(0.5), at(0.99), at(1), over);
+}
+
 void ReadDebugConsole() {
     static std::string line;
     pollfd terminal{STDIN_FILENO, POLLIN};
@@ -77,6 +96,11 @@ void ReadDebugConsole() {
 }
 
 } // namespace
+
+void PrioritiseInput() {
+    // Without the right to, the thread goes on as it was.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+}
 
 Desktop::Desktop(const Options& options) {
     if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
@@ -97,10 +121,17 @@ Desktop::Desktop(const Options& options) {
 }
 
 void Desktop::Run() {
+    // After the window, so that the graphics driver's threads, started with it, keep their usual place.
+    PrioritiseInput();
     const bool console = Settings::Get("debugConsole", false);
     DebugConsole::Register("step", "Run one frame of N milliseconds and wait; 0 lets the game run again", &Step);
+    DebugConsole::Register("frames",
+                           "Print \"frames COUNT MEDIAN P99 WORST OVER\" of the frames since the last ask, in ms, OVER "
+                           "those over N microseconds, and count afresh",
+                           &ReportFrames);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
+        const auto woken = std::chrono::steady_clock::now();
         _window->PumpEvents();
         Notifications::Instance().Poll();
         if (console) ReadDebugConsole();
@@ -112,6 +143,10 @@ void Desktop::Run() {
         }
         const double now = Clock::Seconds();
         Application::RunFrame(now - std::exchange(lastFrame, now));
+        if (console && frameTimes.size() < kMostFrameTimes) {
+            frameTimes.push_back(
+                std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - woken).count());
+        }
         due = AwaitNextFrame(due, [this](double seconds) {
             if (const int milliseconds = int(seconds * 1000)) return _window->PumpEvents(milliseconds);
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

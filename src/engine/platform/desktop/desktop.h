@@ -8,6 +8,10 @@ namespace engine {
 
 class Window;
 
+// Puts the calling thread, which takes the touches and starts their sounds, ahead of the machine's other work, as the
+// sound device's own thread is: a tap that waits behind a busy machine sounds late.
+void PrioritiseInput();
+
 // Makes this process a desktop program: a window, sound, and the real form of every service.
 class Desktop {
 public:
