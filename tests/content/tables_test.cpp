@@ -38,6 +38,11 @@ std::vector<int> Listed(const std::vector<int>& cell) {
     return cell == std::vector{0} ? std::vector<int>{} : cell;
 }
 
+std::string Lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // Runs `check` on every row, so that a failure names the row. The first column must be unique.
 template <class T, class Check>
 void EachRow(const Table<T>& table, Check check) {
@@ -223,6 +228,22 @@ TEST_F(ShippedTables, Towers) {
         EXPECT_THAT((std::vector{cost.GoodsLimit, cost.ChallengeGoodsLimit, cost.ActiveSupportCountMax}), Each(Gt(0)));
         EXPECT_GE(cost.SupportTimeMax, 60);
     });
+}
+
+// A player knows an object by one name: a style names its object, and no two styles read alike, in any language.
+TEST_F(ShippedTables, EveryObjectIsKnownByOneName) {
+    for (int language = 0; language < int(LanguageType::Max); ++language) {
+        OptionDataManager::Instance().SetLanguageType(LanguageType(language));
+        SCOPED_TRACE(boost::describe::enum_to_string(LanguageType(language), ""));
+        std::set<std::string> seen;
+        EachRow(tables.TOWERINTERIORETCINFO, [&](const auto& style) {
+            const auto* object = TowerInteriorInfoUtility::GetInteriorData(style.InteriorIndex);
+            ASSERT_TRUE(object);
+            const std::string name = TowerInteriorEtcInfoUtility::DisplayName(style);
+            EXPECT_THAT(Lower(name), HasSubstr(Lower(LanguageUtility::GetDescription(object->ItemName))));
+            EXPECT_TRUE(seen.insert(name).second) << name << " names two styles";
+        });
+    }
 }
 
 TEST_F(ShippedTables, Collection) {

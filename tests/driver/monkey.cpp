@@ -49,6 +49,7 @@ public:
                 Observe();
                 if (step % kSaveCheckSteps == 0 || step == steps) CheckSaveLoads();
             }
+            CheckTutorialPhases();
         } catch (const std::exception& error) {
             Fail("step {} with seed {}: {}\nits last moves:\n  {}", step, seed, error.what(),
                  fmt::join(_recent, "\n  "));

@@ -1,6 +1,7 @@
 #include "driver/monkey_checks.h"
 
 #include "core/scene/fade_in_out.h"
+#include "data/queries/tutorial_queries.h"
 #include "data/save/local_game_data.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/play/song_player.h"
+#include "lobby/tutorial/tutorial_manager.h"
 #include "services/channel/stand_in/reward_video_card.h"
 #include "support/frames.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -99,6 +101,16 @@ void CheckSaveLoads() {
     if (!Files::Exists(OffLineDataUtility::FullPath(kPath))) return;
     const auto record = OffLineDataUtility::LoadData<LocalGameData>(kPath);
     if (!record || !record->IsSound()) Fail("the save file would not load");
+}
+
+void CheckTutorialPhases() {
+    const auto tutorial = TutorialManager::Instance();
+    if (!tutorial || tutorial->IsBusy()) return;
+    std::vector<int> lost;
+    for (const TutorialDataGroupCSVData* phase : TutorialDataGroupUtility::TutorialGroupTableData()) {
+        if (TutorialManager::IsOutOfReach(*phase)) lost.push_back(phase->Index);
+    }
+    if (!lost.empty()) Fail("tutorial phases {} are neither done nor able to run", fmt::join(lost, ", "));
 }
 
 } // namespace driver

@@ -11,5 +11,7 @@ std::string Situation();
 void CheckBalances();
 // Fails when there is a save file that the next start would not accept.
 void CheckSaveLoads();
+// Fails when a tutorial phase is neither done nor able to run any more, unless one is running.
+void CheckTutorialPhases();
 
 } // namespace driver

@@ -17,13 +17,21 @@ namespace {
 using namespace test;
 using NibSDK::ChannelStandIn;
 
-// A recipe that is on no tab of the book still lets the book report that it has loaded.
+// A recipe that is on no tab of the book still lets the book report that it has loaded. The book is reserved in the
+// lobby, as the book's own song does before it leaves, and the next lobby opens it: its start goes on at once, not
+// after the time it would give a book that never answers.
 TEST(LobbyReservations, TheStartGoesOnPastABookReservedForARecipeItDoesNotShow) {
-    StartGame();
-    ASSERT_TRUE(RunUntilScene("Title"));
+    StartInOpenLobby();
     UIManager::Instance().SetReserveOpenPopUp(PopUpType::Collection_Detail, 3);
+    const Ref<LobbyScene> old = LobbyScene::Current();
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    ASSERT_TRUE(RunUntil([&] { return !old && LobbyScene::Current(); }, 10));
+    ASSERT_TRUE(UIManager::Instance().IsVaildReservePop()) << "the reservation lasts until the next lobby";
 
-    EXPECT_TRUE(RunUntilLobbyIsOpen());
+    // The start takes about 4.5 s, and the five seconds that a book which never answers is given would make it 9.5.
+    constexpr double kStartWithoutTheBooksWait = 7;
+    EXPECT_TRUE(
+        RunUntil([] { return !LobbyScene::Current()->_inputBlocker->IsActiveSelf(); }, kStartWithoutTheBooksWait));
     EXPECT_FALSE(UIManager::Instance().IsVaildReservePop());
 }
 

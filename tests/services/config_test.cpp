@@ -28,12 +28,19 @@ TEST(RemoteConfig, EveryShippedRecordIsRead) {
 
 TEST(RemoteConfig, RecordsOfTheSettingsAreAppliedAndInitialisedOnce) {
     Preferences::Instance().SetInt("RouletteConfig.SessionCount", 2);
-    Settings::Set("remoteConfig", R"({"RouletteConfig": {"refreshTime": 5}, "AdConfig": {"activeIntersitial": 3},
+    Settings::Set("remoteConfig", R"({"RouletteConfig": {"refreshTime": 5},
+        "AdConfig": {"activeIntersitial": 3, "resetInterstitialOnRewarded": false},
         "BonusBoxConfig": {"towerConfig": [{"towerNumber": 1},
-            {"towerNumber": 1, "giftConfigs": [{"rewardCoin": 1}, {"rewardCoin": 2}, {"rewardCoin": 3}]}]}})"_json);
-    const test::ExpectedError malformed("AdConfig");
+            {"towerNumber": 1, "giftConfigs": [{"rewardCoin": 1}, {"rewardCoin": 2}, {"rewardCoin": 3}]}]},
+        "FloatingButtonConfig": "on"})"_json);
+    const test::ExpectedError malformed("FloatingButtonConfig: expected an object, not string");
 
-    EXPECT_FALSE(ConfigUtility::Get<AdConfig>());
+    // A member of the wrong kind keeps its default, as a setting does, and the warning says which.
+    ASSERT_TRUE(ConfigUtility::Get<AdConfig>());
+    EXPECT_FALSE(ConfigUtility::Get<AdConfig>()->ResetInterstitialsOnRewarded());
+    EXPECT_FALSE(ConfigUtility::Get<AdConfig>()->IsIntersitialActive(ADManager::IntersitialAdType::MusicList));
+    EXPECT_THAT(test::LoggedLines(),
+                testing::Contains(testing::HasSubstr("\"remoteConfig/AdConfig/activeIntersitial\" is 3")));
     EXPECT_EQ(ConfigUtility::Get<RouletteConfig>()->RefreshTime(), 5);
     EXPECT_TRUE(ConfigUtility::Get<RouletteConfig>()->IsFeatureEnabled());
     EXPECT_EQ(Preferences::Instance().GetInt("RouletteConfig.SessionCount"), 3);

@@ -108,6 +108,28 @@ TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
     EXPECT_EQ(player.GlobalNoteSkinIndex, PlayerInfoData::kNoGlobalLook);
 }
 
+// A count of a thousand and more reads in thousands, to one decimal rounded, with no ".0"; below, the count itself.
+TEST_F(Collection, CountsReadInThousandsRoundedToOneDecimal) {
+    const std::pair<float, const char*> cases[] = {{0, "0"},       {999, "999"},     {1000, "1K"},     {1040, "1K"},
+                                                   {1050, "1.1K"}, {1500, "1.5K"},   {1949, "1.9K"},   {1960, "2K"},
+                                                   {1999, "2K"},   {12345, "12.3K"}, {999999, "1000K"}};
+    for (const auto& [count, text] : cases) EXPECT_EQ(CollectionDetailUI::GetCurrencyString(count), text) << count;
+}
+
+// Ready to craft, the main button says so in the player's language; the channel edition's unlock keeps its own word.
+TEST_F(Collection, TheReadyLabelIsLookedUpAndTheEditionsUnlockIsNot) {
+    Place();
+    player.MaterialInfo.SetMaterialCount(1, 1);
+    player.MaterialInfo.SetMaterialCount(3, 3);
+    OpenPanel(2, Type::NoteSkin);
+    const auto& label = *CollectionDetailUI::Instance()->_btnInfo.buttonTxt;
+    EXPECT_EQ(label.GetText(), LanguageUtility::GetDescription("制作"));
+    EXPECT_EQ(label.GetText(), "Craft");
+    CollectionDetailUI::Instance()->Close();
+    OpenPanel(3, Type::NoteSkin);
+    EXPECT_EQ(label.GetText(), "解锁");
+}
+
 // The sort button runs through every mode, the label naming its key and the arrow pointing its way; the objects' tab
 // knows only the first four and shows a stored fifth as the first.
 TEST_F(Collection, TheSortButtonStepsThroughTheModesWithTheirLabelsAndArrows) {

@@ -5,6 +5,7 @@
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_controll_manager.h"
 #include "core/scene/scene_loader.h"
+#include "core/sound/fx_sound.h"
 #include "data/csv/csv_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
@@ -13,19 +14,26 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/assets/atlas.h"
+#include "engine/audio/audio_device.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/render/screen.h"
+#include "lobby/buttons/lock_ui.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/floor_select_scroll.h"
 #include "tower/panel/interior_select_scroll.h"
+#include "tower/panel/panel_buttons.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_view_link.h"
 #include "tower/view/object_copy.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
+#include "ui/goods/goods_get_base.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/goods_counter.h"
@@ -69,6 +77,17 @@ protected:
         RunFrames(3);
         if (atOnce) atOnce();
         RunSeconds(1);
+    }
+
+    // Starts a new lobby and waits until it is open. The old lobby's handle empties as it goes; its address says
+    // nothing, as the new lobby may take it.
+    static bool Reload(const std::function<void()>& load) {
+        const Ref<LobbyScene> old = LobbyScene::Current();
+        load();
+        return RunUntil([&] { return !old && LobbyScene::Current(); }, 30) && RunUntilLobbyIsOpen();
+    }
+    static bool ReloadLobby() {
+        return Reload([] { GameManager::SceneCtr->LoadScene(SceneType::Lobby, false); });
     }
 
     CSVDataManager& tables = CSVDataManager::Instance();
@@ -211,13 +230,12 @@ TEST_F(TowerPanel, APreviewLeftByALobbyThatWentCoversNoLaterLobby) {
         Tap(FindShown("Install"));
         RunSeconds(1);
         ASSERT_TRUE(ObjectCopy::Instance()->IsShowing());
-        const Ref<LobbyScene> before = LobbyScene::Current();
-        auto& loader = *SceneLoader::Instance();
-        loader._loadsceneType = by;
-        loader._useLoadScene = false;
-        FadeInOut::Instance()->FadeOut();
-        ASSERT_TRUE(RunUntil([&] { return LobbyScene::Current() && LobbyScene::Current() != before; }, 30));
-        ASSERT_TRUE(RunUntilLobbyIsOpen());
+        ASSERT_TRUE(Reload([by] {
+            auto& loader = *SceneLoader::Instance();
+            loader._loadsceneType = by;
+            loader._useLoadScene = false;
+            FadeInOut::Instance()->FadeOut();
+        }));
         EXPECT_FALSE(ObjectCopy::Instance()->IsShowing()) << int(by);
         EXPECT_TRUE(FindPressable("Install")) << int(by);
     }
@@ -362,6 +380,143 @@ TEST_F(TowerPanel, TheChecklistOpenedAgainShowsABuildStartedMeanwhile) {
     EXPECT_EQ(firstRow()->GetState(), DashBoardItemState::Creating);
 }
 
+// The install button calls once in its life, the first time the tickets cover the next object; the ticket bar's look
+// and its count's outline tell short from covered.
+TEST_F(TowerPanel, TheInstallButtonCallsOnceAndTheTicketBarTellsShortFromCovered) {
+    player.SetRealTicket(0);
+    ASSERT_TRUE(ReloadLobby());
+    panel = TowerUI::Instance();
+    const int price = FirstSlot().Cost;
+    ASSERT_GT(price, 1);
+    const std::string call = "/" + *FXSoundPath(FXSound::DecorationAvailable) + ".ogg";
+    const auto calls = [&] {
+        return std::ranges::count_if(AudioDevice::As().played, [&](auto& it) { return it.address.ends_with(call); });
+    };
+    const TicketProgressBar& bar = *panel->_ticketProgress;
+    AudioDevice::As().played.clear();
+    int called = 0;
+    for (const int tickets : {price - 1, price, 0, price, price + 5}) {
+        player.SetRealTicket(tickets);
+        panel->Refresh(false);
+        const bool covered = tickets >= price;
+        if (covered) called = 1;
+        EXPECT_EQ(calls(), called) << tickets;
+        EXPECT_EQ(bar._text->GetText(), fmt::format("{}/{}", tickets, price));
+        EXPECT_EQ(bar._fill->GetSprite(), covered ? bar.completedSprite : bar.incompletedSprite) << tickets;
+        EXPECT_EQ(bar._textOutline->GetColor(), covered ? bar.completeOutlineColor : bar.incompleteOutlineColor);
+        EXPECT_NEAR(bar._fill->FillAmount(), std::min(1.f, float(tickets) / float(price)), 1e-5f);
+    }
+    EXPECT_NE(bar.completedSprite, bar.incompletedSprite);
+    EXPECT_NE(bar.completeOutlineColor, bar.incompleteOutlineColor);
+    panel->_ticketProgress->UpdateUI(0, false);
+    EXPECT_EQ(bar._fill->FillAmount(), 0) << "a price of nothing shows an empty bar";
+    panel->_ticketProgress->UpdateUI(price, true);
+    EXPECT_EQ(bar._fill->FillAmount(), 1);
+    EXPECT_EQ(bar._fill->GetSprite(), bar.completedSprite);
+    EXPECT_EQ(bar._text->GetText(), LanguageUtility::GetDescription("COMPLETED_PARTY"));
+}
+
+// In either mode the coins of a song's price fly to the coin on the normal play button.
+TEST_F(TowerPanel, TheSongsCoinsFlyToTheNormalPlayButtonInEitherMode) {
+    player.SetCurrGameMode(GameModeType::ChallengeMode);
+    player.AddGold(1000);
+    panel->Init(false);
+    RunSeconds(0.5);
+    // The challenge's button moved aside, so that the goal tells the two apart.
+    Node& challenge = panel->_challengePlayButton->GetNode();
+    ASSERT_TRUE(challenge.IsActive());
+    challenge.SetAnchoredPosition(challenge.AnchoredPosition() + Vec2{0, 300});
+    RunFrames(1);
+    const Vec3 goal = panel->_normalPlayButton->CoinEffectTarget->Position();
+    const float apart = glm::distance(goal, panel->_challengePlayButton->CoinEffectTarget->Position());
+    ASSERT_GT(apart, 0);
+
+    panel->OnClickPlayBtn();
+    RunFrames(3);
+    int flying = 0;
+    for (const auto& icon : GoodsGetManager::Instance()->GetNode().GetAllInChildren<GoodsGetBase>()) {
+        if (icon->Type() != GoodsType::Gold || icon->IsEnd) continue;
+        ++flying;
+        EXPECT_LT(glm::distance(Vec2(icon->EndPos()), Vec2(goal)), apart / 100);
+    }
+    EXPECT_GT(flying, 0);
+}
+
+// The checklist shows the floor's theme sign beside its icon; a slot never begun keeps a blank row, whatever row the
+// cell showed before.
+TEST_F(TowerPanel, TheChecklistShowsTheThemesSignAndABlankRowForASlotNeverBegun) {
+    // The view keeps a record of every slot it shows; an older save may hold none for the slots not yet begun.
+    player.TowerInteriorInfo.Clear();
+    Placed(1, Type::TypeA);
+    LobbyScene::Current()->OnOpenDashBoard();
+    RunSeconds(1);
+    const auto popup = LobbyScene::Current()->GetNode().GetInChildren<TowerDashBoardItem>(Search::All);
+    ASSERT_TRUE(popup && popup->_floorSignImg);
+    ASSERT_TRUE(popup->_floorSignImg->IsActiveSelf());
+    EXPECT_EQ(popup->_floorSignImg->GetSprite(),
+              TowerManager::Instance().TowerIconAtlas()->Find("Tower_Cafe_ThemeSign"));
+
+    int blank = 0, named = 0;
+    for (const Node& cell : TowerDashBoardScrollController::Instance()->_cellBase->Parent()->Children()) {
+        const auto row = cell.Get<TowerDashBoardScrollItem>();
+        if (!cell.IsActive() || !row) continue;
+        const auto& data = row->Data();
+        const bool begun =
+            player.TowerInteriorInfo.GetTowerInteriorInfo(data.TowerIndex, data.FloorIndex, data.interiorInfo->Order);
+        if (begun) {
+            ++named;
+            EXPECT_FALSE(row->_itemName->GetText().empty());
+            continue;
+        }
+        ++blank;
+        EXPECT_EQ(row->_itemName->GetText(), "");
+        EXPECT_EQ(row->_btnTxt->GetText(), "");
+        EXPECT_FALSE(row->_costGroup->IsActiveSelf());
+        EXPECT_FALSE(row->_iconStateImg->IsActiveSelf());
+        EXPECT_FALSE(row->_blockObj->IsActiveSelf());
+    }
+    // The table is named; the five slots after it were never begun.
+    EXPECT_GE(named, 1);
+    EXPECT_EQ(blank, 5);
+}
+
+// Until the tutorial comes to them, the checklist and the missions wear a padlock, and the mode switch one until the
+// challenge opens: a press on one of them says that it is locked, and opens nothing.
+TEST_F(TowerPanel, LockedControlsSayTheyAreLockedUntilTheirPhase) {
+    for (const int phase : {1, 2, 3}) player.TutorialInfo.SetTutorialInfo(phase, true);
+    panel->Init(false);
+    LobbyScene::Current()->CheckMissionNotice();
+    RunSeconds(0.5);
+    const auto dashBoardOpen = [] {
+        const auto list = TowerDashBoardScrollController::Instance();
+        return list && list->IsActiveAndEnabled();
+    };
+    for (const char* locked : {"Checklist/Locked", "PanelModeLocked", "Missions/Locked"}) {
+        const auto cover = FindShown(locked);
+        ASSERT_TRUE(cover) << locked;
+        Tap(FindPressable(locked));
+        RunSeconds(0.6);
+        EXPECT_FALSE(dashBoardOpen()) << locked;
+        EXPECT_FALSE(FindShown("MissionListPopup")) << locked;
+    }
+    int shown = 0;
+    for (const auto& notice : LobbyScene::Current()->GetNode().GetAllInChildren<LockedNoticeDisplay>(Search::All)) {
+        shown += notice->canvasGroup->Alpha() > 0.9f;
+    }
+    EXPECT_EQ(shown, 2) << "the panel's word and the missions' word";
+
+    for (const int phase : {4, 10, 14}) player.TutorialInfo.SetTutorialInfo(phase, true);
+    panel->Init(false);
+    LobbyScene::Current()->CheckMissionNotice();
+    RunSeconds(0.5);
+    for (const char* locked : {"Checklist/Locked", "PanelModeLocked", "Missions/Locked"}) {
+        EXPECT_FALSE(FindShown(locked)) << locked;
+    }
+    Tap(FindPressable("Checklist"));
+    RunSeconds(1);
+    EXPECT_TRUE(dashBoardOpen());
+}
+
 TEST_F(TowerPanel, CloudsDriftAcrossTheSkyBehindTheFloors) {
     Node& page = TowerItemController::Instance()->GetNode();
     const Ref<Node> sky = page.FindDescendant("Clouds");
@@ -428,10 +583,7 @@ TEST_F(TowerPanel, ATallTowerShowsOnlyTheFloorsAroundTheViewFromItsFirstFrame) {
 TEST_F(TowerPanel, AResizedWindowShowsTheFloorsAsAStartAtItsSizeDoes) {
     const auto startAt = [](Vec2 size) {
         Screen::SetSize(int(size.x), int(size.y));
-        const auto* old = LobbyScene::Current().Get();
-        GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
-        EXPECT_TRUE(RunUntil([old] { return LobbyScene::Current() && LobbyScene::Current().Get() != old; }, 10));
-        EXPECT_TRUE(RunUntilLobbyIsOpen());
+        EXPECT_TRUE(ReloadLobby());
         RunSeconds(1);
     };
     const auto topFloor = [] { return ScreenPoint(TowerItemController::Instance()->GetTowerList().back()->GetNode()); };
@@ -461,10 +613,7 @@ TEST_F(TowerPanel, TheLastObjectsBoxDealtWithOnAnotherPageStillCelebratesTheFloo
     for (int order = 1; order <= 5; ++order) Placed(order, Type::TypeA);
     const auto start = DateTime::Now().AddSeconds(-tower.GetBatchTime(1, 1, 6) - 10).ToString();
     player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 6, true, Type::TypeA, State::Wait, start, false, false, false);
-    const auto* old = LobbyScene::Current().Get();
-    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
-    ASSERT_TRUE(RunUntil([old] { return LobbyScene::Current() && LobbyScene::Current().Get() != old; }, 10));
-    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    ASSERT_TRUE(ReloadLobby());
     RunSeconds(1);
     const auto piano = TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(6);
     ASSERT_EQ(piano->CurState(), State::WaitComplete);
@@ -489,8 +638,7 @@ TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBala
     RunSeconds(0.3);
     EXPECT_EQ(player.Gold(), gold + KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD"));
 
-    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
-    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    ASSERT_TRUE(ReloadLobby());
     RunSeconds(3);
     const auto counter = CommonTopUIPopup::Instance()->CounterOf(GoodsType::Gold);
     EXPECT_EQ(counter->ShownAmount(), player.Gold());

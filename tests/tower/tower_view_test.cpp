@@ -1,3 +1,4 @@
+#include "core/sound/fx_sound.h"
 #include "data/player_fixture.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "tower/model/tower_manager.h"
@@ -111,6 +112,22 @@ TEST_F(TowerView, AVisitorCycleWithoutCostsIsNotRecorded) {
     floor->Initialized();
     floor->SetSupportTime();
     EXPECT_FALSE(player.TowerInfo.GetTowerInfo(1, 1)->IsSupportStart);
+}
+
+// A visitor speaks in its object's voice; the voices that share the first sound share it, and one that the table lacks
+// is silent.
+TEST(VisitorVoice, IsTheTablesAndNoneForATypeItLacks) {
+    using Sound = SupportSoundType;
+    const std::pair<int, std::optional<FXSound>> cases[] = {
+        {int(Sound::None), std::nullopt},
+        {int(Sound::SE_SupportSpeakType_1), FXSound::SE_SupportSpeakType_1},
+        {int(Sound::SE_SupportSpeakType_2), FXSound::SE_SupportSpeakType_2},
+        {int(Sound::SE_SupportSpeakType_3), FXSound::SE_SupportSpeakType_3},
+        {int(Sound::SE_SupportSpeakType_6), FXSound::SE_SupportSpeakType_1},
+        {int(Sound::SE_SupportSpeakType_9), FXSound::SE_SupportSpeakType_1},
+        {int(Sound::SE_SupportSpeakType_9) + 1, std::nullopt},
+        {-1, std::nullopt}};
+    for (const auto& [type, voice] : cases) EXPECT_EQ(TowerSupportItem::VoiceOf(Sound(type)), voice) << type;
 }
 
 } // namespace

@@ -50,6 +50,9 @@ opens_and_quits() {
 }
 
 on_a_display() {
+    # A setting of the wrong kind is warned about even with no sound device to take it.
+    mkdir -p "$scratch/data"
+    echo '{"outputGain": "loud"}' >"$scratch/data/settings.json"
     # The graphics driver keeps memory of its own to the end; leaks are looked for in the runs without a window.
     ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none "$game" --data "$scratch/data" --verbose >"$log" 2>&1 &
     local pid=$!
@@ -66,6 +69,7 @@ on_a_display() {
     ((${WIDTH:-0} < ${HEIGHT:-0} && HEIGHT <= 768)) || fail "there was no upright window that fits the display"
     grep -q "^error" "$log" && fail "an error was logged"
     [[ $(grep -c "runs silently" "$log") == 1 ]] || fail "the missing sound device was not mentioned exactly once"
+    grep -q '"outputGain" is "loud"' "$log" || fail "the outputGain of the wrong kind was not mentioned"
 }
 
 "$1"

@@ -70,15 +70,22 @@ void MessageBox::MessageBoxPop(MessageInfo message) {
     if (!_isShowing) StartMessageBox();
 }
 
-void MessageBox::Clear() {
+std::vector<MessageInfo> MessageBox::Clear() {
+    std::vector<MessageInfo> kept;
+    if (_current && _current->OutlivesScene) kept.push_back(std::move(*_current));
+    for (MessageInfo& message : _queue) {
+        if (message.OutlivesScene) kept.push_back(std::move(message));
+    }
     _queue.clear();
     _current.reset();
     _isShowing = false;
     _tween.Kill();
     RemovePopUpIInterface();
-    if (!_messageGroup) return;
-    _messageGroup->SetActive(false);
-    _backdrop->SetActive(false);
+    if (_messageGroup) {
+        _messageGroup->SetActive(false);
+        _backdrop->SetActive(false);
+    }
+    return kept;
 }
 
 void MessageBox::StartMessageBox() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "core/app/singletons.h"
 #include "core/message/message_info.h"
@@ -41,8 +42,9 @@ public:
     };
 
     void MessageBoxPop(MessageInfo message);
-    // Hides the box and forgets every message, without any callback.
-    void Clear();
+    // Hides the box and forgets every message, without any callback, and hands back those that outlive a scene,
+    // the shown one first.
+    std::vector<MessageInfo> Clear();
     bool IsEmpty() const { return _queue.empty() && !_isShowing; }
 
     void ClickConfirmBtn();

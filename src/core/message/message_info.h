@@ -24,6 +24,9 @@ struct MessageInfo {
     BtnStringType BtnstringType = BtnStringType::Confirm_Cancel;
     const MusicInfoCSVData* Musicinfo = nullptr; // for `Type_SecetMusic`
     std::shared_ptr<Sprite> Spr;                 // for `Type_Img`
+    // News of the game rather than a question of the screen, such as the save working again: a change of scene
+    // does not drop it, and it shows in the next one.
+    bool OutlivesScene = false;
 };
 
 } // namespace KVRT

@@ -31,6 +31,18 @@ int CSVCellReader::ReadBits(std::string_view cell) const {
     return static_cast<int>(bits);
 }
 
+void CSVCellReader::ReadPlain(std::string_view cell, bool& value) const {
+    const std::string_view bare = ParseUtility::Trim(cell, " ");
+    value = ParseUtility::EqualsIgnoringCase(bare, "true");
+    if (!value && !bare.empty() && !ParseUtility::EqualsIgnoringCase(bare, "false")) {
+        throw CSVError(fmt::format("Cannot read \"{}\" as true or false", cell));
+    }
+}
+
+void CSVCellReader::ThrowBelowZero(std::string_view cell) {
+    throw CSVError(fmt::format("\"{}\" is below zero, and this column holds a price, a cost or a count", cell));
+}
+
 void CSVCellReader::ReadPlain(std::string_view cell, Color& color) const {
     color = Color::Clear();
     if (!cell.starts_with('#')) return;

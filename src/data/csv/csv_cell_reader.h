@@ -31,17 +31,17 @@ public:
     }
 
 private:
-    template <class T>
-        requires std::is_same_v<T, bool> || std::is_same_v<T, std::string>
-    void ReadPlain(std::string_view cell, T& value) const {
-        value = ParseUtility::TryGetValue<T>(cell).value_or(T{});
-    }
+    void ReadPlain(std::string_view cell, std::string& value) const { value = cell; }
+
+    // Anything but true, false or nothing is a fault of the table: read as false, it would hide a song.
+    void ReadPlain(std::string_view cell, bool& value) const;
 
     // Text in a number column is a fault of the table, not a zero.
     template <class T>
         requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
     void ReadPlain(std::string_view cell, T& value) const {
         value = ParseUtility::Trim(cell, " ").empty() ? T{} : ParseUtility::GetValue<T>(cell);
+        CheckAmount(cell, value);
     }
 
     template <class T>
@@ -56,6 +56,7 @@ private:
         values.clear();
         for (const auto part : ParseUtility::Split(ParseUtility::Trim(cell, _declaration._excludeBracket), ",")) {
             values.push_back(ParseUtility::GetValue<T>(part));
+            CheckAmount(part, values.back());
         }
     }
 
@@ -63,6 +64,14 @@ private:
     void ReadPlain(std::string_view cell, Color& color) const;
 
     int ReadBits(std::string_view cell) const;
+
+    template <class T>
+    void CheckAmount(std::string_view cell, T value) const {
+        if constexpr (std::is_signed_v<T>) {
+            if (_declaration._amount && value < 0) ThrowBelowZero(cell);
+        }
+    }
+    [[noreturn]] static void ThrowBelowZero(std::string_view cell);
 
     CSVColumnAttribute _declaration;
     std::map<std::string, unsigned, std::less<>> _bitEnumNameList;

@@ -25,6 +25,8 @@ bool IsNeeded(CSVType type) {
         case CSVType::MusicThemaInfo:
         case CSVType::MusicNoteSkinInfo:
         case CSVType::ChallengeItemData:
+        case CSVType::DailyReward:
+        case CSVType::RouletteInfo:
         case CSVType::Shop:
         case CSVType::ShopProductInfo:
         case CSVType::ShopGroup:
@@ -88,6 +90,18 @@ Records Checked(CSVType type, Records records) {
     return records;
 }
 
+// Every number in the key/value table is a price, a count or a time.
+CSVDictionary<std::string, KeyValueInfoCSVData> CheckedAmounts(CSVDictionary<std::string, KeyValueInfoCSVData> rows) {
+    for (const auto& [key, row] : rows) {
+        const auto number = ParseUtility::TryGetValue<double>(row.Value);
+        if (number && *number < 0) {
+            throw CSVError(fmt::format("{}: row {}, column Value: \"{}\" is below zero",
+                                       CSVDataManager::GetCSVFileName(CSVType::KeyValueInfo), key, row.Value));
+        }
+    }
+    return rows;
+}
+
 template <class T>
 void Load(CSVType type, Table<T>& table) {
     table.Replace(Checked(type, CSVUtility::LoadList<T>(CSVDataManager::GetCSVFileName(type))));
@@ -133,9 +147,9 @@ void CSVDataManager::LoadSyncCSVData() {
 
     LoadLanguage();
     LoadIAPData();
-    KEYVALUEINFO =
+    KEYVALUEINFO = CheckedAmounts(
         Checked(CSVType::KeyValueInfo,
-                CSVUtility::LoadDictionary<std::string, KeyValueInfoCSVData>(GetCSVFileName(CSVType::KeyValueInfo)));
+                CSVUtility::LoadDictionary<std::string, KeyValueInfoCSVData>(GetCSVFileName(CSVType::KeyValueInfo))));
     std::apply([this](const auto&... table) { (Load(table.type, this->*table.rows), ...); }, kListed);
     _resourceLoadedDone = true;
 }

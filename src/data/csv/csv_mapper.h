@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -79,12 +80,14 @@ protected:
 
 private:
     static CSVColumnAttribute DeclarationOf(std::string_view member) {
+        CSVColumnAttribute declared{member};
         if constexpr (requires { T::Columns; }) {
             for (const CSVColumnAttribute& declaration : T::Columns) {
-                if (declaration._member == member) return declaration;
+                if (declaration._member == member) declared = declaration;
             }
         }
-        return {member};
+        if constexpr (requires { T::Amounts; }) declared._amount = std::ranges::count(T::Amounts, member) > 0;
+        return declared;
     }
 };
 

@@ -111,10 +111,21 @@ PlayDataResult IngamePlayDataProc::InGameResult(int musicIndex, int score, int g
 
     const Earnings earned =
         isHighLightPlay ? Earnings() : Settle(musicIndex, score, getStar, getBonus, collectedBonusBox, *limits);
-    SendParameterCallback(INGAME::GAME_RESULT,
-                          {musicIndex, score, getStar, earned.scoreGold, earned.bonusGold, earned.starGold,
-                           earned.totalStarGold, earned.interiorGold, earned.tickets, earned.bonusTickets,
-                           earned.isNewRecord, isHighLightPlay, collectedBonusBox});
+    SendParameterCallback(INGAME::GAME_RESULT, {InGameResultData{
+                                                   .musicIndex = musicIndex,
+                                                   .score = score,
+                                                   .getStar = getStar,
+                                                   .getGold = earned.scoreGold,
+                                                   .getBonusGold = earned.bonusGold,
+                                                   .getStarGold = earned.starGold,
+                                                   .getTotalStarGold = earned.totalStarGold,
+                                                   .getTotalInteriorGold = earned.interiorGold,
+                                                   .getTicket = earned.tickets,
+                                                   .getBonusTicket = earned.bonusTickets,
+                                                   .isNewRecord = earned.isNewRecord,
+                                                   .isHighLightPlay = isHighLightPlay,
+                                                   .collectedBonusBox = collectedBonusBox,
+                                               }});
     return PlayDataResultProcess(INGAME::GAME_RESULT);
 }
 

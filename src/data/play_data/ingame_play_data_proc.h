@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/play_data/base_play_data.h"
+#include "data/play_data/ingame_result_data.h"
 #include "data/tables/reward_type.h"
 
 namespace KVRT {
@@ -10,11 +11,8 @@ class IngamePlayDataProc : public BasePlayData {
 public:
     IngamePlayDataProc() : BasePlayData(MAJOR::INGAME) {}
 
-    // Grants a finished song's rewards, records it and saves; a highlight play changes nothing. Then sends under
-    // GAME_RESULT:
-    //     int musicIndex, int score, int getStar, int getGold, int getBonusGold, int getStarGold, int getTotalStarGold,
-    //     int getTotalInteriorGold, int getTicket, int getBonusTicket, bool isNewRecord, bool isHighLightPlay,
-    //     int collectedBonusBox
+    // Grants a finished song's rewards, records it and saves; a highlight play changes nothing. Then sends one
+    // `InGameResultData` under GAME_RESULT.
     PlayDataResult InGameResult(int musicIndex, int score, int getStar, int getBonus, bool isHighLightPlay,
                                 int collectedBonusBox);
     PlayDataResult InGameUseGoodsContinue(int continueCount);

@@ -24,6 +24,8 @@
 
 #include "data/play_data/protocol.h"
 #include "engine/base/callback.h"
+#include "engine/base/log.h"
+#include "engine/base/type_name.h"
 
 namespace KVRT {
 
@@ -35,13 +37,20 @@ public:
     template <std::convertible_to<PlayDataCode> Minor>
     PlayDataCallbackAttribute(Minor code) : _code(code) {}
 
-    // The method is called when it takes no parameters, or exactly the types that were sent.
+    // The method is called when it takes no parameters, or exactly the types that were sent. Values that it cannot
+    // take are an error: a sender and its hearer that no longer agree would otherwise lose the news without a word.
     template <std::derived_from<IPlayDataCallbackBase> T, class... Params>
     PlayDataCallbackAttribute(PlayDataCode code, void (T::*method)(Params...))
         : _code(code), _method(CallbackKey::Of(method)) {
-        _deliver = [method](IPlayDataCallbackBase& target, std::span<const std::any> values) {
-            if (sizeof...(Params) != 0 && sizeof...(Params) != values.size()) return;
-            CallIfTypesMatch(static_cast<T&>(target), method, values, std::index_sequence_for<Params...>());
+        _deliver = [method, code](IPlayDataCallbackBase& target, std::span<const std::any> values) {
+            if constexpr (sizeof...(Params) == 0) {
+                (void)code;
+                (static_cast<T&>(target).*method)();
+            } else if (sizeof...(Params) != values.size() || !CallIfTypesMatch(static_cast<T&>(target), method, values,
+                                                                               std::index_sequence_for<Params...>())) {
+                Log::Error("{} cannot take the values sent under {}/{}: {} sent for {} parameters",
+                           ShortTypeName(typeid(T)), int(code.Major), code.Minor, values.size(), sizeof...(Params));
+            }
         };
     }
 
@@ -55,9 +64,11 @@ public:
 
 private:
     template <class T, class... Params, std::size_t... I>
-    static void CallIfTypesMatch(T& target, void (T::*method)(Params...), std::span<const std::any> values,
+    static bool CallIfTypesMatch(T& target, void (T::*method)(Params...), std::span<const std::any> values,
                                  std::index_sequence<I...>) {
-        if (((values[I].type() == typeid(Params)) && ...)) (target.*method)(std::any_cast<Params>(values[I])...);
+        if (!((values[I].type() == typeid(std::remove_cvref_t<Params>)) && ...)) return false;
+        (target.*method)(std::any_cast<const std::remove_cvref_t<Params>&>(values[I])...);
+        return true;
     }
 
     PlayDataCode _code;

@@ -1,8 +1,10 @@
 #include "data/queries/tower_queries.h"
 
+#include <cctype>
 #include <map>
 
 #include "core/assets/addressable_loader.h"
+#include "data/queries/language_utility.h"
 #include "data/queries/query_support.h"
 #include "data/state/data_manager.h"
 #include "engine/scene/template.h"
@@ -123,6 +125,19 @@ std::string TowerInteriorEtcInfoUtility::GetSpriteName(int interiorIndex, TowerI
         return row.InteriorIndex == interiorIndex && row.TowerInteriarType == int(type);
     };
     return ValueOf(TowerinteriorEtcData().Find(matches), &Variant::TypeSprite);
+}
+
+std::string TowerInteriorEtcInfoUtility::DisplayName(const Variant& style) {
+    std::string name = LanguageUtility::GetDescription(style.ItemName);
+    const Slot* object = TowerInteriorInfoUtility::GetInteriorData(style.InteriorIndex);
+    if (!object) return name;
+    const std::string objectName = LanguageUtility::GetDescription(object->ItemName);
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    if (objectName.empty() || lower(name).find(lower(objectName)) != std::string::npos) return name;
+    return LanguageUtility::GetDescriptionFormat("OBJECT_STYLE_NAME", name, objectName);
 }
 
 Rows<Variant> TowerInteriorEtcInfoUtility::GetSpecialItemList() {

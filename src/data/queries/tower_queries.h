@@ -50,6 +50,9 @@ public:
                                                                        TowerInteriorType type);
     static const TowerInteriorEtcInfoCSVData* GetInteriorEtcDataByInteriorIndex(int towerIndex, int interiorIndex);
     static std::string GetSpriteName(int interiorIndex, TowerInteriorType type);
+    // A style as the player reads it: it names its object as well ("Paper Lanterns (Lamp)"), unless its own name
+    // holds the object's already, so that a built object is known by the name it had in the list.
+    static std::string DisplayName(const TowerInteriorEtcInfoCSVData& style);
     static Rows<TowerInteriorEtcInfoCSVData> GetSpecialItemList();
     static void CheckEnumList();
 };

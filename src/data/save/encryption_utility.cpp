@@ -6,9 +6,10 @@
 namespace KVRTUtility {
 namespace {
 
+// AES-256 takes 32 bytes. A key of another length would make every save fail and hide the one on disk.
 std::string FileKey() {
-    const auto& key = Settings::Find("aesFileKey");
-    return key.is_string() ? key.get<std::string>() : "";
+    return Settings::Secret(
+        "aesFileKey", [](const std::string& key) { return key.size() == 32; }, "a text of 32 bytes");
 }
 
 } // namespace

@@ -21,8 +21,10 @@ struct CopyFromSave {
     void operator()(const T& saved, T& live) const {
         live = saved;
     }
-    void operator()(TickDate saved, DateTime& live) const { live = DateTime::FromBinary(saved); }
-    void operator()(const TextDate& saved, DateTime& live) const { live = DateTime::Parse(saved).value_or(live); }
+    void operator()(TickDate saved, DateTime& live) const { live = SavedTime(DateTime::FromBinary(saved)); }
+    void operator()(const TextDate& saved, DateTime& live) const {
+        live = *DateTime::Parse(SavedTimeText(saved, true));
+    }
     void operator()(int saved, GameModeType& live) const {
         live =
             GameModeType(saved) == GameModeType::ChallengeMode ? GameModeType::ChallengeMode : GameModeType::ClearMode;

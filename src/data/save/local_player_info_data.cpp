@@ -99,6 +99,25 @@ void LocalPlayerInfoData::SaveDataUpdate() {
 }
 
 void LocalPlayerInfoData::LoadDataUpdate() {
+    for (auto [count, what] : std::initializer_list<std::pair<int*, const char*>>{
+             {&RealGold, "gold"},
+             {&EventGold, "event gold"},
+             {&RealRuby, "rubies"},
+             {&EventRuby, "event rubies"},
+             {&RealTicket, "tickets"},
+             {&EventTicket, "event tickets"},
+             {&RealGoldenTicket, "golden tickets"},
+             {&EventGoldenTicket, "event golden tickets"},
+             {&GoldKey, "keys"},
+             {&SuperRecoveryPotion, "potions"},
+             {&BombRemovalItem, "bomb removals"},
+             {&SlowdownItem, "slowdowns"},
+             {&EnduranceItem, "endurance items"},
+             {&DoubleGold, "double gold"},
+         }) {
+        *count = SavedCount(*count, what);
+    }
+    FirstOpenTime = SavedTimeText(FirstOpenTime);
     FoldInto(RealGold, EventGold);
     FoldInto(RealRuby, EventRuby);
     FoldInto(RealTicket, EventTicket);

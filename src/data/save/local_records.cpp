@@ -5,6 +5,8 @@
 #include "data/queries/music_queries.h"
 #include "data/save/field_copy.h"
 #include "data/state/data_manager.h"
+#include "data/state/tower_interior_info_data.h"
+#include "engine/base/log.h"
 
 namespace KVRT {
 namespace {
@@ -58,6 +60,35 @@ TextDate ToTextDate(DateTime time) {
     return fraction == 0 ? time.ToString() : fmt::format("{}.{:07}", time.ToString(), fraction);
 }
 
+namespace {
+
+bool WithinReach(DateTime time) {
+    constexpr double kFarthestDays = 50 * 365.25;
+    return std::abs((time - DateTime::Now()).TotalDays()) <= kFarthestDays;
+}
+
+} // namespace
+
+DateTime SavedTime(DateTime time) {
+    if (time == DateTime::MinValue() || WithinReach(time)) return time;
+    Log::Warning("The save holds the time {}, out of range; it is read as now", time.ToString());
+    return DateTime::Now();
+}
+
+std::string SavedTimeText(std::string text, bool required) {
+    if (text.empty() && !required) return text;
+    const auto time = DateTime::Parse(text);
+    if (time && WithinReach(*time)) return text;
+    Log::Warning("The save holds \"{}\" for a time, {}; it is read as now", text, time ? "out of range" : "unreadable");
+    return ToTextDate(DateTime::Now());
+}
+
+int SavedCount(int count, std::string_view what) {
+    if (count >= 0) return count;
+    Log::Warning("The save holds {} {}; it is read as 0", count, what);
+    return 0;
+}
+
 int LocalMusicInfoData::GetAllStarCount() const {
     return SumOf(_musicInfos, &LocalMusicInfo::GetStar);
 }
@@ -97,7 +128,7 @@ void LocalSpecialMusicInfoData::LoadDataUpdate() {
     auto& songs = DataManager::PlayerInfo.SpecialMusicInfo;
     songs.Clear();
     for (auto& song : _specialMusicInfos) {
-        const DateTime refill = DateTime::FromBinary(song.NextHighlightPlayTimeBinary);
+        const DateTime refill = SavedTime(DateTime::FromBinary(song.NextHighlightPlayTimeBinary));
         if (!song.IsUnlock && song.HighlightPlayCount <= 0 && refill <= DateTime::Now()) {
             song.HighlightPlayCount = MusicInfoUtility::DefaultHighlightPlayCount();
         }
@@ -117,8 +148,9 @@ void LocalTowerInfoData::LoadDataUpdate() {
     auto& floors = DataManager::PlayerInfo.TowerInfo;
     floors.Clear();
     for (const auto& floor : _towerInfos) {
-        floors.SetTowerInfo(floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart, floor.SupportTime,
-                            floor.RandomTime, floor.ActiveCount, floor.BgType, floor.IsClone);
+        floors.SetTowerInfo(floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart,
+                            SavedTimeText(floor.SupportTime, floor.IsSupportStart), floor.RandomTime, floor.ActiveCount,
+                            floor.BgType, floor.IsClone);
     }
 }
 
@@ -135,8 +167,10 @@ void LocalTowerinteriorInfoData::LoadDataUpdate() {
     auto& slots = DataManager::PlayerInfo.TowerInteriorInfo;
     slots.Clear();
     for (const auto& slot : _towerInteriorInfos) {
+        const auto state = TowerInteriorState(slot.State);
+        const bool building = state == TowerInteriorState::Wait || state == TowerInteriorState::WaitComplete;
         slots.SetTowerInteriorInfo(slot.ParentIndex, slot.FloorIndex, slot.Order, slot.IsUnLock,
-                                   TowerInteriorType(slot.SelectType), TowerInteriorState(slot.State), slot.time,
+                                   TowerInteriorType(slot.SelectType), state, SavedTimeText(slot.time, building),
                                    slot.IsWaitSupport, slot.IsGetCompleteReward, slot.IsGetBonusReward);
     }
 }
@@ -214,7 +248,7 @@ void LocalRecipeInfoData::LoadDataUpdate() {
     recipes.Clear();
     for (const auto& recipe : _recipeInfoList) {
         recipes.SetRecipeInfo(recipe.Index, recipe.IsUnLock, recipe.IsComplete, recipe.IsLike, recipe.IsNew,
-                              recipe.SpecialChanceTime, recipe.RemainAdCount);
+                              SavedTimeText(recipe.SpecialChanceTime), recipe.RemainAdCount);
     }
 }
 
@@ -229,7 +263,8 @@ void LocalMaterialInfoData::LoadDataUpdate() {
     auto& materials = DataManager::PlayerInfo.MaterialInfo;
     materials.Clear();
     for (const auto& material : _materialInfoList) {
-        materials.SetMaterialCount(material.Index, material.Count);
+        materials.SetMaterialCount(material.Index,
+                                   SavedCount(material.Count, fmt::format("of material {}", material.Index)));
     }
 }
 
@@ -244,7 +279,8 @@ void LocalShopInfoData::LoadDataUpdate() {
     auto& purchases = DataManager::ShopInfo;
     purchases.Clear();
     for (const auto& purchase : _shopInfoList) {
-        purchases.SetShopInfo(purchase.ProductID, purchase.PurchaseCount);
+        purchases.SetShopInfo(purchase.ProductID,
+                              SavedCount(purchase.PurchaseCount, "purchases of " + purchase.ProductID));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -19,6 +20,16 @@ using TextDate = std::string;
 
 // Reads back to the tick.
 TextDate ToTextDate(DateTime time);
+
+// What a save says is checked as it is read, with a warning for what is put right; the rest of the save stands.
+// A time more than fifty years from now reads as now, so that no timer finishes by itself and the clock's arithmetic
+// holds. `DateTime::MinValue`, a new player's "never", is left alone.
+DateTime SavedTime(DateTime time);
+// The same for a time kept as text, where "never" is empty: text that is no time reads as now, and so does an empty
+// one when `required`.
+std::string SavedTimeText(std::string text, bool required = false);
+// A count below zero reads as none.
+int SavedCount(int count, std::string_view what);
 
 struct LocalMusicInfo {
     int MusicIndex = 0;

@@ -151,14 +151,14 @@ void OffLineDataManager::Written(std::error_code error) {
     if (!error) {
         if (std::exchange(_writeFailing, false)) {
             Log::Warning("Saved again in {}", SaveFile());
-            MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SAVE_RESUMED_MSG"));
+            MessageBoxUtility::MessageBoxNotice(LanguageUtility::GetDescription("SAVE_RESUMED_MSG"));
         }
         return;
     }
     Log::Error("Not saved: {} cannot be written ({})", SaveFile(), error.message());
     // Once per spell of failures; every later change tries again.
     if (!std::exchange(_writeFailing, true)) {
-        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(TroubleKey(error)));
+        MessageBoxUtility::MessageBoxNotice(LanguageUtility::GetDescription(TroubleKey(error)));
     }
 }
 

@@ -24,18 +24,21 @@ bool InGamePlayData::SetSkillData(const Action<>& loaded) {
     }
     SelectInstrumentType = InstrumentType(song->instrumentType);
 
-    const auto file =
-        AddressableLoader::Load<TextAsset>(song->MusicFileName, AssetFolder::NoteSkillData, AssetGroup::GameScene);
-    auto chart = file ? GuitarJsonData::FromJson(file->Text()) : std::nullopt;
-    if (!chart) {
-        Log::Error("The chart {} is {}", song->MusicFileName, file ? "unreadable" : "missing");
-        return false;
-    }
+    auto chart = ReadChart(*song, AssetGroup::GameScene);
+    if (!chart) return false;
 
     ClearSkillData();
-    InGameSkillData = std::make_shared<GuitarJsonData>(std::move(*chart));
+    InGameSkillData = std::move(chart);
     loaded();
     return true;
+}
+
+std::shared_ptr<GuitarJsonData> InGamePlayData::ReadChart(const MusicInfoCSVData& song, AssetGroup group) {
+    const auto file = AddressableLoader::Load<TextAsset>(song.MusicFileName, AssetFolder::NoteSkillData, group);
+    auto chart = file ? GuitarJsonData::FromJson(file->Text()) : std::nullopt;
+    if (chart) return std::make_shared<GuitarJsonData>(std::move(*chart));
+    Log::Error("The chart {} is {}", song.MusicFileName, file ? "unreadable" : "missing");
+    return nullptr;
 }
 
 void InGamePlayData::ClearSkillData() {

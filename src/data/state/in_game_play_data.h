@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "core/assets/asset_folder.h"
 #include "core/namespaces.h"
 #include "data/tables/music_types.h"
 #include "engine/base/callback.h"
 
 namespace KVRT {
 struct GuitarJsonData;
-}
+struct MusicInfoCSVData;
+} // namespace KVRT
 
 namespace KVRT::GameData {
 
@@ -28,6 +30,8 @@ public:
     // Loads the selected song's chart and calls `loaded`. When the song or its chart is missing or unreadable, it logs
     // why, keeps the chart it held and answers false: the caller must not go on to play.
     [[nodiscard]] bool SetSkillData(const Action<>& loaded = {});
+    // The song's chart, its file held by `group`; empty, with the reason logged, when it is missing or unreadable.
+    static std::shared_ptr<GuitarJsonData> ReadChart(const MusicInfoCSVData& song, AssetGroup group);
     void ClearSkillData();
 };
 

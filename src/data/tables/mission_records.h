@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -20,6 +21,8 @@ struct MissionInfoCSVData {
     int MissionValue = 0;
     std::string MissionName;
     std::string MissionDesc;
+
+    static constexpr std::string_view Amounts[] = {"MissionValue"};
 };
 BOOST_DESCRIBE_STRUCT(MissionInfoCSVData, (),
                       (Index, MissionGroupType, Grade, MissionType, MissionValue, MissionName, MissionDesc))
@@ -29,6 +32,8 @@ struct MissionRewardInfoCSVData {
     int Grade = 0;
     int RewardType = 0;
     int RewardValue = 0;
+
+    static constexpr std::string_view Amounts[] = {"RewardValue"};
 };
 BOOST_DESCRIBE_STRUCT(MissionRewardInfoCSVData, (), (Index, Grade, RewardType, RewardValue))
 
@@ -53,6 +58,8 @@ struct ChallengeItemCSVData {
     std::string ItemName;
     std::string ItemDesc;
     float Value = 0;
+
+    static constexpr std::string_view Amounts[] = {"Value"};
 };
 BOOST_DESCRIBE_STRUCT(ChallengeItemCSVData, (), (Index, RewardType, ShopIndex, ItemName, ItemDesc, Value))
 
@@ -65,6 +72,8 @@ struct ChallengeMissionInfoCSVData {
     float MinScoreRatio = 0;
     float MaxScoreRatio = 0;
     int MusicCount = 0;
+
+    static constexpr std::string_view Amounts[] = {"MusicCount"};
 };
 BOOST_DESCRIBE_STRUCT(ChallengeMissionInfoCSVData, (),
                       (Index, Level, RewardGrade, MinBpm, MaxBpm, MinScoreRatio, MaxScoreRatio, MusicCount))
@@ -76,6 +85,8 @@ struct MarbleMissionInfoCSVData {
     int MarbleEventValue = 0; // the longest warp of a portal
     int RewardType = 0;
     int RewardValue = 0;
+
+    static constexpr std::string_view Amounts[] = {"RewardValue"};
 };
 BOOST_DESCRIBE_STRUCT(MarbleMissionInfoCSVData, (), (Index, MarbleEventType, MarbleEventValue, RewardType, RewardValue))
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -64,6 +65,8 @@ struct MusicInfoCSVData {
                                                      {"_titleTrukish", "TitleTurkish"},
                                                      {"instrumentType", "GuitarType"},
                                                      {"ThemaIndex", "Thema"}};
+
+    static constexpr std::string_view Amounts[] = {"ExpLimit", "UnlockCount"};
 };
 BOOST_DESCRIBE_STRUCT(MusicInfoCSVData, (),
                       (Index, Use, StageType, StageNum, Level, BpmStep, ChallengeStartBpm, AddBpm, TotalScore,

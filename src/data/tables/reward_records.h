@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -27,6 +28,8 @@ struct BonusBoxRewardCSVData {
     int Value = 0;
     int Min = 0;
     int Max = 0;
+
+    static constexpr std::string_view Amounts[] = {"Value", "Min", "Max"};
 };
 BOOST_DESCRIBE_STRUCT(BonusBoxRewardCSVData, (), (Index, RewardType, Value, Min, Max))
 
@@ -42,6 +45,8 @@ struct MaterialBoxRewardCSVData {
     int Value = 0;
     int Min = 0;
     int Max = 0; // inclusive
+
+    static constexpr std::string_view Amounts[] = {"Value", "Min", "Max"};
 };
 BOOST_DESCRIBE_STRUCT(MaterialBoxRewardCSVData, (), (Index, MaterialIndex, Value, Min, Max))
 
@@ -52,6 +57,8 @@ struct DailyRewardCSVData {
     int Count = 0;
     int VipRewardType = 0;
     int VipCount = 0;
+
+    static constexpr std::string_view Amounts[] = {"Count", "VipCount"};
 };
 BOOST_DESCRIBE_STRUCT(DailyRewardCSVData, (), (Index, RewardType, Count, VipRewardType, VipCount))
 
@@ -65,6 +72,8 @@ struct RouletteInfoCSVData {
     int RouletRate = 0; // winning weight
     float RouletMinDegree = 0;
     float RouletMaxDegree = 0;
+
+    static constexpr std::string_view Amounts[] = {"rewardValue", "RouletRate"};
 };
 BOOST_DESCRIBE_STRUCT(RouletteInfoCSVData, (),
                       (Index, rewardType, rewardValue, rouletRotationDelayMin, rouletRotationDelayMax, RouletRate,

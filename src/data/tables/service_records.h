@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <boost/describe/class.hpp>
 
@@ -15,6 +16,8 @@ struct PlayerLevelCSVData {
     int MaxAp = 0;
     int RewardAp = 0;
     int RewardCoin = 0;
+
+    static constexpr std::string_view Amounts[] = {"NextLevelUpExp", "MaxAp", "RewardAp", "RewardCoin"};
 };
 BOOST_DESCRIBE_STRUCT(PlayerLevelCSVData, (), (Level, NextLevelUpExp, MaxAp, RewardAp, RewardCoin))
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -37,6 +38,8 @@ struct ShopCSVData {
 
     std::string GetItemName() const;
     const std::string& GetProductID() const { return ProductID_AOS; }
+
+    static constexpr std::string_view Amounts[] = {"PurchaseCount", "Price"};
 };
 BOOST_DESCRIBE_STRUCT(ShopCSVData, (),
                       (Index, Use, DisableOnPXO, ItemCodeName, ShowPopUpOrder, ShowPopUpType, PlayInduceLink,
@@ -65,6 +68,8 @@ struct ShopProductInfoCSVData {
     void UpdateValue(int value) { Value = value; }
 
     static constexpr CSVColumnAttribute Columns[] = {{"ProductType", "ShopProductType"}};
+
+    static constexpr std::string_view Amounts[] = {"Value"};
 };
 BOOST_DESCRIBE_STRUCT(ShopProductInfoCSVData, (),
                       (Index, ProductInfoType, ItemFileName, ItemName, ItemNameDesc, ProductType, Value))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -50,6 +51,10 @@ struct TowerInteriorInfoCSVData {
     int CloneCost = 0;
     int CloneBatchTime = 0;
     int CreatType = 0; // the variant, from 1, that a video pays for, or 0
+
+    static constexpr std::string_view Amounts[] = {
+        "SupportTime", "CompleteRewardValue", "BonusRewardValue", "CloneBonusRewardValue",
+        "Cost",        "BatchTime",           "CloneCost",        "CloneBatchTime"};
 };
 BOOST_DESCRIBE_STRUCT(TowerInteriorInfoCSVData, (),
                       (Index, ItemName, InteriorCount, InteriorGroup, Default, Support, SupportTime, TowerIndex,
@@ -74,6 +79,8 @@ struct TowerInteriorEtcInfoCSVData {
     std::string Description; // stem of the keys of its speeches
     int DescriptionMax = 0;
     int SupportSoundType = 0;
+
+    static constexpr std::string_view Amounts[] = {"MaterialConsumeCounts", "GoldenTicketCount", "RubyCount"};
 };
 BOOST_DESCRIBE_STRUCT(TowerInteriorEtcInfoCSVData, (),
                       (Index, ItemName, TowerInteriarType, CollectionSortOrder, Craft, MaterialList,
@@ -91,6 +98,10 @@ struct TowerCostInfoCSVData {
     int ActiveSupportCountMax = 0;
     int BonusBoxLimit = 0;
     int MaterialBoxLimit = 0;
+
+    static constexpr std::string_view Amounts[] = {
+        "NextFloorCost",         "GoodsLimit",    "ChallengeGoodsLimit", "SupportTimeMax",
+        "ActiveSupportCountMax", "BonusBoxLimit", "MaterialBoxLimit"};
 };
 BOOST_DESCRIBE_STRUCT(TowerCostInfoCSVData, (),
                       (FloorLevel, NextFloorCost, CurrencyType, GoodsLimit, ChallengeGoodsLimit, SupportTimeMax,
@@ -113,6 +124,8 @@ struct RecipeInfoCSVData {
     int TowerIndex = 0;
     int InteriorIndex = 0;
     std::vector<int> ShopIndexs;
+
+    static constexpr std::string_view Amounts[] = {"MaterialConsumeCounts", "RubyCount"};
 };
 BOOST_DESCRIBE_STRUCT(RecipeInfoCSVData, (),
                       (Index, RecipeSortOrder, Grade, Event, SpriteIcon, RecipeNameCode, RecipeStoryCode, Recipe, Craft,
@@ -122,6 +135,8 @@ struct MaterialInfoCSVData {
     int Index = 0;
     std::string MaterialName;
     float RubyWeight = 0; // rubies for each missing unit
+
+    static constexpr std::string_view Amounts[] = {"RubyWeight"};
 };
 BOOST_DESCRIBE_STRUCT(MaterialInfoCSVData, (), (Index, MaterialName, RubyWeight))
 

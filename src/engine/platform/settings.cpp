@@ -48,10 +48,15 @@ const json& Settings::Shipped(const std::string& key) {
     return At(ShippedLayer(), key);
 }
 
-void Settings::WarnOnce(const std::string& key, const json& value, const std::string& expected) {
+void Settings::WarnOnce(const std::string& key, const json& value, const std::string& expected, bool secret) {
     static std::set<std::string> warned;
     if (!warned.insert(key).second) return;
-    Log::Warning("The setting \"{}\" is {}, but should be {}; using the shipped value", key, value.dump(), expected);
+    if (secret) {
+        Log::Warning("The setting \"{}\" should be {}; using the shipped value", key, expected);
+    } else {
+        Log::Warning("The setting \"{}\" is {}, but should be {}; using the shipped value", key, value.dump(),
+                     expected);
+    }
 }
 
 void Settings::Set(const std::string& key, json value) {

@@ -33,6 +33,12 @@ public:
             fmt::format("{} from {} to {}", Expected<T>(), low, high));
     }
     static std::string Text(const std::string& key) { return Get<std::string>(key); }
+    // A secret, such as a key: a text that `check` accepts, else the shipped one, with one warning that does not
+    // show what the setting holds.
+    template <class Check>
+    static std::string Secret(const std::string& key, Check check, const std::string& expected) {
+        return Read<std::string>(key, {}, check, expected, true);
+    }
 
     // For this run only.
     static void Set(const std::string& key, nlohmann::json value);
@@ -40,7 +46,7 @@ public:
 private:
     // The value as shipped in the content folder; null when it has no such key.
     static const nlohmann::json& Shipped(const std::string& key);
-    static void WarnOnce(const std::string& key, const nlohmann::json& value, const std::string& expected);
+    static void WarnOnce(const std::string& key, const nlohmann::json& value, const std::string& expected, bool secret);
 
     template <class T>
     static bool Holds(const nlohmann::json& value) {
@@ -79,12 +85,13 @@ private:
     }
 
     template <class T, class Check>
-    static T Read(const std::string& key, const T& fallback, Check check, const std::string& expected) {
+    static T Read(const std::string& key, const T& fallback, Check check, const std::string& expected,
+                  bool secret = false) {
         const auto good = [&](const nlohmann::json& value) { return Holds<T>(value) && check(value.get<T>()); };
         const auto& value = Find(key);
         if (value.is_null()) return fallback;
         if (good(value)) return value.get<T>();
-        WarnOnce(key, value, expected);
+        WarnOnce(key, value, expected, secret);
         const auto& shipped = Shipped(key);
         return !shipped.is_null() && good(shipped) ? shipped.get<T>() : fallback;
     }

@@ -83,15 +83,16 @@ Routine GameModeManager::_GuitarGameContinue(bool isAngelWing) {
     const float resumeTime = CurrentTime() - rewind;
     Tween::Value(CurrentTime(), resumeTime, _settings->ReverseTweenTime(), Bind(this, &GameModeManager::MoveNotes))
         .Ease(_settings->ReverseTweenType());
-    if (isFirstPlay && _ftueTryAgainPopup) _ftueTryAgainPopup->Open();
+    if (isFirstPlay && _ftueTryAgainPopup) _ftueTryAgainPopup->Open(_gameEndType == GameEndType::JudgeMentOut);
     SetCurrentTime(resumeTime);
     co_await Wait::Seconds(_settings->ReverseTweenTime() + kRestAfterRewind);
 
     if (isFirstPlay) {
         _isWaitingForRetry = true;
-        co_await Wait::Until(IsScreenTouched);
+        co_await Wait::Until(
+            [this] { return IsScreenTouched() || (_ftueTryAgainPopup && !_ftueTryAgainPopup->IsOpen()); });
         _isWaitingForRetry = false;
-        if (_ftueTryAgainPopup) _ftueTryAgainPopup->Close();
+        if (_ftueTryAgainPopup && _ftueTryAgainPopup->IsOpen()) _ftueTryAgainPopup->Close();
     }
 
     _gameEndType = GameEndType::None;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/play_data/ingame_result_data.h"
 #include "data/play_data/play_data_callback.h"
 #include "data/state/game_mode_type.h"
 #include "gamemode/clock/game_system_base.h"
@@ -139,9 +140,7 @@ public:
 
     // The result and the next song: game_mode_result.cpp.
     void GameResult();
-    void RecvIngameResultData(int musicIndex, int score, int getStar, int getGold, int getBonusGold, int getStarGold,
-                              int getTotalStarGold, int getTotalInteriorGold, int getTicket, int getBonusTicket,
-                              bool isNewRecord, bool isHighLightPlay, int collectedBonusBox);
+    void RecvIngameResultData(const InGameResultData& result);
     Routine NextMusicStart(int musicindex, bool isSecret);
     // Lets go of the chart and its samples.
     Routine ClearAll(Action<> endCallBack);

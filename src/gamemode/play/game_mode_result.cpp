@@ -92,18 +92,13 @@ void GameModeManager::LogSongEnd(bool isFirstPlay) const {
                           MissionOutcome(_playMusicInfo->Index, _playUI->Score()));
 }
 
-void GameModeManager::RecvIngameResultData(int musicIndex, int score, int getStar, int getGold, int getBonusGold,
-                                           int getStarGold, int getTotalStarGold, int getTotalInteriorGold,
-                                           int getTicket, int getBonusTicket, bool isNewRecord, bool isHighLightPlay,
-                                           int collectedBonusBox) {
-    if (!_resultPopup || isHighLightPlay) return;
+void GameModeManager::RecvIngameResultData(const InGameResultData& result) {
+    if (!_resultPopup || result.isHighLightPlay) return;
     const auto next = [](GameModeManager& self, int index, bool isSecret) {
         self.StartTask(self.NextMusicStart(index, isSecret));
     };
     _resultPopup->SetActive(true);
-    _resultPopup->Open(musicIndex, score, getStar, getGold, getBonusGold, getStarGold, getTotalStarGold,
-                       getTotalInteriorGold, getTicket, getBonusTicket, isNewRecord, false, collectedBonusBox,
-                       Bind(this, &GameModeManager::HidePlayField), Bind(this, next));
+    _resultPopup->Open(result, Bind(this, &GameModeManager::HidePlayField), Bind(this, next));
     LevelCompletedEvent::LevelCompleted();
 }
 

@@ -64,17 +64,15 @@ void InGameResultPopup::OnDestroy() {
     RemovePopUpIInterface();
 }
 
-void InGameResultPopup::Open(int musicIndex, int score, int getStar, int getGold, int getBonusGold, int getStarGold,
-                             int getTotalStarGold, int getTotalInteriorGold, int getTicket, int getBonusTicket,
-                             bool isNewRecord, bool isHighLightPlay, int collectedBonusBox, Action<> done,
-                             Action<int, bool> next) {
-    _musicIndex = musicIndex;
-    _score = score;
-    _stars = std::clamp(getStar, 0, kMaxStars);
-    _bonusTickets = getBonusTicket;
-    _isNewRecord = isNewRecord;
-    _rewards = {getGold, getBonusGold + getStarGold + getTotalStarGold + getTotalInteriorGold, getTicket,
-                collectedBonusBox};
+void InGameResultPopup::Open(const InGameResultData& result, Action<> done, Action<int, bool> next) {
+    _musicIndex = result.musicIndex;
+    _score = result.score;
+    _stars = std::clamp(result.getStar, 0, kMaxStars);
+    _bonusTickets = result.getBonusTicket;
+    _isNewRecord = result.isNewRecord;
+    _rewards = {result.getGold,
+                result.getBonusGold + result.getStarGold + result.getTotalStarGold + result.getTotalInteriorGold,
+                result.getTicket, result.collectedBonusBox};
     _next = std::move(next);
 
     SetActive(true);
@@ -164,8 +162,10 @@ void InGameResultPopup::ShowRank() {
 }
 
 void InGameResultPopup::ShowScore() {
-    _newRecordSpine->SetActive(_isNewRecord);
-    if (_isNewRecord) SpineUtility::SetAnimation(_newRecordSpine, 0, "Idle", true);
+    // A failed try is no record to celebrate, even when it is the song's first score.
+    const bool record = _isNewRecord && _stars > 0;
+    _newRecordSpine->SetActive(record);
+    if (record) SpineUtility::SetAnimation(_newRecordSpine, 0, "Idle", true);
     if (_gameMode == GameModeType::ChallengeMode) {
         _missionClearSpine->SetActive(RecordMission());
         OffLineDataManager::Instance().SaveGameData();

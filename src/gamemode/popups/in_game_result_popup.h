@@ -6,6 +6,7 @@
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
+#include "data/play_data/ingame_result_data.h"
 #include "data/play_data/play_data_callback.h"
 #include "data/state/game_mode_type.h"
 #include "engine/tween/tween.h"
@@ -47,9 +48,7 @@ public:
     };
 
     // Showing the result: in_game_result_popup.cpp. `next` is given a song and whether it plays as a secret one.
-    void Open(int musicIndex, int score, int getStar, int getGold, int getBonusGold, int getStarGold,
-              int getTotalStarGold, int getTotalInteriorGold, int getTicket, int getBonusTicket, bool isNewRecord,
-              bool isHighLightPlay, int collectedBonusBox, Action<> done, Action<int, bool> next);
+    void Open(const InGameResultData& result, Action<> done, Action<int, bool> next);
     void Close();
     void ClosePopUp(bool isUnconditional) override;
     void OnClickSkip() { _isSkip = true; }

@@ -18,6 +18,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/object_copy.h"
+#include "ui/popup/message_box_utility.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -61,7 +62,11 @@ Routine LoadingScene::Load() {
     LogStep("InGameSoundData_Load_Start");
     PrevSceneProc();
     NextSceneProc();
-    if (!_noteSkillLoadComplete) co_return PlayExit::ToLobby();
+    if (!_noteSkillLoadComplete) {
+        // The lobby gives back the price; the player hears why the song did not start.
+        MessageBoxUtility::MessageBoxNotice(LanguageUtility::GetDescription("SONG_UNPLAYABLE_MSG"));
+        co_return PlayExit::ToLobby();
+    }
     LogStep("InGameSoundData_Load_End");
 
     co_await Wait::Until([&] { return Time::Real() >= began + _minSceneLoadingTime; });

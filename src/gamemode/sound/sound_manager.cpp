@@ -178,6 +178,8 @@ Routine SoundManager::LoadPrevMusic(int musicIndex, std::string path, bool loop,
 }
 
 void SoundManager::StartPreview(std::shared_ptr<AudioClip> clip, bool loop, const Action<float>& callback) {
+    // A preview is music: it follows "Music and effects" like the music it stands in for.
+    _PreviewMusicAudioSource->SetVolume(OptionDataManager::Instance().EffectVloume());
     _PreviewMusicAudioSource->SetClip(clip);
     _PreviewMusicAudioSource->SetLoop(loop);
     _PreviewMusicAudioSource->Play();

@@ -5,10 +5,12 @@
 #include "core/startup/logo_scene.h"
 #include "core/startup/title_scene.h"
 #include "core/view/canvas_camera.h"
+#include "engine/platform/settings.h"
 #include "layouts/core/lasting_layout.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/distant_view/distant_view_layout.h"
 #include "layouts/kit/kit.h"
+#include "rewards/channel/yaro_edition_ui.h"
 #include "services/publisher/consent_screen.h"
 
 namespace KVRT {
@@ -21,10 +23,28 @@ Node& AddCanvas(Node& scene) {
     return Layer(scene, "Canvas", draw_order::kPages).Add<CanvasCamera>().GetNode();
 }
 
+// Under the game's name, the channel edition's sign; the channel's services start once it has come in.
+void AddChannelLogo(Node& splash) {
+    Image& plate = Pill(splash, "ChannelLogo", At({0, -300}, {400, 92}), kWhite.WithAlpha(0.16f));
+    Node& sign = plate.GetNode();
+    // Below the consent popup, which may open over the splash.
+    if (const Ref<Node> ask = splash.Find("Ask")) sign.SetSiblingIndex(ask->SiblingIndex());
+    Picture(sign, "Mark", "Services/channel_mark", At(Align::Left, {50, 0}, {72, 72}));
+    Label(sign, "Name", "CHANNEL_EDITION", Fill(96, 6, 22, 6), kLight.Sized(30));
+    auto& logo = sign.Add<YaroLogo>();
+    Image& services = Hidden(Pill(sign, "Services", At(Align::Bottom, {0, -44}, {340, 48}), kMint));
+    Label(services, "Text", "CHANNEL_SERVICES_READY", Fill(16, 4, 16, 4), kBody.Sized(24));
+    logo.skdObj = services.GetNode();
+    auto& fade = sign.Add<CanvasGroup>(0);
+    Tween::Value(0, 1, 0.4f, Bind(fade, &CanvasGroup::SetAlpha)).OnComplete(Bind(logo, &YaroLogo::InitSdk));
+}
+
 void BuildLogo(Node& root) {
     AddLastingObjects(root);
     const auto consent = Template::Find(ConsentScreen::kAddress);
-    root.Add<LogoScene>().consentScreen = consent->Instantiate<ConsentScreen>(root);
+    auto& screen = consent->Instantiate<ConsentScreen>(root);
+    root.Add<LogoScene>().consentScreen = screen;
+    if (Settings::Get<bool>("channel/edition", false)) AddChannelLogo(screen.GetNode());
 }
 
 void BuildInitializer(Node& root) {

@@ -24,9 +24,15 @@ void BuildSharePopup(Node& root) {
     popup._panelImage->SetPreserveAspect(true);
     popup.blink = Hidden(Plate(frameOfPicture, "Blink", Fill(), kWhite, 12));
 
-    const BubbleParts notice = Tooltip(frame.body, "RewardNotice", "", At(Align::Bottom, {0, 200}, {480, 96}));
+    popup._defaultSize = {480, 96};
+    const BubbleParts notice = Tooltip(frame.body, "RewardNotice", "", At(Align::Bottom, {0, 200}, popup._defaultSize));
     popup._shareRewardObj = notice.node;
     popup._shareTxt = notice.text;
+    notice.text.SetWrap(true);
+    popup._msgBoxImg = notice.node.Get<Image>();
+    // Two lines fit the frame as drawn; a taller text takes a frame taller in proportion.
+    popup._defaultImgHeight = popup._defaultSize.y;
+    popup._defaultTextHeight = notice.text.Measure("A\nA", notice.text.FontSize()).y;
     Picture(notice.node, "Ruby", "Icons/ruby", At(Align::Left, {-10, 20}, {60, 60}));
 
     Node& buttons = Footer(frame);

@@ -8,6 +8,7 @@
 #include "lobby/buttons/boost_button.h"
 #include "lobby/buttons/offer_buttons.h"
 #include "lobby/scene/lobby_scene.h"
+#include "rewards/shop/no_ads_popups.h"
 #include "tower/panel/tower_ui.h"
 #include "ui/effects/appear_disappear_move_object.h"
 
@@ -68,6 +69,8 @@ void AddOffers(Node& column, LobbyScene& lobby) {
                                           Bind(lobby, &LobbyScene::ClickedStarterBundle));
     auto& starter = bundle.node.Add<StarterBundleButton>();
     starter._timerLabel = bundle.label;
+    // The offer's time left, counted down while the button shows.
+    bundle.label->GetNode().Add<StarterBundleTimerLabel>().timerLabel = bundle.label;
     lobby._starterBundleButton = starter;
     bundle.node.SetActive(false);
     ForTutorial(bundle.node);
@@ -112,9 +115,13 @@ void AddNotices(Node& column, LobbyScene& lobby) {
 
 // The crown's word, beside it.
 void AddVipTooltip(Node& sides, LobbyScene& lobby) {
+    // It hangs from its top, and grows downwards with its text.
     const BubbleParts tooltip =
-        Tooltip(sides, "VipTooltip", "LOBBY_VIP_TOOLTIP", At(Align::TopLeft, {330, -300}, {360, 150}));
-    tooltip.text.SetBestFit(22);
+        Tooltip(sides, "VipTooltip", "", Place{{0, 1}, {0, 1}, {0.5f, 1}, {250, -250}, lobby._vipTooltipBoxSize});
+    At({0, 0}, lobby._vipTooltipBoxSize - lobby._vipTooltipTextInset).ApplyTo(tooltip.text.GetNode());
+    tooltip.text.SetWrap(true);
+    lobby._vipTooltipText = tooltip.text;
+    lobby._vipTooltipBox = tooltip.node.Get<Image>();
     ForTutorial(Pressable(tooltip.node, "CloseTooltip", Fill(), Bind(lobby, &LobbyScene::OnClickCloseVipInfo)).node);
     lobby._vipTooltip = tooltip.node.Add<CanvasGroup>(0);
     tooltip.node.SetActive(false);

@@ -73,7 +73,7 @@ void BuildTryAgainPopup(Node& root) {
     Image& panel = Picture(root, "Panel", "Kit/panel", At({0, 130}, {560, 420}));
     Ribbon(panel, "Ribbon", "TRY_AGAIN_TITLE", At(Align::Top, {0, -2}, {340, 0}));
     Figure(panel, "Hint", "Play/TapHint", At(Align::Top, {0, -136}), "BasicNote");
-    Label(panel, "Description", "TRY_AGAIN_DESC", TopBand(236, 76, 36));
+    popup._description = Label(panel, "Description", "TRY_AGAIN_DESC", TopBand(236, 76, 36));
     Label(panel, "Prompt", "TRY_AGAIN_TAP", BottomBand(40, 56, 36), kHeading.Colored(kViolet));
 }
 

@@ -48,7 +48,7 @@ void AddSingleResult(YaroGachaPanel& panel, Node& root) {
     panel.oneObj = one;
     Picture(one, "Rays", "Kit/rays", At({0, 120}, {620, 620}), kSun.WithAlpha(0.5f));
     panel.oneGachaCard = AddCard(one, "Card", At({0, 120}, kCardSize * 2.2f));
-    Label(one, "Hint", "YARO_TAP_TO_TURN", At({0, -130}, {560, 44}), kLight);
+    panel.oneGachaCard->hint = Label(one, "Hint", "YARO_TAP_TO_TURN", At({0, -130}, {560, 44}), kLight).GetNode();
     panel.oneSetBtn = Button(one, "Take", "YARO_TAKE", Tone::Mint, At({-150, -260}, {260, 100}),
                              Bind(panel, &YaroGachaPanel::OneShowResultPanel))
                           .button;

@@ -2,7 +2,9 @@
 
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "layouts/lobby/lock_layout.h"
 #include "layouts/rewards/mission_parts.h"
+#include "lobby/buttons/lock_ui.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/lobby_mission_button.h"
@@ -19,6 +21,8 @@ using namespace missions_layout;
 constexpr float kStep = 96;
 constexpr Vec2 kCell{90, 90};
 constexpr float kBoardY = 50;
+// The missions open with the tutorial that leads to them.
+constexpr int kMissionsPhase = 10;
 
 // The cells go round the edge of a seven by seven square: along the bottom to the right, up the right side, back along
 // the top and down the left side to the start.
@@ -104,6 +108,9 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
         TileButton(column, "Missions", "LOBBY_MISSION_BUTTON", "Missions/mission_button", Tone::Sun,
                    At(Align::TopLeft, {66, -62}, {132, 124}), Bind(buttons, &LobbyMissionButton::OnClickMission));
     ForTutorial(mission.node);
+    // Locked until the tutorial has come this far, or the day's opening mission is done.
+    LockedNoticeDisplay& notice = AddLockedNotice(sideButtons, At(Align::TopLeft, {420, -62}, {560, 72}));
+    buttons._lock = LockTile<MissionButtonLockUI>(mission, kMissionsPhase, notice);
     buttons._noticeObj = Hidden(Badge(mission.node, "Badge", At(Align::TopRight, {-8, -8})).node);
     Node& fresh = Hidden(Group(mission.node, "New", At(Align::Top, {0, 4}, {120, 60})));
     buttons._newSpine = fresh.Add<SkeletonGraphic>("Missions/New");
@@ -128,6 +135,8 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
 
     Node& cells = Group(root, "Board");
     Picture(cells, "Plate", "Marble/board_plate", At({0, kBoardY}, {7 * kStep + 40, 7 * kStep + 40}));
+    // Within the ring of cells, where the piece never goes.
+    Picture(cells, "Centre", "Marble/board_centre", At({0, kBoardY}, {5 * kStep - 24, 5 * kStep - 24}));
     for (int index = 0; index < MarbleMissionController::kCells; ++index) {
         board._marbleitemList.push_back(AddCell(cells, index));
     }

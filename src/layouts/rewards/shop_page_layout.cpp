@@ -30,12 +30,16 @@ void AddKeeper(Node& page, ShopScrollController& list, Ref<SkeletonGraphic>& kee
     figure.SetScale(0.56f);
     keeper = figure.Add<SkeletonGraphic>("Shop/Keeper", "Idle");
 
-    // The bubble hangs from its top left corner, and grows downwards with the speech.
+    // The bubble hangs from its top left corner, and grows downwards with the speech; its tail points at the keeper
+    // from near its foot.
+    list._defaultSize = {440, 114};
     const Place corner{{0, 1}, {0, 1}, {0, 1}, {0, 0}, list._defaultSize};
     Node& bubble = Group(header, "Speech", Fill(232, 14, 16, 60));
     list._msgObj = bubble;
     list._msgBoxImg = Plate(bubble, "Bubble", corner, kWhite, 28);
-    Picture(bubble, "Tail", "Shop/bubble_tail", Place{{0, 1}, {0, 1}, {1, 0.5f}, {6, -70}, {30, 30}});
+    Image& tail =
+        Picture(list._msgBoxImg, "Tail", "Shop/bubble_tail", Place{{0, 0}, {0, 0}, {1, 0.5f}, {6, 18.97f}, {30, 30}});
+    list._fadeImgs = {list._msgBoxImg, tail};
     list._npcTxt = Value(list._msgBoxImg, "Text", Fill(22, 14, 22, 14), kBody.Sized(26).Left().Unfitted());
     list._npcTxt->SetWrap(true);
     Hidden(bubble);

@@ -59,7 +59,9 @@ void BuildDashBoard(Node& root) {
     Node& header = Group(frame.body, "Floor", TopBand(0, 96));
     popup._floorImg = Picture(header, "Icon", "", At(Align::Left, {140, 0}, {84, 84}));
     popup._floorImg->SetPreserveAspect(true);
-    popup._floorName = Value(header, "Name", Fill(196, 0, 96, 0), kHeading.Sized(30).Left());
+    popup._floorName = Value(header, "Name", Fill(196, 0, 184, 0), kHeading.Sized(30).Left());
+    popup._floorSignImg = Hidden(Picture(header, "ThemeSign", "", At(Align::Right, {-136, 0}, {96, 66})));
+    popup._floorSignImg->SetPreserveAspect(true);
     const auto left = RoundButton(header, "Previous", "Kit/back", Tone::Violet, At(Align::Left, {44, 0}),
                                   Bind(popup, &TowerDashBoardItem::OnClickPrevTower));
     popup._leftBtn = left.node;

@@ -1,5 +1,6 @@
 // Each tower's floor: its room, its fixed decorations and the places of its six objects. A tower is a row of
 // `kTowers`; its pictures and skeletons are named after its `TypeSprite`s (see docs/content.md).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "layouts/tower/tower_parts.h"
+#include "tower/view/build_spot.h"
 #include "tower/view/tower_interior_item.h"
 #include "tower/view/tower_item.h"
 #include "ui/widgets/common_button.h"
@@ -153,6 +155,14 @@ TowerInteriorItem& AddSlot(Node& floor, const SlotDesign& design) {
         slot._spineInfoList.push_back(info);
     }
     slot._swapParent = Group(node, "SwapTr", At({0, 10}));
+    // Under everything else the slot shows; a hanging object's place is marked under the ceiling.
+    const bool hangs = std::ranges::any_of(design.looks, &Look::hangs);
+    auto& spot = node.Add<BuildSpot>();
+    spot.slot = slot;
+    spot.mark = Picture(node, "BuildSpot", "Tower/spot",
+                        At(Align::Bottom, {0, hangs ? kCeiling - design.foot.y - 90 : 0}, {150, 56}))
+                    .GetNode();
+    spot.mark->SetAsFirstSibling();
     TowerSlotBadges(node, slot, design.foot.x > 60);
     return slot;
 }

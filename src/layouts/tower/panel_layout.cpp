@@ -5,6 +5,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
+#include "layouts/lobby/lock_layout.h"
+#include "lobby/buttons/lock_ui.h"
 #include "lobby/scene/lobby_scene.h"
 #include "tower/panel/floor_select_scroll.h"
 #include "tower/panel/interior_select_scroll.h"
@@ -20,6 +22,7 @@ using namespace kit;
 constexpr float kBelowScreen = 60;
 constexpr float kSheetHeight = 600;
 constexpr float kCellSize = 176;
+constexpr int kFirstObjectPhase = 4;
 
 AppearDisappearMoveObject& Slide(Node& node, float height) {
     auto& slide = node.Add<AppearDisappearMoveObject>();
@@ -65,13 +68,24 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     panel._challengeModeLabel =
         Hidden(Label(mode.face, "Challenge", "TOWER_PANEL_MODE_CHALLENGE", Fill(4, 0, 66, 0), kBody.Sized(23)))
             .GetNode();
-    panel._gameModeLockedNoticeBtn =
-        Hidden(Picture(mode.face, "Locked", "Icons/padlock", At(Align::Right, {-36, 0}, {34, 34}))).GetNode();
+    // Until the challenge opens, the switch wears a padlock, and a press says that it is locked.
+    LockedNoticeDisplay& notice = AddLockedNotice(group, At(Align::Bottom, {0, top + 96}, {560, 72}));
+    const ButtonParts modeLocked = Pressable(group, "PanelModeLocked", At(Align::Bottom, {-258, top}, {184, 80}),
+                                             Bind(notice, &LockedNoticeDisplay::Show));
+    Picture(modeLocked.face, "Padlock", "Icons/padlock", At(Align::Right, {-36, 0}, {34, 34}));
+    ForTutorial(modeLocked.node);
+    panel._gameModeLockedNoticeBtn = Hidden(modeLocked.node);
 
     Node& tickets = Group(group, "Tickets", At(Align::Bottom, {-4, top}, {300, 60}));
     auto& bar = tickets.Add<TicketProgressBar>();
-    bar._fill = Gauge(tickets, "Gauge", At(Align::Right, {-128, 0}, {256, 40}), kSky);
+    bar._fill = Gauge(tickets, "Gauge", At(Align::Right, {-128, 0}, {256, 40}), kWhite);
+    bar.incompletedSprite = LoadSprite("TowerPanel/gauge_short");
+    bar.completedSprite = LoadSprite("TowerPanel/gauge_done");
+    bar._fill->SetSprite(bar.incompletedSprite);
     bar._text = Value(tickets, "Count", At(Align::Right, {-128, 0}, {236, 40}), kBody.Sized(25).Outlined(kWhite));
+    bar._textOutline = bar._text->GetNode().Get<Outline>();
+    bar.incompleteOutlineColor = kWhite;
+    bar.completeOutlineColor = kSun;
     Picture(tickets, "Icon", "Icons/ticket", At(Align::Left, {26, 0}, {60, 60}));
     panel._ticketProgress = bar;
     panel._progressRecipeImg = Hidden(Picture(tickets, "Recipe", "", At(Align::TopRight, {-10, 2}, {40, 40})));
@@ -104,9 +118,12 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     const float row = kBelowScreen + 64;
     TileButton(group, "Options", "OPTION_TITLE", "Kit/gear", Tone::Violet, At(Align::Bottom, {-280, row}, {116, 112}),
                Bind(lobby, &LobbyScene::OnOpenOptionPop));
-    ForTutorial(TileButton(group, "Checklist", "TOWER_PANEL_CHECKLIST", "TowerPanel/checklist", Tone::Violet,
-                           At(Align::Bottom, {-154, row}, {116, 112}), Bind(panel, &TowerUI::OnClickDashBoard))
-                    .node);
+    const ButtonParts checklist =
+        TileButton(group, "Checklist", "TOWER_PANEL_CHECKLIST", "TowerPanel/checklist", Tone::Violet,
+                   At(Align::Bottom, {-154, row}, {116, 112}), Bind(panel, &TowerUI::OnClickDashBoard));
+    ForTutorial(checklist.node);
+    // The checklist has rows to show once the first object is built.
+    panel.lockUIList.push_back(LockTile<LockUI>(checklist, kFirstObjectPhase, notice));
     panel._normalPlayButton =
         AddPlayButton(group, "Play", "TOWER_PANEL_PLAY", Tone::Mint, GameModeType::ClearMode, panel);
     panel._challengePlayButton = AddPlayButton(group, "PlayChallenge", "TOWER_PANEL_PLAY_CHALLENGE", Tone::Coral,

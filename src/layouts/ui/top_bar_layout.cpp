@@ -1,7 +1,10 @@
 #include "core/view/apply_safe_area.h"
 #include "core/view/canvas_camera.h"
+#include "engine/platform/settings.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
+#include "rewards/channel/yaro_edition_ui.h"
+#include "rewards/channel/yaro_store_panel.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/material_bar_ui.h"
@@ -74,6 +77,14 @@ void AddMaterials(Node& slider, CommonTopUIPopup& bar) {
     bar.MaterialBarUI->_goldenTicket = bar._goldenTicket;
 }
 
+// The channel edition's bar also counts its vouchers, in a tab that hangs under its right end.
+void AddChannelVouchers(Node& slider) {
+    slider.Add<YaroSetTopUI>().topUi = slider;
+    Image& tab = Pill(slider, "Vouchers", At(Align::BottomRight, {-96, -20}, {176, 46}), kInk.WithAlpha(0.78f));
+    Picture(tab, "Icon", "Shop/voucher", At(Align::Left, {26, 0}, {38, 38}));
+    tab.GetNode().Add<YaroSetCouponCoin>()._text = Value(tab, "Count", Fill(50, 0, 12, 2), kLight.Sized(26));
+}
+
 void BuildTopBar(Node& root) {
     auto& bar = root.Add<CommonTopUIPopup>();
     bar._canvas = root.Add<Canvas>(draw_order::kTopBar);
@@ -89,6 +100,7 @@ void BuildTopBar(Node& root) {
     bar._appearObject->_tweenType = Ease::OutCubic;
     AddCurrencies(slider, bar);
     AddMaterials(slider, bar);
+    if (Settings::Get<bool>("channel/edition", false)) AddChannelVouchers(slider);
     ForTutorialWithin(slider);
 }
 

@@ -38,7 +38,11 @@ void StarterBundleButton::Refresh() {
     const auto& player = DataManager::PlayerInfo;
     const TimeSpan left = player.StarterBundleStartDate.AddMinutes(config->ActiveTime()) - DateTime::Now();
     const bool active = left > TimeSpan() && !player.IsAdFree();
-    ShowPopup = active && !SwapStoredFlag(kStarterBundleActive, active);
+    // The flag is stored also when the offer is off, so that the next time it comes on counts as new.
+    const bool wasActive = SwapStoredFlag(kStarterBundleActive, active);
+    ShowPopup = active && !wasActive;
+    // It stands beside the tower, with its time, while the offer runs.
+    GetNode().SetActive(active);
 }
 
 void LimitedNoAdsButton::Refresh() {

@@ -4,6 +4,7 @@
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/options/option_data_manager.h"
 #include "data/queries/music_queries.h"
+#include "data/state/in_game_play_data.h"
 #include "engine/base/time.h"
 #include "gamemode/chart/guitar_json_data.h"
 #include "gamemode/sound/sound_manager.h"
@@ -13,12 +14,6 @@ namespace KVRT {
 namespace {
 
 constexpr float kMusicFadeSeconds = 0.5f;
-
-std::optional<GuitarJsonData> LoadChart(const MusicInfoCSVData& song) {
-    const auto file =
-        AddressableLoader::Load<TextAsset>(song.MusicFileName, AssetFolder::NoteSkillData, AssetGroup::LobbyScene);
-    return file ? GuitarJsonData::FromJson(file->Text()) : std::nullopt;
-}
 
 } // namespace
 
@@ -50,7 +45,7 @@ void MusicPreviewButton::Clicked() {
 
     OnPreviewStarted(this);
     const MusicInfoCSVData* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
-    const auto chart = song ? LoadChart(*song) : std::nullopt;
+    const auto chart = song ? GameData::InGamePlayData::ReadChart(*song, AssetGroup::LobbyScene) : nullptr;
     if (!chart) return StopMusic();
 
     isSounding = true;

@@ -5,6 +5,7 @@
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
+#include "data/state/in_game_play_data.h"
 #include "engine/canvas/scroll_rect.h"
 #include "gamemode/popups/play_cost.h"
 #include "gamemode/scenes/play_exit.h"
@@ -12,6 +13,7 @@
 #include "lobby/scene/lobby_scene.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/loading_block_utility.h"
 #include "ui/popup/message_box_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
@@ -50,6 +52,13 @@ bool CheckAdPlayRubies() {
     return false;
 }
 
+// Checked before anything is asked or paid: a song without a readable chart could only take the price and go nowhere.
+bool CheckPlayable(const MusicInfoCSVData& song) {
+    if (GameData::InGamePlayData::ReadChart(song, AssetGroup::LobbyScene)) return true;
+    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("SONG_UNPLAYABLE_MSG"));
+    return false;
+}
+
 RewardAdType RewardFor(const MusicInfoCSVData& song) {
     if (ListTypeOf(song) == MusicListType::Special) return RewardAdType::StagePreview;
     return ListTypeOf(song) == MusicListType::Secreat ? RewardAdType::SecretMusicBox : RewardAdType::None;
@@ -67,7 +76,7 @@ bool SongPlayRoad::IsBusy() const {
 }
 
 bool SongPlayRoad::Begin(const SongTap& tap) {
-    if (IsBusy() || !tap.song) return false;
+    if (IsBusy() || !tap.song || !CheckPlayable(*tap.song)) return false;
     _trip = Trip{tap, DataManager::PlayerInfo.CurrGameMode, CurrentPlayCost()};
     return true;
 }
@@ -77,7 +86,7 @@ void SongPlayRoad::OnClickPlay(const SongTap& tap) {
 }
 
 void SongPlayRoad::OnClickPlayAD(const SongTap& tap) {
-    if (IsBusy() || !tap.song || !CheckAdPlayRubies()) return;
+    if (IsBusy() || !tap.song || !CheckPlayable(*tap.song) || !CheckAdPlayRubies()) return;
     MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("是否花费200钻石解锁？"),
                                                Bind(this, &SongPlayRoad::PayRubies, tap));
 }
@@ -164,9 +173,15 @@ void SongPlayRoad::InGamePlayProc() {
     }
     FlyCoins(std::min(_trip->cost, gold), _trip->rowPosition);
     Tween::After(kPaymentDelay, Bind(this, &SongPlayRoad::Pay));
+    // The payment waits for the coins. Meanwhile the tap is answered at once with the loading sign, which also
+    // shows every other touch that the road is busy.
+    _awaitingPayment = true;
+    LoadingBlockUtility::Loading(GetNode(),
+                                 {[road = Ref<SongPlayRoad>(*this)] { return !road || !road->_awaitingPayment; }});
 }
 
 void SongPlayRoad::Pay() {
+    _awaitingPayment = false;
     // Another screen has started a song during the wait.
     if (IsSceneInTransition()) return ShowTrueBalance();
 

@@ -44,6 +44,7 @@ void ScreenShotSharePopup::Open(Ref<Canvas>, Action<> onClose) {
     if (_isVaildReward) {
         _shareTxt->SetText(LanguageUtility::GetDescriptionFormat(
             "SHARE_REWARD_NOTICE_MSG", KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY")));
+        SizeNoticeFrame();
     }
     _onClose = std::move(onClose);
     _scene = SceneBase::Current().As<Object>();
@@ -55,6 +56,11 @@ void ScreenShotSharePopup::Open(Ref<Canvas>, Action<> onClose) {
     Show();
     _capture.Stop();
     _capture = StartTask(Capture());
+}
+
+void ScreenShotSharePopup::SizeNoticeFrame() {
+    const float ratio = _defaultTextHeight > 0 ? _shareTxt->PreferredHeight() / _defaultTextHeight : 0;
+    _msgBoxImg->GetNode().SetSizeDelta({_defaultSize.x, ratio > 1 ? _defaultImgHeight * ratio : _defaultImgHeight});
 }
 
 // The picture is the screen as it stands once the popup has opened and the top bar has slid away; the popup's window

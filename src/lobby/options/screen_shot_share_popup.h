@@ -19,7 +19,7 @@ namespace KVRT {
 // A picture of the tower to share. The first few shares pay rubies.
 class ScreenShotSharePopup : public PopupWindow {
 public:
-    WIRED(_group, _bg, panel, _panelImage, shareButtons, _shareRewardObj, _shareTxt)
+    WIRED(_group, _bg, panel, _panelImage, shareButtons, _shareRewardObj, _shareTxt, _msgBoxImg)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/ScreenShotSharePopup.prefab";
 
     // `onClose` runs once as it closes.
@@ -36,8 +36,14 @@ public:
     Ref<Node> panel, shareButtons, _shareRewardObj;
     Ref<Image> _panelImage, blink; // the flash of the picture being taken
     Ref<Text> _shareTxt;
+    // The notice's frame grows in step with its text, once the text is taller than `_defaultTextHeight`.
+    Ref<Image> _msgBoxImg;
+    float _defaultTextHeight = 0, _defaultImgHeight = 0;
+    Vec2 _defaultSize{216, 114};
     std::string fileName;
     std::string albumName = "TuneGala";
+
+    void SizeNoticeFrame();
 
 private:
     Routine Capture();

@@ -101,6 +101,7 @@ void LobbyScene::RefreshNotices() {
     // The doubled gold of a song left untaken waits here; the button shows nothing unless asked.
     CheckGoldBonus();
     Refresh(_oldVipButton);
+    Refresh(_starterBundleButton);
     SetPlayServiceUI(GameServicePlatForm::PlayService);
 }
 
@@ -111,8 +112,12 @@ void LobbyScene::OnTowerInitialized() {
     CheckBonusBox();
     SetSecretMusicNotice();
     SetShopInduceSpine();
-    CommonUtility::SetActive(_marbleButton, MarbleMissionController::PrepareMarblePage());
+    RefreshMarbleButton();
     if (CameStraightFromSong()) FadeInOut::Instance()->FadeIn();
+}
+
+void LobbyScene::RefreshMarbleButton() {
+    CommonUtility::SetActive(_marbleButton, MarbleMissionController::PrepareMarblePage());
 }
 
 void LobbyScene::CheckMission() {

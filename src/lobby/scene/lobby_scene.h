@@ -125,6 +125,8 @@ public:
     void OnOpenBonusBoxPop(ADManager::RewardAdType rewardType);
     void CheckLuckBox();
     void SetShopInduceSpine();
+    // The board's button shows once the first tower stands, at once and not only on the next visit.
+    void RefreshMarbleButton();
     void SetCollectionNotice();
     void CheckDahshBoardNotice();
     void CheckShareNotice();
@@ -163,6 +165,10 @@ public:
     Ref<StarterBundleButton> _starterBundleButton;
     Ref<LimitedNoAdsButton> _limitedNoAdsButton;
     Ref<CanvasGroup> _vipTooltip;
+    // The crown's word follows its text: its box is as wide as `_vipTooltipBoxSize` and grows a line at a time.
+    Ref<Text> _vipTooltipText;
+    Ref<Image> _vipTooltipBox;
+    Vec2 _vipTooltipBoxSize{216, 114}, _vipTooltipTextInset{20, 10};
 
     // The displays of the notices; any may be missing.
     Ref<Text> _bonusBoxText;

@@ -30,6 +30,7 @@
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/util/floating_button_visiblitiy_utility.h"
+#include "ui/util/speech_box.h"
 #include "ui/util/spine_utility.h"
 
 namespace KVRT {
@@ -97,7 +98,7 @@ void LobbyScene::CheckBonusBox() {
     if (_goldKeySpine && _goldKeySpine->GetNode().IsActiveSelf()) {
         SpineUtility::SetAnimation(_goldKeySpine, 0, "Idle", true);
     }
-    const std::string progress = LanguageUtility::GetDescriptionFormat("BONUSBOX_PROGRESS", _bonusBoxCount, required);
+    const std::string progress = fmt::format("{0}/{1}", _bonusBoxCount, required);
     if (_bonusBoxCount <= 0) {
         if (_bonusBoxOutline) _bonusBoxOutline->SetColor(_zeroColor);
         SetText(_bonusBoxText, progress);
@@ -358,6 +359,16 @@ void LobbyScene::OnClickVipInfo() {
     if (!_vipTooltip || std::exchange(_oneTimeCheck, true)) return;
     _vipTooltipClose.Stop();
     _vipTooltip->GetNode().SetActive(true);
+    if (_vipTooltipText && _vipTooltipBox) {
+        _vipTooltipText->SetText(LanguageUtility::GetDescription("LOBBY_VIP_TOOLTIP"));
+        Node& box = _vipTooltipBox->GetNode();
+        Node& text = _vipTooltipText->GetNode();
+        box.SetSizeDelta(_vipTooltipBoxSize);
+        text.SetSizeDelta(_vipTooltipBoxSize - _vipTooltipTextInset);
+        const float height = SpeechBox::Height(_vipTooltipText->PreferredHeight(), _vipTooltipBoxSize.y);
+        box.SetSizeDelta({_vipTooltipBoxSize.x, height});
+        text.SetSizeDelta(Vec2{_vipTooltipBoxSize.x, height} - _vipTooltipTextInset);
+    }
     _vipTooltipFade = Tween::Alpha(_vipTooltip, 1.f, kTooltipFadeIn);
     _vipTooltipClose = StartTask(VipTooptipClose(kTooltipSeconds));
 }

@@ -14,6 +14,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/survey.h"
 #include "engine/scene/template.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -27,7 +28,7 @@ namespace KVRT {
 namespace {
 
 constexpr int kOpeningPhase = 1, kShopPhase = 10, kSwipePhase = 11, kClosingPhase = 12, kCraftPhase = 14;
-constexpr int kGiftPhase = 17, kMaterialPhase = 18;
+constexpr int kFirstSongPhase = 3, kBuildPhase = 4, kGiftPhase = 17, kMaterialPhase = 18;
 constexpr float kMenuHideDelay = 0.25f, kCraftStartWait = 2, kLobbyRecheckDelay = 1.5f;
 constexpr int kGoldKeysAfterMissions = 2;
 
@@ -48,6 +49,49 @@ int EntryAt(const std::vector<int>& list, size_t index) {
     return index < list.size() ? list[index] : 0;
 }
 
+bool IsDone(int phase) {
+    return Progress().IsTutorialPhaseComplete(phase);
+}
+
+// As `IsEndTutorial`, without adding records: a question that changes nothing.
+bool IsOver() {
+    return IsDone(kCraftPhase) && IsDone(kClosingPhase);
+}
+
+// A build was bought on this floor and none is still under way: what a lesson about a running build needs is gone.
+bool IsBuildOver() {
+    const TowerManager& tower = TowerManager::Instance();
+    std::string name;
+    return tower.GetMinBatchTime(name) <= 0 && tower.GetWaitCount() + tower.GetCompleteItemCount() > 0;
+}
+
+// Whether a trigger that fails now can never pass again, whatever the player does.
+bool IsLostForGood(TriggerType type, int value) {
+    switch (type) {
+        case TriggerType::FristPlay: return !Player().IsFirstOpen;
+        case TriggerType::NotEnoughTicket: return IsDone(kFirstSongPhase) || IsDone(kBuildPhase);
+        case TriggerType::RemindTime: return IsBuildOver();
+        case TriggerType::DailyMissionComplete: {
+            // From the second day the day's missions are drawn at random, and this one may never come again.
+            const auto* mission = DataManager::MissionInfo.DailyMissionInfo.GetMissionInfo(value);
+            return !mission || mission->IsGetReward;
+        }
+        case TriggerType::CanCraftReceipe: {
+            const auto* crafted = Player().RecipeInfo.GetRecipeInfo(value);
+            return crafted && crafted->IsComplete;
+        }
+        default: return false;
+    }
+}
+
+// What a phase's first steps point at, beyond its triggers: the full gift box that its key opens, and the box
+// being opened. A kill between a step and the phase's end leaves them gone.
+bool IsLessonGone(int phase) {
+    if (phase == kGiftPhase) return !BonusBoxUtility::IsBoxFull();
+    if (phase == kMaterialPhase) return FindActive("OpenBox").empty();
+    return false;
+}
+
 } // namespace
 
 void TutorialManager::Create() {
@@ -64,6 +108,51 @@ bool TutorialManager::IsPhaseComplete(int phase) {
     return Progress().IsTutorialPhaseComplete(phase);
 }
 
+bool TutorialManager::IsOutOfReach(const TutorialDataGroupCSVData& row) {
+    if (row.TutorialDatas.empty() || row.TutorialDatas.front() == 0 || IsDone(row.Index)) return false;
+    if (IsOver()) return true;
+    // Its turn comes after the phases that it follows; until then what it needs may still be set up for it.
+    for (size_t i = 0; i < row.TriggerTypes.size(); ++i) {
+        if (TriggerType(row.TriggerTypes[i]) == TriggerType::ClearPhase && !IsDone(EntryAt(row.Value, i))) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i < row.TriggerTypes.size(); ++i) {
+        if (IsLostForGood(TriggerType(row.TriggerTypes[i]), EntryAt(row.Value, i))) return true;
+    }
+    return IsLessonGone(row.Index);
+}
+
+bool TutorialManager::PassLostPhases() {
+    if (_isPassing) return false;
+    _isPassing = true;
+    bool passed = false;
+    // Passing one can leave the next out of reach (the last of the tutorial ends it), so until none is.
+    for (bool more = true; more;) {
+        more = false;
+        for (const TutorialDataGroupCSVData* row : TutorialDataGroupUtility::TutorialGroupTableData()) {
+            if (!IsOutOfReach(*row)) continue;
+            Log::Info("Tutorial phase {} can no longer run: it is passed with what it unlocks", row->Index);
+            Progress().SetTutorialInfo(row->Index, true);
+            EndTutorialSetup(*row, true);
+            if (IsVaildLinkSave(*row)) {
+                for (const int phase : row->SavePhases) {
+                    if (phase != 0) Progress().SetTutorialInfo(phase, true);
+                }
+            }
+            more = passed = true;
+        }
+    }
+    if (passed) OffLineDataManager::Instance().SaveGameData(false);
+    _isPassing = false;
+    return passed;
+}
+
+// Whatever changed the player's state may have taken what a phase waits for.
+void TutorialManager::PlayDataResultCallback(PlayDataCode code, PlayDataResult) {
+    if (code == LOBBY::CHANGE_OFFLINE_DATA && !IsBusy()) PassLostPhases();
+}
+
 bool TutorialManager::IsEndTutorial() {
     if (!Progress().GetOrAddTutorialInfo(kCraftPhase).IsComplete) return false;
     return Progress().GetOrAddTutorialInfo(kClosingPhase).IsComplete;
@@ -71,7 +160,9 @@ bool TutorialManager::IsEndTutorial() {
 
 bool TutorialManager::CheckTutorial(CheckType type) {
     // A chained phase runs without `_isStart`, and must not be started over.
-    if (_isStart || _isTutorialPlay || IsEndTutorial()) return false;
+    if (IsBusy()) return false;
+    PassLostPhases();
+    if (IsEndTutorial()) return false;
     const TutorialDataGroupCSVData* chosen = nullptr;
     for (const TutorialDataGroupCSVData* row : TutorialDataGroupUtility::GetTutorialInfDataForType(type)) {
         if (row->TutorialDatas.empty() || row->TutorialDatas.front() == 0) continue;
@@ -259,7 +350,8 @@ Routine TutorialManager::EndTutorial() {
             if (phase != 0) Progress().SetTutorialInfo(phase, true);
         }
     }
-    OffLineDataManager::Instance().SaveGameData(false);
+    // The last phase of the tutorial can leave others behind; they are passed before it closes for good.
+    if (!PassLostPhases()) OffLineDataManager::Instance().SaveGameData(false);
 
     for (const int link : ended.LinkPhase) {
         if (link == 0 || Progress().GetOrAddTutorialInfo(link).IsComplete) continue;
@@ -298,14 +390,20 @@ void TutorialManager::AbandonPhase() {
     SetTopBarBlock(false);
 }
 
-void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row) {
+void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row, bool passed) {
     const int phase = row.Index;
     if (phase == kCraftPhase) DataManager::Instance().InitNextLobbyRewardUseTime();
-    if (phase == TICKET_TUTORIAL) Player().SetRealTicket(3);
+    // The tickets stand for those of a first song that did not end; a player past it has had them.
+    if (phase == TICKET_TUTORIAL && !passed) Player().SetRealTicket(3);
+    // The keys and the full gift box are what the next lessons open, wherever the phase ends; they are owed only
+    // while those lessons are still to come.
+    const bool teachesTheGiftBox = phase == DAILY_MISSION_TUT && (passed ? !IsOver() : bool(LobbyScene::Current()));
+    if (teachesTheGiftBox) {
+        if (Player().GoldKey <= 1) Player().SetGoldKey(kGoldKeysAfterMissions);
+        BonusBoxUtility::FTUEFinishCurrentConfig();
+    }
     if (const auto lobby = LobbyScene::Current()) {
-        if (phase == DAILY_MISSION_TUT) {
-            if (Player().GoldKey <= 1) Player().SetGoldKey(kGoldKeysAfterMissions);
-            BonusBoxUtility::FTUEFinishCurrentConfig();
+        if (phase == DAILY_MISSION_TUT && !passed) {
             Invoke(Bind(this,
                         [](TutorialManager& self) {
                             if (const auto scene = LobbyScene::Current()) scene->AllClosePopUp();
@@ -324,8 +422,11 @@ void TutorialManager::EndTutorialSetup(const TutorialDataGroupCSVData& row) {
             lobby->SetAngelWingIcon();
             if (const auto panel = TowerUI::Instance()) panel->Refresh(false);
         }
+        // What a phase opens shows its own look at once.
+        lobby->CheckMissionNotice();
+        if (const auto panel = TowerUI::Instance()) panel->RefreshLocks();
     }
-    OnEndTutorialAction(row);
+    if (!passed) OnEndTutorialAction(row);
 }
 
 } // namespace KVRT

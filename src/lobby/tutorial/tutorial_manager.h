@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/singletons.h"
+#include "data/play_data/play_data_callback.h"
 #include "data/tables/tutorial_records.h"
 #include "engine/tween/tween.h"
 
@@ -22,7 +23,10 @@ class CommonText;
 // Guides a new player: at fixed check points screens ask it whether a phase is due; it dims the game, shows the
 // phase's steps one after another over everything else, and records each finished phase in the player's state.
 // Made by the lobby and kept across scenes.
-class TutorialManager : public DontDestroyOnLoadObject<TutorialManager> {
+//
+// No phase may be lost: one whose lesson can never run any more (what it points at is gone for good, or the
+// tutorial ended without it) is passed, with what it unlocks, at the next check point or save.
+class TutorialManager : public DontDestroyOnLoadObject<TutorialManager>, public IPlayDataCallbackBase {
 public:
     WIRED(_bgImage, objMainUIGroup, _parent, _copyParent, _arrowObj, _arrowSpine, _descRt, _descTxt, _msgBoxImg,
           _tapObject, _tapIcon)
@@ -49,6 +53,11 @@ public:
 
     // Screens ask this rather than the player's records, which only a tutorial writes.
     static bool IsPhaseComplete(int phase);
+    // A phase that is not done, and can never run: its turn has come and what its lesson needs is gone for good,
+    // or the tutorial is over without it.
+    static bool IsOutOfReach(const TutorialDataGroupCSVData& row);
+    // Whether a phase has started and not ended.
+    bool IsBusy() const { return _isStart || _isTutorialPlay; }
     // Before the lobby there is no tutorial, which is the same as none playing.
     static bool AnyTutorialPlaying() {
         const auto tutorial = Instance();
@@ -58,7 +67,11 @@ public:
     static inline Event<const TutorialDataGroupCSVData&> OnStartTutorialAction, OnEndTutorialAction;
 
     void OnFrame() override;
+    void OnEnable() override { AddPlayDataBaseCallback(); }
+    void OnDisable() override { RemovePlayDataBaseCallback(); }
     void OnDestroy() override;
+    PlayDataCallbacks DeclaredCallbacks() const override { return {LOBBY::CHANGE_OFFLINE_DATA}; }
+    void PlayDataResultCallback(PlayDataCode code, PlayDataResult result) override;
 
     // Set by the layout.
     Ref<Image> _bgImage;
@@ -94,7 +107,10 @@ private:
     void StartTutorialSetup(int phase);
     bool BringBackTheTower(bool closePopups);
     Routine EndTutorial();
-    void EndTutorialSetup(const TutorialDataGroupCSVData& row);
+    // `passed`: the phase did not run, so only what it unlocks is done.
+    void EndTutorialSetup(const TutorialDataGroupCSVData& row, bool passed = false);
+    // Completes every phase that is out of reach; true when there was one.
+    bool PassLostPhases();
     bool IsInItsScene() const;
     void AbandonPhase();
 
@@ -127,6 +143,7 @@ private:
     TutorialDataGroupCSVData _curPhaseData;
     TutorialDataCSVData _curData, _stepBefore;
     bool _isStart = false, _isTutorialPlay = false;
+    bool _isPassing = false; // its own save must not start it again
     Task _tutorialProcess, _endProcess;
 
     std::vector<Ref<Node>> _copys;

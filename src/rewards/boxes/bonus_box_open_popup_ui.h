@@ -37,6 +37,9 @@ public:
     void ClosePopUp(bool isUnconditional) override;
     void OnClickClose() { Close(); }
     void OnClickBonusBox();
+    // For trying a box out: opens one of `_testType`, with nothing to call back, and closes it.
+    void OpenTest() { Open(_testType); }
+    void CloseTest() { Close(); }
 
     void OnDestroy() override;
     // Finishes an open, a close or a fade that a scene's end cut short.
@@ -52,6 +55,7 @@ public:
     Ref<CanvasGroup> _centerFade;
     float _bgAlphaMaxValue = 0.8f;
     float _boxFadeTime = 0.1f;
+    BoxType _testType = BoxType::BonusBox;
 
 private:
     // One kind of goods and how much of it, in the order in which they fly.

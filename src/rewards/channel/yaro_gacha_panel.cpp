@@ -42,11 +42,13 @@ void YaroGachaCard::SetCard(CardType type) {
     cardImage->SetSprite(backSprite);
     isFront = false;
     cardType = type;
+    if (hint) hint->SetActive(true);
 }
 
 void YaroGachaCard::Flip() {
     if (isFront || _turn) return;
     SoundManagerEntryExtension::Play(FXSound::SelectObj);
+    if (hint) hint->SetActive(false);
     _turn = Tween::RotateY(cardImage->GetNode(), 90, kTurnSeconds).OnComplete(Bind(this, &YaroGachaCard::ShowFront));
 }
 

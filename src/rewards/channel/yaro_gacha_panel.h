@@ -34,6 +34,7 @@ public:
     Ref<Image> cardImage;
     std::vector<std::shared_ptr<Sprite>> frontSprites; // by card type
     std::shared_ptr<Sprite> backSprite;
+    Ref<Node> hint; // asks for the turn; a turned card needs it no more
 
 private:
     void ShowFront();

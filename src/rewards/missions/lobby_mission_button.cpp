@@ -1,6 +1,7 @@
 #include "rewards/missions/lobby_mission_button.h"
 
 #include "engine/skeleton/skeleton_graphic.h"
+#include "lobby/buttons/lock_ui.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/marble_mission_controller.h"
@@ -10,6 +11,7 @@
 namespace KVRT {
 
 void LobbyMissionButton::CheckMissionNotice() {
+    if (_lock) _lock->Refresh();
     auto& manager = MissionManager::Instance();
     if (manager.IsNew()) {
         manager.SetIsNew(false);

@@ -8,6 +8,8 @@ class SkeletonGraphic;
 
 namespace KVRT {
 
+class MissionButtonLockUI;
+
 // The lobby's way in to the missions, with a badge while something waits to be taken, and the way to the marble page
 // once it has a board.
 class LobbyMissionButton : public CommonBehaviour {
@@ -16,7 +18,7 @@ public:
 
     void OnClickMission();
     void OnClickMarble();
-    // A flourish once for new missions, else a dot while a reward waits.
+    // A flourish once for new missions, else a dot while a reward waits; and the lock, until the missions open.
     void CheckMissionNotice();
     void RefreshMarbleButton();
 
@@ -24,6 +26,7 @@ public:
 
     Ref<Node> _noticeObj, _marbleButton;
     Ref<SkeletonGraphic> _newSpine;
+    Ref<MissionButtonLockUI> _lock; // refreshed with the badge
 };
 
 } // namespace KVRT

@@ -82,6 +82,7 @@ void ShopScrollDetailItem::RemoveUI() {
     _itemImg->SetSprite(nullptr);
     _itemName->SetText("");
     _itemDesc->SetText("");
+    _itemCount->SetText("");
     _playBtnOneTimePushCheck = false;
 }
 
@@ -93,6 +94,8 @@ void ShopScrollDetailItem::UpdateContent(const ShopDetailItemInfo& itemData) {
         _itemImg->SetSprite(itemData.ItemSprite);
         _itemName->SetText(itemData.ItemName);
         _itemDesc->SetText(itemData.ItemDesc);
+        // A buyer is told how many, before paying; a look's value is its recipe, not an amount.
+        if (!IsLook(itemData.ProductType)) _itemCount->SetText(fmt::format("x{}", itemData.ItemValue));
         _playBtn->SetActive(IsLook(itemData.ProductType));
     } else if (itemData.Object) {
         itemData.Object->SetParent(GetNode(), Keep::Local);

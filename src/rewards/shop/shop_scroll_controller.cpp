@@ -18,6 +18,7 @@
 #include "rewards/shop/shop_induce_popup.h"
 #include "rewards/shop/shop_item_ui.h"
 #include "rewards/shop/vip_subscription_ui.h"
+#include "ui/util/speech_box.h"
 #include "ui/widgets/common_scroll_rect.h"
 
 namespace KVRT {
@@ -26,6 +27,9 @@ namespace {
 using Location = ShopLocationType;
 using Size = ShopSlotSize;
 using Position = ShopPositionType;
+
+// The keeper's bubble before the speech, and its tail's height at rest and while it speaks.
+constexpr float kClosedBubbleWidth = 80, kTailRest = 18.97f, kTailOpen = 18;
 
 const ShopCSVData* LobbyOffer() {
     // The offer of the day takes the recommended group's first place, and leaves the package group.
@@ -274,15 +278,33 @@ void ShopScrollController::ScrollLimit(PointerEvent&) {
 
 void ShopScrollController::SetNpcSpeach() {
     if (!_npcTxt || !_msgObj) return;
-    const int count = KeyValueInfoUtility::GetValue<int>("SHOP_MASTER_COMMENTARY_MAX");
-    if (count <= 1) return;
-    const int line = Random::Range(1, count);
-    _speech = utf8::Decode(LanguageUtility::GetDescription(fmt::format("SHOP_MASTER_COMMENTARY_{}", line)));
-    _npcTxt->SetText("");
-    if (_msgBoxImg) _msgBoxImg->GetNode().SetSizeDelta(_defaultSize);
-    _msgObj->SetActive(true);
     _typeTween.Kill();
-    _typeTween = Tween::Value(0, 1, _strDuration, Bind(this, &ShopScrollController::TypeSpeech)).Ease(Ease::OutQuad);
+    _bubbleTween.Kill();
+    // It starts as a narrow bubble, and opens as the keeper starts to speak.
+    if (_msgBoxImg) _msgBoxImg->GetNode().SetSizeDelta({kClosedBubbleWidth, _defaultSize.y});
+    SetTailHeight(kTailRest);
+    for (const auto& image : _fadeImgs) {
+        if (image) image->SetColor(image->GetColor().WithAlpha(1));
+    }
+    _npcTxt->SetColor(_npcTxt->GetColor().WithAlpha(1));
+    _npcTxt->SetText("");
+    const int count = KeyValueInfoUtility::GetValue<int>("SHOP_MASTER_COMMENTARY_MAX");
+    const int line = count > 1 ? Random::Range(1, count) : 1;
+    _speech = utf8::Decode(LanguageUtility::GetDescription(fmt::format("SHOP_MASTER_COMMENTARY_{}", line)));
+    _msgObj->SetActive(true);
+    _typeTween = Tween::Value(0, 1, _strDuration, Bind(this, &ShopScrollController::TypeSpeech))
+                     .Ease(Ease::OutQuad)
+                     .OnStart(Bind(this, [](ShopScrollController& self) {
+                         self.SetTailHeight(kTailOpen);
+                         if (self._msgBoxImg)
+                             self._bubbleTween = Tween::Size(self._msgBoxImg->GetNode(), self._defaultSize, 0.1f);
+                     }));
+}
+
+void ShopScrollController::SetTailHeight(float y) {
+    if (_fadeImgs.size() < 2 || !_fadeImgs[1]) return;
+    Node& tail = _fadeImgs[1]->GetNode();
+    tail.SetAnchoredPosition({tail.AnchoredPosition().x, y});
 }
 
 void ShopScrollController::TypeSpeech(float progress) {
@@ -293,10 +315,8 @@ void ShopScrollController::TypeSpeech(float progress) {
 
 void ShopScrollController::FitBubble() {
     if (!_msgBoxImg) return;
-    // The bubble grows a line at a time once the speech outgrows its two lines.
-    const float lines = std::ceil(_npcTxt->PreferredHeight() / _defaultTextHeight);
-    const float extra = std::max(0.f, lines - 2);
-    const Vec2 target{_defaultSize.x, _defaultSize.y + extra * _defaultTextHeight};
+    const Vec2 target{_defaultSize.x,
+                      SpeechBox::Height(_npcTxt->PreferredHeight(), _defaultSize.y, _defaultTextHeight)};
     if (_msgBoxImg->GetNode().SizeDelta() == target) return;
     _bubbleTween.Kill();
     _bubbleTween = Tween::Size(_msgBoxImg->GetNode(), target, 0.1f);

@@ -145,8 +145,9 @@ public:
     Ref<Text> _npcTxt, _shopTipTxt;
     Ref<Image> _msgBoxImg;
     Ref<Node> _msgObj;
-    Vec2 _defaultSize{440, 120};
-    float _defaultTextHeight = 34; // a line of the keeper's speech
+    std::vector<Ref<Image>> _fadeImgs; // the bubble's pictures; the second is its tail
+    Vec2 _defaultSize{216, 114};
+    float _defaultTextHeight = 20;
     float _strDuration = 0.5f;
     Ref<YaroGachaPanel> yaroGachaResultPanel;
     Ref<Node> _overlays; // the page's panels, which belong over the whole screen
@@ -155,13 +156,14 @@ private:
     void AddGroup(int position, const ShopCSVData* offer);
     void TypeSpeech(float progress);
     void FitBubble();
+    void SetTailHeight(float y);
 
     static inline Ref<ShopScrollController> _instance;
     bool _loadedData = false;
     std::u32string _speech;
     Tween _tabTween, _scrollTween, _typeTween, _bubbleTween;
 
-    WIRED(_tabButtons, _npcTxt, _shopTipTxt, _msgBoxImg, _msgObj, yaroGachaResultPanel, _overlays)
+    WIRED(_tabButtons, _npcTxt, _shopTipTxt, _msgBoxImg, _msgObj, _fadeImgs, yaroGachaResultPanel, _overlays)
 };
 
 } // namespace KVRT

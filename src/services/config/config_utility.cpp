@@ -1,6 +1,7 @@
 #include "services/config/config_utility.h"
 
 #include "engine/base/json_record.h"
+#include "engine/base/log.h"
 #include "engine/platform/settings.h"
 #include "services/config/config_records.h"
 
@@ -27,9 +28,23 @@ std::unique_ptr<AfarBaseConfig> AfarConfig<T>::Copy() const {
     return std::make_unique<T>(static_cast<const T&>(*this));
 }
 
+// A member of the wrong kind keeps its value, with a warning that names the record and the member, as a setting does.
 template <class T>
 void AfarConfig<T>::Overwrite(std::string_view json) {
-    FromJson(nlohmann::ordered_json::parse(json), static_cast<T&>(*this));
+    const auto given = nlohmann::ordered_json::parse(json);
+    if (!given.is_object()) throw std::runtime_error(std::string("expected an object, not ") + given.type_name());
+    engine::ForEachField(static_cast<T&>(*this), [&](const char* name, auto& field) {
+        const auto found = given.find(name);
+        if (found == given.end()) return;
+        auto read = field;
+        try {
+            FromJson(*found, read);
+            field = std::move(read);
+        } catch (const std::exception&) {
+            Log::Warning("The setting \"remoteConfig/{}/{}\" is {}, of the wrong kind; keeping its default",
+                         serverConfigName, name, found->dump());
+        }
+    });
 }
 
 #define X(Record) template class AfarConfig<Record>;

@@ -74,9 +74,9 @@ void CollectionDetailUI::OnAppPause(bool paused) {
 
 std::string CollectionDetailUI::GetCurrencyString(float value) {
     if (value >= 1000) {
-        const float thousands = std::floor(value / 100) / 10;
-        return thousands == std::floor(thousands) ? fmt::format("{:.0f}K", thousands)
-                                                  : fmt::format("{:.1f}K", thousands);
+        // One decimal at most, rounded half away from zero, and none when it is 0: 1960 reads 2K.
+        const double tenths = std::round(double(value) / 100);
+        return std::fmod(tenths, 10) == 0 ? fmt::format("{:.0f}K", tenths / 10) : fmt::format("{:.1f}K", tenths / 10);
     }
     return fmt::format("{:L}", int(value));
 }
@@ -119,7 +119,7 @@ Routine CollectionDetailUI::Init(Action<> complete, bool isAnimation) {
         player.SpecialTowerInteriorInfo.GetOrAddSpecialTowerinteriorInfo(_collectionindex);
         if (_specialObjectData) {
             _craftType = CraftType(_specialObjectData->Craft);
-            _titleTxt->SetText(LanguageUtility::GetDescription(_specialObjectData->ItemName));
+            _titleTxt->SetText(TowerInteriorEtcInfoUtility::DisplayName(*_specialObjectData));
             _titleNumberTxt->SetText(
                 LanguageUtility::GetDescriptionFormat("CRAFT_NO", _specialObjectData->CollectionSortOrder));
             SpecialObjectInit();
@@ -315,7 +315,7 @@ Routine CollectionDetailUI::SetState() {
     switch (_state) {
         case CollectState::CollectReady:
             co_await CraftConditionCheck();
-            SetLabel("BUTTON_MAKE_CRAFT");
+            SetLabel("制作");
             _buyMaterialRubyCountTxt->SetText(std::to_string(_buyMaterialRubyCount));
             _adGroup->SetActive(false);
             _materialUnLockObj->SetActive(!special);
@@ -435,8 +435,8 @@ Routine CollectionDetailUI::SetState() {
             }
             SetButtonLook(_cashBtnSprite, true);
             _normalBtn->SetActive(true);
-            // Shown in every language, where the channel edition shows its own word.
-            SetLabel("解锁");
+            // The edition's own word, in its own language whatever the player's: it is no text to look up.
+            _btnInfo.buttonTxt->SetText("解锁");
             ShowEditionTip();
             tip("CRAFT_TIP_12");
             break;

@@ -202,7 +202,7 @@ int TowerManager::GetMinBatchTime(std::string& objectName) const {
             TowerInteriorEtcInfoUtility::GetInteriorEtcDataByType(row->TowerIndex, row->Index, slot.SelectType);
         if (object && left > 0 && (soonest < 0 || left < soonest)) {
             soonest = left;
-            objectName = LanguageUtility::GetDescription(object->ItemName);
+            objectName = TowerInteriorEtcInfoUtility::DisplayName(*object);
         }
     }
     return soonest;

@@ -1,10 +1,15 @@
 #include "tower/panel/panel_buttons.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "core/util/sound_manager_entry_extension.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "tower/model/tower_manager.h"
 #include "ui/util/spine_utility.h"
@@ -31,8 +36,10 @@ void InstallButton::UpdateUI(int cost) {
         _disabledLabel->SetActive(!available);
     }
     if (_highlight) _highlight->SetActive(available);
-    if (available && !_wasAvailable) SpineUtility::SetAnimation(_spine, 0, "DecorationAvailable", false);
-    _wasAvailable = available;
+    if (available && !std::exchange(playedSound, true)) {
+        SoundManagerEntryExtension::Play(FXSound::DecorationAvailable);
+        SpineUtility::SetAnimation(_spine, 0, "DecorationAvailable", false);
+    }
 }
 
 void CreateTowerButton::SetEnabled() {
@@ -48,11 +55,15 @@ void TicketProgressBar::UpdateUI(int cost, bool towerCompleted) {
     if (towerCompleted) {
         _text->SetText(LanguageUtility::GetDescription("COMPLETED_PARTY"));
         _fill->SetFillAmount(1);
+        _fill->SetSprite(completedSprite);
         return;
     }
     const int tickets = DataManager::PlayerInfo.Ticket();
-    _text->SetText(fmt::format("{}/{}", tickets, cost));
-    _fill->SetFillAmount(cost == 0 ? 0.f : float(tickets) / float(cost));
+    _text->SetText(fmt::format("{0}/{1}", tickets, cost));
+    const bool covered = tickets >= cost;
+    _textOutline->SetColor(covered ? completeOutlineColor : incompleteOutlineColor);
+    _fill->SetSprite(covered ? completedSprite : incompletedSprite);
+    _fill->SetFillAmount(cost == 0 ? 0.f : std::clamp(float(tickets) / float(cost), 0.f, 1.f));
 }
 
 } // namespace KVRT

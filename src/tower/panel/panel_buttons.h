@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "core/app/common_behaviour.h"
 #include "data/state/game_mode_type.h"
 
 namespace engine {
 class Image;
+class Outline;
 class SkeletonGraphic;
+class Sprite;
 } // namespace engine
 
 namespace KVRT {
@@ -32,7 +36,7 @@ public:
 // Buys the next object of the floor.
 class InstallButton : public CommonBehaviour {
 public:
-    // Ready when the tickets reach `cost`; it bounces the first time it becomes so.
+    // Ready when the tickets reach `cost`. The first time in its life that it becomes so, it calls and sparkles.
     void UpdateUI(int cost);
 
     Ref<UI::CommonButton> _button;
@@ -40,7 +44,7 @@ public:
     Ref<SkeletonGraphic> _spine;
 
 private:
-    bool _wasAvailable = false;
+    bool playedSound = false;
 
     WIRED(_button, _enabledLabel, _spine)
 };
@@ -65,8 +69,12 @@ public:
 
     Ref<Image> _fill;
     Ref<CommonText> _text;
+    Ref<Outline> _textOutline;
+    // The fill's look, and the text's outline, once the tickets cover the price or the floor is complete; and before.
+    std::shared_ptr<Sprite> completedSprite, incompletedSprite;
+    Color completeOutlineColor, incompleteOutlineColor;
 
-    WIRED(_fill, _text)
+    WIRED(_fill, _text, _textOutline, completedSprite, incompletedSprite)
 };
 
 } // namespace KVRT

@@ -122,22 +122,23 @@ void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo&
 
     const auto* record =
         player.TowerInteriorInfo.GetTowerInteriorInfo(itemData.TowerIndex, itemData.FloorIndex, row.Order);
-    _itemName->SetText(LanguageUtility::GetDescription(row.ItemName));
     if (!record) {
-        SetItemUI(DashBoardItemState::Wating, _readyIconsprite, cost, "LOBBY_OBJ_CHECKLIST_PREPAIR_BUTTON");
-        _blockObj->SetActive(true);
+        // A slot never begun keeps the row's reset look, blank: no name, price, state or picture of an earlier row.
+        _dashBoardState = DashBoardItemState::Wating;
+        for (const auto& image : {_bgStateImg, _iconStateImg, _buttnonImg}) image->SetColor(Color::White());
+        _iconStateImg->SetActive(false);
+        _costGroup->SetActive(false);
+        _itemName->SetText("");
+        _btnTxt->SetText("");
         return;
     }
+    // The list names the object as the player first met it, whichever style it was given since.
+    _itemName->SetText(LanguageUtility::GetDescription(row.ItemName));
     _isBonusReward =
         TowerInteriorInfoUtility::IsBonusRewardInteriorData(record->ParentIndex, record->Order, _isClone) &&
         !record->IsGetBonusReward;
     const bool isPlaced = record->IsUnLock && record->SelectType != TowerInteriorType::Default &&
                           record->SelectType != TowerInteriorType::None;
-    if (isPlaced) {
-        const auto* style =
-            TowerInteriorEtcInfoUtility::GetInteriorEtcDataByType(row.TowerIndex, row.Index, record->SelectType);
-        if (style) _itemName->SetText(LanguageUtility::GetDescription(style->ItemName));
-    }
     if (isPlaced && record->State == State::Wait) {
         SetItemUI(DashBoardItemState::Creating, _timerIconSprite, cost, "LOBBY_OBJ_CHECKLIST_IMMEDIATELY_BUTTON");
         _costGroup->SetActive(false);
@@ -299,6 +300,11 @@ void TowerDashBoardItem::RefreshPopUp() {
     }
     const auto& atlas = model.TowerIconAtlas();
     if (_floorImg) _floorImg->SetSprite(atlas && row ? atlas->Find(row->IconName) : nullptr);
+    if (_floorSignImg) {
+        const auto sign = atlas && row ? atlas->Find(row->IconName + "_ThemeSign") : nullptr;
+        _floorSignImg->SetSprite(sign);
+        _floorSignImg->SetActive(bool(sign));
+    }
 }
 
 void TowerDashBoardItem::OnClickPrevTower() {
@@ -317,6 +323,7 @@ void TowerDashBoardItem::Close(bool isEvent) {
     if (!IsActiveSelf()) return;
     RemovePopUpIInterface();
     if (_floorImg) _floorImg->SetSprite(nullptr);
+    if (_floorSignImg) _floorSignImg->SetSprite(nullptr);
     _dashboardScrollController->DisableContent();
     TweenAnimationUtility::ClosePopUpTween(objMainUIGroup, _bgImage, _bgAlphaMaxValue,
                                            Bind(this, [](TowerDashBoardItem& self) { self.SetActive(false); }));

@@ -69,6 +69,7 @@ public:
     }
     void OnComplteEvent();
     DashBoardItemState GetState() const { return _dashBoardState; }
+    const TowerDashBoardScrollItemInfo& Data() const { return _currentData; }
 
     Ref<UI::CommonText> _itemName, _costTxt, _remaindTimeTxt, _btnTxt;
     Ref<Image> _bgStateImg, _iconStateImg, _buttnonImg, _remindTimeImg;
@@ -105,7 +106,7 @@ public:
     void OnClickClose() { Close(false); }
 
     Ref<Node> objMainUIGroup;
-    Ref<Image> _bgImage, _floorImg;
+    Ref<Image> _bgImage, _floorImg, _floorSignImg; // the floor's icon, and its theme's sign where it has one
     float _bgAlphaMaxValue = 0;
     Ref<TowerDashBoardScrollController> _dashboardScrollController;
     Ref<UI::CommonText> _floorName;
@@ -118,8 +119,8 @@ private:
 
     int _selectLevel = 1; // the floor shown, from 1
 
-    WIRED(objMainUIGroup, _bgImage, _floorImg, _dashboardScrollController, _floorName, _leftBtn, _leftNotice, _lightBtn,
-          _lightNotice)
+    WIRED(objMainUIGroup, _bgImage, _floorImg, _floorSignImg, _dashboardScrollController, _floorName, _leftBtn,
+          _leftNotice, _lightBtn, _lightNotice)
 };
 
 } // namespace KVRT

@@ -16,6 +16,7 @@
 #include "engine/canvas/image.h"
 #include "engine/input/input.h"
 #include "gamemode/scenes/play_exit.h"
+#include "lobby/buttons/lock_ui.h"
 #include "lobby/music/secret_music_popup.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -122,6 +123,12 @@ bool TowerUI::IsFloorDone() const {
     return TowerViewLink::IsFloorDone();
 }
 
+void TowerUI::RefreshLocks() {
+    for (const auto& lock : lockUIList) {
+        if (lock) lock->Refresh();
+    }
+}
+
 void TowerUI::ReadVipStatus() {
     const auto& player = DataManager::PlayerInfo;
     _isVip = player.IsVip() && !player.IsVIPSubscriber;
@@ -182,6 +189,7 @@ void TowerUI::SetCurInteriorData(bool isAction, bool isSave) {
     _challengePlayButton->UpdateUI();
     _installButton->UpdateUI(price);
     _ticketProgress->UpdateUI(price, isFloorComplete);
+    RefreshLocks();
 
     if (balance >= price && _batchProgressImg && !isSheetOpen) {
         if (_completeSprite.size() > 1) _batchProgressImg->SetSprite(_completeSprite[1]);
@@ -340,8 +348,8 @@ void TowerUI::PlayMusic(int musicidx) {
         SoundManagerEntryExtension::Play(FXSound::Ap_Use);
         if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(true);
         if (const auto goods = GoodsGetManager::Instance()) {
-            const Ref<PlayModeButton> button =
-                player.CurrGameMode == GameModeType::ClearMode ? _normalPlayButton : _challengePlayButton;
+            // The coins fly to the normal play button's coin in either mode.
+            const Ref<PlayModeButton> button = _normalPlayButton;
             const Vec2 goal =
                 button && button->CoinEffectTarget ? Vec2(button->CoinEffectTarget->Position()) : Vec2{0, 0};
             goods->SetGoodsUseAnimation(GoodsType::Gold, GoodsUseType::PLAY_LEVEL, {0, 0}, goal, price, false, false,

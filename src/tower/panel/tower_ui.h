@@ -30,6 +30,7 @@ class InstallButton;
 class InteriorSelectScrollController;
 class PlayModeButton;
 class TicketProgressBar;
+class LockUI;
 struct MusicInfoCSVData;
 namespace UI {
 class CommonButton;
@@ -58,6 +59,7 @@ public:
     // Closes the sheet and refreshes the resting state; with `isSave`, saves once the panel has slid in.
     void Init(bool isSave);
     void Refresh(bool isAction) { SetCurInteriorData(isAction, false); }
+    void RefreshLocks();
     void SetCurInteriorData(bool isAction, bool isSave);
     void SetProgressUI(bool isAppear);
     void TutorialHideMenu() { SetProgressUI(false); }
@@ -139,6 +141,8 @@ public:
     Ref<Node> _gameModeLockedNoticeBtn, _clearModeLabel, _challengeModeLabel;
     Ref<SkeletonGraphic> _gameModeToggleSpine;
     std::vector<std::shared_ptr<Sprite>> _topGoldProgressSprites; // filling, full
+    // The panel's controls that the tutorial opens, refreshed with the resting state and as a tutorial ends.
+    std::vector<Ref<LockUI>> lockUIList;
     // The sheet.
     Ref<Node> _hideBG, _normalBgGroup, _largyBgGroup, _tooltipGroup;
     Ref<CommonText> _description, _batchTitle_largy, _batchTitle_normal;

@@ -10,6 +10,7 @@
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/timers.h"
 #include "engine/canvas/image.h"
 #include "gamemode/popups/ticket_boost_display.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -26,10 +27,6 @@ namespace KVRT {
 namespace {
 
 constexpr int kBuildTutorialPhase = 5;
-
-int SecondsSince(DateTime start) {
-    return int((DateTime::Now() - start).TotalSeconds());
-}
 
 void SetText(const Ref<CommonText>& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -59,7 +56,7 @@ bool TowerUI::SetTimer() {
     const bool isClone = floor && floor->IsClone;
     _batchTime = isClone ? _data->CloneBatchTime : _data->BatchTime;
     _startDateTime = slot ? DateTime::Parse(slot->StartTime).value_or(DateTime::MinValue()) : DateTime::MinValue();
-    const int elapsed = SecondsSince(_startDateTime);
+    const int elapsed = GameData::SecondsSince(_startDateTime);
     const int remaining = elapsed < _batchTime ? _batchTime - elapsed : 0;
     _immediateUseRuby = ImmediatePrice(remaining, KeyValueInfoUtility::GetValue<float>("SETTING_OBJ_REDUCE_TIME"));
     SetText(_needImmidiateCount, std::to_string(_immediateUseRuby));
@@ -228,7 +225,7 @@ void TowerUI::BatchAccel() {
 
 void TowerUI::AccelAction(int timeValue, int maxValue) {
     _eventValue += timeValue * 2;
-    const int shown = std::max(0, _batchTime - (SecondsSince(_startDateTime) + _eventValue * 60));
+    const int shown = std::max(0, _batchTime - (GameData::SecondsSince(_startDateTime) + _eventValue * 60));
     SetRemainUI(shown);
 }
 

@@ -175,7 +175,7 @@ void TowerUI::OnSheetIn() {
 std::string TowerUI::GetItemName(TowerInteriorType type) const {
     if (!_data) return {};
     const auto* style = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByType(_data->TowerIndex, _data->Index, type);
-    return style ? LanguageUtility::GetDescription(style->ItemName) : std::string();
+    return style ? TowerInteriorEtcInfoUtility::DisplayName(*style) : std::string();
 }
 
 void TowerUI::SelectUI(TowerInteriorType type, bool isAdType, bool isComplete) {

@@ -10,6 +10,7 @@
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/timers.h"
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
@@ -51,10 +52,6 @@ bool EarthquakeRuns() {
 
 DateTime ParseOrMin(const std::string& text) {
     return DateTime::Parse(text).value_or(DateTime::MinValue());
-}
-
-int WholeSecondsSince(DateTime start) {
-    return int((DateTime::Now() - start).TotalSeconds());
 }
 
 void SetAlpha(Ref<SkeletonGraphic> spine, float alpha) {
@@ -368,7 +365,7 @@ void TowerInteriorItem::ShowTime(int remaining) {
 void TowerInteriorItem::SetTimer() {
     const TowerInteriorInfo* info = Record();
     const DateTime start = ParseOrMin(info ? info->StartTime : std::string());
-    const int elapsed = WholeSecondsSince(start);
+    const int elapsed = GameData::SecondsSince(start);
     const int remaining = elapsed < _batchTime ? _batchTime - elapsed : 0;
     StopTimer();
     _timerProcess = GameManager::Instance().StartTask(

@@ -563,6 +563,7 @@ void TowerItemController::OpenFloorCompletePop(int toweridx, int floorIdx) {
     if (const auto lobby = LobbyScene::Current()) {
         lobby->CheckShareNotice();
         lobby->SetCollectionNotice();
+        lobby->RefreshMarbleButton();
     }
 }
 

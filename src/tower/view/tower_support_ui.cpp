@@ -20,6 +20,7 @@
 #include "tower/view/tower_item_controller.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/util/speech_box.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -121,11 +122,14 @@ void TowerSupportItem::Speak() {
         .Ease(Ease::OutQuad)
         .OnUpdate(Bind(this,
                        [](TowerSupportItem& self) {
-                           const float extra = self._supportTxt->PreferredHeight() / self._defaultTextHeight - 3;
+                           const float height = self._supportTxt->PreferredHeight();
+                           const float extra = SpeechBox::ExtraLines(height, self._defaultTextHeight);
                            if (extra <= 0.1f) return;
                            self._addDelay = extra * self._overlineDelay;
                            Tween::Size(self._msgBoxImg->GetNode(),
-                                       {self._defaultSize.x, self._defaultImgHeight + extra * 22}, 0.1f);
+                                       {self._defaultSize.x,
+                                        SpeechBox::Height(height, self._defaultImgHeight, self._defaultTextHeight)},
+                                       0.1f);
                        }))
         .OnComplete(Bind(this, [](TowerSupportItem& self) {
             const float delay = self._fadeDelay + self._addDelay;
@@ -169,20 +173,30 @@ void TowerSupportItem::Served() {
     Close();
 }
 
+std::optional<FXSound> TowerSupportItem::VoiceOf(SupportSoundType type) {
+    switch (type) {
+        case SupportSoundType::None: return std::nullopt;
+        case SupportSoundType::SE_SupportSpeakType_2: return FXSound::SE_SupportSpeakType_2;
+        case SupportSoundType::SE_SupportSpeakType_3: return FXSound::SE_SupportSpeakType_3;
+        case SupportSoundType::SE_SupportSpeakType_1:
+        case SupportSoundType::SE_SupportSpeakType_4:
+        case SupportSoundType::SE_SupportSpeakType_5:
+        case SupportSoundType::SE_SupportSpeakType_6:
+        case SupportSoundType::SE_SupportSpeakType_7:
+        case SupportSoundType::SE_SupportSpeakType_8:
+        case SupportSoundType::SE_SupportSpeakType_9: return FXSound::SE_SupportSpeakType_1;
+    }
+    // A type that the table lacks is silent.
+    return std::nullopt;
+}
+
 void TowerSupportItem::PlaySupportSpeak(bool IsFull) {
     if (IsFull) {
         SoundManager::Instance().Play(FXSound(int(FXSound::SupportSpeak_1) + Random::Range(0, 6)));
         return;
     }
     if (!_item) return;
-    switch (_item->SoundType()) {
-        case SupportSoundType::None: return;
-        case SupportSoundType::SE_SupportSpeakType_2:
-            return SoundManager::Instance().Play(FXSound::SE_SupportSpeakType_2);
-        case SupportSoundType::SE_SupportSpeakType_3:
-            return SoundManager::Instance().Play(FXSound::SE_SupportSpeakType_3);
-        default: return SoundManager::Instance().Play(FXSound::SE_SupportSpeakType_1);
-    }
+    if (const auto voice = VoiceOf(_item->SoundType())) SoundManager::Instance().Play(*voice);
 }
 
 void TowerSupportItem::Close() {

@@ -2,11 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/app/common_behaviour.h"
 #include "core/pool/object_pool.h"
+#include "core/sound/fx_sound.h"
+#include "data/tables/tower_types.h"
 
 namespace engine {
 class Image;
@@ -38,6 +41,8 @@ public:
     // The bubble pressed: its slot's tap, which serves the visitor.
     void OnTap();
     void PlaySupportSpeak(bool IsFull);
+    // The sound of a voice of the table; none for a type that it lacks.
+    static std::optional<FXSound> VoiceOf(SupportSoundType type);
     void Close();
     void ReleaseWrapper();
 

@@ -33,6 +33,7 @@ public:
     void SetStartPos(Vec3 pos, float delay, bool isRandom);
 
     GoodsType Type() const { return _type; }
+    Vec3 EndPos() const { return _moveEndPosition; }
     // From being played until a little after its arrival.
     float TotalTime() const;
 

@@ -61,8 +61,15 @@ void MessageBoxUtility::MessageBoxWithImg(std::string msg, Action<> confirm, Act
     Ask(Type_Img, msg, confirm, cancel, exit, btnstringType, nullptr, spr);
 }
 
+void MessageBoxUtility::MessageBoxNotice(std::string msg) {
+    CommonUtility::StartTask(SetMessageBox({.Type = Type_Confirm, .Msg = std::move(msg), .OutlivesScene = true}));
+}
+
 void MessageBoxUtility::MessageBoxClear() {
-    if (const auto box = MessageBox::Instance()) box->Clear();
+    const auto box = MessageBox::Instance();
+    if (!box) return;
+    // They wait for the next scene.
+    for (MessageInfo& kept : box->Clear()) CommonUtility::StartTask(SetMessageBox(std::move(kept)));
 }
 
 } // namespace KVRTUtility

@@ -33,7 +33,10 @@ public:
     static void MessageBoxWithImg(std::string msg, Action<> confirm, Action<> cancel, Action<> exit,
                                   BtnStringType btnstringType, std::shared_ptr<Sprite> spr);
 
-    // Hides the open box and drops the queued ones, with no callbacks.
+    // A message with nothing to decide, which a change of scene does not drop: it shows in the next scene.
+    static void MessageBoxNotice(std::string msg);
+
+    // Hides the open box and drops the queued ones, with no callbacks, but for the notices.
     static void MessageBoxClear();
 };
 

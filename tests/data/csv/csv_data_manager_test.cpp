@@ -39,6 +39,13 @@ TEST(CSVDataManager, ANeededTableWithoutRowsOrWithTextForNumbersIsBroken) {
         {"CSVData/MusicInfo", ""},
         {"CSVData/MusicInfo", "Index,Use\nint,bool\n"},
         {"CSVData/PlayerLevel", "Level,NextLevelUpExp\nint,int\n1,lots"},
+        // Without rows the daily gift and the wheel would promise what they cannot give.
+        {"CSVData/DailyReward", "Index,RewardType,Count\nint,int,int"},
+        {"CSVData/RouletteInfo", "Index,RewardType,RewardValue\nint,int,int\n"},
+        // A price below zero would pay the player for buying.
+        {"CSVData/TowerInteriorInfo", "Index,Cost\nint,int\n1,-1000"},
+        {"CSVData/Shop", "Index,Price\nint,int\n1,-5"},
+        {"CSVData/KeyValueInfo", "Key,Value\nstring,string\nPLAY_USE_GOLD,-10"},
     };
     for (const auto& [table, text] : cases) {
         const auto shipped = Resources::Text(table);

@@ -25,11 +25,13 @@ struct Sample {
     Mood Feeling = Mood::Calm;
     Color Tint = Color::Clear();
     int Flags = 0;
+    int Price = 0;
 
+    static constexpr std::string_view Amounts[] = {"Price", "Numbers"};
     static constexpr CSVColumnAttribute Columns[] = {
         {"Feeling", "Mood"}, {._member = "Flags", ._bitEnum = true}, {._member = "Numbers", ._excludeBracket = "[]"}};
 };
-BOOST_DESCRIBE_STRUCT(Sample, (), (Index, _use, Small, rate, Names, Numbers, Feeling, Tint, Flags))
+BOOST_DESCRIBE_STRUCT(Sample, (), (Index, _use, Small, rate, Names, Numbers, Feeling, Tint, Flags, Price))
 
 Sample ReadCell(std::string_view column, std::string_view cell) {
     return CSVUtility::DeserializeList<Sample>(fmt::format("{},x\n'Enum(A,B,C)',x\n'{}',x", column, cell)).at(0);
@@ -71,8 +73,11 @@ TEST(CSVMapper, ReadsCellsByTheirMembersType) {
         EXPECT_EQ(ReadCell("Index", cell).Index, value) << cell;
     }
     EXPECT_EQ(ReadCell("Rate", "-.5e1").rate, -5);
-    EXPECT_TRUE(ReadCell("Use", "True")._use);
-    EXPECT_FALSE(ReadCell("Use", "1")._use);
+    for (const auto& [cell, value] :
+         std::map<std::string, bool>{{"True", true}, {"TRUE", true}, {"false", false}, {"", false}}) {
+        EXPECT_EQ(ReadCell("Use", cell)._use, value) << cell;
+    }
+    EXPECT_EQ(ReadCell("Price", "0").Price, 0);
     EXPECT_THAT(ReadCell("Names", "a,,b").Names, ElementsAre("a", "", "b"));
     EXPECT_THAT(ReadCell("Numbers", "[1, 2]").Numbers, ElementsAre(1, 2));
     EXPECT_EQ(ReadCell("Mood", "Wild").Feeling, Mood::Wild);
@@ -98,6 +103,11 @@ TEST(CSVMapper, StopsAtABrokenTable) {
         {"Index\nint\n2147483648", "Cannot parse"},
         {"Index,Small\nint,int\n1,256", "column Small"},
         {"Index,Rate\nint,float\n1,nan", "column Rate"},
+        // A flag that is neither true nor false, and a price or count below zero.
+        {"Index,Use\nint,bool\n1,maybe", "line 3, column Use: Cannot read \"maybe\" as true or false"},
+        {"Index,Use\nint,bool\n1,1", "column Use"},
+        {"Index,Price\nint,int\n1,-1000", "line 3, column Price: \"-1000\" is below zero"},
+        {"Index,Numbers\nint,x\n1,'2,-1'", "column Numbers: \"-1\" is below zero"},
     };
     for (const auto& [text, reason] : cases) {
         const auto load = [text = text] { CSVUtility::DeserializeDictionary<int, Sample>(text); };

@@ -21,12 +21,12 @@ protected:
     }
 
     PlayDataCallbacks DeclaredCallbacks() const override { return {{INGAME::GAME_RESULT, &SongResult::Receive}}; }
-    void Receive(int song, int score, int stars, int scoreGold, int bonusGold, int starGold, int totalStarGold,
-                 int interiorGold, int tickets, int bonusTickets, bool isNewRecord, bool isHighlight, int boxes) {
-        echo = {song, score, stars, isHighlight, boxes};
-        gold = {scoreGold, bonusGold, starGold, totalStarGold, interiorGold};
-        ticket = {tickets, bonusTickets};
-        newRecord = isNewRecord;
+    void Receive(const InGameResultData& result) {
+        echo = {result.musicIndex, result.score, result.getStar, result.isHighLightPlay, result.collectedBonusBox};
+        gold = {result.getGold, result.getBonusGold, result.getStarGold, result.getTotalStarGold,
+                result.getTotalInteriorGold};
+        ticket = {result.getTicket, result.getBonusTicket};
+        newRecord = result.isNewRecord;
     }
 
     int Play(int score, int stars, int song = 1, bool highlight = false) {

@@ -76,16 +76,10 @@ TEST(PlayDataSubscription, WalksTheLiveList) {
 struct ValueScreen : Object, IPlayDataCallbackBase {
     PlayDataCallbacks DeclaredCallbacks() const override {
         constexpr LOBBY code = LOBBY::CHANGE_OFFLINE_DATA;
-        return {code,
-                {code, &ValueScreen::OnBool},
-                {code, &ValueScreen::OnInt},
-                {code, &ValueScreen::OnTwo},
-                {code, &ValueScreen::OnAny}};
+        return {code, {code, &ValueScreen::OnBool}, {code, &ValueScreen::OnAny}};
     }
     void PlayDataResultCallback(PlayDataCode, PlayDataResult) override { heard += "result"; }
     void OnBool(bool value) { heard += fmt::format("bool:{} ", value); }
-    void OnInt(int) { heard += "int "; }
-    void OnTwo(bool, bool) { heard += "two "; }
     void OnAny() { heard += "any "; }
 };
 
@@ -99,6 +93,33 @@ TEST(PlayDataSubscription, ValuesMatchByExactTypeAndComeFirst) {
     screen.RemovePlayDataBaseCallback();
     PlayDataManager::LobbyProc().ChangeOffLineData(true);
     EXPECT_EQ(heard, "");
+}
+
+// A hearer that no longer agrees with its sender on what is sent.
+template <class... Params>
+struct MismatchedScreen : Object, IPlayDataCallbackBase {
+    MismatchedScreen() { AddPlayDataBaseCallback(); }
+    PlayDataCallbacks DeclaredCallbacks() const override {
+        return {LOBBY::CHANGE_OFFLINE_DATA, {LOBBY::CHANGE_OFFLINE_DATA, &MismatchedScreen::OnValues}};
+    }
+    void PlayDataResultCallback(PlayDataCode, PlayDataResult) override { heard += "result"; }
+    void OnValues(Params...) { heard += "values "; }
+};
+
+template <class Screen>
+void ExpectRefusedLoudly() {
+    heard.clear();
+    Screen screen;
+    {
+        const test::ExpectedError expected("cannot take the values sent under 0/16");
+        PlayDataManager::LobbyProc().ChangeOffLineData(true);
+    }
+    EXPECT_EQ(heard, "result"); // the broadcast itself still arrives
+}
+
+TEST(PlayDataSubscription, ValuesThatAHearerCannotTakeAreAnError) {
+    ExpectRefusedLoudly<MismatchedScreen<int>>();        // another type
+    ExpectRefusedLoudly<MismatchedScreen<bool, bool>>(); // more parameters than values
 }
 
 } // namespace

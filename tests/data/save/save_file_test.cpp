@@ -109,10 +109,49 @@ TEST_F(SaveFile, LoadingMendsWhatItCan) {
     EXPECT_EQ(OnDisk().EventGold, 0);
     EXPECT_EQ(player.Ruby(), std::numeric_limits<int>::max());
     EXPECT_EQ(player.CurrGameMode, GameModeType::ClearMode);
-    EXPECT_EQ(player.NotificationRewardGetTime, DateTime(2020, 8, 31));
+    EXPECT_EQ(player.NotificationRewardGetTime, DateTime::Now()) << "a time that does not read";
     EXPECT_EQ(player.GlobalThemaIndex, 10000);
     EXPECT_EQ(player.SpecialMusicInfo.GetSpecialMusicInfo(4)->HighlightPlayCount, 5);
     EXPECT_EQ(player.SpecialMusicInfo.GetSpecialMusicInfo(5)->HighlightPlayCount, 0);
+}
+
+// A time that no clock could have given, or a count below zero, reads as now or none, and the rest of the save stands.
+TEST_F(SaveFile, TimesOutOfReachReadAsNowAndCountsBelowZeroAsNone) {
+    const std::int64_t farFuture = DateTime(9999, 12, 31).ToBinary();
+    ASSERT_TRUE(Loads(Encrypted(fmt::format(R"({{"_playerInfoData": {{
+        "FloorLevel": 1, "FloorIndex": 1, "RealGold": -1000, "RealRuby": 7, "GoldKey": -3, "RealTicket": 4,
+        "EventTicket": -9, "NextFreeItemTime": {}, "FreeRouletteUseTime": 0, "FirstOpenTime": "0001-01-01",
+        "NotificationRewardGetTime": "9999-12-31 23:59:59",
+        "MaterialInfo": {{"_materialInfoList": [{{"Index": 1, "Count": -50}}, {{"Index": 2, "Count": 3}}]}},
+        "TowerInteriorInfo": {{"_towerInteriorInfos": [
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 1, "State": 1, "time": "9999-12-31 23:59:59"}},
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 2, "State": 1, "time": "0001-01-01 00:00:00"}},
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 3, "State": 2, "time": "soon"}},
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 4, "State": 1, "time": ""}},
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 5, "State": 1, "time": "2026-03-01 11:59:00"}},
+            {{"ParentIndex": 1, "FloorIndex": 1, "Order": 6, "State": 0, "time": ""}}]}}}}}})",
+                                            farFuture))));
+    EXPECT_EQ(player.Gold(), 0);
+    EXPECT_EQ(player.Ruby(), 7);
+    EXPECT_EQ(player.Ticket(), 4);
+    EXPECT_EQ(player.GoldKey, 0);
+    EXPECT_EQ(player.MaterialInfo.GetMatrialCount(1), 0);
+    EXPECT_EQ(player.MaterialInfo.GetMatrialCount(2), 3);
+
+    const DateTime now = DateTime::Now();
+    EXPECT_EQ(player.NextFreeItemTime, now);
+    EXPECT_EQ(player.FreeRouletteUseTime, DateTime::MinValue()) << "a new player's never";
+    EXPECT_EQ(player.NotificationRewardGetTime, now);
+    EXPECT_EQ(DateTime::Parse(player.FirstOpenTime), now);
+    const auto startOf = [&](int order) {
+        return player.TowerInteriorInfo.GetOrAddTowerinteriorInfo(1, 1, order).StartTime;
+    };
+    for (const int order : {1, 2, 3, 4}) EXPECT_EQ(DateTime::Parse(startOf(order)), now) << order;
+    EXPECT_EQ(startOf(5), "2026-03-01 11:59:00");
+    EXPECT_EQ(startOf(6), "");
+    for (const char* warned : {"-1000 gold", "-50 of material 1", "9999-12-31 23:59:59", "\"soon\" for a time"}) {
+        EXPECT_THAT(test::LoggedLines(), testing::Contains(testing::HasSubstr(warned)));
+    }
 }
 
 TEST_F(SaveFile, ALocalTimeKeepsItsInstantInAnotherZone) {
@@ -220,13 +259,23 @@ TEST_F(SaveFile, WhatCannotBeSavedSafelyLeavesTheOldFile) {
     player.TowerIndex = 1;
     Files::CreateFolder(file + ".new/in the way");
     expectRefusal("cannot be written");
+}
 
-    Settings::Set("aesFileKey", "too short");
-    {
-        const test::ExpectedError expected("aesFileKey");
-        EXPECT_TRUE(saves.LoadGameData());
+TEST_F(SaveFile, AKeyOfTheWrongKindInTheSettingsGivesWayToTheShippedOne) {
+    player.RealGold = 5;
+    saves.SaveGameData();
+    for (const Json& wrong : {Json("too short"), Json(32)}) {
+        Settings::Set("aesFileKey", wrong);
+        EXPECT_FALSE(saves.LoadGameData()) << wrong;
+        EXPECT_EQ(player.Gold(), 5);
+        player.RealGold = 6;
+        saves.SaveGameData();
+        EXPECT_EQ(OnDisk().RealGold, 6);
+        player.RealGold = 5;
+        saves.SaveGameData();
     }
-    expectRefusal("has not been loaded");
+    EXPECT_THAT(test::LoggedLines(), testing::Contains(testing::HasSubstr("\"aesFileKey\" should be a text of 32")));
+    EXPECT_THAT(test::LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("too short"))));
 }
 
 TEST_F(SaveFile, OnlyASoundRecordReplacesIt) {
@@ -352,6 +401,22 @@ TEST_F(SaveFile, ThePlayerIsToldOnceThatProgressCannotBeSavedAndWhyAndAgainWhenI
     EXPECT_EQ(AnswerBox(&MessageBox::ClickConfirmBtn), "Saving works again.\nYour progress is safe.");
     saves.SaveGameData();
     EXPECT_EQ(AnswerBox(&MessageBox::ClickConfirmBtn), "");
+
+    // Fails again, and works again in the frame that leaves for another scene, whose end takes the old one's boxes.
+    {
+        setrlimit(RLIMIT_FSIZE, &full);
+        const test::ExpectedError expected("cannot be written (File too large)");
+        player.RealGold = 8;
+        saves.SaveGameData();
+        setrlimit(RLIMIT_FSIZE, &roomy);
+    }
+    EXPECT_THAT(AnswerBox(&MessageBox::ClickConfirmBtn), testing::StartsWith("Your progress can't be saved"));
+    const kit::SceneLayout lobby{"Lobby", AddLastingObjects};
+    saves.SaveGameData();
+    test::RunFrames(2);
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    EXPECT_EQ(OnDisk().RealGold, 8);
+    EXPECT_EQ(AnswerBox(&MessageBox::ClickConfirmBtn), "Saving works again.\nYour progress is safe.");
 }
 
 // Saves from within a frame, as every screen does.

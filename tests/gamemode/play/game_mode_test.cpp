@@ -191,6 +191,18 @@ TEST_F(NotePlay, AFailureWithoutAStarGivesTheResult) {
     EXPECT_EQ(Song().CurrState(), GameState::State_End);
 }
 
+// The song's first score is its record, but a try that earned no star is no record to celebrate.
+TEST_F(NotePlay, AFailedFirstTryShowsNoNewRecord) {
+    Begin(Taps(9));
+    PlayNotes(2);
+    AwaitResult();
+    ASSERT_TRUE(RunUntil([] { return FindShown("InGameResultPopup/Group/Card") != nullptr; }));
+    RunSeconds(4);
+    EXPECT_GT(Player().MusicInfo.GetMusicInfo(kPianoSong)->MaxScore, 0);
+    EXPECT_EQ(Hud().GetStar(), 0);
+    EXPECT_FALSE(FindShown("NewRecord"));
+}
+
 TEST_F(NotePlay, EitherFailureContinuesWithARunUpFiveTimes) {
     Begin(Taps(30));
     PlayNotes(11);

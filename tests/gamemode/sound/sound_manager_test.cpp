@@ -119,6 +119,18 @@ TEST(SoundManager, FadesRunWhileTheGameIsPaused) {
     EXPECT_TRUE(done);
 }
 
+TEST(SoundManager, APreviewFollowsTheMusicVolume) {
+    CSVDataManager::Instance().LoadSyncCSVData();
+    auto& sound = StartSound();
+    for (const float volume : {0.5f, 0.f}) {
+        OptionDataManager::Instance().SetEffectVloume(volume);
+        sound.PlayPrevMusic(1, false, true);
+        ASSERT_TRUE(test::RunUntil([&] { return sound.PreviewBGM()->IsPlaying(); }));
+        EXPECT_EQ(sound.PreviewBGM()->Volume(), volume);
+        sound.StopPrevMusic();
+    }
+}
+
 TEST(SoundManager, OnlyThePreviewAskedForLastPlays) {
     CSVDataManager::Instance().LoadSyncCSVData();
     auto& sound = StartSound();

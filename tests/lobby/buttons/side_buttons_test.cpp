@@ -1,7 +1,12 @@
+#include "core/app/game_manager.h"
 #include "core/scene/popups.h"
+#include "core/scene/scene_controll_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/selectable.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
+#include "lobby/buttons/offer_buttons.h"
 #include "lobby/lobby_support.h"
 #include "lobby/music/prev_music_list_popup.h"
 #include "lobby/options/screen_shot_share_popup.h"
@@ -105,6 +110,39 @@ TEST(LobbySides, TheBookCarriesABadgeWhileARecipeIsNew) {
     TapAndSettle("CollectionListPopup/Close");
     RunSeconds(1);
     EXPECT_FALSE(FindShown("Book/Badge"));
+}
+
+// The starter bundle stands beside the tower while its offer runs, counting the offer's time down. Its flag is stored
+// on every refresh, also once the offer is over, so that an offer that comes on again counts as new.
+TEST(LobbySides, TheStarterBundleShowsItsTimeWhileItRunsAndComesOnAsNewAgain) {
+    StartInOpenLobby();
+    auto& player = DataManager::PlayerInfo;
+    player.SetStarterBundleStartDate(DateTime::Now().AddHours(-1));
+    const Ref<LobbyScene> before = LobbyScene::Current();
+    GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
+    ASSERT_TRUE(RunUntil([&] { return !before && LobbyScene::Current(); }, 10));
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    const auto button = LobbyScene::Current()->_starterBundleButton;
+    ASSERT_TRUE(FindShown("StarterBundle")) << "the lobby refreshes it as it starts";
+    EXPECT_TRUE(button->ShowPopup);
+    const std::string left = button->_timerLabel->GetText();
+    EXPECT_TRUE(left == "71:0:0" || left.starts_with("70:59:")) << left;
+    RunSeconds(2);
+    EXPECT_NE(button->_timerLabel->GetText(), left);
+
+    const struct {
+        DateTime start;
+        bool shown, popup;
+    } refreshes[] = {{DateTime::Now().AddHours(-1), true, false},
+                     {DateTime::Now().AddDays(-10), false, false},
+                     {DateTime::Now().AddHours(-2), true, true}};
+    for (const auto& refresh : refreshes) {
+        player.SetStarterBundleStartDate(refresh.start);
+        button->Refresh();
+        EXPECT_EQ(button->IsActiveSelf(), refresh.shown);
+        EXPECT_EQ(button->ShowPopup, refresh.popup);
+        EXPECT_EQ(Preferences::Instance().GetInt("StarterBundle.Active"), refresh.shown ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "core/scene/popups.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/platform/files.h"
 #include "lobby/lobby_support.h"
+#include "lobby/options/screen_shot_share_popup.h"
 
 namespace KVRT {
 namespace {
@@ -51,6 +55,25 @@ TEST(ScreenShotShare, ClosingStopsThePicture) {
     EXPECT_FALSE(FindShown("ScreenShotSharePopup/Group/Body/Photo/Picture"));
     TapAndSettle("Share");
     EXPECT_TRUE(RunUntil([] { return bool(FindShown("SharePicture")); }, 5));
+}
+
+// The notice's frame keeps its height for a text up to the height it was drawn for, and grows in step beyond it.
+TEST(ScreenShotShare, TheNoticesFrameGrowsInStepWithItsText) {
+    StartInOpenLobby();
+    TapAndSettle("Share");
+    const auto popup = Popups::Get<ScreenShotSharePopup>();
+    ASSERT_TRUE(popup->_shareRewardObj->IsActiveSelf());
+    const Node& frame = popup->_msgBoxImg->GetNode();
+    EXPECT_EQ(frame.SizeDelta(), Vec2(popup->_defaultSize.x, popup->_defaultImgHeight)) << "the text fits as drawn";
+
+    const float text = popup->_shareTxt->PreferredHeight();
+    ASSERT_GT(text, 0);
+    for (const float ratio : {1.5f, 2.f, 1.f, 0.5f}) {
+        popup->_defaultTextHeight = text / ratio;
+        popup->SizeNoticeFrame();
+        EXPECT_FLOAT_EQ(frame.SizeDelta().x, popup->_defaultSize.x);
+        EXPECT_FLOAT_EQ(frame.SizeDelta().y, popup->_defaultImgHeight * std::max(ratio, 1.f)) << ratio;
+    }
 }
 
 } // namespace

@@ -1,8 +1,14 @@
+#include "data/csv/csv_data_manager.h"
+#include "data/queries/bonus_box_utility.h"
 #include "data/state/data_manager.h"
 #include "data/tables/music_records.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "lobby/buttons/offer_buttons.h"
 #include "lobby/lobby_support.h"
+#include "services/config/config_records.h"
+#include "ui/util/speech_box.h"
 
 namespace KVRT {
 namespace {
@@ -65,6 +71,46 @@ TEST(LobbyNotices, TheVipTooltipKeepsItsTimeAndClosesAtATouch) {
     EXPECT_FALSE(tooltip->GetNode().IsActiveSelf());
     TapAndSettle("VipBadge"); // the guard was let go
     EXPECT_TRUE(tooltip->GetNode().IsActiveSelf());
+}
+
+// The crown's word takes a box of 216 x 114 that grows a line at a time with its text, the text 20 x 10 within it.
+TEST(LobbyNotices, TheVipTooltipsBoxFollowsItsText) {
+    StartInOpenLobby();
+    DataManager::PlayerInfo.SetOldVip(true);
+    const auto lobby = LobbyScene::Current();
+    lobby->_oldVipButton->Refresh();
+    RunFrames();
+    auto& text = CSVDataManager::Instance().LANGUAGE["LOBBY_VIP_TOOLTIP"].english;
+    std::vector<float> heights;
+    for (const char* said : {"VIP!",
+                             "You are a VIP, and every boost and gift of the game comes to you without a video, "
+                             "every day, for as long as you play on."}) {
+        text = said;
+        TapAndSettle("VipBadge");
+        const Node& box = lobby->_vipTooltipBox->GetNode();
+        const float preferred = lobby->_vipTooltipText->PreferredHeight();
+        EXPECT_EQ(box.SizeDelta(), Vec2(216, SpeechBox::Height(preferred))) << said;
+        EXPECT_EQ(lobby->_vipTooltipText->GetNode().Size(), box.SizeDelta() - Vec2(20, 10)) << said;
+        heights.push_back(box.SizeDelta().y);
+        lobby->OnClickCloseVipInfo();
+        RunSeconds(0.5);
+    }
+    EXPECT_EQ(heights[0], 114);
+    EXPECT_GT(heights[1], 158);
+}
+
+// The gift box's count reads "0/20" and on, whatever the language.
+TEST(LobbyNotices, TheGiftBoxCountsItsBoxesAgainstTheNeed) {
+    StartInOpenLobby();
+    DataManager::PlayerInfo.SetTotalMusicPlayed(1); // past the tutorial
+    const auto lobby = LobbyScene::Current();
+    const int need = BonusBoxUtility::GetCurrentGiftConfig()->requiredBoxes;
+    for (const int boxes : {0, 7}) {
+        DataManager::BonusBoxInfo.SetBoxesCollected(boxes);
+        lobby->CheckBonusBox();
+        EXPECT_EQ(lobby->_bonusBoxText->GetText(), fmt::format("{}/{}", boxes, need));
+    }
+    EXPECT_EQ(need, 20);
 }
 
 } // namespace

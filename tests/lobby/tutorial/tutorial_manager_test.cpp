@@ -353,6 +353,9 @@ TEST_F(TutorialManagerTest, ALobbyPhasesFirstButtonIsBroughtBackFromUnderTheSong
 TEST_F(TutorialManagerTest, ALobbyPhaseClosesTheSheetThatHidesThePanel) {
     StartWithAStep(int(CheckType::Lobby), "Checklist", "3,12");
     ASSERT_TRUE(RunUntilLobbyIsOpen());
+    // The checklist opens with the first object's phase, which comes before its own.
+    DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(4, true);
+    TowerUI::Instance()->RefreshLocks();
     DataManager::PlayerInfo.AddTicket(10);
     Tap(FindShown("Install"));
     RunSeconds(1);

@@ -3,6 +3,7 @@
 #include "data/queries/bonus_box_utility.h"
 #include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
 #include "rewards/boxes/gift_box_popup_ui.h"
@@ -100,6 +101,19 @@ TEST_F(BoxPopups, ABoxClosedBeforeItsGoodsLandStillPaysOnce) {
     test::RunSeconds(8);
     EXPECT_EQ(Player().Gold(), 105);
     EXPECT_EQ(Player().Ruby(), 51);
+}
+
+// The try-out opens a box of the kind it is set to, with nothing to call back, and closes it again.
+TEST_F(BoxPopups, TheTryOutOpensABoxOfItsKindAndClosesIt) {
+    const auto popup = Bar().BonusBoxPopInstance();
+    popup->_testType = BoxType::LuckyBox;
+    popup->OpenTest();
+    test::RunSeconds(0.5);
+    ASSERT_TRUE(FindPressable("OpenBox"));
+    EXPECT_EQ(popup->_boxSpine->Skin(), "LuckyBox");
+    popup->CloseTest();
+    test::RunSeconds(1);
+    EXPECT_FALSE(test::FindShown("OpenBox"));
 }
 
 // However a box ends, the bar ends on what the player has: tapped, or closed before its goods flew.

@@ -5,13 +5,16 @@
 #include "engine/base/random.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
 #include "lobby/lobby_support.h"
 #include "rewards/channel/card_drawing_system.h"
 #include "rewards/channel/yaro_derazi_share_panel.h"
+#include "rewards/channel/yaro_edition_ui.h"
 #include "rewards/channel/yaro_gacha_panel.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "rewards/channel/yaro_store_panel.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
 namespace {
@@ -90,6 +93,22 @@ TEST_F(ChannelPanels, EachResultIsCreditedOnceAndADoubleOnceMore) {
     EXPECT_EQ(Vouchers(), 438 + 456);
 }
 
+// "Tap a card to turn it over" is said only while there is a card to turn, by either road.
+TEST_F(ChannelPanels, TheHintToTurnGoesWithTheTurn) {
+    for (const bool byCard : {true, false}) {
+        DrawOne(CardType::Coupon6);
+        RunFrames();
+        ASSERT_TRUE(FindShown("One/Hint"));
+        if (byCard) {
+            Tap(FindShown("One/Card"));
+        } else {
+            panel->OneShowResultPanel();
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(FindShown("One/Hint")) << byCard;
+    }
+}
+
 TEST_F(ChannelPanels, TheVoucherStoreKeepsItsLimitAndItsPrices) {
     EXPECT_EQ(YaroSetCouponCoin::Format(999), "999");
     EXPECT_EQ(YaroSetCouponCoin::Format(1500), "1K");
@@ -135,6 +154,35 @@ TEST_F(ChannelPanels, AGiftOfUnknownGoodsIsAFailure) {
     RunSeconds(0.3);
     EXPECT_EQ(MessageShown(), "Redeemed! Enjoy your gift.");
     EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies + 50);
+}
+
+// Only the channel edition shows its sign on the first screen, which starts the channel's services once it has come
+// in, and a top bar that counts its vouchers.
+void StartInEdition(bool edition) {
+    Settings::Set("channel/edition", edition);
+    KVRT::StartGame();
+    ASSERT_TRUE(test::RunUntilScene("Logo"));
+    test::RunSeconds(0.2);
+    EXPECT_EQ(bool(test::FindShown("ChannelLogo")), edition);
+    test::RunSeconds(0.5);
+    const auto logo = test::FindShown("ChannelLogo");
+    EXPECT_EQ(bool(logo && logo->GetInChildren<YaroLogo>() && test::FindShown("ChannelLogo/Services")), edition);
+
+    ASSERT_TRUE(test::RunUntilLobbyIsOpen());
+    const auto bar = CommonTopUIPopup::Instance();
+    ASSERT_TRUE(bar);
+    const auto top = bar->GetNode().GetInChildren<YaroSetTopUI>(Search::All);
+    ASSERT_EQ(bool(top), edition);
+    EXPECT_EQ(bool(test::FindShown("TopBar/Vouchers/Count")), edition);
+    if (edition) EXPECT_EQ(top->topUi.Get(), &top->GetNode());
+}
+
+TEST(ChannelEdition, ItsSignAndItsTopBarShowInItsEdition) {
+    StartInEdition(true);
+}
+
+TEST(ChannelEdition, TheOrdinaryEditionShowsNeither) {
+    StartInEdition(false);
 }
 
 } // namespace

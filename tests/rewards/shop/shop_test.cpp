@@ -1,9 +1,13 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/queries/fill_table.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/base/clock.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/shop/shop_item_popup.h"
@@ -12,6 +16,7 @@
 #include "rewards/shop/vip_subscription_ui.h"
 #include "services/billing/billing_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/util/speech_box.h"
 
 namespace KVRT {
 namespace {
@@ -62,6 +67,43 @@ TEST_F(Shop, GroupsArePackedBelowTheChannelsRows) {
     EXPECT_FLOAT_EQ(here, shop->GetScrollOffset(Location::SpecialShop));
     EXPECT_FLOAT_EQ(shop->GetScrollOffset(Location::GoldShop), here);
     EXPECT_FLOAT_EQ(shop->GetScrollOffset(Location::YaroGacha), 0);
+}
+
+// The keeper says a line numbered from 1 up to, not including, the table's count (with a count of 1 or none, line 1);
+// the bubble opens from its narrow start as the line is typed, and grows with it a line at a time.
+TEST_F(Shop, TheKeeperSaysALineOfItsCountInABubbleThatGrowsWithIt) {
+    LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Shop, Location::GoldShop, false, 0);
+    RunSeconds(0.5);
+    const auto shop = ShopScrollController::Instance();
+    for (int n = 1; n <= 3; ++n) {
+        tables.LANGUAGE[fmt::format("SHOP_MASTER_COMMENTARY_{}", n)].english = fmt::format("Line {}", n);
+    }
+    Node& bubble = shop->_msgBoxImg->GetNode();
+    const Node& tail = shop->_fadeImgs.at(1)->GetNode();
+    const auto say = [&] {
+        shop->SetNpcSpeach();
+        EXPECT_EQ(bubble.SizeDelta(), Vec2(80, shop->_defaultSize.y));
+        EXPECT_FLOAT_EQ(tail.AnchoredPosition().y, 18.97f);
+        RunSeconds(shop->_strDuration + 0.2);
+        EXPECT_FLOAT_EQ(tail.AnchoredPosition().y, 18);
+        return std::string(shop->_npcTxt->GetText());
+    };
+    const std::pair<int, std::set<std::string>> cases[] = {
+        {4, {"Line 1", "Line 2", "Line 3"}}, {1, {"Line 1"}}, {0, {"Line 1"}}};
+    for (const auto& [count, lines] : cases) {
+        tables.KEYVALUEINFO["SHOP_MASTER_COMMENTARY_MAX"] = {"SHOP_MASTER_COMMENTARY_MAX", std::to_string(count)};
+        std::set<std::string> said;
+        for (int i = 0; i < 30; ++i) said.insert(say());
+        EXPECT_EQ(said, lines) << count;
+        EXPECT_EQ(bubble.SizeDelta(), shop->_defaultSize) << "a short line keeps the bubble's own size";
+    }
+
+    tables.LANGUAGE["SHOP_MASTER_COMMENTARY_1"].english =
+        "Welcome! Gold, rubies, tickets and keys, all here, and a lucky box for nothing twice a day. Look around!";
+    say();
+    const float text = shop->_npcTxt->PreferredHeight();
+    EXPECT_EQ(bubble.SizeDelta(), Vec2(shop->_defaultSize.x, SpeechBox::Height(text, shop->_defaultSize.y)));
+    EXPECT_GT(bubble.SizeDelta().y, shop->_defaultSize.y);
 }
 
 TEST_F(Shop, TheDetailPopupCostsFiftyRubiesOnlyForWhatItGrants) {

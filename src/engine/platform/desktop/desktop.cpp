@@ -52,8 +52,10 @@ void ChooseDataFolder(const Desktop::Options& options) {
 }
 
 void OpenSound() {
+    // Read, and warned about, whether or not a device opens.
+    const float gain = Settings::Get("outputGain", 1.f, 0.f, kMaxOutputGain);
     try {
-        AudioDevice::Install<SdlAudioDevice>().SetOutputGain(Settings::Get("outputGain", 1.f, 0.f, kMaxOutputGain));
+        AudioDevice::Install<SdlAudioDevice>().SetOutputGain(gain);
     } catch (const std::exception& error) {
         Log::Warning("No sound device, so the game runs silently ({})", error.what());
         AudioDevice::Install<AudioDevice>();
