@@ -28,7 +28,7 @@ using nlohmann::json;
 using Disk = std::map<std::string, std::string>;
 
 // Leaves that change with time alone, whoever trades.
-constexpr std::string_view kRestless[] = {"/LastSeenTime", "/LastPlayTime", "/PlayTime"};
+constexpr std::string_view kRestless[] = {"/LastSeenTime", "/LastPlayTime", "/PlayTime", "/LatestTimeSeen"};
 
 struct Sweep {
     std::string name;
