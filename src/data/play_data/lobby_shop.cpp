@@ -200,14 +200,21 @@ PlayDataResult LobbyPlayDataProc::CraftUseRuby(int value) {
     return PlayDataResultProcess(LOBBY::CRAFT_USE_RUBY);
 }
 
-PlayDataResult LobbyPlayDataProc::CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials) {
-    if (player.Ruby() < value) return PlayDataResult::Failed;
-    player.SpendRuby(value);
+// One trade with what the materials make: every price is checked against the balance of this moment. A short
+// material that the rubies bought drops to 0, so it pays what the list says is held; a list older than the balance
+// that holds less is refused rather than paid by what is gone.
+PlayDataResult LobbyPlayDataProc::CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials,
+                                                       std::function<void()> crafted) {
+    Trade craft(value != 0 ? LOBBY::CRAFT_USE_RUBY : LOBBY::CRAFT_USE_AD);
+    craft.Pay(Currency::Ruby, value);
     for (const MaterialPopInfo& material : materials) {
         if (!material.useMaterial) continue;
-        player.MaterialInfo.SetMaterialCount(material.materialIndex, material.isEnough ? LeftAfterCraft(material) : 0);
+        const bool known = material.materialIndex >= 1 && material.materialIndex <= 4;
+        craft.Require(known).Pay(Currency(int(Currency::Material_1) + (known ? material.materialIndex - 1 : 0)),
+                                 material.isEnough ? material.needCount : material.haveCount);
     }
-    return PlayDataResultProcess(value != 0 ? LOBBY::CRAFT_USE_RUBY : LOBBY::CRAFT_USE_AD);
+    craft.Write(std::move(crafted));
+    return craft.Make() == PlayDataResult::Success ? PlayDataResult::Success : PlayDataResult::Failed;
 }
 
 PlayDataResult LobbyPlayDataProc::CraftUseMaterial(const std::vector<MaterialPopInfo>* materials) {

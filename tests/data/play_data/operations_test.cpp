@@ -328,7 +328,7 @@ TEST_F(Operations, CraftingAndChannelGrants) {
         CASE(lobby.CraftUseRuby(100), 0, "27", {{"ruby", -100}}),
         CASE(lobby.CraftUseRuby(101), -1, "", {}),
         CASE(lobby.CraftUseRubyMaterial(101, materials), -1, "", {}),
-        CASE(lobby.CraftUseRubyMaterial(0, {}), 0, "54", {}),
+        CASE(lobby.CraftUseRubyMaterial(0, {}), 0, "save 54", {}),
         CASE(lobby.CraftUseMaterial(nullptr), -1, "", {}),
         CASE(lobby.YaroAddTicket(3), 0, "save 30", {{"ticket", 3}}),
         CASE(lobby.YaroAddBoxKey(3), 0, "save 31", {{"key", 3}}),
@@ -338,8 +338,20 @@ TEST_F(Operations, CraftingAndChannelGrants) {
     });
 
     for (const int index : {1, 2, 3}) player.MaterialInfo.SetMaterialCount(index, 5);
-    Check(
-        CASE(lobby.CraftUseRubyMaterial(4, materials), 0, "27", {{"ruby", -4}, {"material1", -2}, {"material2", -5}}));
+    bool crafted = false;
+    Check(CASE(lobby.CraftUseRubyMaterial(4, materials, [&] { crafted = true; }), 0, "save 27",
+               {{"ruby", -4}, {"material1", -2}, {"material2", -5}}));
+    EXPECT_TRUE(crafted);
+
+    // The counts of a list drawn earlier than the balance: a material granted since is kept, one spent since is
+    // not paid twice, and what the craft makes is written only with its price.
+    const std::vector<MaterialPopInfo> drawn{{true, true, 1, 2, 5}};
+    player.MaterialInfo.SetMaterialCount(1, 9);
+    Check(CASE(lobby.CraftUseRubyMaterial(0, drawn), 0, "save 54", {{"material1", -2}}));
+    player.MaterialInfo.SetMaterialCount(1, 1);
+    crafted = false;
+    Check(CASE(lobby.CraftUseRubyMaterial(0, drawn, [&] { crafted = true; }), -1, "", {}));
+    EXPECT_FALSE(crafted);
     const std::vector<MaterialPopInfo> enough{{true, true, 3, 4, 5}};
     Check(CASE(lobby.CraftUseMaterial(&enough), 0, "28", {{"material3", -4}}));
 }
