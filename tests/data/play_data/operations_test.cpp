@@ -145,7 +145,9 @@ TEST_F(Operations, SpendingAndSmallGains) {
         CASE(lobby.ImmeateUseRuby(101), -20, "", {}),
         CASE(lobby.SwapUseRuby(101), -20, "", {}),
         CASE(lobby.CreateTowerGetGold(9), 0, "save 23", {{"gold", 9}}),
-        CASE(lobby.LobbyDoubleGold(9), 0, "save 55", {{"gold", 9}}),
+        // The double-gold offer is taken once, while it is pending.
+        CASE((player.SetDoubleGoldFlag(true), lobby.LobbyDoubleGold(9)), 0, "save 55", {{"gold", 9}}),
+        CASE(lobby.LobbyDoubleGold(9), -1, "", {}),
         CASE(lobby.LobbyTicketBonus(2), 0, "save 56", {{"ticket", 2}}),
         CASE(ingame.InGameUseGoodsContinue(4), 0, "save game1", {{"ruby", -100}}),
         CASE(ingame.InGameUseGoodsContinue(5), -2, "", {}),
