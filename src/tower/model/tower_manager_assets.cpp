@@ -44,7 +44,12 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
         floor.SetActive(false);
         built = floor;
     });
-    if (built) _towerObjDic[towerIndex] = built;
+    // Only the towers of the player's floors keep their design. One holds all its tower's pictures, and the floor
+    // picker and the book ask for every tower's: the others serve their caller in this frame, and go at its end.
+    const bool kept =
+        towerIndex == CurTowerIndex || std::ranges::find(_floorIndexList, towerIndex) != _floorIndexList.end();
+    if (built && kept) _towerObjDic[towerIndex] = built;
+    if (built && !kept) built->Destroy();
     return built;
 }
 
