@@ -1,5 +1,7 @@
 #include "data/state/saved_keys.h"
 #include "engine/app/application.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
 #include "engine/base/time.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
@@ -9,6 +11,7 @@
 #include "services/channel/game_setting.h"
 #include "services/channel/nib_sdk_callback.h"
 #include "services/channel/stand_in/channel_stand_in.h"
+#include "services/channel/stand_in/reward_video_card.h"
 #include "services/channel/toast_mgr.h"
 #include "services/screen_helpers.h"
 
@@ -17,6 +20,7 @@ namespace {
 
 using namespace test;
 using NibSDK::ChannelStandIn;
+using NibSDK::RewardVideoCard;
 using testing::ElementsAre;
 using testing::Gt;
 using testing::IsEmpty;
@@ -153,6 +157,22 @@ TEST_F(RewardedVideo, SomeRewardsNeedNoVideo) {
     EXPECT_THAT(outcomes, ElementsAre(true, true, true));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(NativeBridge::Current());
+}
+
+// A card is built anew for each video: its pictures must not depend on reading their atlas again in mid-game.
+TEST_F(RewardedVideo, EveryCardHasItsPicturesThoughTheirAtlasCannotBeReadAgain) {
+    const auto reads = std::make_shared<int>(0);
+    Assets::RegisterLoader(fmt::format("/{}.spriteatlas", RewardVideoCard::kArt),
+                           [reads](const std::string& address, std::string bytes) -> std::shared_ptr<Asset> {
+                               if ((*reads)++ > 0) return nullptr;
+                               return std::make_shared<Atlas>(address, bytes);
+                           });
+    for (int video = 0; video < 3; ++video) {
+        Ask();
+        RunSeconds(1);
+        EXPECT_TRUE(FindShown("Mascot"));
+        ExpectOnly(true);
+    }
 }
 
 TEST_F(RewardedVideo, TheBackKeyNeitherReachesTheGameUnderTheCardNorQuits) {

@@ -100,6 +100,14 @@ void Assets::FinishLoads() {
     for (const AssetLoad& load : std::exchange(TheLibrary().pending, {})) Finish(load);
 }
 
+std::vector<std::string> Assets::HeldAddresses() {
+    std::vector<std::string> held;
+    for (const auto& [address, asset] : TheLibrary().loaded) {
+        if (!asset.expired()) held.push_back(address);
+    }
+    return held;
+}
+
 bool Assets::Exists(std::string_view address) {
     const auto& overrides = TheLibrary().overrides;
     if (const auto found = overrides.find(address); found != overrides.end()) return found->second.has_value();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/base/callback.h"
@@ -85,6 +86,9 @@ public:
 
     // Called by the application every frame.
     static void FinishLoads();
+
+    // The addresses of the assets that something holds now, for a look at what memory holds.
+    static std::vector<std::string> HeldAddresses();
 
 private:
     friend class Resources;

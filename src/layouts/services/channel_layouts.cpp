@@ -48,7 +48,9 @@ void AddKeyboard(Node& stage) {
         Plate(stage, "BlackKey", At({KeyX(between), kKeyTop - 58}, {46, 136}), kInk, 12);
     }
 
-    Node& mascot = Picture(stage, "Mascot", "Services/mascot", At({0, 0}, {144, 180}).Pivoted(Align::Bottom)).GetNode();
+    Node& mascot = Picture(stage, "Mascot", fmt::format("{}/mascot", RewardVideoCard::kArt),
+                           At({0, 0}, {144, 180}).Pivoted(Align::Bottom))
+                       .GetNode();
     Loop(mascot, RewardVideoCard::kSeconds, Bind(mascot, [](Node& node, float t) {
              const float hops = SinceLanding(0, t);
              const float phase = hops - std::floor(hops);

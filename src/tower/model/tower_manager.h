@@ -120,6 +120,9 @@ public:
 
 private:
     const TowerInteriorInfoCSVData* FindSlot(int towerIndex, int order) const;
+    // Whether a floor of the player's tower is of that tower, or is being chosen from it. Only these keep their
+    // design and icons loaded for the run.
+    bool IsInPlayersTower(int towerIndex) const;
     std::vector<TowerInteriorInfo*> CurrentSlots() const;
     int GetCost(int order) const;
     Routine LoadSAsyncTowerData(Action<> loadedComplete);

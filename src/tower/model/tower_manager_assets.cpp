@@ -44,8 +44,16 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
         floor.SetActive(false);
         built = floor;
     });
-    if (built) _towerObjDic[towerIndex] = built;
+    // One holds all its tower's pictures, and the floor picker and the book ask for every tower's: the others serve
+    // their caller in this frame, and go at its end.
+    const bool kept = IsInPlayersTower(towerIndex);
+    if (built && kept) _towerObjDic[towerIndex] = built;
+    if (built && !kept) built->Destroy();
     return built;
+}
+
+bool TowerManager::IsInPlayersTower(int towerIndex) const {
+    return towerIndex == CurTowerIndex || std::ranges::find(_floorIndexList, towerIndex) != _floorIndexList.end();
 }
 
 std::shared_ptr<SkeletonData> TowerManager::GetInteriorSpine(int towerIndex, int interiorIndex,
@@ -81,7 +89,8 @@ void TowerManager::LoadAsyncTowerAtlas(int towerIndex, AtlasCallback loadedCompl
     if (!tower) return;
     LoadIconAtlas(tower->IconName,
                   Bind(this, [towerIndex, loadedComplete](TowerManager& self, std::shared_ptr<Atlas> atlas) {
-                      self._spriteAtlasDic[towerIndex] = atlas;
+                      // The book asks for every tower's: those of other towers go with the scene's assets.
+                      if (self.IsInPlayersTower(towerIndex)) self._spriteAtlasDic[towerIndex] = atlas;
                       loadedComplete(atlas);
                   }));
 }

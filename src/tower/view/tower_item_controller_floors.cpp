@@ -47,19 +47,23 @@ Routine TowerItemController::SetPreLoadTower(Action<> complete) {
     const auto& towers = TowerInfoUtility::TowerInfoTableData();
     const auto copyLayer = ObjectCopy::Instance();
     if (towers.IsLoaded() && copyLayer && copyLayer->_floorParent) {
-        for (const auto& row : towers) {
-            const Ref<Node> design = TowerManager::Instance().GetTowerObject(row->Index);
-            if (!design) continue;
-            Node& copy = design->Clone(copyLayer->_floorParent);
-            copy.SetScale(0.f);
-            copy.SetActive(false);
-            // A preview floor has no record; it only needs to know its tower.
-            if (const auto floor = copy.Get<TowerItem>()) floor->SetTowerInfo(row->Index, 0);
-            _preTowerList.push_back(copy);
-        }
+        for (const auto& row : towers) MakePreviewCopy(row->Index);
         co_await Wait::Frame();
     }
     if (complete) complete();
+}
+
+Ref<Node> TowerItemController::MakePreviewCopy(int towerIndex) {
+    const auto copyLayer = ObjectCopy::Instance();
+    const Ref<Node> design = TowerManager::Instance().GetTowerObject(towerIndex);
+    if (!design || !copyLayer || !copyLayer->_floorParent) return {};
+    Node& copy = design->Clone(copyLayer->_floorParent);
+    copy.SetScale(0.f);
+    copy.SetActive(false);
+    // A preview floor has no record; it only needs to know its tower.
+    if (const auto floor = copy.Get<TowerItem>()) floor->SetTowerInfo(towerIndex, 0);
+    _preTowerList.push_back(copy);
+    return copy;
 }
 
 void TowerItemController::PreviewTower(int idx, FloorBgType bgType) {
@@ -84,6 +88,8 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
     for (const auto& candidate : _preTowerList) {
         if (const auto floor = FloorOf(candidate); floor && floor->TowerIndex() == idx) copy = candidate;
     }
+    // The copies went with an earlier preview.
+    if (!copy) copy = MakePreviewCopy(idx);
     const auto copyLayer = ObjectCopy::Instance();
     if (!copy || !copyLayer || !copyLayer->_floorParent) co_return;
 
@@ -125,8 +131,9 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
 void TowerItemController::EndPreviewTower() {
     LowerContent();
     if (!_preTower) return;
-    for (const auto& copy : _preTowerList) {
-        if (copy) copy->SetActive(false);
+    // Each copy holds all its tower's pictures: kept hidden, every tower the picker showed would stay in memory.
+    for (const auto& copy : std::exchange(_preTowerList, {})) {
+        if (copy) copy->Destroy();
     }
     _preTower = {};
     _preSelectIndex = 0;

@@ -82,6 +82,11 @@ void ChannelStandIn::OnEndOfFrame() {
     }
 }
 
+void ChannelStandIn::OnCreate() {
+    DontDestroyOnLoadObject::OnCreate();
+    if (IsAlive()) _cardArt = Atlas::Load(RewardVideoCard::kArt);
+}
+
 bool ChannelStandIn::IsVideoReady() {
     if (_nextVideo != Video::Unavailable) return !_card && Network::Instance().IsReachable();
     _nextVideo = Video::Ready;

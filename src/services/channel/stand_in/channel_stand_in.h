@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 
 #include "core/app/singletons.h"
+#include "engine/assets/atlas.h"
 #include "engine/platform/native_bridge.h"
 #include "services/channel/channel_codes.h"
 #include "services/channel/nib_sdk_interface.h"
@@ -21,6 +23,7 @@ public:
     static ChannelStandIn& Instance() { return InstanceOrCreate("ChannelStandIn"); }
 
     Value Call(std::string_view method, const std::vector<Value>& arguments) override;
+    void OnCreate() override;
     void OnStart() override { Answer(FromAndroid::InitSDKSuccessful); }
     void OnEndOfFrame() override;
 
@@ -48,6 +51,8 @@ private:
 
     std::deque<PendingAnswer> _answers;
     Ref<RewardVideoCard> _card;
+    // Held from the start, so that no card asks for a picture whose atlas has gone and must be read again.
+    std::shared_ptr<engine::Atlas> _cardArt;
     Video _nextVideo = Video::Ready;
     int _orderCount = 0;
 };

@@ -12,6 +12,8 @@ public:
     // Of the template that builds it.
     static constexpr auto kAddress = "Resources/Channel/RewardVideoCard";
     static constexpr float kSeconds = 3;
+    // The atlas of its figures. A card is built anew for each video, at a moment when nothing else may hold that atlas.
+    static constexpr auto kArt = "Services";
 
     void OnEnable() override;
     void OnDisable() override;
