@@ -93,6 +93,8 @@ public:
     int GetCompleteItemCount() const;
     bool IsWaitTower() const;
     bool IsBatchCompleteTower() const;
+    // Whether every object of that floor stands, by the player's records.
+    bool IsBatchCompleteFloor(int towerIndex, int floorIndex) const;
     bool IsLastCreateInteriorItem() const;
     bool IsLastInteriorItemCheckForGetTicket() const { return IsLastCreateInteriorItem(); }
     int GetTotalUseTicket() const;
