@@ -662,6 +662,19 @@ TEST_F(TallTower, ScrollingAThousandFloorsDownAndBackShowsEachFloorAsItComes) {
     EXPECT_GT(visited, 100);
 }
 
+// A tower's pictures come with its first floor near the view: a lobby that opens on the top floors holds only their
+// towers' templates, and the rest arrive as the player scrolls down to them.
+TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
+    const int towers = TowerInfoUtility::TowerInfoTableData().Count();
+    Stack(2 * towers);
+    ASSERT_TRUE(ReloadLobby());
+    const auto templates = [this] { return int(tower.GetNode().ChildCount()); };
+    // The three towers of the floors in view, and the café's that the first lobby, on its first floor, built.
+    EXPECT_LE(templates(), 4);
+    for (int p = 2 * towers - 1; p >= 0; --p) Look(p);
+    EXPECT_EQ(templates(), towers);
+}
+
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player
 // scrolls there; a tap there places the object.
 TEST_F(TallTower, ABuildOnAFarFloorFinishesOutOfViewAndIsPlacedThere) {

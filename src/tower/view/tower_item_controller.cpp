@@ -175,7 +175,7 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
     // A scene without a place for floors shows its own scenery.
     for (const TowerInfo& floor : _floorParent ? floors : std::deque<TowerInfo>{}) {
         // A floor whose tower is unknown would leave a hole: it is skipped, and the rest stack on.
-        if (!tower.GetTowerObject(floor.Index)) {
+        if (!tower.HasTowerObject(floor.Index)) {
             Log::Warning("Tower view: floor {} of tower {} has no template, and is left out", floor.FloorIndex,
                          floor.Index);
             continue;
@@ -183,6 +183,7 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
         _floors.push_back({floor.Index, floor.FloorIndex});
     }
     const int built = int(_floors.size());
+    _landing = built - 1;
     for (int p = 0; p < built; ++p) {
         if (_floors[p].floor != tower.CurFloorIndex) continue;
         const auto view = BuildFloor(p);
@@ -266,6 +267,7 @@ void TowerItemController::StartScrollAction(int idx, Action<> complete) {
     const float x = _oriPos.x;
     _contentsRect->SetSizeDelta(_contentsRect->SizeDelta() + Vec2{0, _baseOffset * float(std::max(idx, 0))});
     _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx - 1) + kIntroStart)});
+    _landing = -1;
     Tween::MoveAnchored(_mainRt, {0, 0}, 1)
         .Ease(Ease::OutCubic)
         .OnComplete(Bind(this, [idx, x, complete](TowerItemController& self) {
@@ -306,6 +308,7 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         for (const auto& view : GetTowerList()) view->InitTowerAnimation();
         if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
         _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx) + kViewOffset)});
+        _landing = -1;
         _lifted = 0;
         AppearTopUI();
         if (_towerUI) _towerUI->Init(false);
@@ -345,7 +348,9 @@ void TowerItemController::RefreshTowers() {
 
 void TowerItemController::ViewFloor(Vec2) {
     if (!_contentsRect) return;
-    const int b = int((std::abs(_contentsRect->AnchoredPosition().y) - _maskOffset) / _baseOffset);
+    const float y =
+        _landing >= 0 ? _baseOffset * float(_landing) + kViewOffset : std::abs(_contentsRect->AnchoredPosition().y);
+    const int b = int((y - _maskOffset) / _baseOffset);
     const int floors = int(_floors.size());
     const Viewed now{std::max(b - 1, 0), std::min(b + 2, floors - 1), floors,
                      _towerSupportUI ? _towerSupportUI->Shown().size() : 0};

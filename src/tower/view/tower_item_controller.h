@@ -203,6 +203,9 @@ private:
     std::vector<int> _asked;
     // Floors made from now on start their visitors' timers, as the tower's first ones did.
     bool _supportsStarted = false;
+    // Until the start puts the content in its place, the floor that it will show: the floors around it are made, not
+    // those at the foot of the tower where the content waits.
+    int _landing = -1;
     Ref<TowerItem> _curTower;
     Vec2 _oriPos{}, _oriSize{};
     int _preSelectIndex = 0;
