@@ -94,11 +94,12 @@ void MeasureTallTower() {
     const auto tower = TowerItemController::Instance();
     if (!tower || !tower->ContentRect()) throw std::runtime_error("the lobby has no tower");
     if (tower->FloorCount() != kFloors) throw std::runtime_error("not every floor was laid");
-    // The first sweep, whose four floors in view meet every floor, loads each tower's pictures and skeletons once;
-    // the heap is measured over the second.
+    // The first sweep, whose four floors in view meet every floor, loads each tower's pictures and skeletons once
+    // and grows the pools of bubbles and marks to what a few floors need; the nodes and heap are measured over the
+    // second.
     int mostActive = 0, mostMade = 0;
-    const std::size_t nodes = Node::LiveCount();
     Sweep(*tower, mostActive, mostMade, 3);
+    const std::size_t nodes = Node::LiveCount();
     const double heap = HeapKilobytes();
     const Samples frames = Sweep(*tower, mostActive, mostMade, 1);
     Report("a frame scrolling a floor a frame to the ground and back, on software GL, 99th percentile",
@@ -109,7 +110,7 @@ void MeasureTallTower() {
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     // The top floor keeps its view wherever the player looks; the rest are records until they come near.
     Report("floor views in being at once while scrolling", mostMade, "floors", AtMost(5));
-    Report("nodes gained by two sweeps down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
+    Report("nodes gained by the second sweep down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
            AtMost(0));
     Report("heap gained by the second", HeapKilobytes() - heap, "kB", AtMost(64));
 
