@@ -24,6 +24,7 @@
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
+#include "support/tall_tower.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/floor_select_scroll.h"
 #include "tower/panel/interior_select_scroll.h"
@@ -591,18 +592,7 @@ protected:
         player.SetGetDailyReward(true);
         FloatingButtonVisiblitiyUtility::SetRouletteIntroShown();
         FloatingButtonVisiblitiyUtility::SetFreeGiftIntroShown();
-        const int towers = TowerInfoUtility::TowerInfoTableData().Count();
-        const auto now = DateTime::Now().ToString(), anHourAgo = DateTime::Now().AddHours(-1).ToString();
-        for (int floor = 1; floor <= floors; ++floor) {
-            top = (floor - 1) % towers + 1;
-            player.TowerInfo.SetTowerInfo(top, floor, true, true, anHourAgo, 60, 0, 0, floor > towers);
-            for (int order = 1; order <= kSlots; ++order) {
-                player.TowerInteriorInfo.SetTowerInteriorInfo(top, floor, order, true, Type::TypeA,
-                                                              State::BatchComplete, now, true, true, true);
-            }
-        }
-        player.SetFloorLevel(floors);
-        tower.SetCurFloorIndex(top, floors);
+        BuildTallTower(floors);
     }
     // Floor p's record, by its place from the bottom.
     static int TowerOf(int p) { return p % TowerInfoUtility::TowerInfoTableData().Count() + 1; }
@@ -622,8 +612,6 @@ protected:
         }
         return shown;
     }
-
-    int top = 1;
 };
 
 // Down to the ground and back up a thousand floors: each floor stands where it belongs with its visitors as it comes
