@@ -604,6 +604,16 @@ protected:
     }
     static Ref<TowerItemController> view() { return TowerItemController::Instance(); }
     static int Made() { return int(view()->GetTowerList().size()); }
+    // Every bubble shown stands over its own slot.
+    static void ExpectBubblesOverTheirSlots() {
+        for (const auto& bubble : view()->TowerSuportUI()->Shown()) {
+            const auto slot = bubble->CurItem();
+            if (!bubble->GetNode().IsActive() || !slot) continue;
+            const Vec2 at = Vec2(bubble->GetNode().Position()), place = Vec2(slot->GetNode().Position());
+            EXPECT_NEAR(at.x, place.x, 0.01f) << "floor " << slot->FloorIndx() << ", slot " << slot->Order();
+            EXPECT_NEAR(at.y, place.y + 1.5f, 0.01f) << "floor " << slot->FloorIndx() << ", slot " << slot->Order();
+        }
+    }
     static int Bubbles(int floor) {
         int shown = 0;
         for (int order = 1; order <= kSlots; ++order) {
@@ -648,6 +658,20 @@ TEST_F(TallTower, ScrollingAThousandFloorsDownAndBackShowsEachFloorAsItComes) {
     }
     EXPECT_EQ(Node::LiveCount(), nodes);
     EXPECT_GT(visited, 100);
+}
+
+// Flicks bring floors into view while the content glides: their visitors stand over their own slots.
+TEST_F(TallTower, VisitorsOfFloorsFlickedIntoViewStandOverTheirSlots) {
+    constexpr int kFloors = 60;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    for (int flick = 0; flick < 8; ++flick) {
+        FlickAt({360, 300}, {0, 700});
+        RunSeconds(0.5);
+        EXPECT_GT(view()->TowerSuportUI()->Shown().size(), 0u);
+        ExpectBubblesOverTheirSlots();
+    }
+    EXPECT_LT(view()->GetTowerList().front()->FloorIndex(), kFloors - 10); // the flicks went a long way down
 }
 
 // A tower's pictures come with its first floor near the view: a lobby that opens on the top floors holds only their
