@@ -92,24 +92,6 @@ Vec2 TapWhenPressable(const std::string& path) {
     return point;
 }
 
-void BuildTallTower(int floors) {
-    PlayerInfoData& player = DataManager::PlayerInfo;
-    const int towers = TowerInfoUtility::TowerInfoTableData().Count();
-    const std::string now = DateTime::Now().ToString(), anHourAgo = DateTime::Now().AddHours(-1).ToString();
-    player.TowerInfo.Clear();
-    int tower = 1;
-    for (int floor = 1; floor <= floors; ++floor) {
-        tower = (floor - 1) % towers + 1;
-        player.TowerInfo.SetTowerInfo(tower, floor, true, true, anHourAgo, 60, 0, 0, floor > towers);
-        for (int order = 1; order <= kSlotsPerFloor; ++order) {
-            player.TowerInteriorInfo.SetTowerInteriorInfo(tower, floor, order, true, TowerInteriorType::TypeA,
-                                                          TowerInteriorState::BatchComplete, now, true, true, true);
-        }
-    }
-    player.SetFloorLevel(floors);
-    TowerManager::Instance().SetCurFloorIndex(tower, floors);
-}
-
 int DensestSong() {
     static const int song = std::ranges::max(MusicInfoUtility::MusicInfoTableData(), {}, NotesPerTick)->Index;
     return song;

@@ -6,10 +6,12 @@
 
 #include "bench/screen.h"
 #include "gamemode/play/song_player.h"
+#include "support/tall_tower.h"
 
 namespace bench {
 
 using namespace KVRT;
+using test::BuildTallTower;
 
 // A theme with the note skin of the same index.
 struct Look {
@@ -35,7 +37,6 @@ Vec2 TapWhenPressable(const std::string& path);
 
 // Gives the player `floors` floors, all finished: the table's towers taken in turn and repeated as clones. Each floor's
 // visitors came an hour ago and wait at every slot they may stand at, so that all of them are there from the start.
-void BuildTallTower(int floors);
 
 // The song with the most notes to the beat.
 int DensestSong();

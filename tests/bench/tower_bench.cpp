@@ -62,7 +62,7 @@ double HeapKilobytes() {
 
 // `stride` floors a frame, each frame rasterised on software GL. At one floor a frame, every frame brings a floor into
 // view and culls one.
-Samples Sweep(TowerItemController& tower, int& mostActive, int stride) {
+Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride) {
     Node& content = *tower.ContentRect();
     TheScreen().watched = true;
     const float x = content.AnchoredPosition().x;
@@ -73,6 +73,7 @@ Samples Sweep(TowerItemController& tower, int& mostActive, int stride) {
             content.SetAnchoredPosition({x, -(tower._baseOffset * float(floor) + 174)});
             frames.Add(Milliseconds([] { test::RunFrames(1); }));
             mostActive = std::max(mostActive, ActiveFloors(tower));
+            mostMade = std::max(mostMade, int(tower.GetTowerList().size()));
         }
     }
     TheScreen().watched = false;
@@ -92,21 +93,24 @@ void MeasureTallTower() {
 
     const auto tower = TowerItemController::Instance();
     if (!tower || !tower->ContentRect()) throw std::runtime_error("the lobby has no tower");
-    if (int(tower->GetTowerList().size()) != kFloors) throw std::runtime_error("not every floor was laid");
-    // The first sweep, whose four floors in view meet every floor, loads each tower's pictures and skeletons once;
-    // the heap is measured over the second.
-    int mostActive = 0;
+    if (tower->FloorCount() != kFloors) throw std::runtime_error("not every floor was laid");
+    // The first sweep, whose four floors in view meet every floor, loads each tower's pictures and skeletons once
+    // and grows the pools of bubbles and marks to what a few floors need; the nodes and heap are measured over the
+    // second.
+    int mostActive = 0, mostMade = 0;
+    Sweep(*tower, mostActive, mostMade, 3);
     const std::size_t nodes = Node::LiveCount();
-    Sweep(*tower, mostActive, 3);
     const double heap = HeapKilobytes();
-    const Samples frames = Sweep(*tower, mostActive, 1);
+    const Samples frames = Sweep(*tower, mostActive, mostMade, 1);
     Report("a frame scrolling a floor a frame to the ground and back, on software GL, 99th percentile",
            frames.Percentile(99), "ms", AtMost(16.7));
     Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
     Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
     Report("visitors waiting on the floors", double(tower->TowerSuportUI()->Shown().size()), "");
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
-    Report("nodes gained by two sweeps down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
+    // The top floor keeps its view wherever the player looks; the rest are records until they come near.
+    Report("floor views in being at once while scrolling", mostMade, "floors", AtMost(5));
+    Report("nodes gained by the second sweep down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
            AtMost(0));
     Report("heap gained by the second", HeapKilobytes() - heap, "kB", AtMost(64));
 

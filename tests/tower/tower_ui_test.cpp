@@ -24,6 +24,7 @@
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
+#include "support/tall_tower.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/floor_select_scroll.h"
 #include "tower/panel/interior_select_scroll.h"
@@ -33,10 +34,12 @@
 #include "tower/view/object_copy.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
+#include "tower/view/tower_support_ui.h"
 #include "ui/goods/goods_get_base.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/goods_counter.h"
+#include "ui/util/floating_button_visiblitiy_utility.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -552,30 +555,195 @@ TEST_F(TowerPanel, AnEmptySlotLetsAPressThroughToTheObjectBehindIt) {
     EXPECT_EQ(panel->CurSeleOrder(), 4);
 }
 
-// A tall tower is laid floor by floor in one frame; the floors out of view are hidden in that frame, before any is
-// drawn, and stay hidden through the intro's rise.
-TEST_F(TowerPanel, ATallTowerShowsOnlyTheFloorsAroundTheViewFromItsFirstFrame) {
+// A tall tower makes views only for the floors around the view, from its first frame and through the intro's rise,
+// and keeps the rest as records.
+TEST_F(TowerPanel, ATallTowerMakesOnlyTheFloorsAroundTheViewFromItsFirstFrame) {
     constexpr int kFloors = 30, kTowers = 6;
     for (int floor = 2; floor <= kFloors; ++floor) {
         player.TowerInfo.SetTowerInfo((floor - 1) % kTowers + 1, floor, true, false, "", 0, 0, 0, floor > kTowers);
     }
     const auto* old = LobbyScene::Current().Get();
     GameManager::SceneCtr->LoadScene(SceneType::Lobby, false);
-    const auto shown = [] {
-        const auto tower = TowerItemController::Instance();
-        return std::ranges::count_if(tower->GetTowerList(),
-                                     [](const auto& floor) { return floor->GetNode().IsActive(); });
-    };
+    const auto made = [] { return std::ssize(TowerItemController::Instance()->GetTowerList()); };
     ASSERT_TRUE(RunUntil(
         [old] {
             const auto tower = TowerItemController::Instance();
-            return LobbyScene::Current().Get() != old && tower && std::ssize(tower->GetTowerList()) == kFloors;
+            return LobbyScene::Current().Get() != old && tower && tower->FloorCount() == kFloors;
         },
         10));
-    EXPECT_LE(shown(), 4);
+    EXPECT_LE(made(), 5);
     ASSERT_TRUE(RunUntilLobbyIsOpen());
-    EXPECT_LE(shown(), 4);
-    EXPECT_TRUE(TowerItemController::Instance()->GetTowerList().back()->GetNode().IsActive());
+    EXPECT_LE(made(), 5);
+    const auto top = TowerItemController::Instance()->GetTowerList().back();
+    EXPECT_TRUE(top->GetNode().IsActive());
+    EXPECT_EQ(top->FloorIndex(), kFloors);
+}
+
+// A long-time player's tower, every object placed and the visitors of every floor due; the top floor is the current.
+class TallTower : public TowerPanel {
+protected:
+    static constexpr int kSlots = 6;
+
+    void Stack(int floors) {
+        for (int phase = 1; phase <= 18; ++phase) player.TutorialInfo.SetTutorialInfo(phase, true);
+        player.TutorialInfo.SetTutorialInfo(10000, true);
+        // Today's gift is taken and the floating buttons have been introduced: no popup waits in the lobby.
+        player.SetDailyRewardUseTime(DateTime::Now());
+        player.SetGetDailyReward(true);
+        FloatingButtonVisiblitiyUtility::SetRouletteIntroShown();
+        FloatingButtonVisiblitiyUtility::SetFreeGiftIntroShown();
+        BuildTallTower(floors);
+    }
+    // Floor p's record, by its place from the bottom.
+    static int TowerOf(int p) { return p % TowerInfoUtility::TowerInfoTableData().Count() + 1; }
+    // Scrolls as a fling does, the content moving under the scroll's own checks, until floor p stands in the middle.
+    void Look(int p) {
+        Node& content = *view()->ContentRect();
+        content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
+        RunFrames(2);
+    }
+    static Ref<TowerItemController> view() { return TowerItemController::Instance(); }
+    static int Made() { return int(view()->GetTowerList().size()); }
+    // Every bubble shown stands over its own slot.
+    static void ExpectBubblesOverTheirSlots() {
+        for (const auto& bubble : view()->TowerSuportUI()->Shown()) {
+            const auto slot = bubble->CurItem();
+            if (!bubble->GetNode().IsActive() || !slot) continue;
+            const Vec2 at = Vec2(bubble->GetNode().Position()), place = Vec2(slot->GetNode().Position());
+            EXPECT_NEAR(at.x, place.x, 0.01f) << "floor " << slot->FloorIndx() << ", slot " << slot->Order();
+            EXPECT_NEAR(at.y, place.y + 1.5f, 0.01f) << "floor " << slot->FloorIndx() << ", slot " << slot->Order();
+        }
+    }
+    static int Bubbles(int floor) {
+        int shown = 0;
+        for (int order = 1; order <= kSlots; ++order) {
+            const auto bubble = view()->TowerSuportUI()->GetSupportItem(floor, order);
+            shown += bubble && bubble->GetNode().IsActive();
+        }
+        return shown;
+    }
+};
+
+// Down to the ground and back up a thousand floors: each floor stands where it belongs with its visitors as it comes
+// near, and the views, nodes and bubbles stay those of a few floors.
+TEST_F(TallTower, ScrollingAThousandFloorsDownAndBackShowsEachFloorAsItComes) {
+    constexpr int kFloors = 1000, kStride = 37;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    ASSERT_EQ(view()->FloorCount(), kFloors);
+    EXPECT_LE(Made(), 5);
+    int visited = 0;
+    std::size_t nodes = 0;
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        std::vector<int> stops;
+        for (int p = kFloors - 1; p >= 0; p -= kStride) stops.push_back(p);
+        stops.push_back(0);
+        for (int p = kStride; p < kFloors; p += kStride) stops.push_back(p);
+        stops.push_back(kFloors - 1);
+        for (const int p : stops) {
+            Look(p);
+            const auto floor = view()->BuiltTowerItem(TowerOf(p), p + 1);
+            ASSERT_TRUE(floor) << "floor " << p + 1;
+            EXPECT_TRUE(floor->GetNode().IsActive()) << p + 1;
+            EXPECT_EQ(Vec2(floor->GetNode().LocalPosition()), view()->GetTowerPosition(p)) << p + 1;
+            EXPECT_EQ(floor->GetOrderItem(1)->CurState(), State::BatchComplete) << p + 1;
+            EXPECT_GT(Bubbles(p + 1), 0) << "floor " << p + 1 << " came into view without its visitors";
+            if (p + 40 < kFloors) EXPECT_EQ(Bubbles(p + 40), 0) << p + 40;
+            EXPECT_LE(Made(), 5) << p + 1;
+            EXPECT_LE(view()->TowerSuportUI()->Shown().size(), std::size_t(5 * kSlots)) << p + 1;
+            ++visited;
+        }
+        // Pools have grown to what a few floors need during the first sweep; the second leaves nothing behind.
+        if (sweep == 0) nodes = Node::LiveCount();
+    }
+    EXPECT_EQ(Node::LiveCount(), nodes);
+    EXPECT_GT(visited, 100);
+}
+
+// Flicks bring floors into view while the content glides: their visitors stand over their own slots.
+TEST_F(TallTower, VisitorsOfFloorsFlickedIntoViewStandOverTheirSlots) {
+    constexpr int kFloors = 60;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    for (int flick = 0; flick < 8; ++flick) {
+        FlickAt({360, 300}, {0, 700});
+        RunSeconds(0.5);
+        EXPECT_GT(view()->TowerSuportUI()->Shown().size(), 0u);
+        ExpectBubblesOverTheirSlots();
+    }
+    EXPECT_LT(view()->GetTowerList().front()->FloorIndex(), kFloors - 10); // the flicks went a long way down
+}
+
+// A tower's pictures come with its first floor near the view: a lobby that opens on the top floors holds only their
+// towers' templates, and the rest arrive as the player scrolls down to them.
+TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
+    const int towers = TowerInfoUtility::TowerInfoTableData().Count();
+    Stack(2 * towers);
+    ASSERT_TRUE(ReloadLobby());
+    const auto templates = [this] { return int(tower.GetNode().ChildCount()); };
+    // The three towers of the floors in view, and the café's that the first lobby, on its first floor, built.
+    EXPECT_LE(templates(), 4);
+    for (int p = 2 * towers - 1; p >= 0; --p) Look(p);
+    EXPECT_EQ(templates(), towers);
+}
+
+// A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player
+// scrolls there; a tap there places the object.
+TEST_F(TallTower, ABuildOnAFarFloorFinishesOutOfViewAndIsPlacedThere) {
+    constexpr int kFloors = 40, kFar = 3;
+    Stack(kFloors);
+    const int batch = tower.GetBatchTime(TowerOf(kFar), kFar + 1, 2);
+    const auto start = DateTime::Now().AddSeconds(60 - batch).ToString();
+    player.TowerInteriorInfo.SetTowerInteriorInfo(TowerOf(kFar), kFar + 1, 2, true, Type::TypeA, State::Wait, start,
+                                                  false, false, false);
+    ASSERT_TRUE(ReloadLobby());
+    ASSERT_EQ(player.TowerInteriorInfo.GetTowerInteriorInfo(TowerOf(kFar), kFar + 1, 2)->State, State::Wait);
+    AudioDevice::As().played.clear();
+    RunSeconds(60);
+    EXPECT_EQ(player.TowerInteriorInfo.GetTowerInteriorInfo(TowerOf(kFar), kFar + 1, 2)->State, State::WaitComplete);
+    const std::string notice = "/" + *FXSoundPath(FXSound::CompleteTowerObjNotice) + ".ogg";
+    EXPECT_TRUE(std::ranges::any_of(AudioDevice::As().played, [&](auto& it) { return it.address.ends_with(notice); }));
+
+    Look(kFar);
+    const auto slot = view()->BuiltTowerItem(TowerOf(kFar), kFar + 1)->GetOrderItem(2);
+    ASSERT_TRUE(slot && slot->IsActiveAndEnabled());
+    EXPECT_EQ(slot->CurState(), State::WaitComplete);
+    EXPECT_TRUE(slot->StateImg()->IsActiveAndEnabled());
+    EXPECT_EQ(slot->_remaindTime->GetText(), LanguageUtility::GetDescription("TOWER_OBJ_TAP"));
+    slot->OnCliclEvent();
+    RunSeconds(1);
+    EXPECT_EQ(player.TowerInteriorInfo.GetTowerInteriorInfo(TowerOf(kFar), kFar + 1, 2)->State, State::BatchComplete);
+}
+
+// The crafting panel's road to a special object opens the sheet on its tower's lowest floor, far out of view; its
+// preview scrolls there and lifts the object's copy over the lobby, and a change of style reaches that floor.
+TEST_F(TallTower, ASheetForAFloorOutOfViewReachesItsFloor) {
+    constexpr int kFloors = 200;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    panel = TowerUI::Instance();
+    ASSERT_FALSE(view()->BuiltTowerItem(1, 1));
+    const TowerInteriorInfoCSVData* special = nullptr;
+    for (const auto* row : TowerInteriorInfoUtility::GetTowerInteriorsData(1)) {
+        if (row->Order > 0) special = row;
+    }
+    ASSERT_TRUE(special);
+    view()->SetSwapSpecialObject(1, special->Index, Type::SpecialTypeA, true);
+    RunSeconds(1);
+    EXPECT_EQ(panel->GetTowerUIType(), TowerUIType::Swap);
+    EXPECT_EQ(panel->CurSeleOrder(), special->Order);
+
+    TowerViewLink::PreviewTowerInteriorItem(special->Order, 1, 1, Type::TypeB, TowerUIType::Swap);
+    RunSeconds(1);
+    EXPECT_TRUE(ObjectCopy::Instance()->IsShowing());
+    const auto floor = view()->BuiltTowerItem(1, 1);
+    ASSERT_TRUE(floor);
+    EXPECT_TRUE(floor->GetNode().IsActive());
+
+    bool swapped = false;
+    TowerViewLink::SwapTowerInteriorItem(special->Order, 1, 1, Type::TypeB, [&swapped] { swapped = true; });
+    RunSeconds(2);
+    EXPECT_TRUE(swapped);
 }
 
 // A window turned from tall to wide and back shows the top floor where a start at that size shows it, whether the

@@ -161,6 +161,19 @@ bool TowerManager::IsBatchCompleteTower() const {
     return std::ranges::all_of(CurrentSlots(), [](const Slot* slot) { return slot->Order <= 0 || IsBuilt(*slot); });
 }
 
+bool TowerManager::IsBatchCompleteFloor(int towerIndex, int floorIndex) const {
+    const auto rows = _towerInteriorDic.find(towerIndex);
+    if (rows == _towerInteriorDic.end()) return false;
+    bool any = false;
+    for (const auto* row : rows->second) {
+        if (row->Order <= 0) continue;
+        const Slot* slot = player.TowerInteriorInfo.GetTowerInteriorInfo(towerIndex, floorIndex, row->Order);
+        if (!slot || slot->SelectType == TowerInteriorType::None || !IsBuilt(*slot)) return false;
+        any = true;
+    }
+    return any;
+}
+
 bool TowerManager::IsLastCreateInteriorItem() const {
     const auto slots = CurrentSlots();
     return !slots.empty() && (IsAwaited(*slots.back()) || IsBuilt(*slots.back()));

@@ -61,6 +61,8 @@ public:
 
     // A hidden copy of the tower's floor template, to clone floors from.
     Ref<Node> GetTowerObject(int towerIndex) const;
+    // Whether the tower has a floor template, without building it and loading its pictures.
+    bool HasTowerObject(int towerIndex) const;
     std::shared_ptr<SkeletonData> GetInteriorSpine(int towerIndex, int interiorIndex, TowerInteriorType type) const;
     // The callbacks run at once for a loaded atlas, and never for one that fails to load.
     const std::shared_ptr<Atlas>& TowerIconAtlas() const { return _towerIconAtlas; }
@@ -93,6 +95,8 @@ public:
     int GetCompleteItemCount() const;
     bool IsWaitTower() const;
     bool IsBatchCompleteTower() const;
+    // Whether every object of that floor stands, by the player's records.
+    bool IsBatchCompleteFloor(int towerIndex, int floorIndex) const;
     bool IsLastCreateInteriorItem() const;
     bool IsLastInteriorItemCheckForGetTicket() const { return IsLastCreateInteriorItem(); }
     int GetTotalUseTicket() const;

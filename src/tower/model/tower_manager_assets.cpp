@@ -14,10 +14,14 @@ void LoadIconAtlas(const std::string& name, TowerManager::AtlasCallback loaded) 
                                         std::move(loaded));
 }
 
+std::string TemplateAddress(const TowerInfoCSVData& tower) {
+    return AddressableLoader::GetAssetPath("FloorPrefabs/" + tower.PrefabName, AssetFolder::Prefabs);
+}
+
 } // namespace
 
-// Each tower's floor is built when it is first asked for: every one holds its pictures, and a new player needs one
-// floor until the floor picker shows them all.
+// Each tower's floor is built when it is first asked for: every one holds its pictures, and a player sees the floors
+// of a few towers at a time, a new player one floor until the floor picker shows them all.
 Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
     if (!TowerInfoUtility::TowerInfoTableData().IsLoaded()) co_return;
     for (const auto& [index, floor] : std::exchange(_towerObjDic, {})) {
@@ -35,8 +39,7 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
 
     Ref<Node> built;
     Guarded("Floor template " + (*tower)->PrefabName, [&] {
-        const auto design = Template::Find(
-            AddressableLoader::GetAssetPath("FloorPrefabs/" + (*tower)->PrefabName, AssetFolder::Prefabs));
+        const auto design = Template::Find(TemplateAddress(**tower));
         if (!design) throw std::runtime_error("it is missing");
         Node& floor = design->Instantiate(const_cast<TowerManager*>(this)->GetNode());
         floor.SetLocalPosition(Vec3(0));
@@ -54,6 +57,12 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
 
 bool TowerManager::IsInPlayersTower(int towerIndex) const {
     return towerIndex == CurTowerIndex || std::ranges::find(_floorIndexList, towerIndex) != _floorIndexList.end();
+}
+
+bool TowerManager::HasTowerObject(int towerIndex) const {
+    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return true;
+    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
+    return tower != _towerInfoCSVData.end() && Template::Find(TemplateAddress(**tower));
 }
 
 std::shared_ptr<SkeletonData> TowerManager::GetInteriorSpine(int towerIndex, int interiorIndex,

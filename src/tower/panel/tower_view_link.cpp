@@ -45,7 +45,8 @@ void TowerViewLink::DestroyPreview() {
 
 void TowerViewLink::StartSupport(int order, int tower, int floor) {
     const auto view = View();
-    const auto floorView = view ? view->GetTowerItem(tower, floor) : nullptr;
+    // A floor without a view starts its visitors from its record when it has one again.
+    const auto floorView = view ? view->BuiltTowerItem(tower, floor) : nullptr;
     if (const auto slot = floorView ? floorView->GetOrderItem(order) : nullptr) slot->StartSupport();
 }
 

@@ -53,7 +53,7 @@ void TowerItemController::OnCreate() {
     AddPlayDataBaseCallback();
     if (_contentsRect) _oriPos = _contentsRect->AnchoredPosition();
     if (!_mainRt) _mainRt = GetNode();
-    _towerObjectList.clear();
+    _floors.clear();
 }
 
 PlayDataCallbacks TowerItemController::DeclaredCallbacks() const {
@@ -170,29 +170,38 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
     if (_contentsRect) _oriSize = _contentsRect->SizeDelta();
 
     TowerManager& tower = TowerManager::Instance();
+    Release();
+    _supportsStarted = false;
     // A scene without a place for floors shows its own scenery.
     for (const TowerInfo& floor : _floorParent ? floors : std::deque<TowerInfo>{}) {
-        const Ref<Node> design = tower.GetTowerObject(floor.Index);
         // A floor whose tower is unknown would leave a hole: it is skipped, and the rest stack on.
-        if (!design) {
+        if (!tower.HasTowerObject(floor.Index)) {
             Log::Warning("Tower view: floor {} of tower {} has no template, and is left out", floor.FloorIndex,
                          floor.Index);
             continue;
         }
-        const auto view = StackFloor(*design, floor.Index, floor.FloorIndex, true).Get<TowerItem>();
-        if (!view) continue;
-        view->Initialized(Bind(this, [view](TowerItemController& self) {
-            if (view->FloorIndex() != TowerManager::Instance().CurFloorIndex) return;
-            self._curTower = view;
-            player.SetTowerIndex(view->TowerIndex());
-            TowerManager::Instance().CurTowerIndex = view->TowerIndex();
-            if (!TutorialManager::IsPhaseComplete(kTutorialFirstPhase)) {
-                view->SetTutorialViewTower(TowerInteriorType::TypeA, TowerInteriorState::BatchComplete, false);
-            }
-        }));
+        _floors.push_back({floor.Index, floor.FloorIndex});
     }
-    const int built = int(_towerObjectList.size());
-    // Each floor was shown to be set up; those out of view go at once, before a frame draws them all.
+    const int built = int(_floors.size());
+    _landing = built - 1;
+    for (int p = 0; p < built; ++p) {
+        if (_floors[p].floor != tower.CurFloorIndex) continue;
+        const auto view = BuildFloor(p);
+        if (!view) continue;
+        _curTower = view;
+        player.SetTowerIndex(view->TowerIndex());
+        tower.CurTowerIndex = view->TowerIndex();
+        if (!TutorialManager::IsPhaseComplete(kTutorialFirstPhase)) {
+            view->SetTutorialViewTower(TowerInteriorType::TypeA, TowerInteriorState::BatchComplete, false);
+        }
+    }
+    // A build that runs on a lower floor goes on counting, and calls when it is done.
+    for (const TowerInteriorInfo& slot : player.TowerInteriorInfo.TowerInteriorInfoList()) {
+        if (slot.Order <= 0 || slot.SelectType == TowerInteriorType::Default) continue;
+        if (slot.State != TowerInteriorState::Wait && slot.State != TowerInteriorState::WaitComplete) continue;
+        BuildFloor(PositionOf(slot.ParentIndex, slot.FloorIndex));
+    }
+    // Only the floors around the view are made, before a frame draws any.
     ViewFloor({});
     if (_scrollRect) _scrollRect->onValueChanged.Add(Bind(this, &TowerItemController::ViewFloor));
     co_await Wait::EndOfFrame();
@@ -206,7 +215,8 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
         _floorSiteTr->SetActive(true);
     }
     if (_towerSupportUI) _towerSupportUI->GetNode().SetAsLastSibling();
-    for (const auto& view : _towerList) view->InitSupport();
+    for (const auto& view : GetTowerList()) view->InitSupport();
+    _supportsStarted = true;
 
     const bool isBackFromSong = GameManager::SceneCtr && GameManager::SceneCtr->PrevGeneralScene() == SceneType::Ingame;
     if (!isBackFromSong) {
@@ -233,7 +243,7 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
             AppearTopUI();
             if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
         }
-        for (const auto& view : _towerList) view->SetAnimation(false);
+        for (const auto& view : GetTowerList()) view->SetAnimation(false);
         if (scrollComplete) scrollComplete();
     }
     StartLobbyCloudStream();
@@ -257,10 +267,11 @@ void TowerItemController::StartScrollAction(int idx, Action<> complete) {
     const float x = _oriPos.x;
     _contentsRect->SetSizeDelta(_contentsRect->SizeDelta() + Vec2{0, _baseOffset * float(std::max(idx, 0))});
     _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx - 1) + kIntroStart)});
+    _landing = -1;
     Tween::MoveAnchored(_mainRt, {0, 0}, 1)
         .Ease(Ease::OutCubic)
         .OnComplete(Bind(this, [idx, x, complete](TowerItemController& self) {
-            for (const auto& view : self._towerList) view->InitTowerAnimation();
+            for (const auto& view : self.GetTowerList()) view->InitTowerAnimation();
             if (!TutorialManager::IsPhaseComplete(kTutorialFirstPhase) && self._curTower) {
                 self._curTower->SetTutorialViewTower(TowerInteriorType::TypeA, TowerInteriorState::BatchComplete,
                                                      false);
@@ -276,7 +287,7 @@ void TowerItemController::StartScrollAction(int idx, Action<> complete) {
                      })});
                 RandomIdle(self._floorSiteSpine);
             }
-            for (const auto& view : self._towerList) view->SetAnimation(true);
+            for (const auto& view : self.GetTowerList()) view->SetAnimation(true);
             Tween::MoveAnchored(self._contentsRect, {x, -(self._baseOffset * float(idx) + kIntroEnd)}, 0.75f)
                 .OnComplete(Bind(self, [idx, x, complete](TowerItemController& again) {
                     again.AppearTopUI();
@@ -294,9 +305,10 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
     const float x = _oriPos.x;
     _contentsRect->SetSizeDelta({_oriSize.x, _oriSize.y + _baseOffset * float(std::max(idx, 0))});
     if (isNew) {
-        for (const auto& view : _towerList) view->InitTowerAnimation();
+        for (const auto& view : GetTowerList()) view->InitTowerAnimation();
         if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
         _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx) + kViewOffset)});
+        _landing = -1;
         _lifted = 0;
         AppearTopUI();
         if (_towerUI) _towerUI->Init(false);
@@ -331,27 +343,34 @@ float TowerItemController::SheetLift(float offset) const {
 
 void TowerItemController::RefreshTowers() {
     if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
-    for (const auto& view : _towerList) view->Refresh();
+    for (const auto& view : GetTowerList()) view->Refresh();
 }
 
 void TowerItemController::ViewFloor(Vec2) {
     if (!_contentsRect) return;
-    const int b = int((std::abs(_contentsRect->AnchoredPosition().y) - _maskOffset) / _baseOffset);
-    const int floors = int(_towerObjectList.size());
+    const float y =
+        _landing >= 0 ? _baseOffset * float(_landing) + kViewOffset : std::abs(_contentsRect->AnchoredPosition().y);
+    const int b = int((y - _maskOffset) / _baseOffset);
+    const int floors = int(_floors.size());
     const Viewed now{std::max(b - 1, 0), std::min(b + 2, floors - 1), floors,
                      _towerSupportUI ? _towerSupportUI->Shown().size() : 0};
     if (now == _viewed) return;
-    const auto show = [&](int p) {
-        const bool near = p >= now.from && p <= now.to;
-        if (_towerObjectList[p]) _towerObjectList[p]->SetActive(near);
-        if (p < std::ssize(_towerList) && _towerList[p]) _towerList[p]->SetActiveIcon(near);
-    };
-    // Only the floors that leave the view or come into it change, unless floors or visitors came meanwhile.
-    if (now.floors != _viewed.floors || now.visitors != _viewed.visitors) {
-        for (int p = 0; p < floors; ++p) show(p);
-    } else {
-        for (int p = _viewed.from; p <= _viewed.to; ++p) show(p);
-        for (int p = now.from; p <= now.to; ++p) show(p);
+    const auto near = [&now](int p) { return p >= now.from && p <= now.to; };
+    std::erase_if(_asked, near);
+    // Floors that leave the view give their views back; those that have to keep them are hidden.
+    for (int p = 0; p < floors; ++p) {
+        if (!_floors[p].node || near(p)) continue;
+        if (!KeepsView(p)) {
+            ReleaseFloor(p);
+            continue;
+        }
+        _floors[p].node->SetActive(false);
+        if (_floors[p].view) _floors[p].view->SetActiveIcon(false);
+    }
+    for (int p = now.from; p <= now.to; ++p) {
+        const auto view = BuildFloor(p);
+        if (_floors[p].node) _floors[p].node->SetActive(true);
+        if (view) view->SetActiveIcon(true);
     }
     _viewed = now;
 }
@@ -361,7 +380,7 @@ int TowerItemController::FloorInView() const {
     const float view = ScrollViewport(*_scrollRect).Size().y;
     const float firstFoot = _contentsRect->AnchoredPosition().y + _floorParent->AnchoredPosition().y;
     const int floor = int(std::lround(((view - _baseOffset) / 2 - firstFoot) / _baseOffset));
-    return std::clamp(floor, 0, std::max(int(_towerObjectList.size()) - 1, 0));
+    return std::clamp(floor, 0, std::max(int(_floors.size()) - 1, 0));
 }
 
 // A window that changes size keeps its floor in view and shows it where a start at the new size would: a taller view
@@ -462,38 +481,50 @@ Routine TowerItemController::CloudStream() {
 }
 
 void TowerItemController::Release() {
-    for (const auto& view : _towerList) {
-        if (view) view->Release();
-    }
-    _towerList.clear();
-    for (const auto& floor : std::exchange(_towerObjectList, {})) {
-        if (floor) floor->DestroyNow();
-    }
+    for (int p = 0; p < std::ssize(_floors); ++p) ReleaseFloor(p);
+    _floors.clear();
+    _asked.clear();
+    _viewed = {};
     _curTower = {};
     if (_recipeGetObj) _recipeGetObj->SetActive(false);
 }
 
-Ref<TowerItem> TowerItemController::GetTowerItem(int toweridx, int flooridx, int& idxNum) const {
-    for (int p = 0; p < std::ssize(_towerList); ++p) {
-        const auto& view = _towerList[p];
-        if (view && view->TowerIndex() == toweridx && view->FloorIndex() == flooridx) {
-            idxNum = p;
-            return view;
-        }
+std::vector<Ref<TowerItem>> TowerItemController::GetTowerList() const {
+    std::vector<Ref<TowerItem>> views;
+    for (const Floor& floor : _floors) {
+        if (floor.view) views.push_back(floor.view);
     }
-    idxNum = 0;
-    return {};
+    return views;
 }
 
-Ref<TowerItem> TowerItemController::GetTowerItem(int toweridx, int flooridx) const {
+Ref<TowerItem> TowerItemController::GetTowerItem(int toweridx, int flooridx, int& idxNum) {
+    const int p = PositionOf(toweridx, flooridx);
+    idxNum = std::max(p, 0);
+    if (p < 0) return {};
+    if (_floors[p].view) return _floors[p].view;
+    const auto view = BuildFloor(p);
+    if (!view) return {};
+    // Made away from the view, it stays hidden until it comes into it.
+    if (p < _viewed.from || p > _viewed.to) {
+        view->GetNode().SetActive(false);
+        view->SetActiveIcon(false);
+        _asked.push_back(p);
+    }
+    return view;
+}
+
+Ref<TowerItem> TowerItemController::GetTowerItem(int toweridx, int flooridx) {
     int position = 0;
     return GetTowerItem(toweridx, flooridx, position);
 }
 
+Ref<TowerItem> TowerItemController::BuiltTowerItem(int toweridx, int flooridx) const {
+    const int p = PositionOf(toweridx, flooridx);
+    return p < 0 ? Ref<TowerItem>{} : _floors[p].view;
+}
+
 int TowerItemController::GetTowerIndex(int toweridx, int floorIdx) const {
-    int position = 0;
-    GetTowerItem(toweridx, floorIdx, position);
-    return position;
+    return std::max(PositionOf(toweridx, floorIdx), 0);
 }
 
 bool TowerItemController::IsWaitTower() const {
@@ -501,8 +532,8 @@ bool TowerItemController::IsWaitTower() const {
 }
 
 bool TowerItemController::IsBatchCompleteTower(int toweridx, int flooridx) const {
-    const auto view = GetTowerItem(toweridx, flooridx);
-    return view && view->IsBatchCompleteTower();
+    if (const auto view = BuiltTowerItem(toweridx, flooridx)) return view->IsBatchCompleteTower();
+    return PositionOf(toweridx, flooridx) >= 0 && TowerManager::Instance().IsBatchCompleteFloor(toweridx, flooridx);
 }
 
 bool TowerItemController::IsLastCreateInteriorItem() const {
@@ -600,13 +631,14 @@ void TowerItemController::GetRecipe(CollectionType type, Action<> complete) {
          }});
 }
 
+// A floor without a view starts its visitors' cycle when it has one again.
 void TowerItemController::SetTowerSupport(int towerIdx, int floorIdx) {
-    if (const auto view = GetTowerItem(towerIdx, floorIdx)) view->SetSupportTime();
+    if (const auto view = BuiltTowerItem(towerIdx, floorIdx)) view->SetSupportTime();
 }
 
 std::vector<Ref<TowerInteriorItem>> TowerItemController::GetSupportList() const {
     std::vector<Ref<TowerInteriorItem>> all;
-    for (const auto& view : _towerList) {
+    for (const auto& view : GetTowerList()) {
         const auto slots = view->GetSupportItems();
         all.insert(all.end(), slots.begin(), slots.end());
     }

@@ -33,9 +33,10 @@ namespace UI {
 class CommonScrollRect;
 }
 
-// The lobby's picture of the tower: one floor view per saved floor, stacked from the bottom at a fixed pitch, with the
-// building site on top, the visitors' bubbles and the clouds. Everything else names a floor by tower and floor index
-// and a slot by its order, and the view passes the command on; a floor that is not in the view ignores it.
+// The lobby's picture of the tower: the saved floors stacked from the bottom at a fixed pitch, with the building site
+// on top, the visitors' bubbles and the clouds. Only the floors near the view have a view of their own; one is made as
+// it comes near and given back as it leaves, so that a tall tower costs no more than a short one. Everything else names
+// a floor by tower and floor index and a slot by its order, and the view passes the command on.
 class TowerItemController : public CommonBehaviour, public IPlayDataCallbackBase {
 public:
     // Empty outside the lobby.
@@ -74,10 +75,14 @@ public:
     void StopLobbyCloudStream();
     void Release();
 
-    // Queries; a floor that is not in the view answers none, 0 or false.
-    Ref<TowerItem> GetTowerItem(int toweridx, int flooridx, int& idxNum) const;
-    Ref<TowerItem> GetTowerItem(int toweridx, int flooridx) const;
+    // A floor's view, made if it has none, with its place in the stack; none for a floor that the tower lacks.
+    Ref<TowerItem> GetTowerItem(int toweridx, int flooridx, int& idxNum);
+    Ref<TowerItem> GetTowerItem(int toweridx, int flooridx);
+    // The view only if the floor has one now.
+    Ref<TowerItem> BuiltTowerItem(int toweridx, int flooridx) const;
+    // The floor's place in the stack, 0 for one that the tower lacks.
     int GetTowerIndex(int toweridx, int floorIdx) const;
+    int FloorCount() const { return int(_floors.size()); }
     bool IsWaitTower() const;
     bool IsBatchCompleteTower(int toweridx, int flooridx) const;
     bool IsLastCreateInteriorItem() const;
@@ -85,7 +90,8 @@ public:
     Vec2 GetTowerPosition(int idx) const;
     Ref<TowerInteriorItem> GetCreateItem(int idx) const;
     Ref<Node> GetFloorSiteObject() const;
-    const std::vector<Ref<TowerItem>>& GetTowerList() const { return _towerList; }
+    // The floor views that exist now, from the bottom up.
+    std::vector<Ref<TowerItem>> GetTowerList() const;
 
     // New floors, previews and celebrations.
     Routine SetPreLoadTower(Action<> complete);
@@ -176,13 +182,32 @@ private:
     // Once a preview ends, a floor lifted above the sheet comes back down.
     void LowerContent();
     void FloorOpened(int nextTowerIdx);
-    // Lays a copy of a floor's template on top of the stack; its view, if it has one, joins the list as that floor.
-    Node& StackFloor(const Node& design, int towerIndex, int floorIndex, bool shown);
+    // A floor by its place in the stack: the record it shows, and its view while it has one.
+    struct Floor {
+        int tower = 0, floor = 0;
+        Ref<Node> node;
+        Ref<TowerItem> view;
+    };
+    // Puts a floor on top of the stack and makes its view.
+    Ref<TowerItem> StackFloor(int towerIndex, int floorIndex, bool shown);
+    // Makes the view of the floor at `position` from its tower's template, if it has none.
+    Ref<TowerItem> BuildFloor(int position);
+    void ReleaseFloor(int position);
+    // Whether a floor out of the view keeps its view: the top one, one that is building, one whose visitor is being
+    // served, one asked for by a command, and every one while an object's copy shows.
+    bool KeepsView(int position) const;
+    int PositionOf(int toweridx, int flooridx) const;
     // The floor nearest the middle of the view.
     int FloorInView() const;
 
-    std::vector<Ref<Node>> _towerObjectList;
-    std::vector<Ref<TowerItem>> _towerList;
+    std::vector<Floor> _floors;
+    // Floors made on request away from the view, kept until they have come into it.
+    std::vector<int> _asked;
+    // Floors made from now on start their visitors' timers, as the tower's first ones did.
+    bool _supportsStarted = false;
+    // Until the start puts the content in its place, the floor that it will show: the floors around it are made, not
+    // those at the foot of the tower where the content waits.
+    int _landing = -1;
     Ref<TowerItem> _curTower;
     Vec2 _oriPos{}, _oriSize{};
     int _preSelectIndex = 0;

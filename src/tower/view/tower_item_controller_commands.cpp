@@ -86,7 +86,7 @@ void TowerItemController::SwapReadyTowerInteriorItem(int order, int toweridx, in
 }
 
 void TowerItemController::SwapEndTowerInteriorItem(int toweridx, int floorIdx) {
-    if (!GetTowerItem(toweridx, floorIdx)) return;
+    if (PositionOf(toweridx, floorIdx) < 0) return;
     TowerManager::Instance().IsSwapMode = false;
     _toFloor.Kill();
     if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
@@ -111,14 +111,19 @@ void TowerItemController::SetSwapSpecialObject(int towerindex, int interiorindex
     // The crafting panel names only objects of the table; an unknown one opens nothing.
     const TowerInteriorInfoCSVData* row = TowerInteriorInfoUtility::GetInteriorData(interiorindex);
     if (!row) return;
-    for (const auto& floor : _towerList) {
-        for (const auto& slot : floor->GetTowerInteriorItems()) {
-            if (slot->TowerIdx() != towerindex || slot->Order() != row->Order) continue;
+    // The lowest floor of the tower holds the slot; one out of view is made for it.
+    for (const Floor& floor : _floors) {
+        if (floor.tower != towerindex) continue;
+        const auto view = GetTowerItem(floor.tower, floor.floor);
+        if (!view) return;
+        for (const auto& slot : view->GetTowerInteriorItems()) {
+            if (slot->Order() != row->Order) continue;
             SetTowerUI(slot->Order(), slot->TowerIdx(), slot->FloorIndx(), slot->CurInteriorType(), TowerUIType::Swap,
                        isFree, interiorType);
             if (const auto pager = LobbyScrollController::Instance()) pager->ScrollRectEnable(false);
             return;
         }
+        return;
     }
 }
 

@@ -93,7 +93,7 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
     const auto copyLayer = ObjectCopy::Instance();
     if (!copy || !copyLayer || !copyLayer->_floorParent) co_return;
 
-    const int a = int(_towerObjectList.size());
+    const int a = int(_floors.size());
     _preTower = copy;
     if (copyLayer->_towerContent && _contentsRect) {
         Node& layer = *copyLayer->_towerContent;
@@ -146,7 +146,7 @@ void TowerItemController::EndPreviewTower() {
 void TowerItemController::ReturnFloorSite() {
     if (!_floorSiteTr || !_floorParent) return;
     _floorSiteTr->SetParent(_floorParent, Keep::Local);
-    _floorSiteTr->SetLocalPosition(GetTowerPosition(std::max(int(_towerObjectList.size()) - 1, 0)));
+    _floorSiteTr->SetLocalPosition(GetTowerPosition(std::max(int(_floors.size()) - 1, 0)));
     _floorSiteTr->SetScale(1.f);
     _floorSiteTr->SetAsLastSibling();
     if (_floorSiteSpine) SpineUtility::SetColor(_floorSiteSpine, Color::White());
@@ -175,14 +175,11 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     }
 
     TowerManager& tower = TowerManager::Instance();
-    const Ref<Node> design = tower.GetTowerObject(tower.CurTowerIndex);
-    if (!design || !_floorParent) co_return;
-    Node& copy = StackFloor(*design, tower.CurTowerIndex, tower.CurFloorIndex, false);
-    const int p = int(_towerObjectList.size()) - 1;
-    const auto floor = copy.Get<TowerItem>();
+    if (!tower.GetTowerObject(tower.CurTowerIndex) || !_floorParent) co_return;
+    const auto floor = StackFloor(tower.CurTowerIndex, tower.CurFloorIndex, false);
     if (!floor) co_return;
-    floor->Initialized();
-    floor->InitSupport();
+    const int p = int(_floors.size()) - 1;
+    Node& copy = floor->GetNode();
 
     if (_floorSiteTr && _floorSiteSpine) {
         _floorSiteTr->SetLocalPosition(GetTowerPosition(p));
@@ -236,19 +233,68 @@ void TowerItemController::FloorOpened(int nextTowerIdx) {
     fly();
 }
 
-Node& TowerItemController::StackFloor(const Node& design, int towerIndex, int floorIndex, bool shown) {
-    const int p = int(_towerObjectList.size());
-    Node& copy = design.Clone(_floorParent);
-    _towerObjectList.push_back(copy);
-    copy.SetLocalPosition(GetTowerPosition(p));
+Ref<TowerItem> TowerItemController::StackFloor(int towerIndex, int floorIndex, bool shown) {
+    _floors.push_back({towerIndex, floorIndex});
+    const int p = int(_floors.size()) - 1;
+    const auto view = BuildFloor(p);
+    if (view) view->GetNode().SetActive(shown);
+    return view;
+}
+
+Ref<TowerItem> TowerItemController::BuildFloor(int position) {
+    if (position < 0 || position >= std::ssize(_floors) || !_floorParent) return {};
+    Floor& floor = _floors[position];
+    if (floor.view) return floor.view;
+    const Ref<Node> design = TowerManager::Instance().GetTowerObject(floor.tower);
+    if (!design) return {};
+    Node& copy = design->Clone(_floorParent);
+    copy.SetLocalPosition(GetTowerPosition(position));
     copy.SetScale(1.f);
-    copy.SetSiblingIndex(p);
-    copy.SetActive(shown);
-    if (const auto view = copy.Get<TowerItem>()) {
-        _towerList.push_back(view);
-        view->SetTowerInfo(towerIndex, floorIndex);
+    // Drawn over the floor below it and under the one above, the building site and the bubbles.
+    int sibling = 0;
+    for (int below = position - 1; below >= 0; --below) {
+        if (const Ref<Node> under = _floors[below].node) {
+            sibling = under->SiblingIndex() + 1;
+            break;
+        }
     }
-    return copy;
+    copy.SetSiblingIndex(sibling);
+    const auto view = copy.Get<TowerItem>();
+    floor.node = copy;
+    floor.view = view;
+    if (!view) return {};
+    view->SetTowerInfo(floor.tower, floor.floor);
+    view->Initialized();
+    if (_supportsStarted) {
+        view->InitSupport();
+        view->InitTowerAnimation();
+        view->SetAnimation(false);
+    }
+    return view;
+}
+
+void TowerItemController::ReleaseFloor(int position) {
+    Floor& floor = _floors[position];
+    if (const auto view = std::exchange(floor.view, {})) {
+        view->Release();
+        if (_towerSupportUI) _towerSupportUI->ReleaseFloor(floor.floor);
+    }
+    if (const auto node = std::exchange(floor.node, {})) node->DestroyNow();
+}
+
+bool TowerItemController::KeepsView(int position) const {
+    if (position == std::ssize(_floors) - 1 || std::ranges::find(_asked, position) != _asked.end()) return true;
+    if (const auto copy = ObjectCopy::Instance(); copy && copy->IsShowing()) return true;
+    const Floor& floor = _floors[position];
+    if (floor.view && floor.view->IsLastCreateInteriorItem()) return true;
+    return _towerSupportUI && _towerSupportUI->IsServing(floor.floor);
+}
+
+int TowerItemController::PositionOf(int toweridx, int flooridx) const {
+    for (int p = 0; p < std::ssize(_floors); ++p) {
+        if (_floors[p].tower == toweridx && _floors[p].floor == flooridx) return p;
+    }
+    return -1;
 }
 
 } // namespace KVRT

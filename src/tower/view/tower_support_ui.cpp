@@ -1,5 +1,7 @@
 #include "tower/view/tower_support_ui.h"
 
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "data/play_data/play_data_manager.h"
@@ -266,7 +268,7 @@ void TowerSupportUI::AddSupoortItem(Ref<TowerItem> toweritem) {
 
 void TowerSupportUI::KeepClearOfBadges(int towerIdx, int floorIdx) {
     const auto view = TowerItemController::Instance();
-    const Ref<TowerItem> floor = view ? view->GetTowerItem(towerIdx, floorIdx) : Ref<TowerItem>{};
+    const Ref<TowerItem> floor = view ? view->BuiltTowerItem(towerIdx, floorIdx) : Ref<TowerItem>{};
     if (!floor) return;
     const auto& slots = floor->GetTowerInteriorItems();
     const auto hasBubble = [&](const Ref<TowerInteriorItem>& slot) {
@@ -301,6 +303,25 @@ Ref<TowerSupportItem> TowerSupportUI::GetSupportItem(int flooridx, int order) co
 void TowerSupportUI::Release(Ref<TowerSupportItem> item) {
     std::erase(_supoortList, item);
     std::erase_if(_byPlace, [&](const auto& entry) { return entry.second == item; });
+}
+
+void TowerSupportUI::ReleaseFloor(int floorIdx) {
+    std::vector<Ref<TowerSupportItem>> leaving;
+    for (const auto& [place, bubble] : _byPlace) {
+        if (place.first == floorIdx && bubble) leaving.push_back(bubble);
+    }
+    for (const auto& bubble : leaving) {
+        Release(bubble);
+        bubble->ReleaseWrapper();
+    }
+}
+
+bool TowerSupportUI::IsServing(int floorIdx) const {
+    for (auto at = _byPlace.lower_bound({floorIdx, INT_MIN}); at != _byPlace.end() && at->first.first == floorIdx;
+         ++at) {
+        if (at->second && at->second->IsServing()) return true;
+    }
+    return false;
 }
 
 void TowerSupportUI::Release() {

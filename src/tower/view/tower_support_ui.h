@@ -34,6 +34,8 @@ public:
 
     Ref<TowerInteriorItem> CurItem() const { return _item; }
     void SetWrapper(Wrapper wrapper) { _supportWrapper = std::move(wrapper); }
+    // Pressed, and not yet done with its reward and its words.
+    bool IsServing() const { return _playBtnOneTimePushCheck; }
 
     void Init();
     void SetItem(Ref<TowerInteriorItem> item);
@@ -88,6 +90,9 @@ public:
     Ref<TowerSupportItem> GetSupportItem(int flooridx, int order) const;
     void Release(Ref<TowerSupportItem> item);
     void Release();
+    // The floor's view goes: its bubbles go back to the pool, and its record keeps the visitors waiting.
+    void ReleaseFloor(int floorIdx);
+    bool IsServing(int floorIdx) const;
     const std::vector<Ref<TowerSupportItem>>& Shown() const { return _supoortList; }
     // After a slot of the floor has shown or hidden its words or its timer: no bubble of the floor covers them.
     void KeepClearOfBadges(int towerIdx, int floorIdx);
