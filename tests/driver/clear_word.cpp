@@ -65,6 +65,37 @@ void ExpectClear(Arguments& in) {
     }
 }
 
+// Around everything drawn from the node down, on the screen.
+Rect DrawnAround(const Node& node) {
+    Rect around;
+    for (const StageItem& item : Stage::Items()) {
+        const Node& part = item.drawable->GetNode();
+        if (!part.IsWithin(node) || item.alpha * item.drawable->Alpha() < 0.5f) continue;
+        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
+            part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
+        if (drawn.IsEmpty()) continue;
+        around = around.IsEmpty()
+                     ? drawn
+                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
+    }
+    return around;
+}
+
+// That two things, such as a badge and the picture it hangs over, are drawn apart.
+void ExpectApart(Arguments& in) {
+    Node& first = NodeNamed(in.Word());
+    Node& second = NodeNamed(in.Word());
+    Stage::Layout();
+    const Rect a = DrawnAround(first), b = DrawnAround(second);
+    if (a.IsEmpty() || b.IsEmpty()) Fail("{} or {} is not drawn", first.Path(), second.Path());
+    if (const Rect both = a.Intersection(b); !both.IsEmpty()) {
+        Fail("{} and {} are drawn over each other, {:.0f} x {:.0f} px", first.Path(), second.Path(), both.width,
+             both.height);
+    }
+}
+
+const Word kExpectApart{"expect apart", "NODE NODE (no part of either is drawn over the other)", ExpectApart};
+
 const Word kExpectClear{"expect clear",
                         "NODE (nothing drawn over its middle or its ends, nor taking touches there, but a layer over "
                         "the whole screen)",

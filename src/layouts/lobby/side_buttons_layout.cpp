@@ -134,8 +134,9 @@ void AddVipTooltip(Node& sides, LobbyScene& lobby) {
 
 // The pending doubled gold of the last song, which a video pays.
 void AddGoldBonus(Node& sides, LobbyScene& lobby) {
-    const ButtonParts bonus = Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -40}, {220, 84}),
-                                     Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
+    const ButtonParts bonus =
+        Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -kGoldBonusDrop}, kGoldBonusSize),
+               Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
     lobby._goldBonusGroup = bonus.node;
     ForTutorial(bonus.node);
     lobby._goldBonusText = bonus.label;
