@@ -19,8 +19,9 @@ using namespace kit;
 
 const Place kSlot = At({0, 0}, kSideTile);
 
+// High in the tile, clear of its label; only a soft glow reaches beyond its box.
 SkeletonGraphic& Figure(Node& face, std::string_view skeleton) {
-    return Group(face, "Figure", At(Align::Top, {0, -48})).Add<SkeletonGraphic>(skeleton);
+    return Group(face, "Figure", At(Align::Top, {0, -42}, {100, 76})).Add<SkeletonGraphic>(skeleton);
 }
 
 SkeletonGraphic& AttentionBadge(Node& button, std::string name = "Badge") {
