@@ -52,8 +52,13 @@ void ExpectClear(Arguments& in) {
     const auto text = node.Get<Text>();
     const Rect place = text ? Viewpoint::Current().WorldRectToScreen(node.WorldTransform().Bounds(text->DrawnRect()))
                             : ScreenRectOf(node);
-    for (const Vec2 point :
-         {place.Center(), Vec2{place.x + 4, place.Center().y}, Vec2{place.Max().x - 4, place.Center().y}}) {
+    // Its middle and its ends, along the middle of its height and a quarter above and below it.
+    std::vector<Vec2> points;
+    for (const float y : {0.5f, 0.25f, 0.75f}) {
+        const float at = place.y + y * place.height;
+        points.insert(points.end(), {{place.Center().x, at}, {place.x + 4, at}, {place.Max().x - 4, at}});
+    }
+    for (const Vec2 point : points) {
         // A touch there that presses the control the node belongs to is a touch on the node.
         const Ref<Node> cover = EventSystem::Raycast(point);
         const Ref<Node> pressed = EventSystem::PressTargetOf(cover);
