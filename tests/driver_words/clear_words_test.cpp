@@ -1,16 +1,10 @@
-#include "driver/words.h"
-#include "engine/canvas/canvas_fixture.h"
+#include "driver_words/word_fixture.h"
 #include "engine/canvas/text.h"
 
 namespace engine {
 namespace {
 
-using driver::Perform;
 using ClearWords = CanvasFixture;
-
-auto FailsWith(const std::string& reason) {
-    return testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason));
-}
 
 // What may lie over a label: a layer over the whole screen, or a veil that its words show through, but not a picture.
 TEST_F(ClearWords, ALabelIsCoveredByAPictureOverItsWordsAlone) {
