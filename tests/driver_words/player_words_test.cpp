@@ -1,18 +1,12 @@
-#include "driver/words.h"
+#include "driver_words/word_fixture.h"
 #include "engine/base/time.h"
-#include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/toggle.h"
 
 namespace engine {
 namespace {
 
-using driver::Perform;
 using PlayerWords = CanvasFixture;
-
-auto FailsWith(const std::string& reason) {
-    return testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason));
-}
 
 struct Pad : Component, IPointerDownHandler, IPointerUpHandler, IDragHandler {
     void OnPointerDown(PointerEvent&) override { held = -Time::Now(); }

@@ -1,4 +1,4 @@
-#include "core/view/fit_width.h"
+#include "core/view/fit_room.h"
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
@@ -39,12 +39,15 @@ LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type,
 TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby, Node& root) {
     auto& tower = page.UIGroup->Add<TowerItemController>();
     BuildTowerView(tower, page.ScrollRect->GetNode(), root);
-    // On a narrow screen the tower stands between the side columns, drawn smaller, and its preview layer with it.
-    auto& fit = page.UIGroup->Add<FitWidth>();
+    // On a narrow screen the tower stands between the side columns, and on a short one below the gold bonus, drawn
+    // smaller, and its preview layer with it.
+    auto& fit = page.UIGroup->Add<FitRoom>();
     fit._targets = {page.ScrollRect->GetNode(), root.FindDescendant("TowerFit")};
     fit._contentWidth = kTowerWidth;
     fit._sideRoom = kSideRoom;
-    Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, 120, 0, kPanelHeight));
+    fit._contentHeight = kTowerRestTop;
+    fit._topRoom = kTopBadgeRoom;
+    Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, kSidesTop, 0, kPanelHeight));
     AddRewardButtons(sides, lobby);
     AddMissionButtons(sides, lobby);
     AddSideButtons(sides, lobby);

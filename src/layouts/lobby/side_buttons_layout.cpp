@@ -19,8 +19,9 @@ using namespace kit;
 
 const Place kSlot = At({0, 0}, kSideTile);
 
+// High in the tile, clear of its label; only a soft glow reaches beyond its box.
 SkeletonGraphic& Figure(Node& face, std::string_view skeleton) {
-    return Group(face, "Figure", At(Align::Top, {0, -48})).Add<SkeletonGraphic>(skeleton);
+    return Group(face, "Figure", At(Align::Top, {0, -42}, {100, 76})).Add<SkeletonGraphic>(skeleton);
 }
 
 SkeletonGraphic& AttentionBadge(Node& button, std::string name = "Badge") {
@@ -134,8 +135,9 @@ void AddVipTooltip(Node& sides, LobbyScene& lobby) {
 
 // The pending doubled gold of the last song, which a video pays.
 void AddGoldBonus(Node& sides, LobbyScene& lobby) {
-    const ButtonParts bonus = Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -40}, {220, 84}),
-                                     Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
+    const ButtonParts bonus =
+        Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -kGoldBonusDrop}, kGoldBonusSize),
+               Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
     lobby._goldBonusGroup = bonus.node;
     ForTutorial(bonus.node);
     lobby._goldBonusText = bonus.label;

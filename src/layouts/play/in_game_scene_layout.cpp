@@ -72,7 +72,8 @@ Node& AddTouchToPlay(Node& canvas, GameModeManager& gameMode) {
     // Below the first tile and, in challenge mode, below the goal and the items.
     auto& sign = kit::Pill(screen, "Sign", UnderStartBand(0.5f, {0, -452}, {480, 96}), kit::kInk.WithAlpha(0.8f));
     kit::Label(sign, "Caption", "INGAME_TOUCH_TO_PLAY", kit::Fill(30, 10, 30, 10), kit::kLight.Sized(42));
-    kit::Group(sign, "Finger", kit::At({170, -62})).Add<SkeletonGraphic>("Notes/TouchHint", "Idle");
+    // At the sign's end, where its ripple keeps off the words.
+    kit::Group(sign, "Finger", kit::At(Align::Right, {30, -62})).Add<SkeletonGraphic>("Notes/TouchHint", "Idle");
 
     for (int lane = 0; lane < kLanes; ++lane) {
         const Vec2 at{LaneX(lane) * Sprite::kPixelsPerUnit, 70};

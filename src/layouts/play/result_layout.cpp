@@ -39,8 +39,9 @@ SkeletonGraphic& AddTag(Node& card, std::string name, std::string_view skin, std
 Popup::RewardUIHolder AddReward(Node& card, Popup::RewardType type, std::string name, std::string key,
                                 std::string_view icon, float x) {
     Image& well = Plate(card, std::move(name), At(Align::Bottom, {x, 134}, {186, 196}), kSand.WithAlpha(0.7f), 26);
-    Label(well, "Caption", std::move(key), TopBand(8, 34, 8), kCaption);
     Node& row = Group(well, "Row", Fill(0, 38, 0, 6));
+    // Over the prize's rays, which reach up to it.
+    Label(well, "Caption", std::move(key), TopBand(8, 34, 8), kCaption);
     Node& prize = Group(row, "Prize");
     prize.Add<Entrance>();
     Image& shine = Picture(prize, "Shine", "Kit/rays", At({0, 28}, {150, 150}), kSun);

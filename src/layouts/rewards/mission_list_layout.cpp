@@ -7,6 +7,7 @@
 #include "rewards/missions/mission_list_popup.h"
 #include "rewards/missions/mission_reward_list_popup.h"
 #include "rewards/missions/stamp_mission_controller.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
 namespace {
@@ -14,7 +15,10 @@ namespace {
 using namespace kit;
 using namespace missions_layout;
 
-constexpr Vec2 kPopup{680, 1120};
+// Its title hangs below the top bar and the row of materials that shows under it while a mission's materials fly
+// there; it takes the rest of the screen's height.
+constexpr float kPopupWidth = 680, kRibbonReach = 40, kPopupBottom = 24;
+constexpr float kPopupTop = CommonTopUIPopup::kHeight + CommonTopUIPopup::kMaterialRowHeight + kRibbonReach + 2;
 constexpr float kRowHeight = 176;
 constexpr float kTabHeight = 84;
 constexpr Color kScoreInk = Color::Hex(0x4A36C9);
@@ -146,7 +150,8 @@ void AddStampTab(Node& body, MissionListPopup& popup) {
     auto& board = tab.Add<StampMissionController>();
     board._stampTitleTxt = Value(tab, "Title", TopBand(0, 44), kHeading.Sized(30));
     board._stampTipTxt = Value(tab, "Tip", TopBand(44, 40), kCaption);
-    board._themaParent = Group(tab, "Board", TopBand(92, 560));
+    // The board takes the height between its words and its prize.
+    board._themaParent = Group(tab, "Board", Fill(0, 84, 0, 244));
 
     Image& prize = Card(tab, "Prize", BottomBand(0, 236));
     Node& well = Group(prize, "Picture", At(Align::Left, {90, 10}, {140, 140}));
@@ -282,7 +287,12 @@ void AddChallengeTab(Node& body, MissionListPopup& popup) {
 
 void BuildMissionList(Node& root) {
     auto& popup = root.Add<MissionListPopup>();
-    const auto frame = PopupFrame(root, At({0, -40}, kPopup), "MISSION_TITLE", Bind(popup, &MissionListPopup::Close));
+    const Place place{{0.5f, 0},
+                      {0.5f, 1},
+                      Vec2{0.5f},
+                      {0, (kPopupBottom - kPopupTop) / 2},
+                      {kPopupWidth, -(kPopupTop + kPopupBottom)}};
+    const auto frame = PopupFrame(root, place, "MISSION_TITLE", Bind(popup, &MissionListPopup::Close));
     ForTutorial(frame.close);
     popup._group = frame.group;
     popup._bg = frame.backdrop;

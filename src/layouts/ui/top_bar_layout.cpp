@@ -57,7 +57,8 @@ void AddCurrencies(Node& row, CommonTopUIPopup& bar) {
 }
 
 void AddMaterials(Node& slider, CommonTopUIPopup& bar) {
-    Node& row = Hidden(Group(slider, "MaterialBar", At(Align::Bottom, {0, -26}, {720, 52})));
+    constexpr float kRow = CommonTopUIPopup::kMaterialRowHeight;
+    Node& row = Hidden(Group(slider, "MaterialBar", At(Align::Bottom, {0, -kRow / 2}, {720, kRow})));
     float x = -274;
     const auto add = [&](std::string name, std::string_view icon, int index) {
         const auto pill = CounterPill(row, std::move(name), icon, At({x, 0}, kMaterialSize));

@@ -82,6 +82,12 @@ public:
     Ref<Node> _parent, _copyParent;
     Ref<Node> _arrowObj;
     std::vector<Vec2> _arrowOffsets;
+    // Where the arrow stands instead when its own place would hide words: anchored on the copy, turned to point at it.
+    struct ArrowPlace {
+        Vec2 anchor, offset;
+        float rotation = 0, scale = 1;
+    };
+    std::vector<ArrowPlace> _arrowFallbacks;
     Ref<Skeleton> _arrowSpine;
     Ref<Node> _descRt;
     Ref<UI::CommonText> _descTxt;
@@ -130,6 +136,9 @@ private:
     void FindTutorialObejct(const std::string& name);
     bool FindsEachOnce(const TutorialDataCSVData& data);
     void SetArrow();
+    std::vector<Rect> WordsInView() const;
+    const ArrowPlace& ClearestArrowPlace(const Node& target, const ArrowPlace& own);
+    void PlaceArrow(const ArrowPlace& place);
     void PlayArrowSound();
     void OnTypingUpdate();
     void FinishTyping();

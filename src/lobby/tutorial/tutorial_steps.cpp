@@ -8,7 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
+#include "engine/canvas/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "gamemode/sound/sound_manager.h"
@@ -39,6 +43,9 @@ constexpr float kTapBlock = 0.25f, kOptionsWait = 0.2f, kResultWait = 0.4f, kSet
 constexpr float kSettleLimit = 2;
 constexpr float kGrowRatio = 1.3f, kGrowPerRatio = 16.6f;
 constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
+// How far the arrow's bounce carries it, in its own units; and how much worse a part off the screen is than a part
+// over words.
+constexpr float kArrowBounce = 18, kOffScreenWeight = 4;
 constexpr auto kDashBoardButton = "DashBoardBtn";
 
 bool OpensOptions(int phase) {
@@ -406,13 +413,15 @@ void TutorialManager::SetArrow() {
     // An offset up or down is taken from that edge of the copy, so that the arrow never hides its words.
     const Vec2 offset = At(_arrowOffsets, _curData.ArrowPosType);
     const float edge = offset.y > 0 ? 1.f : offset.y < 0 ? 0.f : 0.5f;
-    _arrowObj->SetAnchors({0.5f, edge}, {0.5f, edge});
-    _arrowObj->SetAnchoredPosition(offset);
-    _arrowObj->SetScale(1);
+    const ArrowPlace own{{0.5f, edge}, offset};
     _arrowObj->SetParent(*first, Keep::Local);
+    _arrowObj->SetActive(true);
+    const ArrowPlace& place = ClearestArrowPlace(**first, own);
+    PlaceArrow(place);
     _arrowSpine->Reset();
     if (_curData.ArrowType == 0 || _curData.ArrowType == 1) {
-        const bool down = _curData.ArrowType == 0;
+        // A place of another side turns the arrow itself, which then bounces as it does pointing down.
+        const bool down = _curData.ArrowType == 0 || &place != &own;
         SpineUtility::SetAnimation(_arrowSpine, down ? 0 : 1, down ? "Down" : "UP", true);
         _arrowFXTween = Tween::After(
             kFirstArrowSound, Bind(this, [](TutorialManager& self) {
@@ -422,7 +431,78 @@ void TutorialManager::SetArrow() {
                                          .OnStep(Bind(&self, &TutorialManager::PlayArrowSound));
             }));
     }
-    _arrowObj->SetActive(true);
+}
+
+void TutorialManager::PlaceArrow(const ArrowPlace& place) {
+    _arrowObj->SetAnchors(place.anchor, place.anchor);
+    _arrowObj->SetAnchoredPosition(place.offset);
+    _arrowObj->SetRotation(place.rotation);
+    _arrowObj->SetScale(place.scale);
+}
+
+// The words on the screen that the player may read during a step: those of the screen in front, over which no layer
+// of the whole screen lies but the tutorial's, and the tutorial's dialog.
+std::vector<Rect> TutorialManager::WordsInView() const {
+    const auto items = Stage::Items();
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    const auto onScreen = [](const StageItem& item, const Rect& local) {
+        const Node& node = item.drawable->GetNode();
+        return Viewpoint::Current().WorldRectToScreen(node.WorldTransform().Bounds(local).Intersection(item.clip));
+    };
+    // A popup's dimming hides what lies behind it.
+    size_t front = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const StageItem& item = items[i];
+        if (item.drawable->GetNode().IsWithin(*objMainUIGroup) || item.alpha * item.drawable->Alpha() < 0.5f) continue;
+        const Rect drawn = onScreen(item, item.drawable->MeshBounds());
+        if (glm::all(glm::lessThanEqual(drawn.Min(), screen.Min() + 1.f)) &&
+            glm::all(glm::greaterThanEqual(drawn.Max(), screen.Max() - 1.f)))
+            front = i;
+    }
+    std::vector<Rect> words;
+    for (size_t i = front; i < items.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].drawable);
+        if (!text || items[i].alpha * text->Alpha() <= 0.01f || text->GetNode().IsWithin(*_descRt)) continue;
+        if (text->GetText().find_first_not_of(" \n") == std::string::npos) continue;
+        if (const Rect rect = onScreen(items[i], text->DrawnRect()); !rect.IsEmpty()) words.push_back(rect);
+    }
+    if (_descRt->IsActiveSelf()) words.push_back(ScreenRectOf(_msgBoxImg->GetNode()));
+    return words;
+}
+
+// The step's own place, unless the arrow would stand there over words the player reads (the copy's label, a
+// neighbour's, a heading, the dialog) or off the screen: then the place that hides the least of them.
+const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Node& target, const ArrowPlace& own) {
+    Stage::Layout();
+    const std::vector<Rect> words = WordsInView();
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    const Rect aim = ScreenRectOf(target);
+    const auto hidden = [&](const ArrowPlace& place) {
+        PlaceArrow(place);
+        Stage::Layout();
+        const Rect rest = ScreenRectOf(*_arrowObj);
+        // It bounces away from what it points at.
+        Vec2 away = rest.Center() - aim.Center();
+        away = std::abs(away.x) > std::abs(away.y) ? Vec2{std::copysign(1.f, away.x), 0}
+                                                   : Vec2{0, std::copysign(1.f, away.y)};
+        const Vec2 reach = away * kArrowBounce * place.scale * Screen::CanvasScale();
+        const Rect swept =
+            Rect::Between(glm::min(rest.Min(), rest.Min() + reach), glm::max(rest.Max(), rest.Max() + reach));
+        const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
+        float covered = kOffScreenWeight * (area(swept) - area(swept.Intersection(screen)));
+        for (const Rect& word : words) covered += area(swept.Intersection(word));
+        return covered;
+    };
+    const ArrowPlace* best = &own;
+    float least = hidden(own);
+    for (const ArrowPlace& place : _arrowFallbacks) {
+        if (least <= 0) break;
+        if (const float covered = hidden(place); covered < least) {
+            least = covered;
+            best = &place;
+        }
+    }
+    return *best;
 }
 
 void TutorialManager::PlayArrowSound() {

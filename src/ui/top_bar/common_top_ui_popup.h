@@ -40,6 +40,8 @@ public:
           MaterialBarUI, _myMaterial_1, _myMaterial_2, _myMaterial_3, _myMaterial_4, _goldenTicket)
     // In canvas pixels from the top of the screen; screens keep their own controls below.
     static constexpr float kHeight = 96;
+    // The row of materials that shows below it while materials fly to their counters.
+    static constexpr float kMaterialRowHeight = 52;
 
     void Init();
     void AppearTopUI(bool IsUpdate = false);

@@ -271,7 +271,8 @@ TEST_F(TutorialManagerTest, AButtonSwitchedOffIsNoStepsButtonAndTheTapAreaGoesOn
     EXPECT_TRUE(RunUntil([] { return Done(2); }, 5));
 }
 
-TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
+// Wherever a step puts it, and wherever words on the screen send it instead, it hides none of the copy's own.
+TEST_F(TutorialManagerTest, TheArrowStandsClearOfTheWordsOfWhatItPointsAt) {
     StartWithAStep(int(CheckType::Lobby), "Play");
     ASSERT_TRUE(RunUntil([] { return FindShown("Highlights/Play/Arrow") != nullptr; }, 20));
     const auto copy = FindShown("Highlights/Play");
@@ -280,7 +281,13 @@ TEST_F(TutorialManagerTest, TheArrowStandsClearOfWhatItPointsAt) {
         SCOPED_TRACE(place);
         PointArrow(place);
         RunFrames(2);
-        EXPECT_FALSE(ScreenRectOf(*arrow).Overlaps(ScreenRectOf(*copy)));
+        int words = 0;
+        for (const VisibleText& text : VisibleTexts()) {
+            if (!text.node->IsWithin(*copy)) continue;
+            ++words;
+            EXPECT_FALSE(ScreenRectOf(*arrow).Overlaps(text.screenRect)) << text.text;
+        }
+        EXPECT_GT(words, 0);
     }
 }
 

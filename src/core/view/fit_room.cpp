@@ -1,15 +1,23 @@
-#include "core/view/fit_width.h"
+#include "core/view/fit_room.h"
 
 #include <algorithm>
 
 namespace KVRT {
 
-float FitWidth::Scale() const {
-    const float room = GetNode().Size().x - 2 * _sideRoom;
-    return _contentWidth > 0 && room > 0 ? std::min(1.f, room / _contentWidth) : 1.f;
+namespace {
+
+float Fit(float content, float room) {
+    return content > 0 && room > 0 ? std::min(1.f, room / content) : 1.f;
 }
 
-void FitWidth::Apply() {
+} // namespace
+
+float FitRoom::Scale() const {
+    const Vec2 size = GetNode().Size();
+    return std::min(Fit(_contentWidth, size.x - 2 * _sideRoom), Fit(_contentHeight, size.y - _topRoom));
+}
+
+void FitRoom::Apply() {
     const float scale = Scale();
     for (const auto& target : _targets) {
         if (!target) continue;
