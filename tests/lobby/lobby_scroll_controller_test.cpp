@@ -107,6 +107,22 @@ TEST_F(LobbyPager, APageComingInUnderTheFingerShowsItsRows) {
     EXPECT_GE(shown(shop->Cells()), 3);
 }
 
+// As the top bar's plus buttons ask, also while the shop shows.
+TEST_F(LobbyPager, ARequestForAShopTabBringsItIntoView) {
+    AddSidePages();
+    TeachSwiping();
+    const auto scrolled = [&] { return shop->CachedScrollRect()->content->AnchoredPosition().y; };
+    Request(Page::Shop);
+    const float gold = scrolled();
+    pager->OnClickMoveContent(Page::Shop, ShopLocationType::RubyShop, false, 0.2f);
+    RunSeconds(0.6);
+    EXPECT_NE(scrolled(), gold);
+    Request(Page::Shop);
+    RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(scrolled(), gold);
+    ExpectRestingOn(Page::Shop);
+}
+
 TEST_F(LobbyPager, AnEarlySwipeHoldsRequestsOnlyUntilSwipingIsTaught) {
     AddSidePages();
     Swipe({{60, 0}, {300, 0}});

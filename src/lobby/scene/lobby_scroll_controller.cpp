@@ -118,6 +118,10 @@ void LobbyScrollController::LoadData(Page scrollType) {
 void LobbyScrollController::OnClickMoveContent(Page scrollType, ShopLocationType shopType, bool isAnimation,
                                                float duration) {
     _shopType = shopType;
+    // The top bar's plus buttons ask for a tab also while the shop shows, where no move would bring it into view.
+    if (scrollType == Page::Shop && _curScrollType == Page::Shop && _heading == Page::Shop && HasPage(Page::Shop)) {
+        _shopScrollController->ShopAutoScroll(shopType);
+    }
     GotoContent(scrollType, isAnimation, duration);
 }
 
