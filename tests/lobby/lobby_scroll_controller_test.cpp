@@ -86,6 +86,43 @@ TEST_F(LobbyPager, ASwipeTurnsThePageOrSnapsBack) {
     }
 }
 
+// The shop is filled on its first visit, and a finger that brings it in slowly shows it half way.
+TEST_F(LobbyPager, APageComingInUnderTheFingerShowsItsRows) {
+    AddSidePages();
+    TeachSwiping();
+    Input::Press(0, kMiddle);
+    RunFrames();
+    for (const float x : {60.f, 200.f}) {
+        Input::Move(0, kMiddle + Vec2{x, 0});
+        RunFrames(15);
+    }
+    const auto shown = [](const auto& list) {
+        return std::ranges::count_if(list, [](const auto& n) { return n->GetNode().IsActive(); });
+    };
+    EXPECT_GE(shown(shop->Cells()), 3);
+    EXPECT_GE(shown(shop->_tabButtons), 3);
+    Input::Release(0);
+    RunSeconds(0.4);
+    ExpectRestingOn(Page::Shop);
+    EXPECT_GE(shown(shop->Cells()), 3);
+}
+
+// As the top bar's plus buttons ask, also while the shop shows.
+TEST_F(LobbyPager, ARequestForAShopTabBringsItIntoView) {
+    AddSidePages();
+    TeachSwiping();
+    const auto scrolled = [&] { return shop->CachedScrollRect()->content->AnchoredPosition().y; };
+    Request(Page::Shop);
+    const float gold = scrolled();
+    pager->OnClickMoveContent(Page::Shop, ShopLocationType::RubyShop, false, 0.2f);
+    RunSeconds(0.6);
+    EXPECT_NE(scrolled(), gold);
+    Request(Page::Shop);
+    RunSeconds(0.4);
+    EXPECT_FLOAT_EQ(scrolled(), gold);
+    ExpectRestingOn(Page::Shop);
+}
+
 TEST_F(LobbyPager, AnEarlySwipeHoldsRequestsOnlyUntilSwipingIsTaught) {
     AddSidePages();
     Swipe({{60, 0}, {300, 0}});

@@ -118,6 +118,10 @@ void LobbyScrollController::LoadData(Page scrollType) {
 void LobbyScrollController::OnClickMoveContent(Page scrollType, ShopLocationType shopType, bool isAnimation,
                                                float duration) {
     _shopType = shopType;
+    // The top bar's plus buttons ask for a tab also while the shop shows, where no move would bring it into view.
+    if (scrollType == Page::Shop && _curScrollType == Page::Shop && _heading == Page::Shop && HasPage(Page::Shop)) {
+        _shopScrollController->ShopAutoScroll(shopType);
+    }
     GotoContent(scrollType, isAnimation, duration);
 }
 
@@ -143,7 +147,8 @@ void LobbyScrollController::MoveContents(Page target, float durationTime, bool I
 }
 
 void LobbyScrollController::BeginMove(Page target) {
-    if (target != _curScrollType) LoadData(target);
+    const Page filled = std::exchange(_filledUnderFinger, Page::None);
+    if (target != _curScrollType && target != filled) LoadData(target);
 }
 
 void LobbyScrollController::Arrive(Page page, bool isAnimation) {
@@ -181,6 +186,7 @@ void LobbyScrollController::OnBeginDrag(PointerEvent& event) {
     if (_isTutorial) return;
     _beginPos = event.pressPosition;
     _beginTime = Time::Real();
+    _filledUnderFinger = Page::None;
     if (_curScrollType == Page::Main) PrepareKeeper(true);
 }
 
@@ -197,7 +203,8 @@ void LobbyScrollController::OnDrag(PointerEvent& event) {
         if (_curScrollType == Page::Main) SetPosition(kMainX);
         return;
     }
-    ShowPage(next, true);
+    // A page shows its rows as it comes in, not only once it has arrived.
+    if (std::exchange(_filledUnderFinger, next) != next) LoadData(next);
     float share = std::abs(travel.x) / float(Screen::Width());
     if (_curScrollType != Page::Marble) share = std::min(share, kMainX);
     SetPosition(PositionOf(_curScrollType) + (movingRight ? -share : share));

@@ -88,7 +88,8 @@ private:
 
     LobbyScrollType _curScrollType = LobbyScrollType::Main, _heading = LobbyScrollType::Main;
     ShopLocationType _shopType = ShopLocationType::RecommendedShop;
-    bool _isTutorial = false; // a swipe came before the tutorial allowed it
+    bool _isTutorial = false;                                   // a swipe came before the tutorial allowed it
+    LobbyScrollType _filledUnderFinger = LobbyScrollType::None; // by the swipe going on
     Vec2 _beginPos{0};
     double _beginTime = 0;
     Tween _move;
