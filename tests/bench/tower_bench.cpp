@@ -12,6 +12,7 @@
 #include "data/state/data_manager.h"
 #include "engine/app/application.h"
 #include "engine/platform/file_writer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
 #include "support/frames.h"
@@ -62,7 +63,7 @@ double HeapKilobytes() {
 
 // `stride` floors a frame, each frame rasterised on software GL. At one floor a frame, every frame brings a floor into
 // view and culls one.
-Samples Sweep(TowerItemController& tower, int& mostActive, int stride) {
+Samples Sweep(TowerItemController& tower, int& mostActive, int stride, Samples* painted = nullptr) {
     Node& content = *tower.ContentRect();
     TheScreen().watched = true;
     const float x = content.AnchoredPosition().x;
@@ -73,6 +74,7 @@ Samples Sweep(TowerItemController& tower, int& mostActive, int stride) {
             content.SetAnchoredPosition({x, -(tower._baseOffset * float(floor) + 174)});
             frames.Add(Milliseconds([] { test::RunFrames(1); }));
             mostActive = std::max(mostActive, ActiveFloors(tower));
+            if (painted) painted->Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
         }
     }
     TheScreen().watched = false;
@@ -99,11 +101,15 @@ void MeasureTallTower() {
     const std::size_t nodes = Node::LiveCount();
     Sweep(*tower, mostActive, 3);
     const double heap = HeapKilobytes();
-    const Samples frames = Sweep(*tower, mostActive, 1);
+    Samples painted;
+    const Samples frames = Sweep(*tower, mostActive, 1, &painted);
     Report("a frame scrolling a floor a frame to the ground and back, on software GL, 99th percentile",
            frames.Percentile(99), "ms", AtMost(16.7));
     Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
     Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
+    Report(fmt::format("screens that a frame of it paints, the background's fill included, median (most {:.2f})",
+                       painted.Max()),
+           painted.Median(), "screens", AtMost(3));
     Report("visitors waiting on the floors", double(tower->TowerSuportUI()->Shown().size()), "");
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     Report("nodes gained by two sweeps down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
