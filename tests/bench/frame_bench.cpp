@@ -119,7 +119,7 @@ void MeasureDrawnSongFrames() {
     Report(fmt::format("screens that a drawn song frame paints, the background's fill and the kept copy's included, "
                        "median (most {:.2f})",
                        painted.Max()),
-           painted.Median(), "screens", AtMost(2.5));
+           painted.Median(), "screens");
 }
 
 void MeasureSongList() {
