@@ -97,6 +97,8 @@ void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int lu
         return;
     }
 
+    // Granted now and shown later: a close before the goods fly still brings the counters to them.
+    _isGoodsWaiting = true;
     _isOpen = true;
     SetActive(true);
     _transition.Open(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxOpenPopupUI& self) {
@@ -207,14 +209,19 @@ void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
         if (amount <= 0) continue;
         // A boost is a length of time, shown as one icon.
         goods->SetGoodsGetAnimation(type, from, type == GoodsType::TicketBoost ? 1 : amount, true, true, false);
-        _isGoodsWaiting = true;
     }
 }
 
 // Closed before the box was tapped: the goods are granted without their flight, and the counters catch up.
 void BonusBoxOpenPopupUI::DropWaitingGoods() {
     if (!std::exchange(_isGoodsWaiting, false)) return;
-    if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation();
+    Totals totals;
+    if (_currentBoxInfo) totals = TotalsOf(*_currentBoxInfo);
+    if (_currentLuckyBoxInfo) totals = TotalsOf(*_currentLuckyBoxInfo);
+    if (_currentrewardBoxInfo) totals = TotalsOf(*_currentrewardBoxInfo);
+    std::vector<GoodsType> granted;
+    for (const auto& [type, amount] : totals) granted.push_back(type);
+    if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation(granted);
 }
 
 PlayDataResult BonusBoxOpenPopupUI::Grant(int keys) {

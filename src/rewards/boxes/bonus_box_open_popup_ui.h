@@ -85,7 +85,7 @@ private:
     std::optional<RewardBoxInfo> _currentrewardBoxInfo;
     Action<> _onCloseCallback;
     bool _boxTouchWait = false;
-    bool _isGoodsWaiting = false; // set to fly, and not yet started
+    bool _isGoodsWaiting = false; // granted, and their flight not yet started
     void DropWaitingGoods();
     bool _oneTimeSkipCheck = false;
     bool _isValidClose = false;

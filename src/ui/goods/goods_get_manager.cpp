@@ -150,12 +150,13 @@ void GoodsGetManager::StartGoodsGetAnimation(float closeDelay, Action<> complete
     StartTask(PlayRewards(run, closeDelay, std::move(complete)));
 }
 
-void GoodsGetManager::DropGoodsGetAnimation() {
-    const Run run = std::exchange(_preparedRewards, nullptr);
-    if (!run) return;
+void GoodsGetManager::DropGoodsGetAnimation(std::span<const GoodsType> granted) {
+    Run run = std::exchange(_preparedRewards, nullptr);
+    if (!run) run = std::make_shared<GoodsRun>();
     for (const auto& icon : run->icons) {
         if (icon) icon->ReleaseWrapper();
     }
+    for (const GoodsType type : granted) run->totals.try_emplace(type, 0);
     SettleCounters(*run);
 }
 

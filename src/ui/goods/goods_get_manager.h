@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/app/singletons.h"
@@ -40,7 +41,8 @@ public:
     void SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom, bool isAlpha);
     void StartGoodsGetAnimation(float closeDelay = 0, Action<> complete = {});
     // For a screen that goes before starting what it set: nothing flies, and the counters show what the player has.
-    void DropGoodsGetAnimation();
+    // `granted` names the goods that it may have granted before it set their flight.
+    void DropGoodsGetAnimation(std::span<const GoodsType> granted = {});
 
     // For gold, tickets, rubies and clocks. `isSimple` sends the whole value as one icon.
     void SetGoodsUseAnimation(GoodsType type, GoodsUseType useType, Vec2 startPos, Vec2 endPos, int useValue,
