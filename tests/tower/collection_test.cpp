@@ -95,6 +95,40 @@ TEST_F(Collection, ARubyCraftBuysTheShortfallAndIsSavedAtOnce) {
     EXPECT_TRUE(std::ranges::any_of(saved, [](const auto& r) { return r.Index == 2 && r.IsComplete; }));
 }
 
+// Materials won or spent while the panel shows (a box, another craft) change what the tap pays: the price and the
+// materials are those held at the tap, not when the panel was drawn with no paper and 3 of ink.
+struct HeldAtTheTap {
+    const char* name;
+    int paper, ink; // materials 1 and 3 by the tap
+    int rubiesPaid, paperLeft, inkLeft;
+};
+class CraftAtTheTap : public Collection, public testing::WithParamInterface<HeldAtTheTap> {};
+
+TEST_P(CraftAtTheTap, PaysWhatIsHeldThen) {
+    const HeldAtTheTap& held = GetParam();
+    Place();
+    player.SetRealRuby(200);
+    player.MaterialInfo.SetMaterialCount(3, 3);
+    OpenPanel(2, Type::NoteSkin);
+    auto& panel = *CollectionDetailUI::Instance();
+    EXPECT_EQ(panel.BuyMaterialRubyCount(), 101);
+
+    player.MaterialInfo.SetMaterialCount(1, held.paper);
+    player.MaterialInfo.SetMaterialCount(3, held.ink);
+    panel.OnClickEvent();
+    test::RunSeconds(0.2);
+    EXPECT_EQ(player.Ruby(), 200 - held.rubiesPaid);
+    EXPECT_EQ(player.MaterialInfo.GetMatrialCount(1), held.paperLeft);
+    EXPECT_EQ(player.MaterialInfo.GetMatrialCount(3), held.inkLeft);
+    const auto saved = OnDisk().RecipeInfo._recipeInfoList;
+    EXPECT_TRUE(std::ranges::any_of(saved, [](const auto& r) { return r.Index == 2 && r.IsComplete; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, CraftAtTheTap,
+                         testing::Values(HeldAtTheTap{"WonSince", 5, 10, 100, 4, 7},   // nothing to buy, nothing lost
+                                         HeldAtTheTap{"SpentSince", 0, 1, 106, 0, 0}), // the shortfall is bought
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
     player.RecipeInfo.SetRecipeComplete(2, true);
     OpenPanel(2, Type::NoteSkin);

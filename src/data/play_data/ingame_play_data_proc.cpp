@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/play_data/trade.h"
 #include "data/queries/bonus_box_utility.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
@@ -132,12 +133,11 @@ PlayDataResult IngamePlayDataProc::InGameResult(int musicIndex, int score, int g
 PlayDataResult IngamePlayDataProc::InGameUseGoodsContinue(int continueCount) {
     const int price = GuitarGameModeUtililty::ContinueNeedGoods(continueCount);
     if (price <= 0) return PlayDataResult::Failed;
-    if (DataManager::PlayerInfo.Ruby() < price) {
+    // The song goes on only in memory, so the rubies are the whole of what a kill can find on disk.
+    if (Trade(INGAME::GAME_CONTINUE_USE_GOODS).Pay(Currency::Ruby, price).Make() != PlayDataResult::Success) {
         MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_07"));
         return PlayDataResult::ContinueRefused;
     }
-    DataManager::PlayerInfo.SpendRuby(price);
-    SaveAndBroadcast(INGAME::GAME_CONTINUE_USE_GOODS);
     YaroStaticManager::YaroChangeGemEvent();
     return PlayDataResult::Success;
 }

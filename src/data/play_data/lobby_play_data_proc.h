@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -76,9 +77,11 @@ public:
     PlayDataResult BuyPackageItem(const ShopCSVData& product, bool isRestore = false);
     PlayDataResult BuyRecommendedItem(const ShopCSVData& product, bool isRestore = false);
 
-    // Crafting costs. The caller saves, together with what was crafted.
+    // Crafting costs. The caller saves, together with what was crafted; `CraftUseRubyMaterial` is one trade with
+    // `crafted`, the record of what its price makes.
     PlayDataResult CraftUseRuby(int value);
-    PlayDataResult CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials);
+    PlayDataResult CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials,
+                                        std::function<void()> crafted = {});
     PlayDataResult CraftUseMaterial(const std::vector<MaterialPopInfo>* materials);
 
     // Grants of the channel edition.

@@ -7,7 +7,6 @@
 #include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
-#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "data/state/timers.h"
 #include "engine/render/sprite.h"
@@ -43,26 +42,22 @@ const VoucherPack* FindPack(std::span<const VoucherPack> packs, const ShopCSVDat
     return pack == packs.end() ? nullptr : &*pack;
 }
 
-// Checked again when the purchase is made: a second confirm box, opened while the first was up, may come too late.
-bool CannotPay(const ShopCSVData& item) {
-    return ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby && player.Ruby() < item.Price;
+// A ruby price is paid in the purchase's trade, which checks it at the confirm: a second confirm box, opened while
+// the first was up, may find the rubies spent.
+void PayPrice(Trade& purchase, const ShopCSVData& item) {
+    if (ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby) purchase.Pay(Currency::Ruby, item.Price);
 }
 
-void PayRubies(const ShopCSVData& item) {
-    if (ShopPurchaseType(item.PurchaseType) == ShopPurchaseType::Ruby) player.SpendRuby(item.Price);
+bool IsAtLimit(const ShopCSVData& item) {
+    return item.PurchaseCount > 0 &&
+           DataManager::ShopInfo.GetOrAddShopInfo(item.GetProductID()).PurchaseCount >= item.PurchaseCount;
 }
 
-// False at the item's limit.
-bool CountPurchase(const ShopCSVData& item) {
-    int& count = DataManager::ShopInfo.GetOrAddShopInfo(item.GetProductID()).PurchaseCount;
-    if (item.PurchaseCount > 0 && count >= item.PurchaseCount) return false;
-    AddTo(count, 1);
-    return true;
-}
-
-void SaveAndConfirm() {
-    OffLineDataManager::Instance().SaveGameData();
-    ShowToast(kPurchasedText);
+// Counted in the purchase's trade; refused whole at the item's limit.
+void CountPurchase(Trade& purchase, const ShopCSVData& item) {
+    purchase.Require(!IsAtLimit(item)).Write([id = item.GetProductID()] {
+        AddTo(DataManager::ShopInfo.GetOrAddShopInfo(id).PurchaseCount, 1);
+    });
 }
 
 bool IsRecipe(Product type) {
@@ -79,26 +74,28 @@ void ShowRecipeGuideOnShopPage() {
                                                                          AssetFolder::Texture, AssetGroup::LobbyScene));
 }
 
-// Answers with the code to broadcast for it, if any.
-std::optional<LOBBY> GrantProduct(Product type, int value) {
+// Names one product of a purchase in its trade, with the code broadcast for it.
+void GrantProduct(Trade& purchase, Product type, int value) {
     if (const GoodsKind* kind = FindGoodsKind(type)) {
-        if (GrantGoods(kind->reward, value, kind->purchaseCode)) return kind->purchaseCode;
+        purchase.Give(kind->reward, value, kind->purchaseCode);
     } else if (IsRecipe(type)) {
-        player.RecipeInfo.SetRecipeComplete(value, true);
-        return LOBBY::CRAFT_USE_CASH;
+        purchase.Write([value] { player.RecipeInfo.SetRecipeComplete(value, true); }).Broadcast(LOBBY::CRAFT_USE_CASH);
     } else if (type == Product::VIP) {
-        player.SetOldVip(true);
-        player.SetGetDailyReward(false);
-        player.SetDailyRewardOrder(1);
-        return LOBBY::BUY_OLD_VIP;
+        purchase
+            .Write([] {
+                player.SetOldVip(true);
+                player.SetGetDailyReward(false);
+                player.SetDailyRewardOrder(1);
+            })
+            .Broadcast(LOBBY::BUY_OLD_VIP);
     } else if (type == Product::TimedNoAds) {
-        player.ActivateLimitedNoAds(TimeSpan::FromDays(value) + TimeLeftUntil(player.LimitedNoAds));
+        purchase.Write(
+            [value] { player.ActivateLimitedNoAds(TimeSpan::FromDays(value) + TimeLeftUntil(player.LimitedNoAds)); });
     }
-    return {};
 }
 
-// Grants the item's products of the types up to `lastType`.
-PlayDataResult BuyBundle(BasePlayData& handler, const ShopCSVData& item, bool isRestore, Product lastType) {
+// Grants the item's products of the types up to `lastType`, with its count and its price, in one trade.
+PlayDataResult BuyBundle(const ShopCSVData& item, bool isRestore, Product lastType) {
     Rows<ShopProductInfoCSVData> products;
     for (const int index : item.ProductInfos) {
         if (const auto* product = ShopProductInfoUtility::GetShopProductInfoData(index)) products.push_back(product);
@@ -106,24 +103,25 @@ PlayDataResult BuyBundle(BasePlayData& handler, const ShopCSVData& item, bool is
     if (products.empty()) return PlayDataResult::Failed;
     // A restore finds what the save already holds: nothing to give back.
     if (isRestore && DataManager::ShopInfo.GetPurchaseCount(item.GetProductID()) > 0) return PlayDataResult::Success;
-    if (!isRestore && CannotPay(item)) return PlayDataResult::NotEnoughRuby;
-    if (!CountPurchase(item)) return PlayDataResult::Failed;
 
-    bool guided = false;
+    Trade bundle;
+    CountPurchase(bundle, item);
+    bool hasRecipe = false;
     for (const ShopProductInfoCSVData* product : products) {
         const auto type = Product(product->ProductInfoType);
         const bool usedUp = isRestore && ShopProductType(product->ProductType) == ShopProductType::Consumable;
         if (usedUp || type > lastType) continue;
-        if (IsRecipe(type) && !std::exchange(guided, true)) ShowRecipeGuideOnShopPage();
-        if (const auto code = GrantProduct(type, product->Value)) handler.PlayDataResultProcess(*code);
+        hasRecipe = hasRecipe || IsRecipe(type);
+        GrantProduct(bundle, type, product->Value);
     }
+    if (!isRestore) PayPrice(bundle.Broadcast(LOBBY::BUY_PACKAGE), item);
+    const PlayDataResult result = bundle.Make();
+    if (result != PlayDataResult::Success) return result;
+    if (hasRecipe) ShowRecipeGuideOnShopPage();
     if (!isRestore) {
-        PayRubies(item);
         ShowToast(kPurchasedText);
         SoundManagerEntryExtension::Play(FXSound::BuyPackageItem);
-        handler.PlayDataResultProcess(LOBBY::BUY_PACKAGE);
     }
-    OffLineDataManager::Instance().SaveGameData();
     return PlayDataResult::Success;
 }
 
@@ -163,35 +161,39 @@ PlayDataResult LobbyPlayDataProc::ChargeGold(std::string_view productName) {
 
 PlayDataResult LobbyPlayDataProc::BuyCollectionItem(const ShopCSVData& product, bool isRestore) {
     const ShopProductInfoCSVData* recipe = FirstProductOf(&product);
-    if (!recipe || (product.PurchaseCount > 0 && !CountPurchase(product))) return PlayDataResult::Failed;
-    player.RecipeInfo.SetRecipeComplete(recipe->Value, true);
-    OffLineDataManager::Instance().SaveGameData();
-    if (!isRestore) ShowToast(kPurchasedText);
-    return PlayDataResultProcess(LOBBY::CRAFT_USE_CASH);
+    if (!recipe) return PlayDataResult::Failed;
+    Trade purchase(LOBBY::CRAFT_USE_CASH);
+    if (product.PurchaseCount > 0) CountPurchase(purchase, product);
+    const PlayDataResult result =
+        purchase.Write([value = recipe->Value] { player.RecipeInfo.SetRecipeComplete(value, true); }).Make();
+    if (result == PlayDataResult::Success && !isRestore) ShowToast(kPurchasedText);
+    return result;
 }
 
 PlayDataResult LobbyPlayDataProc::BuySepcialItem(const ShopCSVData& product, bool /*isRestore*/) {
     const ShopProductInfoCSVData* goods = FirstProductOf(&product);
     const auto type = goods ? Product(goods->ProductInfoType) : Product::None;
-    const bool isSpecialItem = FindGoodsKind(type) && type != Product::Ruby && type != Product::Gold;
-    if (!isSpecialItem) return PlayDataResult::Failed;
-    if (CannotPay(product)) return PlayDataResult::NotEnoughRuby;
-    if (!CountPurchase(product)) return PlayDataResult::Failed;
+    const GoodsKind* kind = FindGoodsKind(type);
+    if (!kind || type == Product::Ruby || type == Product::Gold) return PlayDataResult::Failed;
 
-    PayRubies(product);
-    // A boost is granted only once its question is answered, but the rubies are gone now and the counter must say so.
-    PlayDataResultProcess(GrantProduct(type, goods->Value).value_or(FindGoodsKind(type)->purchaseCode));
-    SaveAndConfirm();
+    // A boost is granted only once its question is answered, but the rubies are gone now and the counter must say so:
+    // the item's code is broadcast whatever the goods answer.
+    Trade purchase(kind->purchaseCode);
+    PayPrice(purchase, product);
+    CountPurchase(purchase, product);
+    const PlayDataResult result = purchase.Give(kind->reward, goods->Value).Make();
+    if (result != PlayDataResult::Success) return result;
+    ShowToast(kPurchasedText);
     SoundManagerEntryExtension::Play(FXSound::BuySpecialItem);
     return PlayDataResult::Success;
 }
 
 PlayDataResult LobbyPlayDataProc::BuyPackageItem(const ShopCSVData& product, bool isRestore) {
-    return BuyBundle(*this, product, isRestore, Product::TimedNoAds);
+    return BuyBundle(product, isRestore, Product::TimedNoAds);
 }
 
 PlayDataResult LobbyPlayDataProc::BuyRecommendedItem(const ShopCSVData& product, bool isRestore) {
-    return BuyBundle(*this, product, isRestore, Product::VIP);
+    return BuyBundle(product, isRestore, Product::VIP);
 }
 
 PlayDataResult LobbyPlayDataProc::CraftUseRuby(int value) {
@@ -200,14 +202,21 @@ PlayDataResult LobbyPlayDataProc::CraftUseRuby(int value) {
     return PlayDataResultProcess(LOBBY::CRAFT_USE_RUBY);
 }
 
-PlayDataResult LobbyPlayDataProc::CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials) {
-    if (player.Ruby() < value) return PlayDataResult::Failed;
-    player.SpendRuby(value);
+// One trade with what the materials make: every price is checked against the balance of this moment. A short
+// material that the rubies bought drops to 0, so it pays what the list says is held; a list older than the balance
+// that holds less is refused rather than paid by what is gone.
+PlayDataResult LobbyPlayDataProc::CraftUseRubyMaterial(int value, std::span<const MaterialPopInfo> materials,
+                                                       std::function<void()> crafted) {
+    Trade craft(value != 0 ? LOBBY::CRAFT_USE_RUBY : LOBBY::CRAFT_USE_AD);
+    craft.Pay(Currency::Ruby, value);
     for (const MaterialPopInfo& material : materials) {
         if (!material.useMaterial) continue;
-        player.MaterialInfo.SetMaterialCount(material.materialIndex, material.isEnough ? LeftAfterCraft(material) : 0);
+        const bool known = material.materialIndex >= 1 && material.materialIndex <= 4;
+        craft.Require(known).Pay(Currency(int(Currency::Material_1) + (known ? material.materialIndex - 1 : 0)),
+                                 material.isEnough ? material.needCount : material.haveCount);
     }
-    return PlayDataResultProcess(value != 0 ? LOBBY::CRAFT_USE_RUBY : LOBBY::CRAFT_USE_AD);
+    craft.Write(std::move(crafted));
+    return craft.Make() == PlayDataResult::Success ? PlayDataResult::Success : PlayDataResult::Failed;
 }
 
 PlayDataResult LobbyPlayDataProc::CraftUseMaterial(const std::vector<MaterialPopInfo>* materials) {

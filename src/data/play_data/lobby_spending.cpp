@@ -15,11 +15,12 @@ PlayerInfoData& player = DataManager::PlayerInfo;
 } // namespace
 
 PlayDataResult LobbyPlayDataProc::PlayGameUseGold(int value) {
-    if (player.Gold() < value) return PlayDataResult::Failed;
-    AddTo(GlobalValueUtility::PlayMusicCount, 1);
-    player.SpendGold(value);
-    DataManager::InGameInfo.PaidGold = value;
-    return SaveAndBroadcast(LOBBY::PLAY_GAME_USE_GOLD);
+    Trade play(LOBBY::PLAY_GAME_USE_GOLD);
+    play.Pay(Currency::Gold, value).Write([value] {
+        AddTo(GlobalValueUtility::PlayMusicCount, 1);
+        DataManager::InGameInfo.PaidGold = value;
+    });
+    return play.Make() == PlayDataResult::Success ? PlayDataResult::Success : PlayDataResult::Failed;
 }
 
 PlayDataResult LobbyPlayDataProc::CreateTowerGetGold(int getGold) {
@@ -27,11 +28,16 @@ PlayDataResult LobbyPlayDataProc::CreateTowerGetGold(int getGold) {
     return SaveAndBroadcast(LOBBY::CREATE_TOWER_GET_GOLD);
 }
 
+// The offer is taken once: the gold and the offer's end are one trade, refused when no offer waits.
 PlayDataResult LobbyPlayDataProc::LobbyDoubleGold(int getGold) {
-    player.AddGold(getGold);
-    player.SetDoubleGoldFlag(false);
-    player.SetDoubleGold(0);
-    return SaveAndBroadcast(LOBBY::LOBBY_DOUBLE_BONUS);
+    return Trade(LOBBY::LOBBY_DOUBLE_BONUS)
+        .Require(player.IsGetDoubleGold)
+        .Give(RewardType::Gold, getGold)
+        .Write([] {
+            player.SetDoubleGoldFlag(false);
+            player.SetDoubleGold(0);
+        })
+        .Make();
 }
 
 PlayDataResult LobbyPlayDataProc::LobbyTicketBonus(int value) {
@@ -61,17 +67,13 @@ PlayDataResult LobbyPlayDataProc::UnlockSpecialMusic(int musicIndex) {
     if (!song) return PlayDataResult::Failed;
 
     const auto payWith = player.SpecialMusicInfo.IsUnlock(musicIndex) ? UnLockType::None : UnLockType(song->UnlockType);
-    if (payWith == UnLockType::Ruby) {
-        if (player.Ruby() < song->UnlockCount) return PlayDataResult::NotEnoughRuby;
-        player.SpendRuby(song->UnlockCount);
-    } else if (payWith == UnLockType::Gold) {
-        if (player.Gold() < song->UnlockCount) return PlayDataResult::NotEnoughGold;
-        player.SpendGold(song->UnlockCount);
-    }
-    player.SpecialMusicInfo.SetUnlockSpecialMusic(musicIndex);
-    OffLineDataManager::Instance().SaveGameData();
-    SoundManagerEntryExtension::Play(FXSound::Purchase);
-    return PlayDataResultProcess(LOBBY::UNLOCK_SPECIAL_MUSIC);
+    Trade unlock(LOBBY::UNLOCK_SPECIAL_MUSIC);
+    if (payWith == UnLockType::Ruby) unlock.Pay(Currency::Ruby, song->UnlockCount);
+    if (payWith == UnLockType::Gold) unlock.Pay(Currency::Gold, song->UnlockCount);
+    const PlayDataResult result =
+        unlock.Write([musicIndex] { player.SpecialMusicInfo.SetUnlockSpecialMusic(musicIndex); }).Make();
+    if (result == PlayDataResult::Success) SoundManagerEntryExtension::Play(FXSound::Purchase);
+    return result;
 }
 
 PlayDataResult LobbyPlayDataProc::SecretBoxAdsPlay(int musicIndex) {

@@ -1,6 +1,7 @@
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_loader.h"
 #include "core/tasks/wait_second.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
 #include "data/save/off_line_data_manager.h"
@@ -69,13 +70,18 @@ void InGameResultPopup::PlayAdResultProc(ADManager::AdResutInfo result) {
 
 Routine InGameResultPopup::DoubleGold() {
     _isOfferOpen = false;
+    // Once: the lobby repeats only an offer that is still pending.
+    const PlayDataResult doubled = Trade()
+                                       .Require(DataManager::PlayerInfo.IsGetDoubleGold)
+                                       .Give(KVRT::RewardType::Gold, _goldTotal)
+                                       .Write([] {
+                                           DataManager::PlayerInfo.SetDoubleGoldFlag(false);
+                                           DataManager::PlayerInfo.SetDoubleGold(0);
+                                       })
+                                       .Make();
+    if (doubled != PlayDataResult::Success) co_return EndOffer();
     const auto counter = RowOf(RewardType::BonusGold).counter;
     counter->AddCount(_goldTotal);
-    auto& player = DataManager::PlayerInfo;
-    player.AddGold(_goldTotal);
-    player.SetDoubleGoldFlag(false);
-    player.SetDoubleGold(0);
-    OffLineDataManager::Instance().SaveGameData();
     _goldTotal *= 2;
     co_await WaitSecond::Get(counter->AnimationTime() + kPauseAfterDoubling);
     EndOffer();

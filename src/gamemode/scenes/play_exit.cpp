@@ -2,7 +2,7 @@
 
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_loader.h"
-#include "data/save/off_line_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/state/data_manager.h"
 
 namespace KVRT {
@@ -19,10 +19,9 @@ void FadeTo(SceneType scene, bool throughLoading) {
 } // namespace
 
 void PlayExit::ToLobby() {
-    if (const int paid = std::exchange(DataManager::InGameInfo.PaidGold, 0)) {
-        DataManager::PlayerInfo.AddGold(paid);
-        OffLineDataManager::Instance().SaveGameData(false);
-    }
+    // A song left before its start gives its price back.
+    if (const int paid = std::exchange(DataManager::InGameInfo.PaidGold, 0))
+        Trade().Give(RewardType::Gold, paid).Make();
     DataManager::InGameInfo.ClearSkillData();
     FadeTo(SceneType::Lobby, false);
 }

@@ -2,6 +2,7 @@
 
 #include "core/scene/fade_in_out.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
@@ -91,10 +92,28 @@ void SongPlayRoad::OnClickPlayAD(const SongTap& tap) {
                                                Bind(this, &SongPlayRoad::PayRubies, tap));
 }
 
+// The rubies stand for the video: what the video would have recorded is recorded with their payment, since the
+// road's next steps come frames later and a kill there would keep the rubies and lose the play.
 void SongPlayRoad::PayRubies(SongTap tap) {
     if (!CheckAdPlayRubies() || !Begin(tap)) return;
-    PlayDataManager::LobbyProc().YaroChargeRuby(-kAdPlayRuby);
-    PlayRewardAdVideo(RewardFor(*tap.song), true);
+    const RewardAdType reward = RewardFor(*tap.song);
+    const int song = tap.song->Index;
+    LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
+    Trade unlock(LOBBY::CHARGE_RUBY);
+    unlock.Require(reward != RewardAdType::None).Pay(Currency::Ruby, kAdPlayRuby).Write([&lobby, reward, song] {
+        if (reward == RewardAdType::StagePreview) {
+            lobby.HighlightAdPlay(song);
+        } else {
+            lobby.SecretBoxAdsPlay(song);
+        }
+    });
+    if (unlock.Make() != PlayDataResult::Success) {
+        Abandon();
+        if (!unlock.TellShortage()) ShowTrueBalance();
+        return;
+    }
+    _trip->isPrepaid = true;
+    PlayRewardAdVideo(reward, true);
 }
 
 void SongPlayRoad::OnClickAdVideo(const SongTap& tap) {
@@ -148,7 +167,9 @@ void SongPlayRoad::PlayAdResultProc(ADManager::AdResutInfo result) {
             return OfferSpecialChance(_trip->fromLikedList ? &SongPlayRoad::InGamePlayProc
                                                            : &SongPlayRoad::PlaySecretMusic);
         case RewardAdType::StagePreview:
-            if (PlayDataManager::LobbyProc().HighlightAdPlay(_trip->song->Index) != PlayDataResult::Success) break;
+            if (!_trip->isPrepaid &&
+                PlayDataManager::LobbyProc().HighlightAdPlay(_trip->song->Index) != PlayDataResult::Success)
+                break;
             return AdProcPlayMusic(true);
         default: break;
     }
@@ -198,7 +219,9 @@ void SongPlayRoad::Pay() {
 }
 
 void SongPlayRoad::PlaySecretMusic() {
-    if (PlayDataManager::LobbyProc().SecretBoxAdsPlay(_trip->song->Index) != PlayDataResult::Success) return Abandon();
+    if (!_trip->isPrepaid &&
+        PlayDataManager::LobbyProc().SecretBoxAdsPlay(_trip->song->Index) != PlayDataResult::Success)
+        return Abandon();
     AdProcPlayMusic(false);
 }
 

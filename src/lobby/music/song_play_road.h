@@ -46,6 +46,7 @@ private:
         GameModeType mode = GameModeType::ClearMode;
         int cost = 0;
         bool isSpecial = false; // a special-chance offer was accepted
+        bool isPrepaid = false; // rubies have paid for what the video would record
     };
     using Step = void (SongPlayRoad::*)();
 

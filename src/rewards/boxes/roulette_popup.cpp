@@ -9,8 +9,8 @@
 #include "core/scene/scene_loader.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/reward_queries.h"
-#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
@@ -189,18 +189,47 @@ void RoulettePopup::OnFrame() {
 }
 
 void RoulettePopup::StartSpin() {
+    const RouletteInfoCSVData* winner = RouletteInfoUtility::GetWinningRouletteInfo();
+    if (!winner || !TakePrize(*winner)) return;
+    _isValidClose = _isValidStart = false;
     _spin.Stop();
-    _spin = StartTask(Spin());
+    _spin = StartTask(Spin(winner->Index));
 }
 
-Routine RoulettePopup::Spin() {
+// The spin's price (today's free spin, or the rest after a video) and its prize are one trade at the tap: a kill
+// while the wheel turns can neither lose the prize nor give the spin again. The wheel only shows it.
+bool RoulettePopup::TakePrize(const RouletteInfoCSVData& winner) {
+    const auto kind = RewardType(winner.rewardType);
+    if (kind != RewardType::Ruby && kind != RewardType::Gold)
+        throw std::invalid_argument("Roulette Reward GoodsType Error!");
+    const bool free = !DataManager::PlayerInfo.IsUseFreeRoulette;
+    // Announced when the wheel has shown it, as before: a hearer may act on the screen.
+    Trade spin;
+    spin.Require(MayUse())
+        .Write([] { DataManager::MissionInfo.AddUseRoulletteCount(); })
+        .Give(kind, winner.rewardValue)
+        .Write([free] {
+            PlayerInfoData& player = DataManager::PlayerInfo;
+            if (free) {
+                player.SetFreeRouletteUseTime(GameClock::Now());
+                player.SetUseFreeRoulette(true);
+            } else {
+                const auto* config = ConfigUtility::Get<RouletteConfig>();
+                player.SetNextRouletUseTime(config ? config->RefreshTime() : 0.f);
+            }
+        });
+    if (spin.Make() != PlayDataResult::Success) return false;
+    _isUseFreeRoulette = true;
+    return true;
+}
+
+Routine RoulettePopup::Spin(int index) {
     co_await Wait::Seconds(kPressSeconds);
-    const RouletteInfoCSVData* winner = RouletteInfoUtility::GetWinningRouletteInfo();
+    const RouletteInfoCSVData* winner = RouletteInfoUtility::GetRouletteInfo(index);
     if (!winner) co_return;
 
     ResetWheel();
     _rotatePersec = _startRotateSpeed * 360;
-    _isValidClose = _isValidStart = false;
     _isSkip = false;
     _rouletteRoateDelay = (winner->rouletRotationDelayMin + winner->rouletRotationDelayMax) / 2;
     Tween::KillAllOf(_closeBtnImage);
@@ -213,7 +242,7 @@ Routine RoulettePopup::Spin() {
     _skipButton->SetActive(true);
     SoundManagerEntryExtension::Play(FXSound::RouletStart);
     SpineUtility::SetAnimation(_wheelSpine, 0, "Play", true);
-    const int index = winner->Index;
+    _winnerIndex = index;
     const auto snap = Bind(this, [index](RoulettePopup& self) {
         if (const auto* row = RouletteInfoUtility::GetRouletteInfo(index)) self.SnapInto(*row);
     });
@@ -230,13 +259,14 @@ Routine RoulettePopup::Spin() {
 
 void RoulettePopup::OnClickSkip() {
     // Only while the wheel turns: before, there is nothing to skip, and after, it has paid.
-    if (!_isRouletteStart || !MayUse() || _isValidStart || _isSkip) return;
+    if (!_isRouletteStart || _isValidStart || _isSkip) return;
     if (StopIfOffline()) return;
     _isSkip = true;
     _rotateTween.Complete(false);
     StopEffectSound();
     _spin.Stop();
-    const RouletteInfoCSVData* winner = RouletteInfoUtility::GetWinningRouletteInfo();
+    // The prize that was granted at the tap, not a fresh draw: the wheel shows what the player got.
+    const RouletteInfoCSVData* winner = RouletteInfoUtility::GetRouletteInfo(_winnerIndex);
     _rotatePersec = 0;
     if (winner) SnapInto(*winner);
 }
@@ -268,11 +298,10 @@ void RoulettePopup::SetRouletteResult(const RouletteInfoCSVData& winner) {
     _closeBtnImage->SetAlpha(1);
     _skipButton->SetActive(false);
     SetRewardGroup(RewardType(winner.rewardType), winner.rewardValue);
-    DataManager::MissionInfo.AddUseRoulletteCount();
 }
 
 void RoulettePopup::SetRewardGroup(RewardType kind, int value) {
-    // Until the prize lands nothing else can be pressed, so no second spin starts before this one has paid.
+    // Until the prize lands nothing else can be pressed, so the wheel shows one prize at a time.
     _rewardBG->SetRaycastTarget(true);
     _rewardGroupObj->SetActive(true);
     _goodsIconImg->SetSprite(RewardIcon(kind));
@@ -280,32 +309,15 @@ void RoulettePopup::SetRewardGroup(RewardType kind, int value) {
     const auto goods = GoodsGetManager::Instance();
     goods->SetGoodsGetAnimation(GoodsType(kind), _rewardGroupObj->Position(), value, false, true, true);
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(false);
-    goods->StartGoodsGetAnimation(0, Bind(this, &RoulettePopup::OnRewardLanded, kind, value));
+    goods->StartGoodsGetAnimation(0, Bind(this, &RoulettePopup::OnRewardLanded));
 }
 
-void RoulettePopup::OnRewardLanded(RewardType kind, int value) {
+// The prize is already granted and saved: this only shows the wheel at rest.
+void RoulettePopup::OnRewardLanded() {
     _rewardGroupObj->SetActive(false);
     _rewardBG->SetRaycastTarget(false);
     _rewardValCountAniText->Initialize();
-
-    PlayerInfoData& player = DataManager::PlayerInfo;
-    if (kind == RewardType::Ruby) {
-        player.AddRuby(value);
-    } else if (kind == RewardType::Gold) {
-        player.AddGold(value);
-    } else {
-        throw std::invalid_argument("Roulette Reward GoodsType Error!");
-    }
-    if (_isUseFreeRoulette) {
-        const auto* config = ConfigUtility::Get<RouletteConfig>();
-        player.SetNextRouletUseTime(config ? config->RefreshTime() : 0.f);
-    } else {
-        player.SetFreeRouletteUseTime(GameClock::Now());
-        player.SetUseFreeRoulette(true);
-        _isUseFreeRoulette = true;
-    }
     SetStartButton();
-    OffLineDataManager::Instance().SaveGameData();
     SpineUtility::SetAnimation(_wheelSpine, 0, "Idle", true, {.isBlend = true});
 
     if (const auto lobby = LobbyScene::Current()) {

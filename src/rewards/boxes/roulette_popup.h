@@ -25,7 +25,7 @@ struct RouletteInfoCSVData;
 
 // The prize wheel: a free spin a day, then spins for videos with a rest between. The winner is drawn before the
 // wheel turns; the wheel then slows into the winner's sector.
-// Subscribed to the play data while it shows, and deaf to every result: the spin grants by itself.
+// Subscribed to the play data while it shows, and deaf to every result: the spin grants by itself, at the tap.
 class RoulettePopup : public CommonBehaviour, public IPlayDataCallbackBase, public IPopUp {
 public:
     enum class RouletteButtonType { None, RB_Free, RB_AD, RB_Wait };
@@ -94,11 +94,12 @@ private:
     Routine Countdown();
     void SetCloseButton();
     void StartSpin();
-    Routine Spin();
+    bool TakePrize(const RouletteInfoCSVData& winner);
+    Routine Spin(int index);
     void SnapInto(const RouletteInfoCSVData& winner);
     void SetRouletteResult(const RouletteInfoCSVData& winner);
     void SetRewardGroup(RewardType kind, int value);
-    void OnRewardLanded(RewardType kind, int value);
+    void OnRewardLanded();
     void OnClosed();
 
     bool _isShowing = false, _isValidClose = false, _isValidStart = false, _isRouletteStart = false;
@@ -107,6 +108,7 @@ private:
     RouletteButtonType _curBtnState = RouletteButtonType::None;
     OpenType _openType = OpenType::None;
     bool _isUseFreeRoulette = false, _isSkip = false;
+    int _winnerIndex = 0; // the row granted at the tap, which the wheel shows
     Task _countdown, _spin;
     AdResultQueue _adResultQueue;
 

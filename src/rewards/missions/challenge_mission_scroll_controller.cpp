@@ -6,6 +6,7 @@
 #include "core/util/sound_manager_entry_extension.h"
 #include "core/view/gray_ui.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/mission_queries.h"
@@ -143,34 +144,49 @@ void ChallengeMissionScrollController::OnGetChallengeRewardEvent() {
         if (const auto bar = CommonTopUIPopup::Instance(); bar && group) bar->OnOpenMissionRewardPop(group->GroupName);
         return ClearGuard();
     }
+    // The set's reward is taken at the tap; the animations show it.
+    const int order = Missions().ChallengeMissionOrder;
+    const bool hasGroup = SpecialMusicGroupUtility::GetSpecialMusicGroupInfo(order);
+    const int rubies = KeyValueInfoUtility::GetValue<int>("DEFAULT_CHALLENGE_COMPLITE_REWARD");
+    Trade claim;
+    claim.Require(!Missions().ChallengeMissionGetReward);
+    if (hasGroup) {
+        // The set's songs open by the order of the last set rewarded: nothing else is granted.
+        claim.Write([order] {
+            auto& missions = Missions();
+            missions.SetChallengeOrder(order + 1);
+            missions.SetChallengeMissionGetReward(true);
+            missions.SetChallengeMissionGetRewardLastOrder(order);
+        });
+    } else {
+        claim.Write([rubies] {
+            PlayDataManager::LobbyProc().MissionReward(RewardType::Ruby, rubies);
+            Missions().SetChallengeMissionGetReward(true);
+        });
+    }
+    if (claim.Make() != PlayDataResult::Success) return ClearGuard();
+    if (hasGroup) AnalyticsManager::Instance().LogEvent(fmt::format("Challenge_Mission_Reward_GroupIdx_{}", order));
     _groupBtnSpine->SetActive(false);
     _completeSpine->SetActive(true);
     SoundManagerEntryExtension::Play(FXSound::MissionComplete);
-    const bool hasGroup = SpecialMusicGroupUtility::GetSpecialMusicGroupInfo(Missions().ChallengeMissionOrder);
-    SpineUtility::SetAnimation(_completeSpine, 0, "Intro", false,
-                               {.complete = Bind(this, hasGroup ? &ChallengeMissionScrollController::ClaimGroup
-                                                                : &ChallengeMissionScrollController::ClaimRubies)});
+    SpineUtility::SetAnimation(
+        _completeSpine, 0, "Intro", false,
+        {.complete = hasGroup ? Bind(this, &ChallengeMissionScrollController::ShowGroup, order)
+                              : Bind(this, &ChallengeMissionScrollController::ShowRubies, rubies)});
 }
 
-// The set's songs open by the order of the last set rewarded: nothing else is granted.
-void ChallengeMissionScrollController::ClaimGroup() {
-    auto& missions = Missions();
-    const int order = missions.ChallengeMissionOrder;
-    const auto* group = SpecialMusicGroupUtility::GetSpecialMusicGroupInfo(order);
+void ChallengeMissionScrollController::ShowGroup(int order) {
     int pianos = 0, guitars = 0;
-    for (const int index : group->MusicIndex) {
-        if (const auto* song = MusicInfoUtility::GetMusicInfoData(index))
-            ++(song->instrumentType == 1 ? pianos : guitars);
+    if (const auto* group = SpecialMusicGroupUtility::GetSpecialMusicGroupInfo(order)) {
+        for (const int index : group->MusicIndex) {
+            if (const auto* song = MusicInfoUtility::GetMusicInfoData(index))
+                ++(song->instrumentType == 1 ? pianos : guitars);
+        }
     }
     const auto goods = GoodsGetManager::Instance();
     const Vec3 from = GetNode().Position();
     if (goods && pianos > 0) goods->SetGoodsGetAnimation(GoodsType::PianoMusic, from, pianos, true, true, true);
     if (goods && guitars > 0) goods->SetGoodsGetAnimation(GoodsType::GuitarMusic, from, guitars, true, true, true);
-    missions.SetChallengeOrder(order + 1);
-    missions.SetChallengeMissionGetReward(true);
-    missions.SetChallengeMissionGetRewardLastOrder(order);
-    OffLineDataManager::Instance().SaveGameData();
-    AnalyticsManager::Instance().LogEvent(fmt::format("Challenge_Mission_Reward_GroupIdx_{}", order));
     const Action<> landed = Bind(this, [](ChallengeMissionScrollController& self) {
         self.ChallengeMissionInfoUpdate();
         self.ClearGuard();
@@ -180,13 +196,9 @@ void ChallengeMissionScrollController::ClaimGroup() {
     goods->StartGoodsGetAnimation(0, landed);
 }
 
-void ChallengeMissionScrollController::ClaimRubies() {
+void ChallengeMissionScrollController::ShowRubies(int rubies) {
     SoundManagerEntryExtension::Play(FXSound::MissionComplete);
-    const int rubies = KeyValueInfoUtility::GetValue<int>("DEFAULT_CHALLENGE_COMPLITE_REWARD");
-    FlyMissionReward(RewardType::Ruby, rubies, GetNode().Position(), RewardType::Ruby, [rubies] {
-        PlayDataManager::LobbyProc().MissionReward(RewardType::Ruby, rubies);
-        Missions().SetChallengeMissionGetReward(true);
-        OffLineDataManager::Instance().SaveGameData();
+    FlyMissionReward(RewardType::Ruby, rubies, GetNode().Position(), RewardType::Ruby, [] {
         if (const auto tab = Instance()) {
             tab->ChallengeMissionInfoUpdate();
             tab->ClearGuard();
@@ -304,12 +316,17 @@ void ChallengeMissionItem::OnClickMissionEvent() {
 void ChallengeMissionItem::Claim() {
     const int song = _currentData.MusicIndex, level = _currentData.MissionLevel, amount = _currentData.RewardCount;
     const RewardType type = _currentData.RewardType;
-    FlyMissionReward(type, amount, GetNode().Position(), RewardType::EnduranceItem, [song, level, type, amount] {
+    // Taken with its goods at the tap, once: the flight shows it.
+    const auto* mission = Missions().ChallengeMissionInfo.GetMissionInfo(song);
+    Trade claim;
+    claim.Require(mission && mission->IsComplete && !mission->IsGetReward).Write([song, type, amount] {
         Missions().ChallengeMissionInfo.SetChallengeMissionGetReward(song);
         PlayDataManager::LobbyProc().MissionReward(type, amount);
-        OffLineDataManager::Instance().SaveGameData();
+    });
+    if (claim.Make() != PlayDataResult::Success) return ClearGuard();
+    AnalyticsManager::Instance().LogEvent(fmt::format("Challenge_Mission_Reward_Lv_{}", level));
+    FlyMissionReward(type, amount, GetNode().Position(), RewardType::EnduranceItem, [] {
         if (const auto tab = ChallengeMissionScrollController::Instance()) tab->LoadData();
-        AnalyticsManager::Instance().LogEvent(fmt::format("Challenge_Mission_Reward_Lv_{}", level));
         RefreshLobbyBadges();
     });
 }

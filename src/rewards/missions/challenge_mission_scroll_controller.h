@@ -77,8 +77,8 @@ private:
     void ChallengeMissionInfoUpdate();
     Routine ScrollToTop();
     void RestartCountDown();
-    void ClaimGroup();
-    void ClaimRubies();
+    void ShowGroup(int order);
+    void ShowRubies(int rubies);
     void ClearGuard() { _oneTimeCheck = false; }
 
     static inline Ref<ChallengeMissionScrollController> _instance;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/mission_queries.h"
 #include "data/queries/music_queries.h"
@@ -239,20 +240,27 @@ void MarbleMissionCharactor::Renew(int cell, bool changeCharactor) {
     Save();
 }
 
-// One golden ticket for passing the start, and a fresh board under the piece.
+// One golden ticket for passing the start, and a fresh board under the piece: granted as the piece passes, with the
+// board's renewal, so that a kill during the flight can neither lose the ticket nor give it twice.
 void MarbleMissionCharactor::GrantStart(Action<> onCompleted) {
-    const auto board = Board();
-    const Vec3 from = board ? board->GetNode().Position() : GetNode().Position();
-    FlyMissionReward(RewardType::GolenTicket, 1, from, RewardType::GolenTicket, [onCompleted] {
+    Trade pass;
+    pass.Require(!Missions().MarbleMissionComplete).Write([] {
         auto& player = DataManager::PlayerInfo;
         Missions().SetMarbleMissionComplete(true);
         player.SetRealGoldenTicket(player.RealGoldenTicket + 1);
         MissionManager::Instance().InitMarbleMission();
+    });
+    if (pass.Make() != PlayDataResult::Success) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    const auto board = Board();
+    const Vec3 from = board ? board->GetNode().Position() : GetNode().Position();
+    FlyMissionReward(RewardType::GolenTicket, 1, from, RewardType::GolenTicket, [onCompleted] {
         if (const auto board = Board()) {
             board->InitMarbleBoard();
             board->_marbleCharactor->ChangeCharactor();
         }
-        Save();
         if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
         if (onCompleted) onCompleted();
     });
@@ -268,16 +276,21 @@ void MarbleMissionCharactor::AskReward(Ref<MarbleMissionItem> cell) {
                                           BtnStringType::Double_GetReward);
 }
 
+// The box's answer is the claim: the cell's goods, its renewed song and the cell done are one trade at that tap.
 void MarbleMissionCharactor::RewardResult(RewardType type, int amount, int cell) {
-    const auto board = Board();
-    const Vec3 from = board && board->GetMarbleMissionItem(cell) ? board->GetMarbleMissionItem(cell)->Position()
-                                                                 : GetNode().Position();
-    FlyMissionReward(type, amount, from, RewardType::GolenTicket, [type, amount, cell] {
+    const auto* record = Missions().MarbleMissionInfo.GetMissionInfo(cell);
+    Trade claim;
+    claim.Require(record && !record->IsComplete).Write([type, amount, cell] {
         PlayDataManager::LobbyProc().MissionReward(type, amount);
         MissionManager::Instance().RefreshMarbleMusicMission();
-        if (const auto board = Board()) board->SetMarbleMusicInfo();
         Missions().MarbleMissionInfo.SetMarbleMissionComplete(cell);
-        Save();
+    });
+    if (claim.Make() != PlayDataResult::Success) return;
+    const auto board = Board();
+    if (board) board->SetMarbleMusicInfo();
+    const Vec3 from = board && board->GetMarbleMissionItem(cell) ? board->GetMarbleMissionItem(cell)->Position()
+                                                                 : GetNode().Position();
+    FlyMissionReward(type, amount, from, RewardType::GolenTicket, [] {
         if (const auto board = Board()) board->_marbleCharactor->ChangeCharactor();
     });
 }

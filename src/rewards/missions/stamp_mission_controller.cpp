@@ -3,13 +3,13 @@
 #include "core/assets/addressable_loader.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/mission_queries.h"
 #include "data/queries/music_queries.h"
 #include "data/queries/music_thema_info_utility.h"
 #include "data/queries/tower_queries.h"
-#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/template.h"
@@ -41,15 +41,19 @@ void CloseLobbyPopUps() {
     if (const auto lobby = LobbyScene::Current()) lobby->AllClosePopUp();
 }
 
-// The board is done with: the next one starts empty, and the stamps beyond its slots carry over.
+// The board is done with, inside the trade of its prize: the next one starts empty, and the stamps beyond its slots
+// carry over.
 void FinishBoard(int slots) {
     auto& missions = Missions();
     missions.SetStampGetReward(true);
     missions.SetStampCount(std::max(0, missions.StampMissionCount - slots));
     missions.StampValueClear();
     missions.StampRewardInfo.Clear();
-    OffLineDataManager::Instance().SaveGameData();
     MissionManager::Instance().InitStampMission();
+}
+
+// What the player sees once the board's prize is taken.
+void ShowNextBoard() {
     if (const auto tab = StampMissionController::Instance()) tab->Release();
     CloseLobbyPopUps();
 }
@@ -88,6 +92,16 @@ void StampMissionItem::SetMissionItem(int rewardIndex) {
 
 void StampMissionItem::OnClickGetReward() {
     if (_isGetReward || _useStamp || _oneTimeCheck || !_missionRewardData) return;
+    const int index = _missionRewardData->Index;
+    const auto type = RewardType(_missionRewardData->RewardType);
+    const int amount = _missionRewardData->RewardValue;
+    // The slot is stamped with its goods at the tap; the stamp and the flight show it.
+    Trade stamp;
+    stamp
+        .Require(!Missions().StampRewardInfo.GetStampRewardInfo(index) && StampedCount() < Missions().StampMissionCount)
+        .Write([index] { Missions().StampRewardInfo.SetStampRewardInfo(index); })
+        .Write([type, amount] { PlayDataManager::LobbyProc().MissionReward(type, amount); });
+    if (stamp.Make() != PlayDataResult::Success) return;
     if (const auto tab = StampMissionController::Instance()) tab->SetBlock(true);
     _oneTimeCheck = true;
     _btnSpine->SetActive(false);
@@ -105,17 +119,11 @@ void StampMissionItem::OnStampEvent(const SkeletonEvent& event) {
 }
 
 void StampMissionItem::Stamped() {
-    const int index = _missionRewardData->Index;
     const auto type = RewardType(_missionRewardData->RewardType);
     const int amount = _missionRewardData->RewardValue;
-    FlyMissionReward(type, amount, GetNode().Position(), RewardType::TicketBoost, [index, type, amount] {
-        Missions().StampRewardInfo.SetStampRewardInfo(index);
-        const auto tab = StampMissionController::Instance();
-        // Drawn before the grant's broadcast, so the badges count the new stamp.
-        if (tab) tab->LoadData();
-        PlayDataManager::LobbyProc().MissionReward(type, amount);
-        OffLineDataManager::Instance().SaveGameData();
-        if (tab) {
+    FlyMissionReward(type, amount, GetNode().Position(), RewardType::TicketBoost, [] {
+        if (const auto tab = StampMissionController::Instance()) {
+            tab->LoadData();
             tab->SetBlock(false);
             tab->SetIsAction(true);
         }
@@ -243,11 +251,12 @@ void StampMissionController::OnClickStampEvent() {
             if (_isDefaultReward) break;
             return PreviewReward();
         case MissionState::CompleteWait:
+            if (!TakeBoardReward()) break;
             _btnSpine->SetActive(false);
             _completeSpine->SetActive(true);
             SoundManagerEntryExtension::Play(FXSound::MissionComplete);
             SpineUtility::SetAnimation(_completeSpine, 0, "Intro", false,
-                                       {.complete = Bind(this, &StampMissionController::TakeBoardReward)});
+                                       {.complete = Bind(this, &StampMissionController::ShowBoardReward)});
             return;
         default: break;
     }
@@ -275,27 +284,40 @@ void StampMissionController::PreviewReward() {
     PlayExit::ToNextSong();
 }
 
-void StampMissionController::TakeBoardReward() {
+// The board's prize is taken at the tap, with the board's end; the animations show it.
+bool StampMissionController::TakeBoardReward() {
     const StampMissionInfoCSVData board = *_curStampMission;
     const int slots = int(board.Rewards.size());
     const auto* recipe =
         board.RewardCollection != 0 ? RecipeInfoUtility::GetRecipeInfoData(board.RewardCollection) : nullptr;
+    const int rubies = KeyValueInfoUtility::GetValue<int>("DEFAULT_STAMP_COMPLITE_REWARD");
+    Trade prize;
+    prize.Require(Missions().StampMissionComplete);
     if (recipe) {
-        // Granted at once: the tower's recipe flight only shows it, and a lobby without it must not lose the prize.
-        PlayDataManager::LobbyProc().StampMissionReward(CollectionType(recipe->Recipe), recipe->Index);
-        if (board.Order != kRepeatingBoard) AddTo(Missions().StampMissionOrder, 1);
-        FinishBoard(slots);
-        AnalyticsManager::Instance().LogEvent(fmt::format("Stamp_Mission_Total_Complete_{}", board.Order));
-        if (const auto tower = TowerItemController::Instance()) tower->GetRecipe(CollectionType(recipe->Recipe), {});
+        prize.Write([kind = CollectionType(recipe->Recipe), index = recipe->Index, board] {
+            PlayDataManager::LobbyProc().StampMissionReward(kind, index);
+            if (board.Order != kRepeatingBoard) AddTo(Missions().StampMissionOrder, 1);
+        });
+    } else {
+        prize.Write([rubies] { PlayDataManager::LobbyProc().MissionReward(RewardType::Ruby, rubies); });
+    }
+    prize.Write([slots] { FinishBoard(slots); });
+    if (prize.Make() != PlayDataResult::Success) return false;
+    AnalyticsManager::Instance().LogEvent(
+        fmt::format("Stamp_Mission_Total_Complete_{}", recipe ? board.Order : kRepeatingBoard));
+    _prizeRecipe = recipe ? recipe->Recipe : 0;
+    _prizeRubies = recipe ? 0 : rubies;
+    return true;
+}
+
+void StampMissionController::ShowBoardReward() {
+    if (_prizeRecipe != 0) {
+        ShowNextBoard();
+        if (const auto tower = TowerItemController::Instance()) tower->GetRecipe(CollectionType(_prizeRecipe), {});
         _oneTimeCheck = false;
         return;
     }
-    const int rubies = KeyValueInfoUtility::GetValue<int>("DEFAULT_STAMP_COMPLITE_REWARD");
-    FlyMissionReward(RewardType::Ruby, rubies, GetNode().Position(), RewardType::Ruby, [slots, rubies] {
-        PlayDataManager::LobbyProc().MissionReward(RewardType::Ruby, rubies);
-        FinishBoard(slots);
-        AnalyticsManager::Instance().LogEvent("Stamp_Mission_Total_Complete_10000");
-    });
+    FlyMissionReward(RewardType::Ruby, _prizeRubies, GetNode().Position(), RewardType::Ruby, [] { ShowNextBoard(); });
     _oneTimeCheck = false;
 }
 

@@ -83,7 +83,8 @@ private:
     void SetState(int stamped, int slots);
     void PlaceTemplate();
     void PreviewReward();
-    void TakeBoardReward();
+    bool TakeBoardReward();
+    void ShowBoardReward();
 
     static inline Ref<StampMissionController> _instance;
     Ref<Node> _stampThemaObj;
@@ -91,6 +92,7 @@ private:
     const StampMissionInfoCSVData* _curStampMission = nullptr;
     MissionState _curMissionState = MissionState::None;
     bool _isDefaultReward = false, _oneTimeCheck = false, _isAction = false;
+    int _prizeRecipe = 0, _prizeRubies = 0; // the board's prize, taken at the tap, while it shows
 };
 
 } // namespace KVRT

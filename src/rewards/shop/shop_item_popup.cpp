@@ -6,6 +6,7 @@
 #include "core/scene/scene_loader.h"
 #include "data/play_data/goods.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
@@ -186,9 +187,10 @@ bool ShopItemPopup::Grant(const ShopCSVData& row) {
 }
 
 void ShopItemPopup::OnConfirmBuy() {
-    // The balance may have changed while the question was asked.
-    const bool granted = _shopItem && DataManager::PlayerInfo.Ruby() >= kRubyPrice && Grant(*_shopItem);
-    if (granted) PlayDataManager::LobbyProc().YaroChargeRuby(-kRubyPrice);
+    // The balance may have changed while the question was asked. The goods' own trade and the price are made in the
+    // same frame, so the save at its end holds both; the goods never take rubies, so the price is still there.
+    const bool granted = _shopItem && Balance(Currency::Ruby) >= kRubyPrice && Grant(*_shopItem);
+    if (granted) Trade(LOBBY::CHARGE_RUBY).Pay(Currency::Ruby, kRubyPrice).Make();
     if (!granted) Tell("PURCHASE_ERROR_10");
     if (auto done = std::exchange(_onComplete, {})) done(granted);
     Close();

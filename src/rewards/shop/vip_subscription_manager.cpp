@@ -4,8 +4,8 @@
 
 #include "core/app/game_manager.h"
 #include "data/play_data/goods.h"
+#include "data/play_data/trade.h"
 #include "data/queries/shop_queries.h"
-#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "services/billing/billing_manager.h"
 
@@ -58,12 +58,15 @@ void VipSubscriptionManager::OnPurchaseCompleted(const PurchaseSuccessResponse& 
     const ShopCSVData* row = ShopInfoUtility::GetShopInfoDatabyProductID(response.ProductId);
     const ShopProductInfoCSVData* plan = row && IsSubscription(*row) ? FirstProductOf(row) : nullptr;
     if (plan) {
-        // A plan bought before the last one ends follows it. Saved in the frame of the purchase, with its goods.
-        PlayerInfoData& player = DataManager::PlayerInfo;
-        const DateTime now = GameClock::Now();
-        player.VipSubscriptionEnd = std::max(now, SubscriptionEnd().value_or(now)).AddDays(plan->Value);
-        player.VipSubscriptionBought = now;
-        OffLineDataManager::Instance().SaveGameData();
+        // A plan bought before the last one ends follows it. Granted in the frame of the purchase, with its goods.
+        Trade()
+            .Write([days = plan->Value] {
+                PlayerInfoData& player = DataManager::PlayerInfo;
+                const DateTime now = GameClock::Now();
+                player.VipSubscriptionEnd = std::max(now, SubscriptionEnd().value_or(now)).AddDays(days);
+                player.VipSubscriptionBought = now;
+            })
+            .Make();
     }
     CheckVIP();
 }

@@ -6,6 +6,7 @@
 #include "core/sound/fx_sound.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
@@ -73,15 +74,6 @@ bool WasBought(const ShopCSVData& row) {
 
 } // namespace
 
-std::vector<MaterialPopInfo> CollectionDetailUI::MaterialsInUse() const {
-    std::vector<MaterialPopInfo> list;
-    for (const auto& row :
-         _collectionType == CollectionType::SpecialObject ? _materialPopInfos_specialObj : _materialPopInfos) {
-        list.push_back(row.info);
-    }
-    return list;
-}
-
 void CollectionDetailUI::OnClickEvent() {
     if (_isCrafting || std::exchange(_playBtnOneTimePushCheck, true)) return;
     IsAction = true;
@@ -102,7 +94,9 @@ void CollectionDetailUI::RubyCraft() {
         _playBtnOneTimePushCheck = false;
         return;
     }
-    if (player.Ruby() < _buyMaterialRubyCount) {
+    // The price of this moment: a box opened or a craft made since the panel was drawn changes it.
+    const CraftCost cost = CostNow();
+    if (player.Ruby() < cost.rubies) {
         MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("宝石不足，前往获取"),
                                                    Bind(this, [](CollectionDetailUI& self) {
                                                        self.Close();
@@ -115,20 +109,21 @@ void CollectionDetailUI::RubyCraft() {
         _playBtnOneTimePushCheck = false;
         return;
     }
+    // A special object's golden tickets are paid with its rubies; the free crafts (a VIP's, the tutorial's) take none.
     const int tickets = special && _specialObjectData ? _specialObjectData->GoldenTicketCount : 0;
-    if (player.GoldenTicket() < tickets) {
-        _playBtnOneTimePushCheck = false;
-        return;
-    }
-    if (PlayDataManager::LobbyProc().CraftUseRubyMaterial(_buyMaterialRubyCount, MaterialsInUse()) ==
-        PlayDataResult::Success) {
+    const auto crafted = [record = CraftedRecord(), tickets] {
+        record();
+        auto& player = DataManager::PlayerInfo;
         const int fromReal = std::min(tickets, player.RealGoldenTicket);
         player.SetRealGoldenTicket(player.RealGoldenTicket - fromReal);
         player.SetEventGoldenTicket(player.EventGoldenTicket - (tickets - fromReal));
-        CraftResult(true);
-    } else {
+    };
+    if (player.GoldenTicket() < tickets || PlayDataManager::LobbyProc().CraftUseRubyMaterial(
+                                               cost.rubies, cost.materials, crafted) != PlayDataResult::Success) {
         _playBtnOneTimePushCheck = false;
+        return;
     }
+    ShowCraft();
 }
 
 void CollectionDetailUI::EditionUnlock() {
@@ -140,11 +135,19 @@ void CollectionDetailUI::EditionUnlock() {
     if (rule->chips > 0) {
         const int cost = rule->chips;
         if (YaroStaticManager::YaroCheckSkinChipCount(cost)) {
-            MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("是否花费稀有碎片解锁？"),
-                                                       Bind(this, [cost](CollectionDetailUI& self) {
-                                                           YaroStaticManager::YaroCostSkinChipCount(cost);
-                                                           self.CraftResult(true);
-                                                       }));
+            MessageBoxUtility::MessageBoxConfirmCancel(
+                LanguageUtility::GetDescription("是否花费稀有碎片解锁？"), Bind(this, [cost](CollectionDetailUI& self) {
+                    // Checked again at the confirm: the chips may have been spent since the question.
+                    Trade unlock;
+                    unlock.Require(YaroStaticManager::YaroCheckSkinChipCount(cost))
+                        .Write([cost] { YaroStaticManager::YaroCostSkinChipCount(cost); })
+                        .Write(self.CraftedRecord());
+                    if (unlock.Make() != PlayDataResult::Success) {
+                        return MessageBoxUtility::MessageBoxConfirm(
+                            LanguageUtility::GetDescription("稀有皮肤碎片不足"));
+                    }
+                    self.ShowCraft();
+                }));
         } else {
             MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("稀有皮肤碎片不足"));
         }
@@ -244,23 +247,30 @@ void CollectionDetailUI::PlayAdResultProc(bool rewardResult, RewardAdType type) 
     // A video that ends after the panel has closed finds no entry to craft.
     if (!rewardResult || (!_recipeData && !_specialObjectData)) return;
     if (type == RewardAdType::CraftRemainAd && _collectionType != CollectionType::SpecialObject) {
-        auto& recipes = DataManager::PlayerInfo.RecipeInfo;
-        const int watched = recipes.GetOrAddRecipeInfo(_collectionindex).RemainAdCount + 1;
-        recipes.SstRemainAdCount(_collectionindex, watched);
-        OffLineDataManager::Instance().SaveGameData();
-        AnalyticsManager::Instance().LogEvent(fmt::format("FreeCraft_{0}", watched));
+        const int watched = DataManager::PlayerInfo.RecipeInfo.GetOrAddRecipeInfo(_collectionindex).RemainAdCount + 1;
         const int needed = KeyValueInfoUtility::GetValue<int>("CRAFT_MAKE_AD_COUNT");
+        // The last video and the craft it earns are one trade.
+        Trade video;
+        video.Write([index = _collectionindex, watched] {
+            DataManager::PlayerInfo.RecipeInfo.SstRemainAdCount(index, watched);
+        });
+        if (watched >= needed) video.Write(CraftedRecord());
+        video.Make();
+        AnalyticsManager::Instance().LogEvent(fmt::format("FreeCraft_{0}", watched));
         if (watched < needed) {
             _remainAdCountText->SetText(std::to_string(needed - watched));
         } else {
-            CraftResult(true);
+            ShowCraft();
             AnalyticsManager::Instance().LogEvent("GetFreeCraft_" + std::to_string(_collectionindex));
             AnalyticsManager::Instance().LogEvent("ad_tile_all");
         }
     } else if (type == RewardAdType::CraftCollection) {
         IsAction = true;
-        PlayDataManager::LobbyProc().CraftUseRubyMaterial(0, MaterialsInUse());
-        CraftResult(true);
+        // The video pays instead of rubies; the materials are those held now.
+        if (PlayDataManager::LobbyProc().CraftUseRubyMaterial(0, CostNow().materials, CraftedRecord()) ==
+            PlayDataResult::Success) {
+            ShowCraft();
+        }
     }
 }
 
@@ -341,21 +351,31 @@ void CollectionDetailUI::OnClickPreviewPlay() {
     _playBtnOneTimePushCheck = false;
 }
 
+std::function<void()> CollectionDetailUI::CraftedRecord() const {
+    const int index = _collectionindex;
+    if (_collectionType != CollectionType::SpecialObject) {
+        return [index] { DataManager::PlayerInfo.RecipeInfo.SetRecipeComplete(index, true); };
+    }
+    return [index] { DataManager::PlayerInfo.SpecialTowerInteriorInfo.SetSpecialTowerinteriorComplete(index, true); };
+}
+
 void CollectionDetailUI::CraftResult(bool result) {
     if (!result) {
         _playBtnOneTimePushCheck = false;
         return;
     }
-    auto& player = DataManager::PlayerInfo;
+    Trade().Write(CraftedRecord()).Make();
+    ShowCraft();
+}
+
+void CollectionDetailUI::ShowCraft() {
     _makeEventGroup->SetPosition(Vec3(0));
     _makeEventGroup->SetScale(1);
     _makeCollectionBg->SetSprite(_state == CollectState::CollectRuby ? _specialBgSprite : _normalBGSprite);
     _isCrafting = true;
+    _state = CollectState::CollectComplete;
     if (_collectionType == CollectionType::SpecialObject) {
         const auto* row = _specialObjectData;
-        _state = CollectState::CollectComplete;
-        player.SpecialTowerInteriorInfo.SetSpecialTowerinteriorComplete(_collectionindex, true);
-        OffLineDataManager::Instance().SaveGameData();
         _specialObjCompleteGroup->SetActive(true);
         SpineUtility::SetAnimation(_specialObjCompleteSpine, 0, "Intro", false,
                                    {.complete = Bind(this, [row](CollectionDetailUI& self) {
@@ -371,10 +391,6 @@ void CollectionDetailUI::CraftResult(bool result) {
                                     })});
         return;
     }
-    // Paid, crafted and saved at once: closing the book during the animation loses nothing.
-    _state = CollectState::CollectComplete;
-    player.RecipeInfo.SetRecipeComplete(_collectionindex, true);
-    OffLineDataManager::Instance().SaveGameData();
     const auto list = CollectionListScrollController::Instance();
     const auto icons = list ? list->GetSrpites(_collectionType, _recipeData->SpriteIcon, 0) : SpriteList{};
     _makeCollectionImg->SetSprite(icons.empty() ? nullptr : icons.front());

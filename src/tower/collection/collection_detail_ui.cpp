@@ -162,8 +162,6 @@ Routine CollectionDetailUI::CraftConditionCheck() {
     const bool special = _collectionType == CollectionType::SpecialObject;
     const int towerIndex = special ? _specialObjectData->TowerIndex : _recipeData->TowerIndex;
     const int interiorIndex = special ? _specialObjectData->InteriorIndex : _recipeData->InteriorIndex;
-    const auto& materials = special ? _specialObjectData->MaterialList : _recipeData->MaterialList;
-    const auto& counts = special ? _specialObjectData->MaterialConsumeCounts : _recipeData->MaterialConsumeCounts;
 
     // The tower's sign.
     const TowerInfoCSVData* tower = TowerInfoUtility::GetTowerInfoData(towerIndex);
@@ -216,22 +214,16 @@ Routine CollectionDetailUI::CraftConditionCheck() {
                 _enoghColor);
         allEnough = _goldenTicketInfo.info.isEnough;
     }
-    _buyMaterialRubyCount = 100;
+    const CraftCost cost = CostNow();
+    _buyMaterialRubyCount = cost.rubies;
+    allEnough = allEnough && cost.allEnough;
     for (MaterialPopRow& row : special ? _materialPopInfos_specialObj : _materialPopInfos) {
-        const auto listed = std::ranges::find(materials, row.info.materialIndex);
-        const auto at = std::size_t(listed - materials.begin());
-        if (listed == materials.end() || at >= counts.size()) {
+        const auto listed = std::ranges::find(cost.materials, row.info.materialIndex, &MaterialPopInfo::materialIndex);
+        if (listed == cost.materials.end()) {
             HideRow(row);
-            continue;
+        } else {
+            ShowRow(row, listed->haveCount, listed->needCount, _notEnoghColor, _enoghColor);
         }
-        const int have = player.MaterialInfo.GetOrAddMaterialInfo(row.info.materialIndex).Count;
-        const int need = counts[at];
-        if (have < need) {
-            const auto* material = MaterialInfoUtility::GetMaterialData(row.info.materialIndex);
-            _buyMaterialRubyCount += RubiesFor(material ? material->RubyWeight : 0, need - have);
-            allEnough = false;
-        }
-        ShowRow(row, have, need, _notEnoghColor, _enoghColor);
     }
 
     if (placed && allEnough) {
@@ -252,6 +244,32 @@ Routine CollectionDetailUI::CraftConditionCheck() {
     _materialGroup->SetActive(!special);
     _materialEnoughObj->SetActive(!special && allEnough);
     if (special) _tooltipTxt->SetText(LanguageUtility::GetDescription("CRAFT_TIP_13"));
+}
+
+CollectionDetailUI::CraftCost CollectionDetailUI::CostNow() const {
+    CraftCost cost;
+    const bool special = _collectionType == CollectionType::SpecialObject;
+    if (special ? !_specialObjectData : !_recipeData) return cost;
+    const auto& materials = special ? _specialObjectData->MaterialList : _recipeData->MaterialList;
+    const auto& counts = special ? _specialObjectData->MaterialConsumeCounts : _recipeData->MaterialConsumeCounts;
+    const auto& materialInfo = DataManager::PlayerInfo.MaterialInfo;
+    for (const MaterialPopRow& row : special ? _materialPopInfos_specialObj : _materialPopInfos) {
+        const auto listed = std::ranges::find(materials, row.info.materialIndex);
+        const auto at = std::size_t(listed - materials.begin());
+        if (listed == materials.end() || at >= counts.size()) continue;
+        const int have = materialInfo.GetMatrialCount(row.info.materialIndex), need = counts[at];
+        if (have < need) {
+            const auto* material = MaterialInfoUtility::GetMaterialData(row.info.materialIndex);
+            cost.rubies += RubiesFor(material ? material->RubyWeight : 0, need - have);
+            cost.allEnough = false;
+        }
+        cost.materials.push_back({.useMaterial = true,
+                                  .isEnough = have >= need,
+                                  .materialIndex = row.info.materialIndex,
+                                  .needCount = need,
+                                  .haveCount = have});
+    }
+    return cost;
 }
 
 void CollectionDetailUI::SetNeedMaterialTextColor(Color color) {

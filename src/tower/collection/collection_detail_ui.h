@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -181,11 +182,23 @@ private:
     using RewardAdType = ADManager::RewardAdType;
     void PlayRewardAdVideo(RewardAdType type);
     void PlayAdResultProc(bool rewardResult, RewardAdType type);
+    // What a craft costs at this moment (not when the panel was drawn): 100 rubies and the shortfalls bought, and
+    // each listed material as the player holds it now.
+    struct CraftCost {
+        int rubies = 100;
+        bool allEnough = true;
+        std::vector<MaterialPopInfo> materials;
+    };
+    CraftCost CostNow() const;
+    // The record of what this panel's craft makes, written inside the craft's trade.
+    std::function<void()> CraftedRecord() const;
+    // A craft with no price of its own (or one paid elsewhere) is recorded at once; then it shows.
     void CraftResult(bool result);
+    // Shows a craft that is already made and saved.
+    void ShowCraft();
     void OnCraftAnimationEnd();
     void FinishCraft();
     void Rebuild();
-    std::vector<MaterialPopInfo> MaterialsInUse() const;
 
     static inline Ref<CollectionDetailUI> _instance;
     int _collectionindex = 0, _musicIndex = 0, _dataIndex = 0, _buyMaterialRubyCount = 0;

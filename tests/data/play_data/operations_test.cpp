@@ -145,7 +145,9 @@ TEST_F(Operations, SpendingAndSmallGains) {
         CASE(lobby.ImmeateUseRuby(101), -20, "", {}),
         CASE(lobby.SwapUseRuby(101), -20, "", {}),
         CASE(lobby.CreateTowerGetGold(9), 0, "save 23", {{"gold", 9}}),
-        CASE(lobby.LobbyDoubleGold(9), 0, "save 55", {{"gold", 9}}),
+        // The double-gold offer is taken once, while it is pending.
+        CASE((player.SetDoubleGoldFlag(true), lobby.LobbyDoubleGold(9)), 0, "save 55", {{"gold", 9}}),
+        CASE(lobby.LobbyDoubleGold(9), -1, "", {}),
         CASE(lobby.LobbyTicketBonus(2), 0, "save 56", {{"ticket", 2}}),
         CASE(ingame.InGameUseGoodsContinue(4), 0, "save game1", {{"ruby", -100}}),
         CASE(ingame.InGameUseGoodsContinue(5), -2, "", {}),
@@ -279,18 +281,18 @@ TEST_F(Operations, Shop) {
         CASE(lobby.ChargeGold("SHOP_ITEM_GOLD_2"), 0, "save 18", {{"gold", 1000}, {"vouchers", -298}}),
         CASE(lobby.ChargeGold("gold"), 0, "save 18", {{"gold", 7}, {"ruby", -5}}),
         CASE(lobby.BuyCollectionItem(Item("theme", {Thema})), 0, "save 29", {{"recipe", 1}}),
-        CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 5)), 0, "31 save",
+        CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 5)), 0, "save 31",
              {{"key", 7}, {"ruby", -5}, {"bought", 1}}),
-        CASE(lobby.BuySepcialItem(Item("boost", {TicketBust})), 0, "32 save", {{"stored", 7}, {"bought", 1}}),
-        CASE(lobby.BuyPackageItem(bundle), 0, "13 29 18 37 save",
+        CASE(lobby.BuySepcialItem(Item("boost", {TicketBust})), 0, "save 32", {{"stored", 7}, {"bought", 1}}),
+        CASE(lobby.BuyPackageItem(bundle), 0, "save 13 29 18 37",
              {{"ruby", -43}, {"recipe", 1}, {"gold", 7}, {"adFree", 1}, {"bought", 1}}),
-        CASE(lobby.BuyRecommendedItem(bundle), 0, "13 29 18 37 save",
+        CASE(lobby.BuyRecommendedItem(bundle), 0, "save 13 29 18 37",
              {{"ruby", -43}, {"recipe", 1}, {"gold", 7}, {"bought", 1}}),
-        CASE(lobby.BuyPackageItem(bundle, true), 0, "29 save", {{"recipe", 1}, {"bought", 1}}),
+        CASE(lobby.BuyPackageItem(bundle, true), 0, "save 29", {{"recipe", 1}, {"bought", 1}}),
         CASE(lobby.BuyPackageItem(Item("crate", {Material_1, Material_2, Material_3, Ticket, SlowdownItem})), 0,
-             "33 34 35 30 50 37 save",
+             "save 33 34 35 30 50 37",
              {{"material1", 7}, {"material2", 7}, {"material3", 7}, {"ticket", 7}, {"slow", 7}, {"bought", 1}}),
-        CASE(lobby.BuyRecommendedItem(Item("vip", {VIP})), 0, "57 37 save", {{"vip", 1}, {"bought", 1}}),
+        CASE(lobby.BuyRecommendedItem(Item("vip", {VIP})), 0, "save 57 37", {{"vip", 1}, {"bought", 1}}),
 
         CASE(lobby.ChargeRuby(Item("SHOP_ITEM_55_RUBY", {})), -1, "", {}),
         CASE(lobby.ChargeGold("hollow"), -1, "", {}),
@@ -308,7 +310,7 @@ TEST_F(Operations, Shop) {
         CASE(lobby.ChargeRuby(Item("SHOP_ITEM_330_RUBY", {Ruby})), -1, "", {}),
         CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 101)), -20, "", {}),
         CASE(lobby.BuyPackageItem(Item("dear", {Ruby, Gold}, 101)), -20, "", {}),
-        CASE(lobby.BuyPackageItem(Item("dear", {Thema}, 101), true), 0, "29 save", {{"recipe", 1}, {"bought", 1}}),
+        CASE(lobby.BuyPackageItem(Item("dear", {Thema}, 101), true), 0, "save 29", {{"recipe", 1}, {"bought", 1}}),
     });
 
     const ShopCSVData limited = Item("limited", {Ticket}, 5, 2);
@@ -328,7 +330,7 @@ TEST_F(Operations, CraftingAndChannelGrants) {
         CASE(lobby.CraftUseRuby(100), 0, "27", {{"ruby", -100}}),
         CASE(lobby.CraftUseRuby(101), -1, "", {}),
         CASE(lobby.CraftUseRubyMaterial(101, materials), -1, "", {}),
-        CASE(lobby.CraftUseRubyMaterial(0, {}), 0, "54", {}),
+        CASE(lobby.CraftUseRubyMaterial(0, {}), 0, "save 54", {}),
         CASE(lobby.CraftUseMaterial(nullptr), -1, "", {}),
         CASE(lobby.YaroAddTicket(3), 0, "save 30", {{"ticket", 3}}),
         CASE(lobby.YaroAddBoxKey(3), 0, "save 31", {{"key", 3}}),
@@ -338,8 +340,20 @@ TEST_F(Operations, CraftingAndChannelGrants) {
     });
 
     for (const int index : {1, 2, 3}) player.MaterialInfo.SetMaterialCount(index, 5);
-    Check(
-        CASE(lobby.CraftUseRubyMaterial(4, materials), 0, "27", {{"ruby", -4}, {"material1", -2}, {"material2", -5}}));
+    bool crafted = false;
+    Check(CASE(lobby.CraftUseRubyMaterial(4, materials, [&] { crafted = true; }), 0, "save 27",
+               {{"ruby", -4}, {"material1", -2}, {"material2", -5}}));
+    EXPECT_TRUE(crafted);
+
+    // The counts of a list drawn earlier than the balance: a material granted since is kept, one spent since is
+    // not paid twice, and what the craft makes is written only with its price.
+    const std::vector<MaterialPopInfo> drawn{{true, true, 1, 2, 5}};
+    player.MaterialInfo.SetMaterialCount(1, 9);
+    Check(CASE(lobby.CraftUseRubyMaterial(0, drawn), 0, "save 54", {{"material1", -2}}));
+    player.MaterialInfo.SetMaterialCount(1, 1);
+    crafted = false;
+    Check(CASE(lobby.CraftUseRubyMaterial(0, drawn, [&] { crafted = true; }), -1, "", {}));
+    EXPECT_FALSE(crafted);
     const std::vector<MaterialPopInfo> enough{{true, true, 3, 4, 5}};
     Check(CASE(lobby.CraftUseMaterial(&enough), 0, "28", {{"material3", -4}}));
 }
