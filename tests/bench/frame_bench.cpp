@@ -9,6 +9,7 @@
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
+#include "engine/render/screen.h"
 #include "support/frames.h"
 
 namespace bench {
@@ -94,6 +95,7 @@ void MeasureDrawnSongFrames() {
     constexpr int kFramesPerDrawn = 16;
     BareFrame bareFrame(TheScreen());
     DrawList list;
+    Samples painted;
     for (const Look& look : kLooks) {
         EnterDensestSong(look, true);
         Samples game, bare;
@@ -103,6 +105,7 @@ void MeasureDrawnSongFrames() {
             const double time = Milliseconds(Application::Step);
             if (!TheScreen().watched) return;
             game.Add(time);
+            painted.Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
             // The frame just drawn, as it stands.
             Stage::Build(list);
             bareFrame.Copy(list);
@@ -113,6 +116,10 @@ void MeasureDrawnSongFrames() {
         Report(fmt::format("the game's mean (bare SDL {:.2f} ms)", bare.Mean()), game.Mean(), "ms");
         Report(fmt::format("the slowest of its {} drawn frames", game.Count()), game.Max(), "ms", AtMost(16.7));
     }
+    Report(fmt::format("screens that a drawn song frame paints, the background's fill and the kept copy's included, "
+                       "median (most {:.2f})",
+                       painted.Max()),
+           painted.Median(), "screens");
 }
 
 void MeasureSongList() {

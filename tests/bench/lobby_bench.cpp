@@ -4,6 +4,8 @@
 #include "bench/game.h"
 #include "data/save/local_game_data.h"
 #include "engine/app/application.h"
+#include "engine/base/clock.h"
+#include "engine/base/time.h"
 #include "engine/canvas/stage.h"
 #include "engine/platform/files.h"
 #include "engine/render/damage.h"
@@ -44,24 +46,39 @@ void ScrollToThreeFloors() {
 }
 
 // Stands in for a device that has taken each texture's pixels as it drew them, so that damage counts only what is
-// new since the frame before. A real device replaces the stand-ins with copies of its own.
+// new since the frame before, and where each is opaque is known. A real device replaces the stand-ins with copies of
+// its own.
 void TakeUploads(const DrawList& list) {
     for (const DrawCall& call : list.Calls()) {
-        if (!call.paint.texture) continue;
-        if (!call.paint.texture->deviceCopy) call.paint.texture->deviceCopy = std::make_unique<Texture::DeviceCopy>();
-        call.paint.texture->TakeChanges();
+        Texture* texture = call.paint.texture;
+        if (!texture) continue;
+        if (!texture->deviceCopy) {
+            texture->deviceCopy = std::make_unique<Texture::DeviceCopy>();
+            texture->Pixels();
+            texture->ReleasePixels();
+        }
+        texture->TakeChanges();
     }
 }
 
+double Screens(double pixels) {
+    return pixels / (double(Screen::Width()) * Screen::Height());
+}
+
 void MeasureLobbyFrame() {
-    constexpr int kFrames = 1800;
+    constexpr int kFrames = 1800, kIdleFrames = 120;
     InLobbyOf(kTowerSave, [] {
         ScrollToThreeFloors();
         DrawList list, before;
         Stage::Build(list);
         TakeUploads(list);
-        Samples times, calls, redrawn;
+        Samples times, calls, redrawn, painted, idleRedrawn;
         const Vec2 size = Screen::Size();
+        const auto share = [&](const Damage& damage) {
+            double area = 0;
+            for (const Rect& rect : damage.areas) area += rect.width * rect.height;
+            return damage.whole ? 100 : 100 * area / (size.x * size.y);
+        };
         for (int frame = 0; frame < kFrames; ++frame) {
             std::swap(list, before);
             const double start = ProcessorMilliseconds();
@@ -71,18 +88,33 @@ void MeasureLobbyFrame() {
             calls.Add(double(list.Calls().size()));
             const Damage damage = FindDamage(before, list, size);
             TakeUploads(list);
-            double area = 0;
-            for (const Rect& rect : damage.areas) area += rect.width * rect.height;
-            redrawn.Add(damage.whole ? 100 : 100 * area / (size.x * size.y));
+            redrawn.Add(share(damage));
+            painted.Add(Screens(PaintedPixels(list)));
+        }
+        // Left alone, the lobby asks for few frames, each of which has moved on by as much more.
+        const int idleRate = Time::IdleFrameRate();
+        if (idleRate <= 0) throw std::runtime_error("the lobby asks for no idle frame rate");
+        for (int frame = 0; frame < kIdleFrames; ++frame) {
+            std::swap(list, before);
+            Clock::Advance(1.0 / idleRate);
+            Application::RunFrame(1.0 / idleRate);
+            Stage::Build(list);
+            idleRedrawn.Add(share(FindDamage(before, list, size)));
+            TakeUploads(list);
         }
         Report("lobby frame with the tower in view, without rasterising, 99th percentile", times.Percentile(99), "ms",
                AtMost(1));
         Report(fmt::format("its median; the slowest of {} frames {:.2f} ms", times.Count(), times.Max()),
                times.Median(), "ms");
         Report("draw calls in the lobby with the tower in view, most", calls.Max(), "", AtMost(60));
+        Report("screens painted by a whole frame of it, the background's fill included, most", painted.Max(), "screens",
+               AtMost(3));
         Report(fmt::format("share of the screen drawn again when nobody touches it, median (99th percentile {:.0f} %)",
                            redrawn.Percentile(99)),
                redrawn.Median(), "%");
+        Report(fmt::format("the same at its idle rate of {} frames a second, median (99th percentile {:.0f} %)",
+                           idleRate, idleRedrawn.Percentile(99)),
+               idleRedrawn.Median(), "%", AtMost(60));
     });
 }
 

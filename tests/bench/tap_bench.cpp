@@ -7,6 +7,8 @@
 #include <optional>
 #include <thread>
 
+#include <pthread.h>
+
 #include "bench/figures.h"
 #include "bench/game.h"
 #include "engine/app/application.h"
@@ -15,6 +17,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/platform/desktop/desktop.h"
+#include "engine/platform/desktop/sdl_audio_device.h"
 #include "gamemode/notes/guitar_note_base.h"
 #include "support/frames.h"
 
@@ -105,8 +108,8 @@ public:
 
 private:
     void Pull(const std::stop_token& stop) {
-        // As the sound device's own thread asks for itself.
-        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+        // As the sound device's own thread does.
+        PrioritiseSound();
         const int frames = AudioDeviceInfo().optimalBufferSize;
         const auto period =
             std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(double(frames) / kRate));
@@ -199,6 +202,9 @@ void MeasureTapToSound() {
             land();
         }
     }
+    // Back to an ordinary thread for the measurements that follow.
+    const sched_param usual{};
+    pthread_setschedparam(pthread_self(), SCHED_OTHER, &usual);
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_NORMAL);
     const Samples pullsLate = device.TakePullsLate();
     AudioDevice::Install<FakeAudioDevice>();

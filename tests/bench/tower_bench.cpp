@@ -12,6 +12,7 @@
 #include "data/state/data_manager.h"
 #include "engine/app/application.h"
 #include "engine/platform/file_writer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
 #include "support/frames.h"
@@ -62,7 +63,7 @@ double HeapKilobytes() {
 
 // `stride` floors a frame, each frame rasterised on software GL. At one floor a frame, every frame brings a floor into
 // view and culls one.
-Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride) {
+Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride, Samples* painted = nullptr) {
     Node& content = *tower.ContentRect();
     TheScreen().watched = true;
     const float x = content.AnchoredPosition().x;
@@ -74,6 +75,7 @@ Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int st
             frames.Add(Milliseconds([] { test::RunFrames(1); }));
             mostActive = std::max(mostActive, ActiveFloors(tower));
             mostMade = std::max(mostMade, int(tower.GetTowerList().size()));
+            if (painted) painted->Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
         }
     }
     TheScreen().watched = false;
@@ -101,11 +103,15 @@ void MeasureTallTower() {
     Sweep(*tower, mostActive, mostMade, 3);
     const std::size_t nodes = Node::LiveCount();
     const double heap = HeapKilobytes();
-    const Samples frames = Sweep(*tower, mostActive, mostMade, 1);
+    Samples painted;
+    const Samples frames = Sweep(*tower, mostActive, mostMade, 1, &painted);
     Report("a frame scrolling a floor a frame to the ground and back, on software GL, 99th percentile",
            frames.Percentile(99), "ms", AtMost(16.7));
     Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
     Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
+    Report(fmt::format("screens that a frame of it paints, the background's fill included, median (most {:.2f})",
+                       painted.Max()),
+           painted.Median(), "screens", AtMost(3));
     Report("visitors waiting on the floors", double(tower->TowerSuportUI()->Shown().size()), "");
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     // The top floor keeps its view wherever the player looks; the rest are records until they come near.

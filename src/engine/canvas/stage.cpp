@@ -142,7 +142,7 @@ void Draw(const StageItem& item, const Affine& toWindow, DrawList& list) {
 void DrawAll(DrawList& list) {
     const auto camera = Camera::Main();
     const Affine toWindow = WorldToWindow();
-    list.Begin(camera ? camera->Background() : Color::Black());
+    list.Begin(camera ? camera->Background() : Color::Black(), Screen::Size());
     for (const StageItem& item : Stage::Items()) {
         try {
             Draw(item, toWindow, list);

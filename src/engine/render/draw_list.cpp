@@ -8,6 +8,17 @@ namespace {
 
 // Room for a busy frame, so that none has to grow the buffers.
 constexpr std::size_t kVertexRoom = 1 << 15, kIndexRoom = 1 << 16, kPieceRoom = 1 << 11, kBatchRoom = 1 << 8;
+// The cells of a tall window, and the bare rows between its opaque pictures.
+constexpr std::size_t kCellRoom = 1 << 12, kBareRoom = 1 << 8;
+
+double Area(std::span<const Vertex> outline) {
+    double twice = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i].position, b = outline[(i + 1) % outline.size()].position;
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
 
 } // namespace
 
@@ -20,13 +31,18 @@ DrawList::DrawList() {
     _vertices.reserve(kVertexRoom);
     _pieceIndices.reserve(kIndexRoom);
     _indices.reserve(kIndexRoom);
+    _keptIndices.reserve(kIndexRoom);
+    _cover.reserve(kCellRoom);
+    _covered.reserve(kCellRoom);
+    _bare.reserve(kBareRoom);
     _pieces.reserve(kPieceRoom);
     _batches.reserve(kBatchRoom);
     _calls.reserve(kBatchRoom);
 }
 
-void DrawList::Begin(Color background) {
+void DrawList::Begin(Color background, Vec2 size) {
     _background = background;
+    _size = size;
     _vertices.clear();
     _pieceIndices.clear();
     _indices.clear();
@@ -75,7 +91,7 @@ void DrawList::AddSection(Paint paint, std::span<const int> indices, int firstVe
     if (indexCount == 0) return;
 
     const int piece = int(_pieces.size());
-    _pieces.push_back({box, firstIndex, indexCount});
+    _pieces.push_back({paint, box, firstIndex, indexCount});
     if (Batch* batch = FindBatch(paint, box)) {
         _pieces[batch->lastPiece].next = piece;
         batch->lastPiece = piece;
@@ -113,14 +129,38 @@ DrawList::Batch* DrawList::FindBatch(Paint paint, const Box& box) {
 }
 
 void DrawList::End() {
+    HideCovered();
     for (const Batch& batch : _batches) {
         const int firstIndex = int(_indices.size());
         for (int piece = batch.firstPiece; piece >= 0; piece = _pieces[piece].next) {
             const auto first = _pieceIndices.begin() + _pieces[piece].firstIndex;
             _indices.insert(_indices.end(), first, first + _pieces[piece].indexCount);
         }
-        _calls.push_back({batch.paint, firstIndex, int(_indices.size()) - firstIndex});
+        if (int(_indices.size()) > firstIndex)
+            _calls.push_back({batch.paint, firstIndex, int(_indices.size()) - firstIndex});
     }
+}
+
+double PaintedPixels(const DrawList& list, std::span<const Rect> areas) {
+    constexpr float kFar = 1e9f;
+    const Rect everywhere[]{{-kFar, -kFar, 2 * kFar, 2 * kFar}};
+    if (areas.empty()) areas = everywhere;
+    double painted = 0;
+    for (const Rect& area : areas) {
+        for (const Rect& bare : list.Bare()) {
+            const Rect inside = bare.Intersection(area);
+            if (!inside.IsEmpty()) painted += double(inside.width) * inside.height;
+        }
+        for (const DrawCall& call : list.Calls()) {
+            const auto indices = list.Indices(call);
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const auto& v = list.Vertices();
+                const Vertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
+                painted += Area(ClippedTriangle(a, b, c, area).Corners());
+            }
+        }
+    }
+    return painted;
 }
 
 } // namespace engine

@@ -12,7 +12,8 @@ struct DrawCall {
     int firstIndex = 0, indexCount = 0;
 };
 
-// A frame's triangles in window pixels, y down, already cut to their masks and gathered into few calls.
+// A frame's triangles in window pixels, y down, already cut to their masks and gathered into few calls. What opaque
+// triangles drawn later cover is left out, since software rasterising pays for every layer of every pixel.
 // It keeps its memory from frame to frame, and is good until the game runs again.
 class DrawList {
 public:
@@ -26,12 +27,16 @@ public:
 
     DrawList();
 
-    void Begin(Color background);
+    // On a screen of `size` window pixels.
+    void Begin(Color background, Vec2 size);
     // Meshes come back to front. One joins an earlier call with its paint when it overlaps nothing drawn since.
     void Add(const Mesh& mesh, const Placement& placement);
+    // Leaves out the triangles, or the parts of large ones, that opaque triangles added later hide.
     void End();
 
     Color Background() const { return _background; }
+    // Where nothing opaque is drawn, which the background has to fill first.
+    std::span<const Rect> Bare() const { return _bare; }
     std::span<const Vertex> Vertices() const { return _vertices; }
     // Into `Vertices`.
     std::span<const int> Indices(const DrawCall& call) const {
@@ -53,6 +58,7 @@ private:
     };
     // One section of one mesh, chained to the next of its batch.
     struct Piece {
+        Paint paint;
         Box box;
         int firstIndex, indexCount, next = -1;
     };
@@ -66,12 +72,37 @@ private:
     void AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip);
     Batch* FindBatch(Paint paint, const Box& box);
 
+    // Cells of the screen, all inclusive.
+    struct Span {
+        int firstColumn, lastColumn, firstRow, lastRow;
+        int Count() const { return (lastColumn - firstColumn + 1) * (lastRow - firstRow + 1); }
+    };
+
+    // In draw_list_cover.cpp.
+    void HideCovered();
+    void MarkCover(int piece);
+    void MarkCover(std::span<const Vertex> outline, const Vertex* mapped, const Texture* texture);
+    Rect Cell(int column, int row) const;
+    Span CellsUnder(std::span<const int> triangle) const;
+    bool IsHidden(int piece, int column, int row) const;
+    int HiddenCells(int piece, const Span& cells) const;
+    void Cut(int piece, std::span<const int> triangles);
+
     Color _background;
+    Vec2 _size{0};
     std::vector<Vertex> _vertices;
-    std::vector<int> _pieceIndices, _indices;
+    std::vector<int> _pieceIndices, _indices, _keptIndices;
+    // For each cell of the screen, the last piece that covers it with opaque triangles, or -1.
+    std::vector<int> _cover, _covered;
+    int _columns = 0, _rows = 0;
+    std::vector<Rect> _bare;
     std::vector<Piece> _pieces;
     std::vector<Batch> _batches;
     std::vector<DrawCall> _calls;
 };
+
+// The pixels that drawing `list` paints, the background's fill included, inside `areas` if any are given: every layer
+// of every pixel counts, since a software rasteriser pays for each.
+double PaintedPixels(const DrawList& list, std::span<const Rect> areas = {});
 
 } // namespace engine

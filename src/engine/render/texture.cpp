@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -25,6 +26,12 @@ std::vector<Color32> Crop(std::span<const Color32> pixels, int width, PixelRect 
     return cut;
 }
 
+constexpr int kBlock = 8, kWordBits = 64;
+
+int WordsPerRow(int width) {
+    return ((width + kBlock - 1) / kBlock + kWordBits - 1) / kWordBits;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color) {
@@ -40,6 +47,8 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
     if (width <= 0 || height <= 0 || _pixels.size() != std::size_t(width) * height) {
         throw std::invalid_argument("A texture's pixels do not match its size");
     }
+    // Here rather than when a frame first asks, which must not allocate.
+    MapOpacity();
 }
 
 Texture::Texture(int width, int height, Source source) : _width(width), _height(height), _source(std::move(source)) {
@@ -50,12 +59,52 @@ std::span<const Color32> Texture::Pixels() const {
     if (_pixels.empty()) {
         _pixels = _source();
         _pixels.resize(std::size_t(_width) * _height, {0, 0, 0, 0});
+        if (!_opacityKnown) MapOpacity();
     }
     return _pixels;
 }
 
 void Texture::ReleasePixels() {
     if (_source) _pixels = std::vector<Color32>();
+}
+
+void Texture::MapOpacity() const {
+    const int words = WordsPerRow(_width), columns = (_width + kBlock - 1) / kBlock,
+              rows = (_height + kBlock - 1) / kBlock;
+    _opaqueBlocks.assign(std::size_t(words) * rows, 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            bool opaque = true;
+            for (int y = row * kBlock; opaque && y < std::min(_height, (row + 1) * kBlock); ++y) {
+                const Color32* line = &_pixels[std::size_t(y) * _width];
+                for (int x = column * kBlock; opaque && x < std::min(_width, (column + 1) * kBlock); ++x) {
+                    opaque = line[x].a == 255;
+                }
+            }
+            if (opaque) _opaqueBlocks[std::size_t(row) * words + column / kWordBits] |= 1ull << (column % kWordBits);
+        }
+    }
+    _opacityKnown = true;
+}
+
+bool Texture::IsOpaque(PixelRect area) const {
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.width, _width), bottom = std::min(area.y + area.height, _height);
+    if (left >= right || top >= bottom) return false;
+    if (!_opacityKnown && !_pixels.empty()) MapOpacity();
+    if (!_opacityKnown) return false;
+    const int words = WordsPerRow(_width);
+    const int first = left / kBlock, last = (right - 1) / kBlock;
+    for (int row = top / kBlock; row <= (bottom - 1) / kBlock; ++row) {
+        const std::uint64_t* line = &_opaqueBlocks[std::size_t(row) * words];
+        for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
+            const int from = std::max(first - word * kWordBits, 0),
+                      to = std::min(last - word * kWordBits, kWordBits - 1);
+            const std::uint64_t wanted = (to == kWordBits - 1 ? ~0ull : (1ull << (to + 1)) - 1) & ~((1ull << from) - 1);
+            if ((line[word] & wanted) != wanted) return false;
+        }
+    }
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {
@@ -66,7 +115,10 @@ std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {
                                  area.width, area.height,
                                  [source = _source, width = _width, area] { return Crop(source(), width, area); })
                            : std::make_shared<Texture>(area.width, area.height, Crop(Pixels(), _width, area));
-    if (_source && held) texture->_pixels = Crop(_pixels, _width, area);
+    if (_source && held) {
+        texture->_pixels = Crop(_pixels, _width, area);
+        texture->MapOpacity();
+    }
     texture->_colorless = _colorless;
     return texture;
 }
@@ -83,6 +135,7 @@ std::span<Color32> Texture::Edit(PixelRect area) {
         _changes = {left, top, right - left, bottom - top};
     }
     _greyStale = true;
+    _opacityKnown = false;
     return _pixels;
 }
 

@@ -76,12 +76,20 @@ public:
     void ReleasePixels();
     std::unique_ptr<DeviceCopy> deviceCopy;
 
+    // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
+    bool IsOpaque(PixelRect area) const;
+
 private:
+    void MapOpacity() const;
+
     int _width, _height;
     Source _source;
     mutable std::vector<Color32> _pixels;
     PixelRect _changes;
     std::unique_ptr<Texture> _grey;
+    // A bit for each block of 8 x 8 pixels, set where all of them are opaque; rows of whole words.
+    mutable std::vector<std::uint64_t> _opaqueBlocks;
+    mutable bool _opacityKnown = false;
     bool _greyStale = true, _colorless = false, _spare = false;
 };
 

@@ -42,5 +42,26 @@ TEST(Texture, ASpriteOnItsOwnCopiesItsRegionAndLetsTheAtlasGo) {
     EXPECT_EQ(made, 3) << "the copy kept its pixels after the device had them";
 }
 
+// Which of its areas are opaque is known from its pixels, also after the device has taken them and they have gone.
+TEST(Texture, KnowsWhereItIsOpaque) {
+    std::vector<Color32> pixels(64 * 32, Color32{10, 20, 30, 255});
+    pixels[5 * 64 + 40].a = 254; // one pixel lets a little through
+    const auto texture = std::make_shared<Texture>(64, 32, [pixels] { return pixels; });
+    EXPECT_FALSE(texture->IsOpaque({0, 0, 8, 8})) << "before anyone has seen the pixels";
+    texture->Pixels();
+    texture->ReleasePixels();
+    const struct {
+        PixelRect area;
+        bool opaque;
+    } cases[]{{{0, 0, 32, 32}, true},  {{0, 8, 64, 24}, true},   {{36, 0, 8, 8}, false},
+              {{30, 0, 34, 6}, false}, {{-4, -4, 20, 20}, true}, {{64, 0, 8, 8}, false}};
+    for (const auto& [area, opaque] : cases) {
+        EXPECT_EQ(texture->IsOpaque(area), opaque)
+            << area.x << " " << area.y << " " << area.width << " " << area.height;
+    }
+    texture->Edit({40, 5, 1, 1})[5 * 64 + 40].a = 255;
+    EXPECT_TRUE(texture->IsOpaque({0, 0, 64, 32})) << "after an edit";
+}
+
 } // namespace
 } // namespace engine

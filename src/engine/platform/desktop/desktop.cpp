@@ -7,6 +7,8 @@
 
 #include <malloc.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include "engine/app/application.h"
@@ -98,6 +100,10 @@ void ReadDebugConsole() {
 } // namespace
 
 void PrioritiseInput() {
+    // A loaded machine wakes even a favoured ordinary thread milliseconds late. The loop sleeps between frames and
+    // waits for the rasteriser's threads within them, so it takes no core for itself.
+    const sched_param lowest{.sched_priority = sched_get_priority_min(SCHED_RR)};
+    if (pthread_setschedparam(pthread_self(), SCHED_RR, &lowest) == 0) return;
     // Without the right to, the thread goes on as it was.
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
 }

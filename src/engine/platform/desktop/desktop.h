@@ -9,7 +9,8 @@ namespace engine {
 class Window;
 
 // Puts the calling thread, which takes the touches and starts their sounds, ahead of the machine's other work, as the
-// sound device's own thread is: a tap that waits behind a busy machine sounds late.
+// sound device's own thread is: a tap that waits behind a busy machine sounds late. Where the system allows, it is
+// scheduled in real time, below the sound thread; else it only goes before the machine's usual work.
 void PrioritiseInput();
 
 // Makes this process a desktop program: a window, sound, and the real form of every service.

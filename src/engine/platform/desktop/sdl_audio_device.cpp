@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace engine {
@@ -29,8 +31,18 @@ private:
 
 } // namespace
 
+void PrioritiseSound() {
+    const sched_param above{.sched_priority = sched_get_priority_min(SCHED_RR) + 1};
+    if (pthread_setschedparam(pthread_self(), SCHED_RR, &above) != 0) {
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
+    }
+}
+
 SdlAudioDevice::SdlAudioDevice() {
     const auto fill = [](void* self, Uint8* stream, int bytes) {
+        // SDL's thread asks only for what an ordinary thread may have.
+        thread_local const bool prioritised = (PrioritiseSound(), true);
+        (void)prioritised;
         static_cast<SdlAudioDevice*>(self)->Mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
     };
     const SDL_AudioSpec wanted{.freq = kRate,

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+// Called on the thread that mixes: has it scheduled in real time where the system allows, ahead of the frame loop (see
+// `PrioritiseInput`). On a busy machine even a favoured ordinary thread wakes milliseconds late for its buffer, and
+// the taps sound late or break up.
+void PrioritiseSound();
+
 class SdlAudioDevice : public AudioDevice {
 public:
     // Throws when the machine has no sound device.

@@ -109,7 +109,10 @@ void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(_renderer, clip);
     SetDrawColor(list.Background());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(_renderer, clip);
+    const auto bare = list.Bare();
+    _bare.resize(bare.size());
+    std::ranges::transform(bare, _bare.begin(), [](const Rect& r) { return SDL_FRect{r.x, r.y, r.width, r.height}; });
+    SDL_RenderFillRectsF(_renderer, _bare.data(), int(_bare.size()));
     for (const DrawCall& call : list.Calls()) {
         const auto indices = list.Indices(call);
         if (indices.empty()) continue;
@@ -154,6 +157,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     _drawn = list;
     _drawnSize = {area.w, area.h};
     _stale = false;
+    _painted = 0;
     if (damage.IsNone()) return false;
 
     const bool surrounded = area.x > 0 || area.y > 0;
@@ -165,6 +169,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     };
     if (damage.whole || !KeepReady(area)) {
         _keptValid = false;
+        _painted = PaintedPixels(list);
         SDL_RenderSetViewport(_renderer, &area);
         if (surrounded) surround();
         Fill(list, nullptr);
@@ -173,9 +178,12 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
 
     SDL_SetRenderTarget(_renderer, _kept);
     SDL_RenderSetViewport(_renderer, nullptr);
+    _painted = double(area.w) * area.h;
     if (!_keptValid) {
         Fill(list, nullptr);
+        _painted += PaintedPixels(list);
     } else {
+        _painted += PaintedPixels(list, damage.areas);
         for (const Rect& part : damage.areas) {
             const SDL_Rect clip{int(std::floor(part.x)), int(std::floor(part.y)),
                                 int(std::ceil(part.x + part.width)) - int(std::floor(part.x)),

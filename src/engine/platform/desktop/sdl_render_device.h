@@ -23,6 +23,8 @@ public:
     std::shared_ptr<Texture> ReadPixels() override;
     // The renderer's copy of a texture, uploaded if need be; for measuring against plain SDL.
     SDL_Texture* Native(Texture& texture) { return Uploaded(texture); }
+    // The window pixels that the last `Draw` painted, counted as `PaintedPixels` does, with the kept copy's.
+    double LastPainted() const { return _painted; }
 
 private:
     SDL_Rect Area() const;
@@ -35,10 +37,12 @@ private:
     SDL_Point _origin{0, 0};
     Color _surround = Color::Black();
     std::vector<int> _indices;
+    std::vector<SDL_FRect> _bare;
     DrawList _drawn;
     SDL_Point _drawnSize{0, 0};
     SDL_Texture* _kept = nullptr;
     bool _stale = true, _keptValid = false;
+    double _painted = 0;
 };
 
 } // namespace engine

@@ -1,0 +1,278 @@
+// What a frame need not draw. The screen is cut into cells; a cell is covered by the last piece whose opaque
+// triangles hold it whole, and nothing drawn before that piece shows there. A triangle behind covered cells is left
+// out, and a large one that is hidden only in part is cut down to the rows of cells where it shows.
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCell = 32;
+// A triangle over fewer cells than this is drawn whole or not at all: cutting it would save too little.
+constexpr int kCutCells = 8;
+// Only a piece that covers this many cells hides anything. A small one would save little, and when it moves the
+// large pictures cut around it would change far beyond it: a still screen is drawn again only where it moves.
+constexpr std::size_t kLeastCover = 16;
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Twice the signed area; positive when the outline turns one way throughout, negative the other, else 0.
+float Turning(std::span<const Vertex> outline) {
+    float sign = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i].position, b = outline[(i + 1) % outline.size()].position,
+                   c = outline[(i + 2) % outline.size()].position;
+        const float turn = Cross(b - a, c - b);
+        if (turn == 0 || (sign != 0 && (turn > 0) != (sign > 0))) return 0;
+        sign = turn;
+    }
+    return sign;
+}
+
+bool Holds(std::span<const Vertex> outline, float turning, Vec2 point) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i].position, b = outline[(i + 1) % outline.size()].position;
+        if (Cross(b - a, point - a) * turning < 0) return false;
+    }
+    return true;
+}
+
+// The texture coordinate of a point, from the affine map that the triangle `corners` gives.
+class UvMap {
+public:
+    explicit UvMap(const Vertex* corners) : _origin(corners[0]) {
+        const Vec2 p1 = corners[1].position - _origin.position, p2 = corners[2].position - _origin.position;
+        const float det = Cross(p1, p2);
+        _valid = std::abs(det) > 1e-6f;
+        if (!_valid) return;
+        // The inverse of the matrix whose columns are p1 and p2.
+        const Vec2 row0 = Vec2(p2.y, -p2.x) / det, row1 = Vec2(-p1.y, p1.x) / det;
+        const Vec2 u1 = corners[1].uv - _origin.uv, u2 = corners[2].uv - _origin.uv;
+        _du = {u1.x * row0.x + u2.x * row1.x, u1.x * row0.y + u2.x * row1.y};
+        _dv = {u1.y * row0.x + u2.y * row1.x, u1.y * row0.y + u2.y * row1.y};
+    }
+
+    bool IsValid() const { return _valid; }
+    Vec2 operator()(Vec2 point) const {
+        const Vec2 d = point - _origin.position;
+        return _origin.uv + Vec2(glm::dot(_du, d), glm::dot(_dv, d));
+    }
+
+private:
+    Vertex _origin;
+    Vec2 _du{0}, _dv{0};
+    bool _valid = false;
+};
+
+} // namespace
+
+Rect DrawList::Cell(int column, int row) const {
+    const Vec2 min{float(column) * kCell, float(row) * kCell};
+    return Rect::Between(min, glm::min(min + kCell, _size));
+}
+
+void DrawList::HideCovered() {
+    _columns = int(std::ceil(_size.x / kCell));
+    _rows = int(std::ceil(_size.y / kCell));
+    _bare.clear();
+    if (_columns <= 0 || _rows <= 0) return;
+    _cover.assign(std::size_t(_columns * _rows), -1);
+    for (int piece = 0; piece < int(_pieces.size()); ++piece) MarkCover(piece);
+
+    for (int row = 0; row < _rows; ++row) {
+        for (int column = 0; column < _columns;) {
+            if (_cover[std::size_t(row * _columns + column)] >= 0) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < _columns && _cover[std::size_t(row * _columns + column)] < 0) ++column;
+            _bare.push_back(Rect::Between(Cell(first, row).Min(), Cell(column - 1, row).Max()));
+        }
+    }
+
+    _keptIndices.clear();
+    for (int piece = 0; piece < int(_pieces.size()); ++piece) {
+        Piece& each = _pieces[piece];
+        const int first = int(_keptIndices.size());
+        const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
+        // The triangles to cut, one after another, are cut together.
+        std::size_t cutFrom = 0, cutTo = 0;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Span cells = CellsUnder(indices.subspan(i, 3));
+            const int hidden = HiddenCells(piece, cells);
+            if (hidden > 0 && hidden < cells.Count() && cells.Count() >= kCutCells) {
+                cutTo = i + 3;
+                continue;
+            }
+            Cut(piece, indices.subspan(cutFrom, cutTo - cutFrom));
+            cutFrom = cutTo = i + 3;
+            if (hidden < cells.Count()) {
+                _keptIndices.insert(_keptIndices.end(), indices.begin() + std::ptrdiff_t(i),
+                                    indices.begin() + std::ptrdiff_t(i + 3));
+            }
+        }
+        Cut(piece, indices.subspan(cutFrom, cutTo - cutFrom));
+        each.firstIndex = first;
+        each.indexCount = int(_keptIndices.size()) - first;
+    }
+    std::swap(_pieceIndices, _keptIndices);
+}
+
+// The piece's opaque triangles, and the quads that pairs of them make, cover the cells that they hold whole.
+void DrawList::MarkCover(int piece) {
+    const Piece& each = _pieces[piece];
+    if (each.paint.blend != BlendMode::Normal || each.box.right - each.box.left < kCell ||
+        each.box.bottom - each.box.top < kCell) {
+        return;
+    }
+    const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
+    const auto opaque = [&](int index) { return _vertices[index].color.a == 255; };
+    _covered.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (!opaque(a) || !opaque(b) || !opaque(c)) continue;
+        const Vertex triangle[]{_vertices[a], _vertices[b], _vertices[c]};
+        // A quad drawn as two triangles shares its diagonal, so the cells across that are held by neither alone.
+        if (i + 5 < indices.size()) {
+            const int next[]{indices[i + 3], indices[i + 4], indices[i + 5]};
+            const int corners[]{a, b, c};
+            int shared = 0, other = -1;
+            for (const int index : next) {
+                if (std::ranges::find(corners, index) != std::end(corners)) {
+                    ++shared;
+                } else {
+                    other = index;
+                }
+            }
+            const UvMap map(triangle);
+            if (shared == 2 && opaque(other) && map.IsValid() &&
+                glm::all(glm::lessThan(glm::abs(map(_vertices[other].position) - _vertices[other].uv), Vec2(1e-4f)))) {
+                // The new corner goes into the edge that the two share.
+                Vertex quad[4];
+                int count = 0;
+                for (int k = 0; k < 3; ++k) {
+                    quad[count++] = triangle[k];
+                    const int from = corners[k], to = corners[(k + 1) % 3];
+                    if (std::ranges::find(next, from) != std::end(next) &&
+                        std::ranges::find(next, to) != std::end(next)) {
+                        quad[count++] = _vertices[other];
+                    }
+                }
+                if (Turning(quad) != 0) {
+                    MarkCover(quad, triangle, each.paint.texture);
+                    i += 3;
+                    continue;
+                }
+            }
+        }
+        MarkCover(triangle, triangle, each.paint.texture);
+    }
+    if (_covered.size() < kLeastCover) return;
+    for (const int cell : _covered) _cover[std::size_t(cell)] = piece;
+}
+
+// `mapped` names the triangle that gives the texture's place for the whole outline.
+void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, const Texture* texture) {
+    const float turning = Turning(outline);
+    if (turning == 0) return;
+    Vec2 low = outline[0].position, high = low;
+    for (const Vertex& corner : outline) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    const UvMap map(mapped);
+    if (texture && !map.IsValid()) return;
+    const int firstColumn = std::max(int(std::floor(low.x / kCell)), 0);
+    const int lastColumn = std::min(int(std::ceil(high.x / kCell)), _columns) - 1;
+    const int firstRow = std::max(int(std::floor(low.y / kCell)), 0);
+    const int lastRow = std::min(int(std::ceil(high.y / kCell)), _rows) - 1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const Rect cell = Cell(column, row);
+            const Vec2 corners[]{cell.Min(), {cell.Max().x, cell.y}, cell.Max(), {cell.x, cell.Max().y}};
+            if (!std::ranges::all_of(corners, [&](Vec2 corner) { return Holds(outline, turning, corner); })) continue;
+            if (texture) {
+                Vec2 uvLow = map(corners[0]), uvHigh = uvLow;
+                for (const Vec2 corner : corners) {
+                    uvLow = glm::min(uvLow, map(corner));
+                    uvHigh = glm::max(uvHigh, map(corner));
+                }
+                // Linear filtering reaches the next pixel out.
+                const Vec2 size(texture->Width(), texture->Height());
+                const glm::ivec2 from = glm::ivec2(glm::floor(uvLow * size)) - 1;
+                const glm::ivec2 to = glm::ivec2(glm::ceil(uvHigh * size)) + 1;
+                if (!texture->IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y})) continue;
+            }
+            _covered.push_back(row * _columns + column);
+        }
+    }
+}
+
+DrawList::Span DrawList::CellsUnder(std::span<const int> triangle) const {
+    Vec2 low = _vertices[triangle[0]].position, high = low;
+    for (const int index : triangle) {
+        low = glm::min(low, _vertices[index].position);
+        high = glm::max(high, _vertices[index].position);
+    }
+    Span cells;
+    cells.firstColumn = std::clamp(int(std::floor(low.x / kCell)), 0, _columns - 1);
+    cells.lastColumn = std::clamp(int(std::ceil(high.x / kCell)) - 1, cells.firstColumn, _columns - 1);
+    cells.firstRow = std::clamp(int(std::floor(low.y / kCell)), 0, _rows - 1);
+    cells.lastRow = std::clamp(int(std::ceil(high.y / kCell)) - 1, cells.firstRow, _rows - 1);
+    return cells;
+}
+
+bool DrawList::IsHidden(int piece, int column, int row) const {
+    return _cover[std::size_t(row * _columns + column)] > piece;
+}
+
+int DrawList::HiddenCells(int piece, const Span& cells) const {
+    int hidden = 0;
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column)
+            hidden += IsHidden(piece, column, row);
+    }
+    return hidden;
+}
+
+// Row by row of cells, each triangle's stretches that show. Within a row the triangles keep their order, and the
+// rows do not overlap, so the picture stays the same; a change in a few rows leaves the others' triangles alike.
+void DrawList::Cut(int piece, std::span<const int> triangles) {
+    if (triangles.empty()) return;
+    Span all = CellsUnder(triangles.first(3));
+    for (std::size_t i = 3; i < triangles.size(); i += 3) {
+        const Span cells = CellsUnder(triangles.subspan(i, 3));
+        all.firstRow = std::min(all.firstRow, cells.firstRow);
+        all.lastRow = std::max(all.lastRow, cells.lastRow);
+    }
+    for (int row = all.firstRow; row <= all.lastRow; ++row) {
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            const Span cells = CellsUnder(triangles.subspan(i, 3));
+            if (row < cells.firstRow || row > cells.lastRow) continue;
+            const Vertex a = _vertices[triangles[i]], b = _vertices[triangles[i + 1]], c = _vertices[triangles[i + 2]];
+            for (int column = cells.firstColumn; column <= cells.lastColumn;) {
+                if (IsHidden(piece, column, row)) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column <= cells.lastColumn && !IsHidden(piece, column, row)) ++column;
+                const ClippedTriangle part(a, b, c, Rect::Between(Cell(first, row).Min(), Cell(column - 1, row).Max()));
+                const auto corners = part.Corners();
+                if (corners.size() < 3) continue;
+                const int start = int(_vertices.size());
+                _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+                for (int k = 2; k < int(corners.size()); ++k) {
+                    _keptIndices.insert(_keptIndices.end(), {start, start + k - 1, start + k});
+                }
+            }
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/platform/display.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kSky = Color::Hex(0x4DB8FF), kMint = Color::Hex(0x3DD6B0), kCoral = Color::Hex(0xFF6B6B);
+
+// A picture with a window through it, `hole` given in its pixels.
+std::shared_ptr<Sprite> Framed(PixelRect hole) {
+    auto texture = std::make_shared<Texture>(40, 40, Color32{255, 248, 236, 255});
+    auto pixels = texture->Edit();
+    for (int y = hole.y; y < hole.y + hole.height; ++y) {
+        for (int x = hole.x; x < hole.x + hole.width; ++x) pixels[std::size_t(y) * 40 + x].a = 0;
+    }
+    return std::make_shared<Sprite>(std::move(texture));
+}
+
+class CoverTest : public CanvasFixture {
+protected:
+    int Triangles() {
+        int count = 0;
+        const DrawList& list = Draw();
+        for (const DrawCall& call : list.Calls()) count += int(list.Indices(call).size()) / 3;
+        return count;
+    }
+};
+
+// What lies wholly behind an opaque picture drawn later is left out, and only that.
+TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {
+    Panel(root, "Behind", {100, 100}).Get<Image>()->SetColor(kMint);
+    Image& front = *Panel(root, "Front", {400, 400}).Get<Image>();
+    const struct {
+        const char* what;
+        float alpha;
+        std::optional<PixelRect> hole;
+        bool hidden;
+    } cases[]{{"opaque", 1, {}, true},
+              {"faded", 0.98f, {}, false},
+              {"with a window over it", 1, PixelRect{16, 16, 8, 8}, false},
+              {"with a window beside it", 1, PixelRect{2, 2, 6, 6}, true}};
+    for (const auto& [what, alpha, hole, hidden] : cases) {
+        SCOPED_TRACE(what);
+        front.SetColor(kCoral.WithAlpha(alpha));
+        front.SetSprite(hole ? Framed(*hole) : nullptr);
+        EXPECT_EQ(Triangles(), hidden ? 2 : 4);
+    }
+}
+
+// A large picture that is covered in part is cut down to where it shows, and the background is filled only where
+// nothing opaque lies: the frame paints little more than the screen, and looks as it would with every layer drawn.
+TEST_F(CoverTest, AFrameLooksTheSameWithLessPainted) {
+    OffscreenDisplay display;
+    RenderDevice& device = display.Device();
+    Panel(root, "Sky", {720, 1000}, {0, 140}).Get<Image>()->SetColor(kSky);
+    Image& cloud = *Panel(root, "Cloud", {600, 500}, {-60, 200}).Get<Image>();
+    cloud.SetColor(Color::White().WithAlpha(0.5f));
+    Image& front = *Panel(root, "Front", {400, 600}, {40, -100}).Get<Image>();
+    front.SetSprite(Framed({30, 4, 6, 10}));
+    Panel(root, "Badge", {60, 60}, {300, -600}).Get<Image>()->SetColor(kMint);
+
+    const DrawList& list = Draw();
+    const double screen = double(Screen::Size().x) * Screen::Size().y;
+    double bare = 0;
+    for (const Rect& area : list.Bare()) bare += double(area.width) * area.height;
+    EXPECT_NEAR(bare / screen, 280.0 * 720 / screen, 0.01) << "the strip that the sky leaves";
+    EXPECT_LT(PaintedPixels(list) / screen, 1.5) << "every layer would be 2.2 screens";
+
+    device.Draw(list);
+    const auto culled = device.ReadPixels();
+    // The same, with nothing quite opaque.
+    front.SetColor(Color::White().WithAlpha(254.f / 255));
+    root.Find("Sky")->Get<Image>()->SetColor(kSky.WithAlpha(254.f / 255));
+    EXPECT_GT(PaintedPixels(Draw()) / screen, 2.2);
+    device.Draw(Draw());
+    const auto whole = device.ReadPixels();
+    int differ = 0;
+    for (std::size_t i = 0; i < culled->Pixels().size(); ++i) {
+        const Color32 a = culled->Pixels()[i], b = whole->Pixels()[i];
+        differ += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+} // namespace
+} // namespace engine
