@@ -118,6 +118,56 @@ protected:
     }
 };
 
+// All that a roll does is written in the frame in which the die is thrown; the walk that follows only shows it.
+TEST_F(MarbleBoard, ARollIsWrittenWholeAsTheDieIsThrown) {
+    auto& player = DataManager::PlayerInfo;
+    const auto open = [](int cell) { return !Missions().MarbleMissionInfo.GetMissionInfo(cell)->IsComplete; };
+    const auto throwDie = [](int from, int dice) {
+        Missions().SetCurMarbleIndex(from);
+        Missions().SetDice(true);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(dice);
+    };
+    {
+        SCOPED_TRACE("past the start onto it");
+        const int tickets = player.RealGoldenTicket, song = Missions().MarbleMissionMusicIndex;
+        throwDie(18, 6);
+        EXPECT_FALSE(Missions().IsGetDice);
+        EXPECT_EQ(Missions().CurMarbleIndex, 0);
+        EXPECT_EQ(player.RealGoldenTicket, tickets + 1);
+        EXPECT_FALSE(open(0)) << "the start's own event applies on the fresh board";
+        EXPECT_TRUE(open(18) && open(23)) << "a fresh board";
+        EXPECT_NE(Missions().MarbleMissionMusicIndex, song);
+        RunSeconds(10);
+    }
+    {
+        SCOPED_TRACE("onto a die");
+        const int song = Missions().MarbleMissionMusicIndex;
+        throwDie(2, 1);
+        EXPECT_FALSE(open(3));
+        EXPECT_TRUE(Missions().IsGetDice) << "the die's roll is owed until it is thrown";
+        EXPECT_EQ(Missions().MarbleMissionMusicIndex, song);
+        RunSeconds(10);
+    }
+    {
+        SCOPED_TRACE("onto a portal");
+        throwDie(8, 1);
+        EXPECT_FALSE(open(9));
+        EXPECT_FALSE(Missions().IsGetDice);
+        EXPECT_GE(Missions().CurMarbleIndex, 10);
+        EXPECT_LE(Missions().CurMarbleIndex, 13);
+        RunSeconds(10);
+    }
+    {
+        SCOPED_TRACE("with no roll owed");
+        Missions().SetDice(false);
+        const int cell = Missions().CurMarbleIndex;
+        Board().SetTestDiceSpot(3);
+        EXPECT_EQ(Missions().CurMarbleIndex, cell);
+        EXPECT_FALSE(Board()._diceGroup->IsActiveSelf());
+    }
+}
+
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
     auto& player = DataManager::PlayerInfo;
     player.SetRealGoldenTicket(2);
