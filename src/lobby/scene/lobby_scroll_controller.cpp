@@ -159,7 +159,7 @@ void LobbyScrollController::Arrive(Page page, bool isAnimation) {
     if (page == Page::Shop) GreetCustomer(isAnimation);
     // A roll is made whole as it is thrown. A page left during the walk, or a kill, leaves what it wrote: a roll
     // that a die cell gave is thrown on the next visit, and a reward cell's question is asked again.
-    if (page == Page::Marble) {
+    if (page == Page::Marble && _marbleMissionController) {
         if (DataManager::MissionInfo.IsGetDice) {
             _marbleMissionController->SetDiceSpot();
         } else {
