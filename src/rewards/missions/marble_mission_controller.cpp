@@ -249,7 +249,11 @@ void MarbleMissionController::SetDiceSpotCount() {
 void MarbleMissionController::AskOpenReward() {
     if (_marbleCharactor->IsMoving()) return;
     if (const auto cell = MarbleRoll::OpenReward()) {
-        if (const auto item = GetMarbleMissionItem(*cell)) _marbleCharactor->AskReward(item);
+        if (const auto item = GetMarbleMissionItem(*cell)) {
+            // As the piece's landing does.
+            item->SetMarleIcon(item->EventType(), false);
+            _marbleCharactor->AskReward(item);
+        }
     }
 }
 

@@ -264,6 +264,7 @@ TEST_F(MarbleBoardLeft, AnUnansweredRewardCellAsksAgainAndPaysOnce) {
     const int gold = player.Gold();
     TurnTo(LobbyScrollType::Marble, 0.2f);
     RunSeconds(1);
+    EXPECT_FALSE(Board().GetMarbleMissionItem(4)->_rewardIconGroup->IsActiveSelf()) << "as on landing";
     TapAndSettle("MessageBox/Cancel");
     ASSERT_TRUE(RunUntil([&] { return player.Gold() != gold; }, 5));
     EXPECT_EQ(player.Gold(), gold + 50);
