@@ -88,11 +88,13 @@ Routine InGameResultPopup::DoubleGold() {
     EndOffer();
 }
 
-// An answered offer goes at once: under the flying goods, which take every touch, it would still look pressable.
+// An answered offer goes at once: under the flying goods, which take every touch, it would still look pressable. One
+// answered while it was still sliding in goes when they have landed.
 void InGameResultPopup::EndOffer() {
     _isOfferOpen = false;
     _bottomGroup->DisAppearAction();
     FlyGoods(Bind(this, [](InGameResultPopup& self) {
+        self._bottomGroup->DisAppearAction();
         self._buttonGroup->AppearAction();
         self.ReleaseGuard();
     }));
