@@ -80,6 +80,7 @@ Routine InGameResultPopup::DoubleGold() {
                                        })
                                        .Make();
     if (doubled != PlayDataResult::Success) co_return EndOffer();
+    _bottomGroup->DisAppearAction();
     const auto counter = RowOf(RewardType::BonusGold).counter;
     counter->AddCount(_goldTotal);
     _goldTotal *= 2;
@@ -87,8 +88,11 @@ Routine InGameResultPopup::DoubleGold() {
     EndOffer();
 }
 
+// An answered offer goes at once: under the flying goods, which take every touch, it would still look pressable. One
+// answered while it was still sliding in goes when they have landed.
 void InGameResultPopup::EndOffer() {
     _isOfferOpen = false;
+    _bottomGroup->DisAppearAction();
     FlyGoods(Bind(this, [](InGameResultPopup& self) {
         self._bottomGroup->DisAppearAction();
         self._buttonGroup->AppearAction();

@@ -208,20 +208,19 @@ void DailyRewardPopup::Claim() {
         cell->SetGetAnimation();
         delay = cell->GetAnimationTime();
     }
-    // Icons fly to counters that have already changed: they count up as the icons land.
+    // Icons fly to counters that have already changed: they count up as the icons land. The gift is paid, so the
+    // window goes with the check mark and the icons fly over a lobby that already takes touches.
     const auto goods = GoodsGetManager::Instance();
     if (IsKnownKind(kind) && amount > 0) {
-        goods->SetGoodsGetAnimation(GoodsType(kind), objMainUIGroup->Position(), amount, true, true, true);
+        goods->SetGoodsGetAnimation(GoodsType(kind), objMainUIGroup->Position(), amount, false, true, true);
         _isGoodsWaiting = true;
     }
     Invoke(Bind(this,
                 [day](DailyRewardPopup& self) {
-                    const auto landed = [popup = Ref(self)] {
-                        if (popup) popup->Close();
-                    };
                     self._isGoodsWaiting = false;
-                    GoodsGetManager::Instance()->StartGoodsGetAnimation(kIconsCloseDelay, landed);
+                    GoodsGetManager::Instance()->StartGoodsGetAnimation(kIconsCloseDelay, {});
                     AnalyticsManager::Instance().LogEvent(fmt::format("Attendance_Count_{}", day));
+                    self.Close();
                 }),
            delay);
 }

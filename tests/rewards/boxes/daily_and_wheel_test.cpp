@@ -40,10 +40,10 @@ TEST_F(DailyAndWheel, AVipTakesTheVipColumnAndAnUnknownKindOnlyCountsTheDay) {
     EXPECT_EQ(TextOf("Day1/Count"), "x200");
     TapAndSettle("TakeReward");
     PressBack();
-    RunSeconds(0.5);
-    EXPECT_TRUE(FindShown("DailyRewardPopup/Group")) << "the back key waits for the goods to land";
-    ASSERT_TRUE(RunUntil([] { return !FindShown("DailyRewardPopup/Group"); }, 20));
-    RunSeconds(1);
+    RunFrames(2);
+    EXPECT_TRUE(FindShown("DailyRewardPopup/Group")) << "the back key waits for the check mark";
+    ASSERT_TRUE(RunUntil([] { return !FindShown("DailyRewardPopup/Group"); }, 1)) << "and the window goes with it";
+    RunSeconds(4);
     EXPECT_EQ(Player().Gold(), gold + 200);
 
     Fill(tables.DAILYREWARD, "Index,RewardType,Count,VipRewardType,VipCount", "1,1,10,1,20 2,42,5,42,5");
