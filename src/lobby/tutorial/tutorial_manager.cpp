@@ -29,7 +29,7 @@ namespace KVRT {
 namespace {
 
 constexpr int kOpeningPhase = 1, kShopPhase = 10, kSwipePhase = 11, kClosingPhase = 12, kCraftPhase = 14;
-constexpr int kFirstSongPhase = 3, kBuildPhase = 4, kGiftPhase = 17, kMaterialPhase = 18;
+constexpr int kFirstSongPhase = 3, kBuildPhase = 4, kGiftPhase = 17, kMaterialPhase = 18, kBoardPhase = 19;
 constexpr float kMenuHideDelay = 0.25f, kCraftStartWait = 2, kLobbyRecheckDelay = 1.5f;
 constexpr int kGoldKeysAfterMissions = 2, kTicketsForTheFirstBuild = 3;
 
@@ -91,6 +91,13 @@ bool IsLessonGone(int phase) {
     if (phase == kGiftPhase) return !BonusBoxUtility::IsBoxFull();
     if (phase == kMaterialPhase) return FindActive("OpenBox").empty();
     return false;
+}
+
+// The board's lesson points at the Board button, which the complete café brings: it waits until that is there, on
+// whichever page the lobby shows, rather than point at nothing.
+bool IsBoardButtonThere() {
+    const auto lobby = LobbyScene::Current();
+    return lobby && lobby->_marbleButton && lobby->_marbleButton->IsActiveSelf();
 }
 
 } // namespace
@@ -174,6 +181,7 @@ bool TutorialManager::CheckTutorial(CheckType type) {
             continue;
         }
         if (!IsVaildTrigger(*row)) continue;
+        if (row->Index == kBoardPhase && !IsBoardButtonThere()) continue;
         chosen = row;
         break;
     }

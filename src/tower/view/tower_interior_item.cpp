@@ -499,7 +499,12 @@ Routine TowerInteriorItem::Finishing(Ref<TowerInteriorItem> self, TowerInteriorT
     if (complete) complete();
 
     slot.StartSupport();
-    if (const auto lobby = LobbyScene::Current()) lobby->CheckDahshBoardNotice();
+    if (const auto lobby = LobbyScene::Current()) {
+        lobby->CheckDahshBoardNotice();
+        // The first tower's last object opens the marble board, whatever follows: the floor's celebration, or a
+        // lesson that starts in its place.
+        lobby->RefreshMarbleButton();
+    }
     co_await AfterFinish(self);
 }
 

@@ -594,7 +594,6 @@ void TowerItemController::OpenFloorCompletePop(int toweridx, int floorIdx) {
     if (const auto lobby = LobbyScene::Current()) {
         lobby->CheckShareNotice();
         lobby->SetCollectionNotice();
-        lobby->RefreshMarbleButton();
     }
 }
 
