@@ -350,9 +350,11 @@ void TowerItemController::ViewFloor(Vec2) {
     if (!_contentsRect) return;
     const float y =
         _landing >= 0 ? _baseOffset * float(_landing) + kViewOffset : std::abs(_contentsRect->AnchoredPosition().y);
+    // The lowest floor that shows at the foot of the view: one further down would hold a tower's atlas for nothing,
+    // and is built as soon as its top comes into view.
     const int b = int((y - _maskOffset) / _baseOffset);
     const int floors = int(_floors.size());
-    const Viewed now{std::max(b - 1, 0), std::min(b + 2, floors - 1), floors,
+    const Viewed now{std::max(b, 0), std::min(b + 2, floors - 1), floors,
                      _towerSupportUI ? _towerSupportUI->Shown().size() : 0};
     if (now == _viewed) return;
     const auto near = [&now](int p) { return p >= now.from && p <= now.to; };
