@@ -375,6 +375,13 @@ void TowerItemController::ViewFloor(Vec2) {
         if (view) view->SetActiveIcon(true);
     }
     _viewed = now;
+    // A tower none of whose floors is in being any more gives its pictures back: a drag through a tall tower would
+    // else keep every tower's atlas.
+    std::vector<int> inBeing;
+    for (const Floor& floor : _floors) {
+        if (floor.node) inBeing.push_back(floor.tower);
+    }
+    TowerManager::Instance().KeepTowerObjectsOf(inBeing);
 }
 
 int TowerItemController::FloorInView() const {
