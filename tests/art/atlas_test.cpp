@@ -50,6 +50,24 @@ TEST(Atlas, ASheetArrivesAsSpritesWithCleanEdges) {
     EXPECT_EQ(LoadSprite("Test/none"), nullptr);
 }
 
+// A few pictures copied out of an atlas, as the book copies a skin's tiles, hold the same pixels and leave the atlas
+// and its page unloaded: in a window every page loaded goes to the graphics device whole.
+TEST(Atlas, CopiesOfAFewPicturesLeaveTheAtlasUnloaded) {
+    const std::string_view names[] = {"tap_1", "none", "hold_head"};
+    const auto copies = Atlas::Copies("Notes/Default", names);
+    ASSERT_EQ(copies.size(), 2u);
+    for (const std::string& held : Assets::HeldAddresses()) EXPECT_EQ(held.find("Notes/Default"), held.npos) << held;
+
+    const auto original = LoadSprite("Notes/Default/tap_1");
+    const Sprite& copy = *copies[0];
+    EXPECT_EQ(copy.size, original->size);
+    EXPECT_EQ(copy.region, (PixelRect{0, 0, original->region.width, original->region.height}));
+    for (const auto& [x, y] : {std::pair{0, 0}, {copy.region.width / 2, copy.region.height / 3}}) {
+        EXPECT_EQ(copy.texture->At(x, y), original->texture->At(original->region.x + x, original->region.y + y));
+    }
+    EXPECT_TRUE(Atlas::Copies("Notes/Nothing", names).empty());
+}
+
 TEST(Atlas, ASmallScreenGetsTheSamePicturesInFewerTexels) {
     const std::pair<float, float> texelsByScale[] = {{2, 2}, {1, 1.5f}, {0.75f, 1}};
     const Vec2 iconSize = LoadSprite("Icons/gold")->size;

@@ -2,6 +2,7 @@
 #include "core/scene/scene_base.h"
 #include "data/player_fixture.h"
 #include "data/queries/language_utility.h"
+#include "engine/assets/assets.h"
 #include "tower/collection/collection_detail_ui.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/collection/collection_list_scroll_controller.h"
@@ -143,6 +144,16 @@ TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
 }
 
 // A count of a thousand and more reads in thousands, to one decimal rounded, with no ".0"; below, the count itself.
+// A skin's pictures are copied once for the book's grid and its pages, and its atlas is never loaded for them.
+TEST_F(Collection, ASkinsPicturesAreCopiedOnceAndShared) {
+    StateOf(Type::NoteSkin, 2);
+    const auto list = CollectionListScrollController::Instance();
+    const auto first = list->GetSrpites(Type::NoteSkin, "Neon", 0), again = list->GetSrpites(Type::NoteSkin, "Neon", 0);
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(first, again);
+    for (const std::string& held : Assets::HeldAddresses()) EXPECT_EQ(held.find("Notes/Neon"), held.npos) << held;
+}
+
 TEST_F(Collection, CountsReadInThousandsRoundedToOneDecimal) {
     const std::pair<float, const char*> cases[] = {{0, "0"},       {999, "999"},     {1000, "1K"},     {1040, "1K"},
                                                    {1050, "1.1K"}, {1500, "1.5K"},   {1949, "1.9K"},   {1960, "2K"},

@@ -674,8 +674,9 @@ TEST_F(TallTower, VisitorsOfFloorsFlickedIntoViewStandOverTheirSlots) {
     EXPECT_LT(view()->GetTowerList().front()->FloorIndex(), kFloors - 10); // the flicks went a long way down
 }
 
-// A tower's pictures come with its first floor near the view: a lobby that opens on the top floors holds only their
-// towers' templates, and the rest arrive as the player scrolls down to them.
+// A tower's pictures come with its first floor near the view and go once none of its floors is: a lobby that opens
+// on the top floors holds only their towers' templates, and a scroll down through every tower holds no more than
+// those of the floors in view and the current tower's.
 TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
     const int towers = TowerInfoUtility::TowerInfoTableData().Count();
     Stack(2 * towers);
@@ -683,8 +684,11 @@ TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
     const auto templates = [this] { return int(tower.GetNode().ChildCount()); };
     // The three towers of the floors in view, and the café's that the first lobby, on its first floor, built.
     EXPECT_LE(templates(), 4);
-    for (int p = 2 * towers - 1; p >= 0; --p) Look(p);
-    EXPECT_EQ(templates(), towers);
+    for (int p = 2 * towers - 1; p >= 0; --p) {
+        Look(p);
+        EXPECT_LE(templates(), 4) << "with floor " << p << " in view";
+        EXPECT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
+    }
 }
 
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player

@@ -88,7 +88,12 @@ bool Application::IsPaused() {
 std::shared_ptr<Texture> Application::ReadScreen() {
     Stage::Layout();
     DrawStage();
-    return Display::Instance().Device().ReadPixels();
+    RenderDevice& device = Display::Instance().Device();
+    auto picture = device.ReadPixels();
+    // A game that nobody watches draws only for such pictures, and keeps none of the textures they drew: else every
+    // screen captured would leave its pictures on the device.
+    if (!Display::Instance().IsWatched()) device.LetGo();
+    return picture;
 }
 
 void Application::Redraw() {

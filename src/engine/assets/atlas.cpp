@@ -4,16 +4,20 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/platform/picture.h"
 
 namespace engine {
 
-Atlas::Atlas(const std::string& address, std::string_view index) : _address(address) {
+Atlas::Atlas(const std::string& address, std::string_view index)
+    : Atlas(address, index, [](const std::string& page) { return Assets::Load<Texture>(page); }) {}
+
+Atlas::Atlas(const std::string& address, std::string_view index, const PageSource& pageSource) : _address(address) {
     const auto json = nlohmann::json::parse(index);
     const std::string folder = address.substr(0, address.rfind('/') + 1);
 
     std::vector<std::shared_ptr<Texture>> pages;
     for (const std::string page : json.at("pages")) {
-        pages.push_back(Assets::Load<Texture>(folder + page));
+        pages.push_back(pageSource(folder + page));
         if (!pages.back()) throw std::runtime_error("the page " + page + " is missing");
     }
     for (const auto& [name, entry] : json.at("sprites").items()) {
@@ -28,6 +32,27 @@ Atlas::Atlas(const std::string& address, std::string_view index) : _address(addr
 
 std::shared_ptr<Atlas> Atlas::Load(std::string_view path) {
     return Assets::Load<Atlas>(fmt::format("AssetBundle/Dynamic/Atlas/{}.spriteatlas", path));
+}
+
+std::vector<std::shared_ptr<Sprite>> Atlas::Copies(std::string_view path, std::span<const std::string_view> names) {
+    const std::string address = fmt::format("AssetBundle/Dynamic/Atlas/{}.spriteatlas", path);
+    const auto index = Assets::ReadBytes(address);
+    if (!index) return {};
+    std::vector<std::shared_ptr<Sprite>> copies;
+    try {
+        const Atlas atlas(address, *index, [](const std::string& page) {
+            auto bytes = Assets::ReadBytes(page);
+            return bytes ? OpenPng(page, std::move(*bytes)) : nullptr;
+        });
+        for (const std::string_view name : names) {
+            if (const auto found = atlas._sprites.find(name); found != atlas._sprites.end()) {
+                copies.push_back(found->second.OnItsOwn());
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read {}: {}", address, error.what());
+    }
+    return copies;
 }
 
 std::shared_ptr<Sprite> Atlas::Find(std::string_view name) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,10 @@ public:
 
     // By its folder below content/art/atlas: "Kit", "IconAtlas/Icon_Tower". Null when there is none.
     static std::shared_ptr<Atlas> Load(std::string_view path);
+    // Copies of a few of its pictures, each in a texture of its own, read from its pages without loading the atlas:
+    // its pages never go to the graphics device, and a copy decodes its page only when first drawn. Those it lacks are
+    // left out.
+    static std::vector<std::shared_ptr<Sprite>> Copies(std::string_view path, std::span<const std::string_view> names);
 
     // Null when it has no such sprite; `Get` also logs that as an error.
     std::shared_ptr<Sprite> Find(std::string_view name);
@@ -25,6 +31,9 @@ public:
     std::vector<std::string> SpriteNames() const;
 
 private:
+    using PageSource = std::function<std::shared_ptr<Texture>(const std::string& address)>;
+    Atlas(const std::string& address, std::string_view index, const PageSource& pages);
+
     std::string _address;
     std::map<std::string, Sprite, std::less<>> _sprites;
 };

@@ -21,6 +21,8 @@ public:
     virtual void Prepare(Texture& texture) = 0;
     // What was last drawn.
     virtual std::shared_ptr<Texture> ReadPixels() = 0;
+    // Lets go of the copies of the textures that the last `Draw` drew, and has the next one draw everything.
+    virtual void LetGo() {}
 };
 
 } // namespace engine

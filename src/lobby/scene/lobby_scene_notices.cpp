@@ -251,8 +251,9 @@ Routine LobbyScene::CheckRouletteUseRemainTime() {
 }
 
 Routine LobbyScene::CheckRouletteIntroPop() {
-    if (!_showRouletteIntroPop || !_roulettePopup) co_return;
+    if (!_showRouletteIntroPop) co_return;
     OnOpenRoulettePop();
+    if (!_roulettePopup) co_return;
     _showRouletteIntroPop = false;
     FloatingButtonVisiblitiyUtility::SetRouletteIntroShown();
     _roulettePopup->OnClose.Add(Bind(this, &LobbyScene::OnRouletteIntroClosed));

@@ -51,8 +51,6 @@ const ShopCSVData* ChooseShopOffer(ShopPopUpType type, bool isRandom, int forceI
 // Only what must exist before it opens is built here: the option popup follows the save's broadcasts from its creation.
 void LobbyScene::CreatePopUp() {
     Popup(_optionPopup);
-    _roulettePopup = RoulettePopup::CreatePopup();
-    CommonUtility::SetActive(_roulettePopup, false);
 }
 
 void LobbyScene::OnOpenMusicList() {
@@ -80,6 +78,11 @@ void LobbyScene::OnOpenPrevMusicPop() {
 }
 
 void LobbyScene::OnOpenRoulettePop() {
+    // Built when first opened: its wheel's pictures are held for as long as it stands.
+    if (!_roulettePopup) {
+        _roulettePopup = RoulettePopup::CreatePopup();
+        CommonUtility::SetActive(_roulettePopup, false);
+    }
     if (_roulettePopup) _roulettePopup->OpenPop(RoulettePopup::OpenType::LobbyHome);
 }
 

@@ -244,12 +244,13 @@ SpriteList CollectionListScrollController::GetSrpites(CollectionType type, const
             });
     } else if (type == CollectionType::NoteSkin) {
         // A skin's pictures are its own atlas: the tile, its other colours and a hold's head. The book keeps copies
-        // of just these, not every skin's whole atlas.
-        if (const auto atlas = Atlas::Load("Notes/" + spriteName)) {
-            for (const char* name : {"tap_1", "tap_2", "tap_3", "tap_lit", "hold_head"}) {
-                if (const auto sprite = atlas->Find(name)) list->push_back(sprite->OnItsOwn());
-            }
+        // of just these, not every skin's whole atlas, and its grid and its pages share them.
+        auto& copies = _noteSkinCopies[spriteName];
+        if (copies.empty()) {
+            static constexpr std::string_view kShown[] = {"tap_1", "tap_2", "tap_3", "tap_lit", "hold_head"};
+            copies = Atlas::Copies("Notes/" + spriteName, kShown);
         }
+        list->insert(list->end(), copies.begin(), copies.end());
     } else if (type == CollectionType::Thema) {
         list->push_back(_themaAtlas ? _themaAtlas->Find(spriteName) : nullptr);
     }
@@ -345,6 +346,7 @@ void CollectionListScrollController::SetActive(bool active) {
 
 void CollectionListScrollController::Close() {
     _useList.clear();
+    _noteSkinCopies.clear();
     DisableContent();
 }
 

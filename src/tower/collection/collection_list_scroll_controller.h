@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,7 @@ private:
     CollectSortType _selectSortType = CollectSortType::OrderNumberAsc;
     std::vector<CollectionItemInfo> _infolist;
     SpriteList _useList;
+    std::map<std::string, SpriteList, std::less<>> _noteSkinCopies; // by skin
     std::unique_ptr<RowPool> _collectionItemListUIPool;
     bool _isLoading = false, _isLateIconDue = false;
 };

@@ -65,6 +65,9 @@ public:
 
     // A hidden copy of the tower's floor template, to clone floors from.
     Ref<Node> GetTowerObject(int towerIndex) const;
+    // Lets go of the copies of the towers that are neither the current one nor among `inView`, and so of their
+    // pictures: a floor's atlas is as large as the screen.
+    void KeepTowerObjectsOf(const std::vector<int>& inView);
     // Whether the tower has a floor template, without building it and loading its pictures.
     bool HasTowerObject(int towerIndex) const;
     std::shared_ptr<SkeletonData> GetInteriorSpine(int towerIndex, int interiorIndex, TowerInteriorType type) const;

@@ -55,6 +55,15 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
     return built;
 }
 
+void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView) {
+    std::erase_if(_towerObjDic, [&](const auto& entry) {
+        const auto& [index, floor] = entry;
+        if (index == CurTowerIndex || std::ranges::find(inView, index) != inView.end()) return false;
+        if (floor) floor->Destroy();
+        return true;
+    });
+}
+
 bool TowerManager::IsInPlayersTower(int towerIndex) const {
     return towerIndex == CurTowerIndex || std::ranges::find(_floorIndexList, towerIndex) != _floorIndexList.end();
 }

@@ -350,9 +350,11 @@ void TowerItemController::ViewFloor(Vec2) {
     if (!_contentsRect) return;
     const float y =
         _landing >= 0 ? _baseOffset * float(_landing) + kViewOffset : std::abs(_contentsRect->AnchoredPosition().y);
+    // The lowest floor that shows at the foot of the view: one further down would hold a tower's atlas for nothing,
+    // and is built as soon as its top comes into view.
     const int b = int((y - _maskOffset) / _baseOffset);
     const int floors = int(_floors.size());
-    const Viewed now{std::max(b - 1, 0), std::min(b + 2, floors - 1), floors,
+    const Viewed now{std::max(b, 0), std::min(b + 2, floors - 1), floors,
                      _towerSupportUI ? _towerSupportUI->Shown().size() : 0};
     if (now == _viewed) return;
     const auto near = [&now](int p) { return p >= now.from && p <= now.to; };
@@ -373,6 +375,13 @@ void TowerItemController::ViewFloor(Vec2) {
         if (view) view->SetActiveIcon(true);
     }
     _viewed = now;
+    // A tower none of whose floors is in being any more gives its pictures back: a drag through a tall tower would
+    // else keep every tower's atlas.
+    std::vector<int> inBeing;
+    for (const Floor& floor : _floors) {
+        if (floor.node) inBeing.push_back(floor.tower);
+    }
+    TowerManager::Instance().KeepTowerObjectsOf(inBeing);
 }
 
 int TowerItemController::FloorInView() const {

@@ -95,7 +95,8 @@ void DistantView::BlendSky(const ColorKeys& from, const ColorKeys& to, float t) 
 }
 
 void DistantView::UpdateTitleLogo() {
-    auto logo = AddressableLoader::Load<Sprite>("TitleLogo/GameLogo", AssetFolder::Texture, AssetGroup::LobbyScene);
+    // Held by the picture alone, so that it goes once the logo has faded.
+    auto logo = Assets::Load<Sprite>(AddressableLoader::GetAssetPath("TitleLogo/GameLogo", AssetFolder::Texture));
     if (logo) _logoImg->SetSprite(std::move(logo));
 }
 
@@ -123,6 +124,8 @@ Routine DistantView::StartAutoScroll(Action<> complete) {
     co_await WaitSecond::Get(kLingerSeconds);
     // The clouds may belong to a later flight by now, or have been cleared for another screen.
     if (flight == _flight && _cloudProcess) EndFlight();
+    // The logo has faded out, and only the title shows it again.
+    if (flight == _flight) _logoImg->SetSprite(nullptr);
 }
 
 Routine DistantView::CreateCloudPool() {

@@ -5,6 +5,7 @@
 #include "core/app/game_manager.h"
 #include "core/scene/scene_controll_manager.h"
 #include "core/view/gradient.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "layouts/distant_view/distant_view_layout.h"
 #include "support/frames.h"
@@ -52,6 +53,8 @@ TEST_F(DistantViewTest, DayBreaksThenTheLogoFadesAndCloudsRise) {
     EXPECT_FALSE(test::FindShown("GameLogo"));
     EXPECT_TRUE(test::FindShown("Hills"));
     EXPECT_EQ(completions, 1);
+    // The faded logo's picture is let go.
+    for (const std::string& held : engine::Assets::HeldAddresses()) EXPECT_EQ(held.find("GameLogo"), held.npos);
 }
 
 TEST_F(DistantViewTest, AFlightOverAnUnfinishedOneCompletesAndKeepsItsClouds) {

@@ -199,6 +199,15 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     return true;
 }
 
+void SdlRenderDevice::LetGo() {
+    for (const DrawCall& call : _drawn.Calls()) {
+        if (call.paint.texture) call.paint.texture->deviceCopy.reset();
+    }
+    // The renderer finishes what it was asked to draw before it destroys a texture that the drawing uses.
+    DestroyDiscarded();
+    _stale = true;
+}
+
 std::shared_ptr<Texture> SdlRenderDevice::ReadPixels() {
     const SDL_Rect area = Area();
     std::vector<Color32> pixels(size_t(area.w) * area.h);

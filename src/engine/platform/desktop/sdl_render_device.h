@@ -21,6 +21,7 @@ public:
     void Invalidate() override { _stale = true; }
     void Prepare(Texture& texture) override { Uploaded(texture); }
     std::shared_ptr<Texture> ReadPixels() override;
+    void LetGo() override;
     // The renderer's copy of a texture, uploaded if need be; for measuring against plain SDL.
     SDL_Texture* Native(Texture& texture) { return Uploaded(texture); }
     // The window pixels that the last `Draw` painted, counted as `PaintedPixels` does, with the kept copy's.

@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
+#include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas_fixture.h"
 
@@ -44,6 +45,19 @@ TEST_F(SdlDevice, AGreyFormLeavesTheDeviceWhenNoFrameDrawsItAndComesBackWhenOneD
     EXPECT_TRUE(texture->Grey().deviceCopy);
     EXPECT_EQ(middle(), grey);
     SDL_FreeSurface(surface);
+}
+
+// The device of a game that nobody watches draws only when a picture is asked for, as a shared screenshot is, and
+// lets go of each texture once it has drawn it: else every capture would leave its pictures on the device.
+TEST_F(SdlDevice, OneThatNobodyWatchesKeepsNoTextureOnceItHasDrawnIt) {
+    const Color32 red{255, 0, 0, 255};
+    const auto texture = std::make_shared<Texture>(8, 8, [red] { return std::vector<Color32>(64, red); });
+    Panel(root, "Picture", {200, 200}).Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+    for (int capture = 0; capture < 2; ++capture) {
+        const auto picture = Application::ReadScreen();
+        EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), red) << capture;
+        EXPECT_FALSE(texture->deviceCopy) << capture;
+    }
 }
 
 } // namespace
