@@ -48,18 +48,21 @@ PlayDataResult LobbyPlayDataProc::AdFreeRuby() {
     const ShopProductInfoCSVData* rubies = FirstProductOf(ShopInfoUtility::GetShopInfoData("SHOP_ITEM_AD_RUBY"));
     if (!rubies) return PlayDataResult::Failed;
 
-    if (player.ADFreeRubyCount > 1) {
-        --player.ADFreeRubyCount;
-    } else {
+    Trade trade(LOBBY::AD_FREE_RUBY);
+    trade.Write([] {
+        if (player.ADFreeRubyCount > 1) {
+            --player.ADFreeRubyCount;
+            return;
+        }
         const auto* config = ConfigUtility::Get<FreeADRubyConfig>();
         player.ADFreeRubyCount = 0;
         player.NextADFreeRubyTime =
             GameClock::Now().AddHours(config ? config->ResetHour() : PlayerInfoData::kFreeRubyWaitHours);
-    }
-    player.AddRuby(rubies->Value);
-    OffLineDataManager::Instance().SaveGameData();
-    ShowToast("MSG_GAIN_RUBY");
-    return PlayDataResultProcess(LOBBY::AD_FREE_RUBY);
+    });
+    trade.Give(RewardType::Ruby, rubies->Value);
+    const PlayDataResult result = trade.Make();
+    if (result == PlayDataResult::Success) ShowToast("MSG_GAIN_RUBY");
+    return result;
 }
 
 PlayDataResult LobbyPlayDataProc::LobbyRewardRuby() {
