@@ -154,15 +154,23 @@ PlayDataResult LobbyPlayDataProc::StampMissionReward(CollectionType recipeType, 
 }
 
 PlayDataResult LobbyPlayDataProc::DailyStampGet(bool isAd) {
-    DataManager::MissionInfo.DailyStampGet = true;
-    AddTo(DataManager::MissionInfo.StampMissionCount, isAd ? 2 : 1);
-    return PlayDataResultProcess(LOBBY::STAMP_DAILY_GET);
+    Trade trade(LOBBY::STAMP_DAILY_GET);
+    trade.Write([isAd] {
+        DataManager::MissionInfo.DailyStampGet = true;
+        AddTo(DataManager::MissionInfo.StampMissionCount, isAd ? 2 : 1);
+    });
+    return trade.Make();
 }
 
-PlayDataResult LobbyPlayDataProc::TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards) {
+PlayDataResult LobbyPlayDataProc::TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards,
+                                                            std::function<void()> markTaken) {
+    Trade trade(LOBBY::COMPLETE_TOWER_OBJECT);
+    trade.Write(std::move(markTaken));
     // A copy, since a subscriber may change the caller's.
-    for (const auto& [kind, amount] : RewardAmounts(rewards)) GrantAndAnnounce(*this, kind, amount);
-    return PlayDataResultProcess(LOBBY::COMPLETE_TOWER_OBJECT);
+    for (const auto& [type, amount] : RewardAmounts(rewards)) {
+        if (const GoodsKind* kind = FindGoodsKind(type)) trade.Give(type, amount, kind->rewardCode);
+    }
+    return trade.Make();
 }
 
 } // namespace KVRT
