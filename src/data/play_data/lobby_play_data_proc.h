@@ -59,6 +59,11 @@ public:
     PlayDataResult LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo, int keys = 0);
     PlayDataResult LobbyLuckyBoxOpen(const LuckyBoxInfo* boxInfo, bool isNotification);
     PlayDataResult LobbyRewardBoxOpen(const RewardBoxInfo* boxInfo);
+    // The day's stamp, saved with the flag that it was taken.
+    PlayDataResult DailyStampGet(bool isAd);
+    // A finished object's rewards, saved together with `markTaken`, which records them as taken.
+    PlayDataResult TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards,
+                                             std::function<void()> markTaken = {});
 
     // Rewards whose caller saves, once it has marked them taken.
     PlayDataResult GetDailyReward(int value, LOBBY protocol);
@@ -66,8 +71,6 @@ public:
     static LOBBY DailyRewardCode(RewardType kind);
     PlayDataResult MissionReward(RewardType rewardType, int value);
     PlayDataResult StampMissionReward(CollectionType recipeType, int value);
-    PlayDataResult DailyStampGet(bool isAd);
-    PlayDataResult TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards);
 
     // The shop. Its screens have checked ruby and voucher prices.
     PlayDataResult ChargeRuby(const ShopCSVData& product);

@@ -48,18 +48,21 @@ PlayDataResult LobbyPlayDataProc::AdFreeRuby() {
     const ShopProductInfoCSVData* rubies = FirstProductOf(ShopInfoUtility::GetShopInfoData("SHOP_ITEM_AD_RUBY"));
     if (!rubies) return PlayDataResult::Failed;
 
-    if (player.ADFreeRubyCount > 1) {
-        --player.ADFreeRubyCount;
-    } else {
+    Trade trade(LOBBY::AD_FREE_RUBY);
+    trade.Write([] {
+        if (player.ADFreeRubyCount > 1) {
+            --player.ADFreeRubyCount;
+            return;
+        }
         const auto* config = ConfigUtility::Get<FreeADRubyConfig>();
         player.ADFreeRubyCount = 0;
         player.NextADFreeRubyTime =
             GameClock::Now().AddHours(config ? config->ResetHour() : PlayerInfoData::kFreeRubyWaitHours);
-    }
-    player.AddRuby(rubies->Value);
-    OffLineDataManager::Instance().SaveGameData();
-    ShowToast("MSG_GAIN_RUBY");
-    return PlayDataResultProcess(LOBBY::AD_FREE_RUBY);
+    });
+    trade.Give(RewardType::Ruby, rubies->Value);
+    const PlayDataResult result = trade.Make();
+    if (result == PlayDataResult::Success) ShowToast("MSG_GAIN_RUBY");
+    return result;
 }
 
 PlayDataResult LobbyPlayDataProc::LobbyRewardRuby() {
@@ -151,15 +154,23 @@ PlayDataResult LobbyPlayDataProc::StampMissionReward(CollectionType recipeType, 
 }
 
 PlayDataResult LobbyPlayDataProc::DailyStampGet(bool isAd) {
-    DataManager::MissionInfo.DailyStampGet = true;
-    AddTo(DataManager::MissionInfo.StampMissionCount, isAd ? 2 : 1);
-    return PlayDataResultProcess(LOBBY::STAMP_DAILY_GET);
+    Trade trade(LOBBY::STAMP_DAILY_GET);
+    trade.Write([isAd] {
+        DataManager::MissionInfo.DailyStampGet = true;
+        AddTo(DataManager::MissionInfo.StampMissionCount, isAd ? 2 : 1);
+    });
+    return trade.Make();
 }
 
-PlayDataResult LobbyPlayDataProc::TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards) {
+PlayDataResult LobbyPlayDataProc::TowerObjectCompleteReward(const RewardAmounts<RewardType>& rewards,
+                                                            std::function<void()> markTaken) {
+    Trade trade(LOBBY::COMPLETE_TOWER_OBJECT);
+    trade.Write(std::move(markTaken));
     // A copy, since a subscriber may change the caller's.
-    for (const auto& [kind, amount] : RewardAmounts(rewards)) GrantAndAnnounce(*this, kind, amount);
-    return PlayDataResultProcess(LOBBY::COMPLETE_TOWER_OBJECT);
+    for (const auto& [type, amount] : RewardAmounts(rewards)) {
+        if (const GoodsKind* kind = FindGoodsKind(type)) trade.Give(type, amount, kind->rewardCode);
+    }
+    return trade.Make();
 }
 
 } // namespace KVRT

@@ -211,16 +211,16 @@ void DailyMissionScrollController::OnFrame() {
     _oneTimeCheck = false;
 }
 
+// The stamp is taken as it is asked for, a video's as soon as it has been watched: the mark only shows it.
 void DailyMissionScrollController::PlayStamp(bool isAd) {
+    PlayDataManager::LobbyProc().DailyStampGet(isAd);
     _stampMissionCompleteSpine->SetActive(true);
     SoundManagerEntryExtension::Play(FXSound::MissionComplete);
     SpineUtility::SetAnimation(_stampMissionCompleteSpine, 0, "Intro", false,
-                               {.complete = Bind(this, &DailyMissionScrollController::TakeStamp, isAd)});
+                               {.complete = Bind(this, &DailyMissionScrollController::ShowTakenStamp)});
 }
 
-void DailyMissionScrollController::TakeStamp(bool isAd) {
-    PlayDataManager::LobbyProc().DailyStampGet(isAd);
-    OffLineDataManager::Instance().SaveGameData();
+void DailyMissionScrollController::ShowTakenStamp() {
     StampInfoUpdate();
     Tween::After(kStampTabDelay, Bind(this, &DailyMissionScrollController::ShowStampTab));
 }

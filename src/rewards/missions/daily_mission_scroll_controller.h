@@ -74,7 +74,7 @@ private:
     Routine ScrollToTop();
     void RestartCountDown();
     void PlayStamp(bool isAd);
-    void TakeStamp(bool isAd);
+    void ShowTakenStamp();
     void ShowStampTab();
 
     static inline Ref<DailyMissionScrollController> _instance;

@@ -3,7 +3,6 @@
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/tower_queries.h"
-#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/assets/atlas.h"
 #include "engine/canvas/image.h"
@@ -61,29 +60,31 @@ void TowerDashBoardScrollController::LoadData(int towerIdx, int floorIdx) {
 }
 
 bool TowerDashBoardScrollController::TakeCompleteReward(int tower, int floor, const TowerInteriorInfoCSVData& row,
-                                                        RewardAmounts<RewardType>& rewards) {
-    auto& slots = DataManager::PlayerInfo.TowerInteriorInfo;
-    const auto* record = slots.GetTowerInteriorInfo(tower, floor, row.Order);
+                                                        CompleteRewardClaim& claim) {
+    const auto* record = DataManager::PlayerInfo.TowerInteriorInfo.GetTowerInteriorInfo(tower, floor, row.Order);
     if (!record || record->Order <= 0 || record->IsGetCompleteReward || record->State != State::BatchComplete ||
         record->SelectType == TowerInteriorType::Default) {
         return false;
     }
     for (int i = 0; i < int(row.CompleteReward.size()) && i < int(row.CompleteRewardValue.size()); ++i) {
-        rewards.Add(RewardType(row.CompleteReward[i]), row.CompleteRewardValue[i]);
+        claim.rewards.Add(RewardType(row.CompleteReward[i]), row.CompleteRewardValue[i]);
     }
-    slots.SetCompleteReward(tower, floor, row.Order, true);
+    claim.slots.push_back({tower, floor, row.Order});
     return true;
 }
 
-void TowerDashBoardScrollController::GrantRewards(const RewardAmounts<RewardType>& rewards, Vec3 from, int tower,
-                                                  int floor) {
+void TowerDashBoardScrollController::GrantRewards(const CompleteRewardClaim& claim, Vec3 from, int tower, int floor) {
     const auto goods = GoodsGetManager::Instance();
-    for (const auto& [type, amount] : rewards) {
+    for (const auto& [type, amount] : claim.rewards) {
         if (goods) goods->SetGoodsGetAnimation(GoodsType(type), from, amount, false, true, false);
     }
-    // Granted at once, so that a lobby that goes meanwhile loses nothing; the icons only show it.
-    PlayDataManager::LobbyProc().TowerObjectCompleteReward(rewards);
-    OffLineDataManager::Instance().SaveGameData();
+    // Granted at once, with the slots marked taken, so that a lobby that goes meanwhile loses nothing; the icons only
+    // show it.
+    PlayDataManager::LobbyProc().TowerObjectCompleteReward(claim.rewards, [slots = claim.slots] {
+        for (const auto& [slotTower, slotFloor, order] : slots) {
+            DataManager::PlayerInfo.TowerInteriorInfo.SetCompleteReward(slotTower, slotFloor, order, true);
+        }
+    });
     const auto reload = [tower, floor] {
         if (const auto list = Instance()) list->LoadData(tower, floor);
         if (const auto lobby = LobbyScene::Current()) lobby->CheckDahshBoardNotice();
@@ -94,13 +95,13 @@ void TowerDashBoardScrollController::GrantRewards(const RewardAmounts<RewardType
 
 void TowerDashBoardScrollController::OnClickAllGetReward() {
     if (_tableData.empty()) return;
-    RewardAmounts<RewardType> rewards;
+    CompleteRewardClaim claim;
     bool any = false;
     for (const auto& info : _tableData)
-        any |= TakeCompleteReward(info.TowerIndex, info.FloorIndex, *info.interiorInfo, rewards);
+        any |= TakeCompleteReward(info.TowerIndex, info.FloorIndex, *info.interiorInfo, claim);
     if (!any) return;
     if (_allGetcompleteRewardBtn) _allGetcompleteRewardBtn->SetActive(false);
-    GrantRewards(rewards, GetNode().Position(), _curTowerIndex, _curFloorIndex);
+    GrantRewards(claim, GetNode().Position(), _curTowerIndex, _curFloorIndex);
 }
 
 // A row.
@@ -232,11 +233,11 @@ void TowerDashBoardScrollItem::OnComplteEvent() {
     if (!record) return;
     switch (_dashBoardState) {
         case DashBoardItemState::Reward: {
-            RewardAmounts<RewardType> rewards;
+            CompleteRewardClaim claim;
             // The row still shows its reward until the icons land: a second tap finds it taken.
-            if (!TowerDashBoardScrollController::TakeCompleteReward(tower, floor, row, rewards)) return;
+            if (!TowerDashBoardScrollController::TakeCompleteReward(tower, floor, row, claim)) return;
             _button->SetActive(false);
-            TowerDashBoardScrollController::GrantRewards(rewards, GetNode().Position(), tower, floor);
+            TowerDashBoardScrollController::GrantRewards(claim, GetNode().Position(), tower, floor);
             return;
         }
         case DashBoardItemState::Complete:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
@@ -32,6 +34,12 @@ struct TowerDashBoardScrollItemInfo {
     const TowerInteriorInfoCSVData* interiorInfo = nullptr;
 };
 
+// What one press claims: the rewards of finished slots, and the slots (tower, floor, order) they are taken from.
+struct CompleteRewardClaim {
+    RewardAmounts<RewardType> rewards;
+    std::vector<std::array<int, 3>> slots;
+};
+
 // The rows of one floor, and the button that claims every finished object's reward at once.
 class TowerDashBoardScrollController : public TableViewController<TowerDashBoardScrollItemInfo> {
 public:
@@ -39,11 +47,12 @@ public:
 
     void LoadData(int towerIdx, int floorIdx);
     void OnClickAllGetReward();
-    // Adds a finished slot's reward to `rewards` and marks it taken; false when there is nothing to take.
+    // Adds a finished slot's reward to `claim`; false when there is nothing to take.
     static bool TakeCompleteReward(int tower, int floor, const TowerInteriorInfoCSVData& row,
-                                   RewardAmounts<RewardType>& rewards);
-    // Flies the rewards to the top bar, grants them, saves and shows the floor again.
-    static void GrantRewards(const RewardAmounts<RewardType>& rewards, Vec3 from, int tower, int floor);
+                                   CompleteRewardClaim& claim);
+    // Marks the slots taken and grants their rewards in one trade, then flies them to the top bar and shows the floor
+    // again.
+    static void GrantRewards(const CompleteRewardClaim& claim, Vec3 from, int tower, int floor);
 
     float CellHeightAtIndex(int index) const override { return HasRecord(index) ? _baseitemHeight : 0; }
     void OnCreate() override { _instance = this; }

@@ -222,15 +222,15 @@ TEST_F(Operations, Rewards) {
         CASE(lobby.MissionReward(GolenTicket, 2), 0, "45", {}),
         CASE(lobby.StampMissionReward(CollectionType::NoteSkin, 7), 0, "46", {{"recipe", 1}}),
         CASE(lobby.StampMissionReward(CollectionType::SpecialObject, 7), 0, "46", {}),
-        CASE(lobby.DailyStampGet(false), 0, "47", {{"stamps", 1}}),
-        CASE(lobby.DailyStampGet(true), 0, "47", {{"stamps", 2}}),
-        CASE(lobby.TowerObjectCompleteReward({{GoldKey, 1}, {BonusBox, 9}, {Ruby, 2}, {Gold, 3}}), 0, "42 10 8 53",
+        CASE(lobby.DailyStampGet(false), 0, "save 47", {{"stamps", 1}}),
+        CASE(lobby.DailyStampGet(true), 0, "save 47", {{"stamps", 2}}),
+        CASE(lobby.TowerObjectCompleteReward({{GoldKey, 1}, {BonusBox, 9}, {Ruby, 2}, {Gold, 3}}), 0, "save 42 10 8 53",
              {{"key", 1}, {"ruby", 2}, {"gold", 3}}),
         CASE(lobby.TowerObjectCompleteReward({{Material_1, 1}, {Material_2, 2}, {Material_3, 3}, {Material_4, 4}}), 0,
-             "38 39 40 41 53", {{"material1", 1}, {"material2", 2}, {"material3", 3}, {"material4", 4}}),
+             "save 38 39 40 41 53", {{"material1", 1}, {"material2", 2}, {"material3", 3}, {"material4", 4}}),
         CASE(lobby.TowerObjectCompleteReward(
                  {{SuperRecoveryPotion, 1}, {BombRemovalItem, 2}, {SlowdownItem, 3}, {EnduranceItem, 4}}),
-             0, "48 49 50 51 53", {{"potion", 1}, {"bomb", 2}, {"slow", 3}, {"endurance", 4}}),
+             0, "save 48 49 50 51 53", {{"potion", 1}, {"bomb", 2}, {"slow", 3}, {"endurance", 4}}),
     });
 
     player.ADFreeRubyCount = 1;
