@@ -47,6 +47,29 @@ TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {
     }
 }
 
+// A call whose every pixel is opaque is marked so, and drawn without blending; one with any pixel that lets
+// something through is not.
+TEST_F(CoverTest, OnlyAWhollyOpaqueCallGoesWithoutBlending) {
+    Image& front = *Panel(root, "Front", {400, 400}).Get<Image>();
+    const struct {
+        const char* what;
+        float alpha;
+        std::optional<PixelRect> hole;
+        bool opaque;
+    } cases[]{{"a plain colour", 1, {}, true},
+              {"an opaque picture", 1, PixelRect{0, 0, 0, 0}, true},
+              {"faded", 0.98f, {}, false},
+              {"with a window in the picture", 1, PixelRect{30, 30, 2, 2}, false}};
+    for (const auto& [what, alpha, hole, opaque] : cases) {
+        SCOPED_TRACE(what);
+        front.SetColor(kCoral.WithAlpha(alpha));
+        front.SetSprite(hole ? Framed(*hole) : nullptr);
+        const DrawList& list = Draw();
+        ASSERT_EQ(list.Calls().size(), 1u);
+        EXPECT_EQ(list.Calls()[0].opaque, opaque);
+    }
+}
+
 // A large picture that is covered in part is cut down to where it shows, and the background is filled only where
 // nothing opaque lies: the frame paints little more than the screen, and looks as it would with every layer drawn.
 TEST_F(CoverTest, AFrameLooksTheSameWithLessPainted) {
