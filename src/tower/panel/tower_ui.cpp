@@ -267,6 +267,8 @@ void TowerUI::OnGameModeChange() {
     _curGameMode = _curGameMode == GameModeType::ClearMode ? GameModeType::ChallengeMode : GameModeType::ClearMode;
     DataManager::PlayerInfo.SetCurrGameMode(_curGameMode);
     SetGameModeChange(_curGameMode);
+    // Kept at once: a change of language reloads the save, and the choice must come back with it.
+    SaveGame();
 }
 
 void TowerUI::OnClickDashBoard() {
