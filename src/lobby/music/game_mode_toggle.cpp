@@ -1,5 +1,6 @@
 #include "lobby/music/game_mode_toggle.h"
 
+#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "tower/panel/tower_ui.h"
@@ -26,6 +27,7 @@ void GameModeToggle::Refresh() {
 void GameModeToggle::Flip() {
     const GameModeType mode = IsChallenge() ? GameModeType::ClearMode : GameModeType::ChallengeMode;
     DataManager::PlayerInfo.SetCurrGameMode(mode);
+    OffLineDataManager::Instance().SaveGameData();
     Refresh();
     if (const auto panel = TowerUI::Instance()) panel->SetGameModeChange(mode);
 }

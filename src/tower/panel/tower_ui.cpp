@@ -52,6 +52,11 @@ void ShowToggle(Ref<SkeletonGraphic> spine, bool isOn) {
     SpineUtility::SetAnimation(spine, 0, isOn ? "On" : "Off", false, {.isBlend = true, .blendDuration = 0.25f});
 }
 
+void ShowModeLabels(const Ref<Node>& clear, const Ref<Node>& challenge, GameModeType mode) {
+    if (clear) clear->SetActive(mode == GameModeType::ClearMode);
+    if (challenge) challenge->SetActive(mode == GameModeType::ChallengeMode);
+}
+
 void OpenGoldShop() {
     if (const auto bar = CommonTopUIPopup::Instance()) bar->OnOpenShopPopup(ShopLocationType::GoldShop);
 }
@@ -113,7 +118,11 @@ void TowerUI::Init(bool isSave) {
     auto& player = DataManager::PlayerInfo;
     if (GlobalValueUtility::IsMarbleMissionPlay) player.SetCurrGameMode(player.PreGameMode);
     _curGameMode = player.CurrGameMode;
-    ShowToggle(_gameModeToggleSpine, unlocked && _curGameMode == GameModeType::ChallengeMode);
+    const bool challenge = unlocked && _curGameMode == GameModeType::ChallengeMode;
+    ShowToggle(_gameModeToggleSpine, challenge);
+    // The panel is built with the classic caption; a lobby entered in the challenge must say so.
+    ShowModeLabels(_clearModeLabel, _challengeModeLabel,
+                   challenge ? GameModeType::ChallengeMode : GameModeType::ClearMode);
 
     SetCurInteriorData(true, isSave);
 }
@@ -249,8 +258,7 @@ void TowerUI::SetGameModeChange(GameModeType gamemode) {
         _curGameMode = gamemode;
         ShowToggle(_gameModeToggleSpine, gamemode == GameModeType::ChallengeMode);
     }
-    if (_clearModeLabel) _clearModeLabel->SetActive(_curGameMode == GameModeType::ClearMode);
-    if (_challengeModeLabel) _challengeModeLabel->SetActive(_curGameMode == GameModeType::ChallengeMode);
+    ShowModeLabels(_clearModeLabel, _challengeModeLabel, _curGameMode);
     SetCurInteriorData(false, false);
 }
 
@@ -259,6 +267,8 @@ void TowerUI::OnGameModeChange() {
     _curGameMode = _curGameMode == GameModeType::ClearMode ? GameModeType::ChallengeMode : GameModeType::ClearMode;
     DataManager::PlayerInfo.SetCurrGameMode(_curGameMode);
     SetGameModeChange(_curGameMode);
+    // Kept at once: a change of language reloads the save, and the choice must come back with it.
+    SaveGame();
 }
 
 void TowerUI::OnClickDashBoard() {

@@ -75,7 +75,8 @@ bool CommonTopUIPopup::OfferRewardBox(Action<bool> complete, Action<> cancel, Ac
     };
     // The box is taken only once it opens, so a video that fails leaves it where it was.
     const auto doubled = [complete, onConfirm](Bar& bar) {
-        if (DataManager::PlayerInfo.IsVip()) {
+        const auto& player = DataManager::PlayerInfo;
+        if (player.IsVip() || player.IsVIPSubscriber) {
             onConfirm();
             bar.OpenRewardBox(true, complete);
         } else {
