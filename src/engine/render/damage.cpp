@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/render/texture.h"
 
@@ -14,12 +15,17 @@ constexpr float kBleed = 2;
 // Damage is gathered in squares of this side, so that what changes in many small places is drawn in few rectangles.
 constexpr int kSquare = 8;
 constexpr int kSquaresPerCell = int(DrawList::kCell) / kSquare;
-// Each rectangle is a pass over the calls that reach it: beyond this many, the squares are taken two by two.
-constexpr size_t kMostAreas = 64;
+// Each rectangle is a pass over the calls that reach it, which costs a software rasteriser more than a few more
+// pixels. Runs of squares beyond the first count are taken two by two before they are joined.
+constexpr size_t kMostAreas = 32, kMostRuns = 96;
 constexpr float kMostShare = 0.6f;
 
 bool Same(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.uv == b.uv && std::memcmp(&a.color, &b.color, sizeof(a.color)) == 0;
+}
+
+Rect Around(const Rect& a, const Rect& b) {
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
 bool IsNew(const Paint& paint) {
@@ -62,13 +68,34 @@ public:
         for (size_t i = 0; i + 2 < indices.size(); i += 3) Triangle(list, part, indices.subspan(i, 3));
     }
 
-    // The marked squares as rectangles that do not overlap, in window pixels: runs along each row, and runs alike in
-    // rows one above another as one. Doubles the squares' side until there are few.
+    // The marked squares as a few rectangles, in window pixels: runs along each row, and runs alike in rows one above
+    // another as one, with the squares' side doubled while there are very many; then the two whose joining adds
+    // least become one, until few are left.
     std::vector<Rect> Areas() const {
+        std::vector<Rect> areas;
         for (int scale = 1;; scale *= 2) {
-            std::vector<Rect> areas = AreasAt(scale);
-            if (areas.size() <= kMostAreas || scale * kSquare >= std::max(_size.x, _size.y)) return areas;
+            areas = AreasAt(scale);
+            if (areas.size() <= kMostRuns || scale * kSquare >= std::max(_size.x, _size.y)) break;
         }
+        const auto added = [](const Rect& a, const Rect& b) {
+            const Rect both = Around(a, b);
+            return both.width * both.height - a.width * a.height - b.width * b.height;
+        };
+        while (areas.size() > kMostAreas) {
+            size_t first = 0, second = 1;
+            float least = added(areas[0], areas[1]);
+            for (size_t i = 0; i < areas.size(); ++i) {
+                for (size_t j = i + 1; j < areas.size(); ++j) {
+                    if (const float cost = added(areas[i], areas[j]); cost < least) {
+                        least = cost;
+                        std::tie(first, second) = std::tuple(i, j);
+                    }
+                }
+            }
+            areas[first] = Around(areas[first], areas[second]);
+            areas.erase(areas.begin() + std::ptrdiff_t(second));
+        }
+        return areas;
     }
 
 private:
