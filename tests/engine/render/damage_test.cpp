@@ -62,6 +62,28 @@ TEST_F(DamageTest, CoversWhatChangedAndNoMore) {
     }
 }
 
+// A change behind an opaque picture drawn later shows nowhere, and one in front of it does; two that swap their places
+// in the drawing order count where they overlap.
+TEST_F(DamageTest, CountsOnlyWhatShows) {
+    Panel(root, "Behind", {40, 40}, {0, 0});
+    Panel(root, "Cover", {300, 300}, {0, 0}).Get<Image>()->SetColor(Color::Hex(0xFFF8EC));
+    EXPECT_TRUE(After([&] { Find("Behind")->SetAnchoredPosition({10, 10}); }).IsNone());
+    EXPECT_TRUE(After([&] { Find("Behind")->Get<Image>()->SetColor(Color::Hex(0xFF6B6B)); }).IsNone());
+
+    Node& front = Panel(root, "Front", {40, 40}, {0, 0});
+    front.Get<Image>()->SetColor(Color::Hex(0x3DD6B0));
+    Draw();
+    const Damage moved = After([&] { front.SetAnchoredPosition({20, 0}); });
+    ASSERT_EQ(moved.areas.size(), 1u);
+    EXPECT_TRUE(moved.areas[0].Contains(Pixel({0, 0})));
+
+    const Damage swapped = After([&] { Find("Cover")->SetAsLastSibling(); });
+    ASSERT_FALSE(swapped.IsNone());
+    float area = 0;
+    for (const Rect& each : swapped.areas) area += each.width * each.height;
+    EXPECT_GE(area, 40.f * 40 * Screen::CanvasScale() * Screen::CanvasScale());
+}
+
 // What is drawn again over the kept picture looks exactly as a whole new drawing of the frame would.
 TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
     OffscreenDisplay display;
