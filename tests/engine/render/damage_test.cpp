@@ -1,7 +1,7 @@
 #include "engine/render/damage.h"
 
 #include "engine/canvas/canvas_fixture.h"
-#include "engine/platform/display.h"
+#include "engine/platform/desktop/sdl_render_device.h"
 
 namespace engine {
 namespace {
@@ -84,33 +84,46 @@ TEST_F(DamageTest, CountsOnlyWhatShows) {
     EXPECT_GE(area, 40.f * 40 * Screen::CanvasScale() * Screen::CanvasScale());
 }
 
-// What is drawn again over the kept picture looks exactly as a whole new drawing of the frame would.
+// What is drawn again over the last picture, on the screen or in a kept copy of it, looks exactly as a whole new
+// drawing of the frame would.
 TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
-    OffscreenDisplay display;
-    RenderDevice& device = display.Device();
-    Draw();
-    EXPECT_TRUE(device.Draw(Draw()));
-    Find("Left")->SetAnchoredPosition({-250, 480});
-    EXPECT_TRUE(device.Draw(Draw()));
-    Find("Left")->Get<Image>()->SetColor(Color::Hex(0x3DD6B0));
-    EXPECT_TRUE(device.Draw(Draw()));
-    Node& came = Panel(root, "Came", {60, 60}, {300, -480});
-    came.Get<Image>()->SetSprite(NewSprite());
-    EXPECT_TRUE(device.Draw(Draw()));
-    Panel(root, "Went", {50, 50}, {-280, 500});
-    EXPECT_TRUE(device.Draw(Draw()));
-    root.Find("Went")->DestroyNow();
-    came.SetAnchoredPosition({290, -470});
-    EXPECT_TRUE(device.Draw(Draw()));
-    const auto partly = device.ReadPixels();
-    EXPECT_FALSE(device.Draw(Draw()));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    for (const bool inACopy : {false, true}) {
+        SCOPED_TRACE(inACopy);
+        SdlRenderDevice device(renderer, inACopy);
+        Node& left = *Find("Left");
+        Draw();
+        EXPECT_TRUE(device.Draw(Draw()));
+        left.SetAnchoredPosition({-250, 480});
+        EXPECT_TRUE(device.Draw(Draw()));
+        EXPECT_LT(device.LastRedrawn(), Screen::Size().x * Screen::Size().y / 4);
+        left.Get<Image>()->SetColor(Color::Hex(inACopy ? 0xFF6B6B : 0x3DD6B0));
+        EXPECT_TRUE(device.Draw(Draw()));
+        Node& came = Panel(root, "Came", {60, 60}, {300, -480});
+        came.Get<Image>()->SetSprite(NewSprite());
+        EXPECT_TRUE(device.Draw(Draw()));
+        Panel(root, "Went", {50, 50}, {-280, 500});
+        EXPECT_TRUE(device.Draw(Draw()));
+        root.Find("Went")->DestroyNow();
+        came.SetAnchoredPosition({290, -470});
+        EXPECT_TRUE(device.Draw(Draw()));
+        const auto partly = device.ReadPixels();
+        EXPECT_FALSE(device.Draw(Draw()));
 
-    device.Invalidate();
-    EXPECT_TRUE(device.Draw(Draw()));
-    const auto whole = device.ReadPixels();
-    ASSERT_EQ(partly->Width(), whole->Width());
-    EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
-                                   [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+        device.Invalidate();
+        EXPECT_TRUE(device.Draw(Draw()));
+        const auto whole = device.ReadPixels();
+        ASSERT_EQ(partly->Width(), whole->Width());
+        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
+                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+        came.DestroyNow();
+        left.SetAnchoredPosition({-300, 500});
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace

@@ -64,8 +64,9 @@ void LetUnusedSparesGo(const DrawList& list) {
 
 } // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool inACopy) : _renderer(renderer) {
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
+    if (inACopy) _keepsPicture = false;
 }
 
 void SdlRenderDevice::Place(SDL_Point origin, Color surround) {

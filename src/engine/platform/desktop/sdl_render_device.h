@@ -11,8 +11,9 @@ namespace engine {
 // Draws a `Screen`-sized area of the renderer's target. The renderer stays for the rest of the process.
 class SdlRenderDevice : public RenderDevice {
 public:
-    // Throws when `renderer` is null.
-    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    // Throws when `renderer` is null. `inACopy` draws the changes into a kept copy also where the renderer would keep
+    // its picture.
+    explicit SdlRenderDevice(SDL_Renderer* renderer, bool inACopy = false);
 
     // The area's upper left corner in the target; the rest is filled with `surround`.
     void Place(SDL_Point origin, Color surround);
