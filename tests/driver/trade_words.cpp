@@ -69,13 +69,13 @@ json StateOf(const Disk& disk) {
         state["save"] = json::parse(*text, nullptr, false);
         if (state["save"].is_discarded()) Fail("a save written during the trade is not JSON");
     }
-    // Of the preferences, only the channel edition's goods, which it keeps there: the rest are the device's settings
-    // and counts of sessions.
+    // Of the preferences, only the channel edition's goods and the gift codes redeemed, which older versions kept
+    // there: the rest are the device's settings and counts of sessions.
     if (const auto preferences = disk.find(Key(PreferencesFile())); preferences != disk.end()) {
         const json stored = json::parse(preferences->second, nullptr, false);
         if (stored.is_object()) {
             for (const auto& [key, value] : stored.items()) {
-                if (key.starts_with("Yaro")) state["preferences"][key] = value;
+                if (key.starts_with("Yaro") || key.starts_with("Channel.Redeemed.")) state["preferences"][key] = value;
             }
         }
     }

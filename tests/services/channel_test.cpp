@@ -1,3 +1,4 @@
+#include "data/state/saved_keys.h"
 #include "engine/platform/settings.h"
 #include "services/channel/channel_builders.h"
 #include "services/channel/game_setting.h"
@@ -124,7 +125,14 @@ TEST(ChannelStandIn, AnswersOnALaterFrame) {
     RunFrames(2);
     Sdk().PayCall({"id", "name", "description"}, [hear](const NIBPayParams& paid) { hear(paid.orderId); }, {});
     RunFrames(2);
-    EXPECT_THAT(heard, ElementsAre("success 50 golds", "fail 0 ", "fail 0 ", "a_b", "", "no splash", "local-1"));
+    // A code is used once the game has granted it, which marks it with its goods.
+    EXPECT_THAT(heard,
+                ElementsAre("success 50 golds", "success 50 golds", "fail 0 ", "a_b", "", "no splash", "local-1"));
+    heard.clear();
+    KVRT::GameData::SavedKeys::SetInt(NibSDKManager::RedeemedKey("HELLO"), 1);
+    Sdk().GetGift("HELLO");
+    RunFrames(2);
+    EXPECT_THAT(heard, ElementsAre("fail 0 "));
 }
 
 TEST(ChannelSelection, AMiniGameChannelWithoutItsAdapterUsesTheTestCanvases) {

@@ -113,7 +113,12 @@ PlayDataResult LobbyPlayDataProc::LobbyRewardBoxOpen(const RewardBoxInfo* boxInf
     if (!boxInfo) return PlayDataResult::Failed;
     Trade trade(LOBBY::REWARDBOX_OPEN);
     GiveBox(trade, *boxInfo);
-    trade.Write([] { TowerManager::Instance().RewardBoxDic.Clear(); });
+    trade.Write([] {
+        TowerManager& tower = TowerManager::Instance();
+        const auto [towerIndex, floor, order] = std::exchange(tower.RewardBoxSlot, {});
+        player.TowerInteriorInfo.SetBonusReward(towerIndex, floor, order, true);
+        tower.RewardBoxDic.Clear();
+    });
     return trade.Make();
 }
 

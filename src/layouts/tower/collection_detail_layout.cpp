@@ -260,11 +260,11 @@ void AddActions(Node& body, CollectionDetailUI& panel) {
     panel._adGroup = Hidden(Group(body, "CraftChoice", BottomBand(10, 104, 28, 28)));
     const auto rubies =
         PriceButton(panel._adGroup, "CraftRubyShort", "BUTTON_MAKE_CRAFT", "Icons/ruby", Tone::Sun,
-                    At(Align::Left, {150, 0}, {290, 104}), Bind(panel, &CollectionDetailUI::OnClickEvent));
+                    At(Align::Left, {135, 0}, {260, 104}), Bind(panel, &CollectionDetailUI::OnClickEvent));
     panel._buyMaterialRubyCountAdTxt = rubies.amount;
     ForTutorial(rubies.node);
     const auto video =
-        Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-150, 0}, {290, 104}),
+        Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-135, 0}, {260, 104}),
                Bind(panel, &CollectionDetailUI::OnClickAdCraft), "Kit/video");
     ForTutorial(video.node);
 

@@ -265,6 +265,7 @@ private:
     const ShopCSVData* _shopData = nullptr;
     bool _showRouletteIntroPop = false, _showNotificationGiftIntroPop = false, _showingNotificationGiftPop = false;
     int _notificationIndex = 0;
+    DateTime _notificationGiftOpened; // when the free gift's box was opened
     bool _haveGoldKey = false;
     int _bonusBoxCount = 0;
     bool _isPlayPrev = false;

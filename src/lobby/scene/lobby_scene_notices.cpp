@@ -319,13 +319,18 @@ void LobbyScene::OnClickNotificationGetReward() {
         if (!products.empty()) boxIndex = products[Random::Range(0, int(products.size()))]->Index;
     }
     _showingNotificationGiftPop = true;
+    _notificationGiftOpened = GameClock::Now();
     topBar->OnOpenBonusBoxPop(RewardAdType::None, Bind(this, &LobbyScene::OnNotificationGiftOpened), {}, boxIndex,
                               true);
 }
 
 void LobbyScene::OnNotificationGiftOpened(bool) {
     _showingNotificationGiftPop = _oneTimeCheck = false;
-    DataManager::PlayerInfo.SetNotificationRewardGetTime(GameClock::Now());
+    // The box's trade stamps the gift taken with its goods; stamped again here, a kill between the two would leave
+    // the goods with another time. Only a box that granted nothing is stamped now.
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    if (player.NotificationRewardGetTime < _notificationGiftOpened)
+        player.SetNotificationRewardGetTime(GameClock::Now());
     OffLineDataManager::Instance().SaveGameData();
     AnalyticsManager::Instance().LogEvent(fmt::format("NOTI_LUCKYBOX_OPEN_{}", _notificationIndex));
     SetNotificationRewardIcon();

@@ -157,9 +157,15 @@ void LobbyScrollController::Arrive(Page page, bool isAnimation) {
     for (const auto& item : _scrollItemList) item.UIGroup->SetActive(item.Type == page);
 
     if (page == Page::Shop) GreetCustomer(isAnimation);
-    // The roll stays owed until the piece's move has landed, which clears it: a page left during the move throws it
-    // again on the next visit.
-    if (page == Page::Marble && DataManager::MissionInfo.IsGetDice) _marbleMissionController->SetDiceSpot();
+    // A roll is made whole as it is thrown. A page left during the walk, or a kill, leaves what it wrote: a roll
+    // that a die cell gave is thrown on the next visit, and a reward cell's question is asked again.
+    if (page == Page::Marble && _marbleMissionController) {
+        if (DataManager::MissionInfo.IsGetDice) {
+            _marbleMissionController->SetDiceSpot();
+        } else {
+            _marbleMissionController->AskOpenReward();
+        }
+    }
 }
 
 void LobbyScrollController::PrepareKeeper(bool holdsIntro) {

@@ -1,8 +1,11 @@
 #include "rewards/channel/yaro_derazi_share_panel.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
@@ -25,17 +28,17 @@ void CompleteRecipes(std::initializer_list<int> recipes) {
     OffLineDataManager::Instance().SaveGameData();
 }
 
-// The goods that a gift code can name, by the channel's identifiers.
-bool GrantGift(std::string_view kind, int amount) {
+// The grant of the goods that a gift code can name, by the channel's identifiers; none for others.
+std::function<void()> GiftOf(std::string_view kind, int amount) {
     LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
-    if (kind == "ticket") return lobby.YaroAddTicket(amount), true;
-    if (kind == "fragment") return YaroStaticManager::AddCount(YaroStaticManager::kFragmentKey, amount), true;
-    if (kind == "coupon") return YaroStaticManager::AddCount(YaroStaticManager::kCouponKey, amount), true;
-    if (kind == "gold") return lobby.YaroChargeGold(amount), true;
-    if (kind == "ruby") return lobby.YaroChargeRuby(amount), true;
-    if (kind == "skinchip") return YaroStaticManager::AddCount(YaroStaticManager::kSkinChipKey, amount), true;
-    if (kind == "goldkey") return lobby.YaroAddBoxKey(amount), true;
-    return false;
+    if (kind == "ticket") return [&lobby, amount] { lobby.YaroAddTicket(amount); };
+    if (kind == "fragment") return [amount] { YaroStaticManager::AddCount(YaroStaticManager::kFragmentKey, amount); };
+    if (kind == "coupon") return [amount] { YaroStaticManager::AddCount(YaroStaticManager::kCouponKey, amount); };
+    if (kind == "gold") return [&lobby, amount] { lobby.YaroChargeGold(amount); };
+    if (kind == "ruby") return [&lobby, amount] { lobby.YaroChargeRuby(amount); };
+    if (kind == "skinchip") return [amount] { YaroStaticManager::AddCount(YaroStaticManager::kSkinChipKey, amount); };
+    if (kind == "goldkey") return [&lobby, amount] { lobby.YaroAddBoxKey(amount); };
+    return {};
 }
 
 } // namespace
@@ -71,14 +74,26 @@ void YaroActivityPanel::OnClickGetSkin(int code) {
 }
 
 void YaroGiftPanel::GetGift() {
+    _asked.push_back(_inputField->GetText());
     NibSDK::NibSDKManager::_nibSDKInterface().OnRedeemResult = Bind(this, &YaroGiftPanel::OnRedeemResult);
-    NibSDK::NibSDKManager::Instance().GetGift(_inputField->GetText());
+    NibSDK::NibSDKManager::Instance().GetGift(_asked.back());
 }
 
+// The code is marked used with its goods, in one trade. An answer of success for goods that the game does not know
+// still gives nothing, so it is not a success; nor is a second answer for a code already granted.
 void YaroGiftPanel::OnRedeemResult(int propNumber, const std::string& propType, const std::string& msg,
                                    const std::string&) {
-    // An answer of success for goods that the game does not know still gives nothing, so it is not a success.
-    if (msg != "success" || !GrantGift(propType, propNumber)) return Tell("兑换失败");
+    std::string code;
+    if (!_asked.empty()) {
+        code = std::move(_asked.front());
+        _asked.pop_front();
+    }
+    const std::string used = NibSDK::NibSDKManager::RedeemedKey(code);
+    const auto grant = GiftOf(propType, propNumber);
+    Trade redeem;
+    redeem.Require(msg == "success" && grant && !SavedKeys::HasKey(used)).Write([used] { SavedKeys::SetInt(used, 1); });
+    redeem.Write(grant);
+    if (redeem.Make() != PlayDataResult::Success) return Tell("兑换失败");
     Tell("兑换成功");
 }
 

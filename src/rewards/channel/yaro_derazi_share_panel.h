@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "core/app/common_behaviour.h"
 #include "core/scene/pop_up.h"
 
@@ -41,6 +44,10 @@ public:
     void OnRedeemResult(int propNumber, const std::string& propType, const std::string& msg, const std::string& list);
 
     Ref<TextField> _inputField;
+
+private:
+    // The codes sent, in order; the channel answers each in turn.
+    std::deque<std::string> _asked;
 };
 
 } // namespace KVRT

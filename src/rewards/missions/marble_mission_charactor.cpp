@@ -5,13 +5,11 @@
 #include "data/play_data/play_data_manager.h"
 #include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
-#include "data/queries/mission_queries.h"
 #include "data/queries/music_queries.h"
-#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
-#include "engine/base/random.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "rewards/missions/marble_mission_controller.h"
+#include "rewards/missions/marble_roll.h"
 #include "rewards/missions/mission_manager.h"
 #include "rewards/missions/mission_reward_flight.h"
 #include "ui/popup/message_box_utility.h"
@@ -45,10 +43,6 @@ Ref<MarbleMissionController> Board() {
 bool IsUpper(int index) {
     const auto board = Board();
     return !board || board->IsUpperPosition(index);
-}
-
-void Save() {
-    OffLineDataManager::Instance().SaveGameData();
 }
 
 std::shared_ptr<bool> Flag() {
@@ -96,44 +90,42 @@ void MarbleMissionCharactor::AddCharactorAnimation(MarbleCharactorAniState state
     SpineUtility::AddAnimation(_spine, 0, NameOf(state), loop);
 }
 
-Routine MarbleMissionCharactor::MoveCharactor(int from, int to, bool isGoal) {
+Routine MarbleMissionCharactor::MoveCharactor(std::shared_ptr<const MarbleRoll> roll) {
     _isMoving = true;
     co_await Wait::Frame();
-    const auto board = Board();
-    for (int n = from;; ++n) {
+    for (const MarbleRoll::Step& step : roll->steps) {
+        const auto board = Board();
         if (!board) break;
-        if (n > to) {
-            _curMarbleIndex = to;
-            Missions().SetCurMarbleIndex(to);
-            _isMoving = false;
-            if (const Cell cell = board->GetMarbleMissionItem(to)) MarbleResult(cell, false, false, {});
-            if (!_isMoving) SetCharactorAnimation(MarbleCharactorAniState::Idle, _isUpperPostion, true);
-            co_return;
+        const Cell cell = board->GetMarbleMissionItem(step.cell);
+        switch (step.kind) {
+            case MarbleRoll::Step::Kind::Hop:
+                if (cell) co_await Hop(cell);
+                break;
+            case MarbleRoll::Step::Kind::PassStart: co_await GrantStart(roll); break;
+            case MarbleRoll::Step::Kind::Land:
+                _curMarbleIndex = step.cell;
+                if (cell) MarbleResult(cell, step.isWarp);
+                break;
+            case MarbleRoll::Step::Kind::Warp: co_await WarpCharactor(step.cell); break;
         }
-        if (n == MarbleMissionController::kCells) {
-            StartTask(MoveCharactor(0, to - MarbleMissionController::kCells, true));
-            co_return;
-        }
-        const Cell cell = board->GetMarbleMissionItem(n);
-        if (!cell) continue;
-        _isUpperPostion = board->IsUpperPosition(n);
-        _isArrowRight = MarbleMissionController::IsArrowRight(n);
-        const float length = SpineUtility::GetAnimationTime(_spine, NameOf(MarbleCharactorAniState::Jump));
-        SetCharactorAnimation(MarbleCharactorAniState::Jump, _isUpperPostion, false);
-        const auto done = Flag();
-        Tween::Move(_charRect, cell->Position(), length)
-            .OnComplete(Bind(this, &MarbleMissionCharactor::HopLanded, cell, isGoal, done));
-        co_await Wait::Until([done] { return *done; });
     }
     _isMoving = false;
+    Arrived(*roll);
 }
 
-void MarbleMissionCharactor::HopLanded(Ref<MarbleMissionItem> cell, bool isGoal, std::shared_ptr<bool> done) {
+Routine MarbleMissionCharactor::Hop(Ref<MarbleMissionItem> cell) {
+    const int n = cell->MarbleIndex();
+    _isUpperPostion = IsUpper(n);
+    _isArrowRight = MarbleMissionController::IsArrowRight(n);
+    const float length = SpineUtility::GetAnimationTime(_spine, NameOf(MarbleCharactorAniState::Jump));
+    SetCharactorAnimation(MarbleCharactorAniState::Jump, _isUpperPostion, false);
+    co_await Tween::Move(_charRect, cell->Position(), length);
+    HopLanded(cell);
+}
+
+void MarbleMissionCharactor::HopLanded(Ref<MarbleMissionItem> cell) {
     const auto board = Board();
-    if (!cell || !board) {
-        *done = true;
-        return;
-    }
+    if (!cell || !board) return;
     if (cell->EventType() == MarbleEventType::Portal) {
         cell->SetBoardAnimation(MarbleBoardAniState::Potal_Bounce, false);
         cell->AddBoardAnimation(MarbleBoardAniState::Potal_Idle, true);
@@ -150,23 +142,13 @@ void MarbleMissionCharactor::HopLanded(Ref<MarbleMissionItem> cell, bool isGoal,
         }
     }
     board->SetDiceSpotCount();
-    if (isGoal && cell->MarbleIndex() == 0) return MarbleResult(cell, true, false, Raise(done));
-    *done = true;
 }
 
 Routine MarbleMissionCharactor::WarpCharactor(int goalPoint) {
-    _isMoving = true;
-    co_await Wait::Frame();
     const auto board = Board();
-    goalPoint = std::clamp(goalPoint, 0, MarbleMissionController::kCells - 1);
     const Cell source = board ? board->GetMarbleMissionItem(_curMarbleIndex) : Cell();
     _curMarbleIndex = goalPoint;
-    Missions().SetCurMarbleIndex(goalPoint);
-    Save();
-    if (!source) {
-        _isMoving = false;
-        co_return;
-    }
+    if (!source) co_return;
     source->SetBoardAnimation(MarbleBoardAniState::Potal_In, false);
     source->AddBoardAnimation(MarbleBoardAniState::Idle, true);
     auto step = Flag();
@@ -175,10 +157,7 @@ Routine MarbleMissionCharactor::WarpCharactor(int goalPoint) {
     co_await Wait::Until([step] { return *step; });
 
     const Cell target = board ? board->GetMarbleMissionItem(goalPoint) : Cell();
-    if (!target) {
-        _isMoving = false;
-        co_return;
-    }
+    if (!target) co_return;
     _charRect->SetPosition(target->Position());
     step = Flag();
     target->SetBoardAnimation(MarbleBoardAniState::Potal_Out, false, Raise(step));
@@ -190,80 +169,47 @@ Routine MarbleMissionCharactor::WarpCharactor(int goalPoint) {
     SetCharactorAnimation(MarbleCharactorAniState::Portal_In, _isUpperPostion, false, false, Raise(step));
     AddCharactorAnimation(MarbleCharactorAniState::Idle, _isUpperPostion, true);
     co_await Wait::Until([step] { return *step; });
-    _isMoving = false;
-    MarbleResult(target, false, true, {});
 }
 
-void MarbleMissionCharactor::MarbleResult(Ref<MarbleMissionItem> cell, bool isGoal, bool isWarp, Action<> onCompleted) {
-    Missions().SetDice(false);
-    if (isGoal) return GrantStart(std::move(onCompleted));
+// The cell the piece ends a move or a warp on; what it does is written already.
+void MarbleMissionCharactor::MarbleResult(Ref<MarbleMissionItem> cell, bool isWarp) {
     const MarbleEventType event = cell->EventType();
     cell->SetMarleIcon(event, false);
-    const int index = cell->MarbleIndex();
-    switch (event) {
-        case MarbleEventType::Reward: return AskReward(cell);
-        case MarbleEventType::Dice:
-            Missions().MarbleMissionInfo.SetMarbleMissionComplete(index);
-            Save();
-            if (const auto board = Board()) board->SetDiceSpot();
-            return;
-        case MarbleEventType::Portal: {
-            Missions().MarbleMissionInfo.SetMarbleMissionComplete(index);
-            const auto* row = MarbleMissionInfoUtility::GetMarbleMissionInfoData(index);
-            const int reach = std::max(1, row ? row->MarbleEventValue : 1);
-            // A portal never carries the piece past the start, nor off the board; one on the last cell goes nowhere.
-            const int target = std::min(index + Random::Range(1, reach + 1), MarbleMissionController::kCells - 1);
-            if (target == index) return Renew(index, true);
-            StartTask(WarpCharactor(target));
-            return;
-        }
-        case MarbleEventType::Direction:
-            if (!isWarp) {
-                if (const auto board = Board()) {
-                    for (const auto& crossroad : board->GetDirectionMissionItems()) {
-                        crossroad->SetBoardAnimation(MarbleBoardAniState::Bounce, false);
-                        crossroad->AddBoardAnimation(MarbleBoardAniState::Idle, true);
-                    }
-                }
+    if (event == MarbleEventType::Direction && !isWarp) {
+        if (const auto board = Board()) {
+            for (const auto& crossroad : board->GetDirectionMissionItems()) {
+                crossroad->SetBoardAnimation(MarbleBoardAniState::Bounce, false);
+                crossroad->AddBoardAnimation(MarbleBoardAniState::Idle, true);
             }
-            return Renew(index, true);
-        default: return Renew(index, true);
+        }
     }
+    if (event != MarbleEventType::Portal) SetCharactorAnimation(MarbleCharactorAniState::Idle, _isUpperPostion, true);
 }
 
-// The cell's song mission is used up: a new song, and the piece takes up its instrument.
-void MarbleMissionCharactor::Renew(int cell, bool changeCharactor) {
-    MissionManager::Instance().RefreshMarbleMusicMission();
-    if (const auto board = Board()) board->SetMarbleMusicInfo();
-    Missions().MarbleMissionInfo.SetMarbleMissionComplete(cell);
-    if (changeCharactor) ChangeCharactor();
-    Save();
-}
-
-// One golden ticket for passing the start, and a fresh board under the piece: granted as the piece passes, with the
-// board's renewal, so that a kill during the flight can neither lose the ticket nor give it twice.
-void MarbleMissionCharactor::GrantStart(Action<> onCompleted) {
-    Trade pass;
-    pass.Require(!Missions().MarbleMissionComplete).Write([] {
-        auto& player = DataManager::PlayerInfo;
-        Missions().SetMarbleMissionComplete(true);
-        player.SetRealGoldenTicket(player.RealGoldenTicket + 1);
-        MissionManager::Instance().InitMarbleMission();
-    });
-    if (pass.Make() != PlayDataResult::Success) {
-        if (onCompleted) onCompleted();
-        return;
-    }
+// The ticket flies to a count that already holds it; then the fresh board shows under the piece. The new song's
+// instrument waits for the walk's end, where no hop cuts its change short.
+Routine MarbleMissionCharactor::GrantStart(std::shared_ptr<const MarbleRoll> roll) {
     const auto board = Board();
     const Vec3 from = board ? board->GetNode().Position() : GetNode().Position();
-    FlyMissionReward(RewardType::GolenTicket, 1, from, RewardType::GolenTicket, [onCompleted] {
-        if (const auto board = Board()) {
-            board->InitMarbleBoard();
-            board->_marbleCharactor->ChangeCharactor();
-        }
-        if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
-        if (onCompleted) onCompleted();
-    });
+    const auto landed = Flag();
+    FlyMissionReward(RewardType::GolenTicket, 1, from, RewardType::GolenTicket, Raise(landed));
+    co_await Wait::Until([landed] { return *landed; });
+    if (const auto shown = Board()) shown->ShowFreshBoard(roll->freshBoard);
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
+}
+
+// The walk is over: a new song's instrument, the reward cell's question or the die's next roll.
+void MarbleMissionCharactor::Arrived(const MarbleRoll& roll) {
+    const auto board = Board();
+    if (roll.renewsSong) {
+        if (board) board->SetMarbleMusicInfo();
+        ChangeCharactor();
+    }
+    if (!board) return;
+    if (roll.asksReward) {
+        if (const Cell cell = board->GetMarbleMissionItem(*roll.asksReward)) AskReward(cell);
+    }
+    if (roll.rollsAgain) board->SetDiceSpot();
 }
 
 void MarbleMissionCharactor::AskReward(Ref<MarbleMissionItem> cell) {

@@ -14,21 +14,24 @@ class SkeletonGraphic;
 namespace KVRT {
 
 class MarbleMissionItem;
+struct MarbleRoll;
 struct MusicInfoCSVData;
 
 enum class MarbleCharactorAniState { Idle, Intro, Portal_In, Portal_Out, Jump };
 
-// The piece on the marble board: it plays the board song's instrument, hops cell by cell, warps through portals and
-// applies the cell it ends on. Passing the start pays a golden ticket and lays out a fresh board.
+// The piece on the marble board: it plays the board song's instrument, and shows a roll already made (`MarbleRoll`):
+// it hops cell by cell, brings the start's golden ticket and fresh board, warps through portals and shows the cell it
+// ends on. A reward cell's answer is its own claim.
 class MarbleMissionCharactor : public CommonBehaviour {
 public:
     WIRED(_charRect, _spine)
     static constexpr int kGuitar = 0, kPiano = 1;
 
     void InitCharacrotPostion();
-    Routine MoveCharactor(int from, int to, bool isGoal);
+    Routine MoveCharactor(std::shared_ptr<const MarbleRoll> roll);
     Routine WarpCharactor(int goalPoint);
-    void MarbleResult(Ref<MarbleMissionItem> cell, bool isGoal, bool isWarp, Action<> onCompleted);
+    void MarbleResult(Ref<MarbleMissionItem> cell, bool isWarp);
+    void AskReward(Ref<MarbleMissionItem> cell);
     void ChangeCharactor();
     void SetCharactorType(int type);
     void SetCharactorAnimation(MarbleCharactorAniState state, bool isUpper, bool loop, bool reverse = false,
@@ -45,12 +48,11 @@ public:
 
 private:
     void Face(bool isUpper);
-    void HopLanded(Ref<MarbleMissionItem> cell, bool isGoal, std::shared_ptr<bool> done);
-    void PassStart();
-    void GrantStart(Action<> onCompleted);
-    void AskReward(Ref<MarbleMissionItem> cell);
+    Routine Hop(Ref<MarbleMissionItem> cell);
+    void HopLanded(Ref<MarbleMissionItem> cell);
+    Routine GrantStart(std::shared_ptr<const MarbleRoll> roll);
+    void Arrived(const MarbleRoll& roll);
     void RewardResult(RewardType type, int amount, int cell);
-    void Renew(int cell, bool changeCharactor);
 
     int _curMarbleIndex = 0;
     int _instrumentType = kGuitar;

@@ -14,6 +14,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/marble_mission_charactor.h"
+#include "rewards/missions/marble_roll.h"
 #include "rewards/missions/mission_manager.h"
 #include "rewards/missions/mission_song_play.h"
 #include "rewards/missions/mission_texts.h"
@@ -155,15 +156,28 @@ void MarbleMissionController::InitMarbleBoard() {
         OffLineDataManager::Instance().SaveGameData();
     }
     _curMarbleIndex = missions.CurMarbleIndex;
+    const auto& cells = missions.MarbleMissionInfo.MarbleMissionInfoList();
+    SetItems({cells.begin(), cells.end()});
+    SetMarbleMusicInfo();
+    _mainCharacter->SetActive(false);
+    _marbleCharactor->InitCharacrotPostion();
+}
+
+void MarbleMissionController::ShowFreshBoard(const std::vector<GameData::MarbleMissionInfo>& cells) {
+    _curMarbleIndex = 0;
+    SetItems(cells);
+    SetMarbleMusicInfo();
+}
+
+// Each cell takes the first record of its index; a cell without one keeps what it shows.
+void MarbleMissionController::SetItems(const std::vector<GameData::MarbleMissionInfo>& cells) {
     for (const auto& cell : _marbleitemList) {
-        if (const auto* record = missions.MarbleMissionInfo.GetMissionInfo(cell->MarbleIndex())) {
+        const auto record = std::ranges::find(cells, cell->MarbleIndex(), &GameData::MarbleMissionInfo::MarbleIndex);
+        if (record != cells.end()) {
             cell->SetItem(MarbleEventType(record->MarbleEventType), RewardType(record->MarbleRewardType),
                           record->MarbleRewardValue, record->IsComplete);
         }
     }
-    SetMarbleMusicInfo();
-    _mainCharacter->SetActive(false);
-    _marbleCharactor->InitCharacrotPostion();
 }
 
 void MarbleMissionController::SetMarbleMusicInfo() {
@@ -192,34 +206,35 @@ void MarbleMissionController::SetTestDiceSpot(int dice) {
     Roll(dice);
 }
 
+// The roll is made whole as the die is thrown; the die and the piece's walk show it.
 void MarbleMissionController::Roll(int dice) {
-    // Owed until the move lands, also for a roll that a cell gave.
-    Missions().SetDice(true);
+    auto made = MarbleRoll::Make(dice);
+    if (!made) return;
+    const auto roll = std::make_shared<const MarbleRoll>(std::move(*made));
     _diceResult = dice;
-    _curMarbleIndex = Missions().CurMarbleIndex;
+    _curMarbleIndex = roll->from;
     _diceGroup->SetPosition(_diceStart->Position());
     _diceGroup->SetActive(true);
     _diceTween.Kill();
     _diceTween = TweenAnimationUtility::OpenPopUpTween(_diceGroup, _diceBg, _bgAlphaMaxValue,
-                                                       Bind(this, &MarbleMissionController::DiceOpened, dice));
+                                                       Bind(this, &MarbleMissionController::DiceOpened, roll));
 }
 
-void MarbleMissionController::DiceOpened(int dice) {
-    const std::string roll = fmt::format("roll{}", dice);
-    const float length = SpineUtility::GetAnimationTime(_diceSpine, roll);
-    SpineUtility::SetAnimation(_diceSpine, 0, roll, false);
+void MarbleMissionController::DiceOpened(std::shared_ptr<const MarbleRoll> roll) {
+    const std::string name = fmt::format("roll{}", roll->dice);
+    const float length = SpineUtility::GetAnimationTime(_diceSpine, name);
+    SpineUtility::SetAnimation(_diceSpine, 0, name, false);
     _diceTween = Tween::Sequence(this);
     _diceTween.Append(Tween::Jump(_diceGroup, _diceEnd->Position(), _jumpPower, _jumpNums, length))
         .AppendInterval(_closeDelay)
-        .AppendCallback(Bind(this, &MarbleMissionController::DiceLanded, dice));
+        .AppendCallback(Bind(this, &MarbleMissionController::DiceLanded, roll));
 }
 
-void MarbleMissionController::DiceLanded(int dice) {
-    _diceCountTxt->SetText(fmt::format("+{}", dice));
-    // On a page already left the piece cannot move; the roll waits for the next visit.
+void MarbleMissionController::DiceLanded(std::shared_ptr<const MarbleRoll> roll) {
+    _diceCountTxt->SetText(fmt::format("+{}", roll->dice));
+    // On a page already left the piece cannot move: the next visit lays out what the roll wrote.
     if (_marbleCharactor->IsActiveAndEnabled()) {
-        _marbleCharactor->StartTask(
-            _marbleCharactor->MoveCharactor(_curMarbleIndex + 1, _curMarbleIndex + dice, false));
+        _marbleCharactor->StartTask(_marbleCharactor->MoveCharactor(roll));
     }
     _diceTween = TweenAnimationUtility::ClosePopUpTween(
         _diceGroup, _diceBg, _bgAlphaMaxValue,
@@ -229,6 +244,17 @@ void MarbleMissionController::DiceLanded(int dice) {
 void MarbleMissionController::SetDiceSpotCount() {
     _diceResult = std::max(0, _diceResult - 1);
     _diceCountTxt->SetText(_diceResult > 0 ? fmt::format("+{}", _diceResult) : std::string());
+}
+
+void MarbleMissionController::AskOpenReward() {
+    if (_marbleCharactor->IsMoving()) return;
+    if (const auto cell = MarbleRoll::OpenReward()) {
+        if (const auto item = GetMarbleMissionItem(*cell)) {
+            // As the piece's landing does.
+            item->SetMarleIcon(item->EventType(), false);
+            _marbleCharactor->AskReward(item);
+        }
+    }
 }
 
 Ref<MarbleMissionItem> MarbleMissionController::GetMarbleMissionItem(int index) const {

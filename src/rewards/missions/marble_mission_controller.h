@@ -22,7 +22,11 @@ namespace UI {
 class CommonText;
 }
 class MarbleMissionCharactor;
+struct MarbleRoll;
 struct MusicInfoCSVData;
+namespace GameData {
+struct MarbleMissionInfo;
+}
 
 enum class MarbleBoardAniState { Idle, Bounce, Potal_Idle, Potal_Bounce, Potal_In, Potal_Out };
 
@@ -74,10 +78,14 @@ public:
     static bool HasMarbleMission();
 
     void InitMarbleBoard();
+    // The cells as the start laid them out, the piece about to go on over them.
+    void ShowFreshBoard(const std::vector<GameData::MarbleMissionInfo>& cells);
     void SetDiceSpot();
     void SetTestDiceSpot(int dice);
     void SetMarbleMusicInfo();
     void SetDiceSpotCount();
+    // A reward cell that a kill or a page left during the walk left unanswered asks again.
+    void AskOpenReward();
     Ref<MarbleMissionItem> GetMarbleMissionItem(int index) const;
     std::vector<Ref<MarbleMissionItem>> GetDirectionMissionItems() const;
     bool IsUpperPosition(int index) const;
@@ -107,8 +115,9 @@ public:
 
 private:
     void Roll(int dice);
-    void DiceOpened(int dice);
-    void DiceLanded(int dice);
+    void DiceOpened(std::shared_ptr<const MarbleRoll> roll);
+    void DiceLanded(std::shared_ptr<const MarbleRoll> roll);
+    void SetItems(const std::vector<GameData::MarbleMissionInfo>& cells);
     void PlayMusic();
     void PayForSong(int cost);
     void SecretMusicPlay();

@@ -66,6 +66,8 @@ public:
     void SetPropDeliveredComplete(Str orderId) { Sdk().SetPropDeliveredComplete(orderId); }
     // Answered through the interface's `OnRedeemResult`.
     void GetGift(Str code) { Sdk().Gift(code); }
+    // The saved key that marks a code whose goods the game has granted, written with them; a code marked so is used.
+    static std::string RedeemedKey(Str code) { return "Channel.Redeemed." + code; }
 
     void SetGameArchive(Str id, Str data, Action<Str> callback);
     void GetGameArchive(Str id, Action<Str> callback);

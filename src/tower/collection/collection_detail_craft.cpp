@@ -137,12 +137,15 @@ void CollectionDetailUI::EditionUnlock() {
         if (YaroStaticManager::YaroCheckSkinChipCount(cost)) {
             MessageBoxUtility::MessageBoxConfirmCancel(
                 LanguageUtility::GetDescription("是否花费稀有碎片解锁？"), Bind(this, [cost](CollectionDetailUI& self) {
-                    // Checked again at the confirm: the chips may have been spent since the question.
+                    // Checked again at the confirm: two questions may have been asked at once, and the chips
+                    // spent or the skin made since.
                     Trade unlock;
-                    unlock.Require(YaroStaticManager::YaroCheckSkinChipCount(cost))
+                    unlock.Require(!self.IsCrafted())
+                        .Require(YaroStaticManager::YaroCheckSkinChipCount(cost))
                         .Write([cost] { YaroStaticManager::YaroCostSkinChipCount(cost); })
                         .Write(self.CraftedRecord());
                     if (unlock.Make() != PlayDataResult::Success) {
+                        if (self.IsCrafted()) return;
                         return MessageBoxUtility::MessageBoxConfirm(
                             LanguageUtility::GetDescription("稀有皮肤碎片不足"));
                     }
@@ -349,6 +352,13 @@ void CollectionDetailUI::OnClickPreviewPlay() {
     if (const auto scene = SceneBase::Current()) scene->AllClosePopUp();
     if (const auto fade = FadeInOut::Instance()) fade->FadeOut();
     _playBtnOneTimePushCheck = false;
+}
+
+bool CollectionDetailUI::IsCrafted() const {
+    const auto& player = DataManager::PlayerInfo;
+    return _collectionType == CollectionType::SpecialObject
+               ? player.SpecialTowerInteriorInfo.IsSpecialTowerinteriorComplete(_collectionindex)
+               : player.RecipeInfo.IsRecipeComplete(_collectionindex);
 }
 
 std::function<void()> CollectionDetailUI::CraftedRecord() const {

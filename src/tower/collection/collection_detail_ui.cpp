@@ -293,8 +293,7 @@ Routine CollectionDetailUI::SetState() {
     auto& player = DataManager::PlayerInfo;
     const bool vip = player.IsVIPSubscriber;
     const bool edition = _state == CollectState::CollectRuby || _state == CollectState::CollectCash;
-    const bool complete = special ? player.SpecialTowerInteriorInfo.IsSpecialTowerinteriorComplete(_collectionindex)
-                                  : player.RecipeInfo.IsRecipeComplete(_collectionindex);
+    const bool complete = IsCrafted();
 
     _mainFrame->SetSprite(_craftType == CraftType::Ruby   ? _specialFrameSprite
                           : _craftType == CraftType::Cash ? _cashFrameSprite

@@ -190,6 +190,8 @@ private:
         std::vector<MaterialPopInfo> materials;
     };
     CraftCost CostNow() const;
+    // Whether what this panel makes is made already, as the state holds it now.
+    bool IsCrafted() const;
     // The record of what this panel's craft makes, written inside the craft's trade.
     std::function<void()> CraftedRecord() const;
     // A craft with no price of its own (or one paid elsewhere) is recorded at once; then it shows.

@@ -109,6 +109,7 @@ void TowerManager::FillRewardBox(int towerIndex, int floorIndex, int order) {
     const std::vector<int>& amounts = isClone ? slot.CloneBonusRewardValue : slot.BonusRewardValue;
 
     RewardBoxDic.Clear();
+    RewardBoxSlot = {towerIndex, floorIndex, order};
     for (std::size_t i = 0; i < std::min(kinds.size(), amounts.size()); ++i) {
         if (!RewardBoxDic.Contains(RewardType(kinds[i]))) RewardBoxDic.Set(RewardType(kinds[i]), amounts[i]);
     }

@@ -48,6 +48,10 @@ public:
     TowerInteriorType SelectInteriorType = TowerInteriorType::None;
     Ref<TowerInteriorItem> TochItem;
     RewardAmounts<RewardType> RewardBoxDic; // the box offered for a finished object
+    // The slot whose box `RewardBoxDic` holds: its bonus is marked taken with the box's goods, in the same trade.
+    struct BoxSlot {
+        int tower = 0, floor = 0, order = 0;
+    } RewardBoxSlot;
 
     // Reads the player's state and the tables anew, and calls back once the floor templates are in.
     void Initialize(Action<> loadedComplete = {});

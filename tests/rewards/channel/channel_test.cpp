@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/text_field.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scenes.h"
 #include "lobby/lobby_support.h"
@@ -152,6 +153,24 @@ TEST_F(ChannelPanels, AGiftOfUnknownGoodsIsAFailure) {
     RunSeconds(0.3);
     EXPECT_EQ(MessageShown(), "Redeemed! Enjoy your gift.");
     EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies + 50);
+}
+
+// The code is marked used with its goods: a code sent twice before its first answer pays once.
+TEST_F(ChannelPanels, ACodeSentTwiceAtOncePaysOnce) {
+    Settings::Set("channel/giftCodes", R"({"TWICE": {"propType": "coupon", "propNumber": 600}})"_json);
+    const auto gifts = Scenes::FindAllByType<YaroGiftPanel>(Search::All);
+    ASSERT_EQ(gifts.size(), 1u);
+    YaroGiftPanel& gift = *gifts.front();
+    const int vouchers = Vouchers();
+    gift._inputField->SetText("TWICE");
+    gift.GetGift();
+    gift.GetGift();
+    RunSeconds(0.3);
+    EXPECT_EQ(Vouchers(), vouchers + 600);
+    std::vector<std::string> told{MessageShown()};
+    TapAndSettle("MessageBox/Confirm");
+    told.push_back(MessageShown());
+    EXPECT_THAT(told, testing::UnorderedElementsAre("Redeemed! Enjoy your gift.", "That code didn't work."));
 }
 
 // Only the channel edition shows its sign on the first screen, which starts the channel's services once it has come

@@ -109,6 +109,7 @@ protected:
     static MarbleMissionController& Board() { return *MarbleMissionController::Instance(); }
     static void Roll(int from, int dice) {
         Missions().SetCurMarbleIndex(from);
+        Missions().SetDice(true);
         Board().InitMarbleBoard();
         Board().SetTestDiceSpot(dice);
         ASSERT_TRUE(
@@ -116,6 +117,56 @@ protected:
         RunSeconds(0.5);
     }
 };
+
+// All that a roll does is written in the frame in which the die is thrown; the walk that follows only shows it.
+TEST_F(MarbleBoard, ARollIsWrittenWholeAsTheDieIsThrown) {
+    auto& player = DataManager::PlayerInfo;
+    const auto open = [](int cell) { return !Missions().MarbleMissionInfo.GetMissionInfo(cell)->IsComplete; };
+    const auto throwDie = [](int from, int dice) {
+        Missions().SetCurMarbleIndex(from);
+        Missions().SetDice(true);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(dice);
+    };
+    {
+        SCOPED_TRACE("past the start onto it");
+        const int tickets = player.RealGoldenTicket, song = Missions().MarbleMissionMusicIndex;
+        throwDie(18, 6);
+        EXPECT_FALSE(Missions().IsGetDice);
+        EXPECT_EQ(Missions().CurMarbleIndex, 0);
+        EXPECT_EQ(player.RealGoldenTicket, tickets + 1);
+        EXPECT_FALSE(open(0)) << "the start's own event applies on the fresh board";
+        EXPECT_TRUE(open(18) && open(23)) << "a fresh board";
+        EXPECT_NE(Missions().MarbleMissionMusicIndex, song);
+        RunSeconds(10);
+    }
+    {
+        SCOPED_TRACE("onto a die");
+        const int song = Missions().MarbleMissionMusicIndex;
+        throwDie(2, 1);
+        EXPECT_FALSE(open(3));
+        EXPECT_TRUE(Missions().IsGetDice) << "the die's roll is owed until it is thrown";
+        EXPECT_EQ(Missions().MarbleMissionMusicIndex, song);
+        RunSeconds(10);
+    }
+    {
+        SCOPED_TRACE("onto a portal");
+        throwDie(8, 1);
+        EXPECT_FALSE(open(9));
+        EXPECT_FALSE(Missions().IsGetDice);
+        EXPECT_GE(Missions().CurMarbleIndex, 10);
+        EXPECT_LE(Missions().CurMarbleIndex, 13);
+        RunSeconds(10);
+    }
+    {
+        SCOPED_TRACE("with no roll owed");
+        Missions().SetDice(false);
+        const int cell = Missions().CurMarbleIndex;
+        Board().SetTestDiceSpot(3);
+        EXPECT_EQ(Missions().CurMarbleIndex, cell);
+        EXPECT_FALSE(Board()._diceGroup->IsActiveSelf());
+    }
+}
 
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
     auto& player = DataManager::PlayerInfo;
@@ -167,31 +218,64 @@ TEST_F(MarbleBoard, APlayRefusedForGoldLeavesTheModeAsItWas) {
     }
 }
 
-// A roll is earned by a song and thrown when the pager arrives at the board; leaving during the move cuts it short.
-TEST_F(MarbleBoard, ARollCutShortByLeavingTheBoardIsThrownAgainOnTheNextVisit) {
-    DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true); // swiping is taught
-    const auto pager = LobbyScrollController::Instance();
-    const auto turnTo = [&](LobbyScrollType page, float seconds) {
-        pager->OnClickMoveContent(page, ShopLocationType::RecommendedShop, false, seconds);
-    };
-    const auto& piece = *Board()._marbleCharactor;
+// A roll is earned by a song and thrown when the pager arrives at the board. It is made whole as it is thrown, so
+// leaving during the walk, like a kill, leaves the piece where the roll put it and a reward cell's question open.
+class MarbleBoardLeft : public MarbleBoard {
+protected:
+    void SetUp() override {
+        MarbleBoard::SetUp();
+        DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true); // swiping is taught
+    }
+    static void TurnTo(LobbyScrollType page, float seconds) {
+        LobbyScrollController::Instance()->OnClickMoveContent(page, ShopLocationType::RecommendedShop, false, seconds);
+    }
+    static const MarbleMissionCharactor& Piece() { return *Board()._marbleCharactor; }
+};
+
+TEST_F(MarbleBoardLeft, ARollCutShortByLeavingTheBoardIsWholeOnTheNextVisit) {
+    for (int cell = 1; cell <= 6; ++cell) Missions().MarbleMissionInfo.SetMarbleMission(cell, 0, 0, 0, false);
     Missions().SetCurMarbleIndex(0);
     Missions().SetDice(true);
-    turnTo(LobbyScrollType::Marble, 0.2f);
-    ASSERT_TRUE(RunUntil([&] { return piece.IsMoving(); }, 10));
-    turnTo(LobbyScrollType::Main, 0);
-    RunSeconds(1);
-    ASSERT_FALSE(piece.IsActiveAndEnabled());
-    EXPECT_TRUE(Missions().IsGetDice);
-    EXPECT_EQ(Missions().CurMarbleIndex, 0);
-
-    turnTo(LobbyScrollType::Marble, 0.2f);
-    ASSERT_TRUE(RunUntil([&] { return !Missions().IsGetDice && !piece.IsMoving(); }, 30));
-    EXPECT_GT(Missions().CurMarbleIndex, 0);
-    // Nothing is left moving that would hold back the board's buttons.
-    RunSeconds(3);
-    EXPECT_FALSE(piece.IsMoving());
+    const int song = Missions().MarbleMissionMusicIndex;
+    TurnTo(LobbyScrollType::Marble, 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return Piece().IsMoving(); }, 10));
+    const int landing = Missions().CurMarbleIndex;
     EXPECT_FALSE(Missions().IsGetDice);
+    EXPECT_GE(landing, 1);
+    EXPECT_LE(landing, 6);
+    EXPECT_TRUE(Missions().MarbleMissionInfo.GetMissionInfo(landing)->IsComplete);
+    EXPECT_NE(Missions().MarbleMissionMusicIndex, song) << "the cell it lands on renews the song as the die is thrown";
+    TurnTo(LobbyScrollType::Main, 0);
+    RunSeconds(1);
+    ASSERT_FALSE(Piece().IsActiveAndEnabled());
+
+    TurnTo(LobbyScrollType::Marble, 0.2f);
+    RunSeconds(3);
+    EXPECT_FALSE(Piece().IsMoving()) << "no second roll";
+    EXPECT_EQ(Missions().CurMarbleIndex, landing);
+    EXPECT_EQ(Piece()._charRect->Position(), Board().GetMarbleMissionItem(landing)->Position());
+}
+
+TEST_F(MarbleBoardLeft, AnUnansweredRewardCellAsksAgainAndPaysOnce) {
+    auto& player = DataManager::PlayerInfo;
+    Missions().MarbleMissionInfo.SetMarbleMission(4, int(MarbleEventType::Reward), int(RewardType::Gold), 50, false);
+    Missions().SetCurMarbleIndex(4);
+    Missions().SetDice(false);
+    const int gold = player.Gold();
+    TurnTo(LobbyScrollType::Marble, 0.2f);
+    RunSeconds(1);
+    EXPECT_FALSE(Board().GetMarbleMissionItem(4)->_rewardIconGroup->IsActiveSelf()) << "as on landing";
+    TapAndSettle("MessageBox/Cancel");
+    ASSERT_TRUE(RunUntil([&] { return player.Gold() != gold; }, 5));
+    EXPECT_EQ(player.Gold(), gold + 50);
+    EXPECT_TRUE(Missions().MarbleMissionInfo.GetMissionInfo(4)->IsComplete);
+
+    TurnTo(LobbyScrollType::Main, 0);
+    RunSeconds(1);
+    TurnTo(LobbyScrollType::Marble, 0.2f);
+    RunSeconds(1);
+    EXPECT_FALSE(FindShown("MessageBox/Cancel")) << "a cell paid is not asked again";
+    EXPECT_EQ(player.Gold(), gold + 50);
 }
 
 } // namespace

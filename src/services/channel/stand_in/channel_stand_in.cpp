@@ -1,5 +1,6 @@
 #include "services/channel/stand_in/channel_stand_in.h"
 
+#include "data/state/saved_keys.h"
 #include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "services/channel/channel_json.h"
+#include "services/channel/nib_sdk_manager.h"
 #include "services/channel/stand_in/reward_video_card.h"
 
 namespace NibSDK {
@@ -113,15 +115,16 @@ void ChannelStandIn::Pay(Str order) {
                                          {"orderId", fmt::format("local-{}", ++_orderCount)}}));
 }
 
+// The game marks the code used as it grants the goods, in the same save; older versions marked it here, in the
+// preferences, a frame before.
 void ChannelStandIn::Redeem(Str code) {
     const auto& gifts = Settings::Find("channel/giftCodes");
-    const std::string usedKey = "Channel.Redeemed." + code;
+    const std::string usedKey = NibSDKManager::RedeemedKey(code);
+    const bool used = KVRT::GameData::SavedKeys::HasKey(usedKey) || Preferences::Instance().HasKey(usedKey);
     Json answer{{"propNumber", 0}, {"propType", ""}, {"msg", "fail"}};
-    if (gifts.contains(code) && !Preferences::Instance().HasKey(usedKey)) {
+    if (gifts.contains(code) && !used) {
         answer.update(Json(gifts[code]));
         answer["msg"] = "success";
-        Preferences::Instance().SetInt(usedKey, 1);
-        Preferences::Instance().Save();
     }
     Answer(FromAndroid::onRedeemResult, Dump(answer));
 }
