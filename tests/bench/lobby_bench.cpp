@@ -72,7 +72,7 @@ void MeasureLobbyFrame() {
         DrawList list, before;
         Stage::Build(list);
         TakeUploads(list);
-        Samples times, calls, redrawn, painted, idleRedrawn;
+        Samples times, calls, redrawn, painted, idleRedrawn, idleArea;
         const Vec2 size = Screen::Size();
         const auto share = [&](const Damage& damage) {
             double area = 0;
@@ -91,17 +91,31 @@ void MeasureLobbyFrame() {
             redrawn.Add(share(damage));
             painted.Add(Screens(PaintedPixels(list)));
         }
-        // Left alone, the lobby asks for few frames, each of which has moved on by as much more.
+        // Left alone, the lobby asks for few frames, each of which has moved on by as much more. Each is drawn as the
+        // window draws it, and then whole by a device of its own, and the driver counts the pixels of both.
         const int idleRate = Time::IdleFrameRate();
         if (idleRate <= 0) throw std::runtime_error("the lobby asks for no idle frame rate");
+        SdlRenderDevice whole(TheScreen().Renderer());
+        whole.Draw(list);
+        TheScreen().SdlDevice().Invalidate();
+        TheScreen().watched = true;
+        Time::SetIdle(true);
+        Application::RunFrame(1.0 / idleRate);
         for (int frame = 0; frame < kIdleFrames; ++frame) {
-            std::swap(list, before);
             Clock::Advance(1.0 / idleRate);
+            TheScreen().StartCounting();
             Application::RunFrame(1.0 / idleRate);
+            const double drawn = TheScreen().StopCounting();
             Stage::Build(list);
-            idleRedrawn.Add(share(FindDamage(before, list, size)));
-            TakeUploads(list);
+            whole.Invalidate();
+            TheScreen().StartCounting();
+            whole.Draw(list);
+            const double all = TheScreen().StopCounting();
+            idleRedrawn.Add(100 * drawn / all);
+            idleArea.Add(100 * TheScreen().SdlDevice().LastRedrawn() / (size.x * size.y));
         }
+        TheScreen().watched = false;
+        Time::SetIdle(false);
         Report("lobby frame with the tower in view, without rasterising, 99th percentile", times.Percentile(99), "ms",
                AtMost(1));
         Report(fmt::format("its median; the slowest of {} frames {:.2f} ms", times.Count(), times.Max()),
@@ -112,9 +126,13 @@ void MeasureLobbyFrame() {
         Report(fmt::format("share of the screen drawn again when nobody touches it, median (99th percentile {:.0f} %)",
                            redrawn.Percentile(99)),
                redrawn.Median(), "%");
-        Report(fmt::format("the same at its idle rate of {} frames a second, median (99th percentile {:.0f} %)",
-                           idleRate, idleRedrawn.Percentile(99)),
+        Report(fmt::format("pixels rasterised in a frame at its idle rate of {} a second, to those of the same frame "
+                           "drawn whole, median (mean {:.0f} %, 99th percentile {:.0f} %)",
+                           idleRate, idleRedrawn.Mean(), idleRedrawn.Percentile(99)),
                idleRedrawn.Median(), "%", AtMost(60));
+        Report(fmt::format("the share of the screen that such a frame draws again, median (mean {:.0f} %)",
+                           idleArea.Mean()),
+               idleArea.Median(), "%");
     });
 }
 

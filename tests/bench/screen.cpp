@@ -1,11 +1,36 @@
 #include "bench/screen.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace bench {
 namespace {
 
 constexpr int kWidth = 720, kHeight = 1280;
+
+// Occlusion queries, from the driver, since SDL does not name them.
+constexpr unsigned kSamplesPassed = 0x8914, kQueryResult = 0x8866;
+struct Queries {
+    void (*generate)(int, unsigned*) = nullptr;
+    void (*begin)(unsigned, unsigned) = nullptr;
+    void (*end)(unsigned) = nullptr;
+    void (*result)(unsigned, unsigned, unsigned*) = nullptr;
+};
+
+const Queries& GetQueries() {
+    static const Queries queries = [] {
+        Queries found;
+        found.generate = reinterpret_cast<decltype(found.generate)>(SDL_GL_GetProcAddress("glGenQueries"));
+        found.begin = reinterpret_cast<decltype(found.begin)>(SDL_GL_GetProcAddress("glBeginQuery"));
+        found.end = reinterpret_cast<decltype(found.end)>(SDL_GL_GetProcAddress("glEndQuery"));
+        found.result = reinterpret_cast<decltype(found.result)>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+        if (!found.generate || !found.begin || !found.end || !found.result) {
+            throw std::runtime_error("the graphics driver cannot count the pixels it draws");
+        }
+        return found;
+    }();
+    return queries;
+}
 
 SDL_Renderer* CreateRenderer() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
@@ -25,6 +50,22 @@ void SoftwareScreen::Present() {
     Uint32 pixel = 0;
     SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
     SDL_RenderPresent(_renderer);
+}
+
+void SoftwareScreen::StartCounting() {
+    const Queries& gl = GetQueries();
+    if (!_query) gl.generate(1, &_query);
+    SDL_RenderFlush(_renderer);
+    gl.begin(kSamplesPassed, _query);
+}
+
+double SoftwareScreen::StopCounting() {
+    const Queries& gl = GetQueries();
+    SDL_RenderFlush(_renderer);
+    gl.end(kSamplesPassed);
+    unsigned samples = 0;
+    gl.result(_query, kQueryResult, &samples);
+    return samples;
 }
 
 void BareFrame::Copy(const engine::DrawList& list) {

@@ -17,6 +17,9 @@ public:
     void Present() override;
 
     SDL_Renderer* Renderer() const { return _renderer; }
+    // The pixels that the renderer rasterises from one call to the other, as the graphics driver counts them.
+    void StartCounting();
+    double StopCounting();
     engine::SdlRenderDevice& SdlDevice() { return _device; }
 
     bool watched = false;
@@ -24,6 +27,7 @@ public:
 private:
     SDL_Renderer* _renderer;
     engine::SdlRenderDevice _device;
+    unsigned _query = 0;
 };
 
 // The yardstick: exactly what a frame of the game drew (the same textures, triangles and sizes), with nothing but

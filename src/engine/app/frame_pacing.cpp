@@ -26,6 +26,7 @@ double AwaitNextFrame(double due, const std::function<void(double seconds)>& wai
     const int rate = idle ? Time::IdleFrameRate() : Time::TargetFrameRate();
     const double next = std::max(due + (rate > 0 ? 1.0 / rate : 0), Clock::Seconds());
     for (double left; !Input::IsWaiting() && (left = next - Clock::Seconds()) > 0;) wait(left);
+    Time::SetIdle(idle && !Input::IsWaiting());
     return std::min(next, Clock::Seconds());
 }
 

@@ -31,6 +31,9 @@ public:
     // A screen that may slow down when nobody touches it sets a lower rate here; 0 keeps the target rate.
     static int IdleFrameRate() { return _idleFrameRate; }
     static void SetIdleFrameRate(int rate) { _idleFrameRate = rate; }
+    // Whether this frame came at the idle rate, nobody having touched the screen for a while.
+    static bool IsIdle() { return _idle; }
+    static void SetIdle(bool idle) { _idle = idle; }
 
     // Begins a frame that came `elapsed` after the last one.
     static void Advance(double elapsed);
@@ -40,6 +43,7 @@ private:
     static inline double _now = 0, _unscaled = 0, _real = 0;
     static inline std::int64_t _frameCount = 0;
     static inline int _targetFrameRate = 60, _idleFrameRate = 0;
+    static inline bool _idle = false;
 };
 
 } // namespace engine

@@ -136,7 +136,7 @@ void Draw(const StageItem& item, const Affine& toWindow, DrawList& list) {
     const Mesh& mesh = drawable.GetMesh();
     const Affine& toWorld = drawable.GetNode().WorldTransform();
     if (!toWorld.Bounds(drawable.MeshBounds()).Overlaps(item.clip)) return;
-    list.Add(mesh, {toWindow * toWorld, toWindow.Bounds(item.clip), item.alpha, drawable.IsGrey()});
+    list.Add(mesh, {toWindow * toWorld, toWindow.Bounds(item.clip), item.alpha, drawable.IsGrey(), &drawable});
 }
 
 void DrawAll(DrawList& list) {

@@ -34,6 +34,7 @@ DrawList::DrawList() {
     _pieceIndices.reserve(kIndexRoom);
     _indices.reserve(kIndexRoom);
     _keptIndices.reserve(kIndexRoom);
+    _addedIndices.reserve(kIndexRoom);
     _cover.reserve(kCellRoom);
     _covered.reserve(kCellRoom);
     _bare.reserve(kBareRoom);
@@ -64,13 +65,15 @@ void DrawList::Add(const Mesh& mesh, const Placement& placement) {
         if (placement.alpha < 1) vertex.color.a = std::uint8_t(vertex.color.a * placement.alpha + 0.5f);
         if (placement.grey) vertex.color = vertex.color.Grey();
     }
+    int section = 0;
     mesh.ForEachSection([&](Paint paint, std::span<const int> indices) {
         if (placement.grey && paint.texture) paint.texture = &paint.texture->Grey();
-        AddSection(paint, indices, firstVertex, placement.clip);
+        AddSection(paint, indices, firstVertex, placement.clip, placement.source, section++);
     });
 }
 
-void DrawList::AddSection(Paint paint, std::span<const int> indices, int firstVertex, const Rect& clip) {
+void DrawList::AddSection(Paint paint, std::span<const int> indices, int firstVertex, const Rect& clip,
+                          const void* source, int section) {
     Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
     bool visible = false;
     for (int index : indices) {
@@ -93,7 +96,7 @@ void DrawList::AddSection(Paint paint, std::span<const int> indices, int firstVe
     if (indexCount == 0) return;
 
     const int piece = int(_pieces.size());
-    _pieces.push_back({paint, box, firstIndex, indexCount});
+    _pieces.push_back({paint, box, firstIndex, indexCount, -1, source, section});
     if (Batch* batch = FindBatch(paint, box)) {
         _pieces[batch->lastPiece].next = piece;
         batch->lastPiece = piece;
@@ -131,6 +134,11 @@ DrawList::Batch* DrawList::FindBatch(Paint paint, const Box& box) {
 }
 
 void DrawList::End() {
+    _addedIndices = _pieceIndices;
+    for (Piece& piece : _pieces) {
+        piece.addedFirst = piece.firstIndex;
+        piece.addedCount = piece.indexCount;
+    }
     HideCovered();
     for (const Batch& batch : _batches) {
         const int firstIndex = int(_indices.size());

@@ -26,7 +26,20 @@ public:
         Rect clip; // in window pixels
         float alpha = 1;
         bool grey = false;
+        // What the mesh belongs to, so that the next frame's list can tell what changed.
+        const void* source = nullptr;
     };
+
+    // One section of one mesh, as it was added: before what opaque triangles hide was left out.
+    struct Part {
+        Paint paint;
+        const void* source;
+        int section;                  // of the source's mesh
+        std::span<const int> indices; // into `Vertices`
+    };
+
+    // The side of the square cells that the screen is cut into to find what is hidden.
+    static constexpr float kCell = 32;
 
     DrawList();
 
@@ -47,6 +60,19 @@ public:
     }
     std::span<const DrawCall> Calls() const { return _calls; }
 
+    // Back to front.
+    int PartCount() const { return int(_pieces.size()); }
+    Part PartAt(int part) const {
+        const Piece& piece = _pieces[std::size_t(part)];
+        return {piece.paint, piece.source, piece.section,
+                std::span(_addedIndices).subspan(std::size_t(piece.addedFirst), std::size_t(piece.addedCount))};
+    }
+    // Whether opaque triangles drawn after the part hide the cell in `column` and `row`, as nothing else can show
+    // there.
+    bool HidesPart(int part, int column, int row) const {
+        return column >= 0 && row >= 0 && column < _columns && row < _rows && IsHidden(part, column, row);
+    }
+
 private:
     struct Box {
         float left, top, right, bottom;
@@ -64,6 +90,9 @@ private:
         Paint paint;
         Box box;
         int firstIndex, indexCount, next = -1;
+        const void* source;
+        int section;
+        int addedFirst = 0, addedCount = 0; // into `_addedIndices`
     };
     struct Batch {
         Paint paint;
@@ -71,7 +100,8 @@ private:
         int firstPiece, lastPiece;
     };
 
-    void AddSection(Paint paint, std::span<const int> indices, int firstVertex, const Rect& clip);
+    void AddSection(Paint paint, std::span<const int> indices, int firstVertex, const Rect& clip, const void* source,
+                    int section);
     void AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip);
     Batch* FindBatch(Paint paint, const Box& box);
     bool IsOpaque(Paint paint, std::span<const int> triangles) const;
@@ -95,7 +125,7 @@ private:
     Color _background;
     Vec2 _size{0};
     std::vector<Vertex> _vertices;
-    std::vector<int> _pieceIndices, _indices, _keptIndices;
+    std::vector<int> _pieceIndices, _indices, _keptIndices, _addedIndices;
     // For each cell of the screen, the last piece that covers it with opaque triangles, or -1.
     std::vector<int> _cover, _covered;
     int _columns = 0, _rows = 0;

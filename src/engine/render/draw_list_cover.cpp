@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr float kCell = 32;
 // A triangle over fewer cells than this is drawn whole or not at all: cutting it would save too little.
 constexpr int kCutCells = 8;
 // Only a piece that covers this many cells hides anything. A small one would save little, and when it moves the

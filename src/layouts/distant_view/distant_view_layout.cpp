@@ -31,6 +31,8 @@ void AddBackground(DistantView& view) {
     view._dayColors = {Color::Hex(0xE9E1D2), Color::Hex(0xDAF9BE), Color::Hex(0x6CE8DF), Color::Hex(0x84D2FF)};
 
     // Each comes up with the daylight, once.
+    view._rays = AddFigure(scenery, "Rays", At(Align::Top, {0, 0}));
+    view._rays->State().SetAnimation(1, "Dawn", false);
     AddFigure(scenery, "Sky", At(Align::Top, {0, 0})).State().SetAnimation(1, "Dawn", false);
     AddFigure(scenery, "Hills", At(Align::Bottom, {0, 0})).State().SetAnimation(1, "Dawn", false);
 }

@@ -42,6 +42,8 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override { _chageColorTween.Kill(); }
+    // The rays' turn would draw most of the sky again at every wake of a lobby left alone, so they wait meanwhile.
+    void OnFrame() override;
 
     Ref<Canvas> _bgCanvas, _logoCanvas;
     Ref<Node> _uiMain, _uiBgObject, _uiLogoObject, _uiPremiumObject;
@@ -50,6 +52,7 @@ public:
     float _changeTime = 0.5f;
     Ref<Image> _logoImg;
     Ref<SkeletonGraphic> _premiumSpine;
+    Ref<SkeletonGraphic> _rays; // the sun's
 
     Ref<Node> _cloudRect;
     std::vector<Ref<Node>> _cloudPrefabs;
@@ -80,7 +83,7 @@ private:
     int _flight = 0;
 
     WIRED(_bgCanvas, _logoCanvas, _uiMain, _uiBgObject, _uiLogoObject, _uiPremiumObject, _gradient, _logoImg,
-          _premiumSpine, _cloudRect, _cloudPrefabs, _startTrs)
+          _premiumSpine, _rays, _cloudRect, _cloudPrefabs, _startTrs)
 };
 
 } // namespace KVRT

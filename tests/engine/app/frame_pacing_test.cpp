@@ -44,9 +44,13 @@ TEST(FramePacing, AScreenLeftUntouchedSlowsToItsIdleRateAndATouchStillComesAtOnc
     Input::Release(2);
     Input::BeginFrame();
     Input::BeginFrame();
+    EXPECT_FALSE(Time::IsIdle());
     Clock::Advance(kIdleAfter);
     EXPECT_NEAR(Await(), 1000 / 20.0, 1e-6);
+    EXPECT_TRUE(Time::IsIdle());
+    // The frame that a touch wakes is no idle one.
     EXPECT_NEAR(Await(7, [] { Input::Press(3, {10, 10}); }), 8, 1e-6);
+    EXPECT_FALSE(Time::IsIdle());
     Input::BeginFrame();
     EXPECT_NEAR(Await(), 1000 / 60.0, 1e-6);
     Input::Release(3);

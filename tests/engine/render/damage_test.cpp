@@ -1,7 +1,7 @@
 #include "engine/render/damage.h"
 
 #include "engine/canvas/canvas_fixture.h"
-#include "engine/platform/display.h"
+#include "engine/platform/desktop/sdl_render_device.h"
 
 namespace engine {
 namespace {
@@ -62,33 +62,68 @@ TEST_F(DamageTest, CoversWhatChangedAndNoMore) {
     }
 }
 
-// What is drawn again over the kept picture looks exactly as a whole new drawing of the frame would.
-TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
-    OffscreenDisplay display;
-    RenderDevice& device = display.Device();
-    Draw();
-    EXPECT_TRUE(device.Draw(Draw()));
-    Find("Left")->SetAnchoredPosition({-250, 480});
-    EXPECT_TRUE(device.Draw(Draw()));
-    Find("Left")->Get<Image>()->SetColor(Color::Hex(0x3DD6B0));
-    EXPECT_TRUE(device.Draw(Draw()));
-    Node& came = Panel(root, "Came", {60, 60}, {300, -480});
-    came.Get<Image>()->SetSprite(NewSprite());
-    EXPECT_TRUE(device.Draw(Draw()));
-    Panel(root, "Went", {50, 50}, {-280, 500});
-    EXPECT_TRUE(device.Draw(Draw()));
-    root.Find("Went")->DestroyNow();
-    came.SetAnchoredPosition({290, -470});
-    EXPECT_TRUE(device.Draw(Draw()));
-    const auto partly = device.ReadPixels();
-    EXPECT_FALSE(device.Draw(Draw()));
+// A change behind an opaque picture drawn later shows nowhere, and one in front of it does; two that swap their places
+// in the drawing order count where they overlap.
+TEST_F(DamageTest, CountsOnlyWhatShows) {
+    Panel(root, "Behind", {40, 40}, {0, 0});
+    Panel(root, "Cover", {300, 300}, {0, 0}).Get<Image>()->SetColor(Color::Hex(0xFFF8EC));
+    EXPECT_TRUE(After([&] { Find("Behind")->SetAnchoredPosition({10, 10}); }).IsNone());
+    EXPECT_TRUE(After([&] { Find("Behind")->Get<Image>()->SetColor(Color::Hex(0xFF6B6B)); }).IsNone());
 
-    device.Invalidate();
-    EXPECT_TRUE(device.Draw(Draw()));
-    const auto whole = device.ReadPixels();
-    ASSERT_EQ(partly->Width(), whole->Width());
-    EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
-                                   [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+    Node& front = Panel(root, "Front", {40, 40}, {0, 0});
+    front.Get<Image>()->SetColor(Color::Hex(0x3DD6B0));
+    Draw();
+    const Damage moved = After([&] { front.SetAnchoredPosition({20, 0}); });
+    ASSERT_EQ(moved.areas.size(), 1u);
+    EXPECT_TRUE(moved.areas[0].Contains(Pixel({0, 0})));
+
+    const Damage swapped = After([&] { Find("Cover")->SetAsLastSibling(); });
+    ASSERT_FALSE(swapped.IsNone());
+    float area = 0;
+    for (const Rect& each : swapped.areas) area += each.width * each.height;
+    EXPECT_GE(area, 40.f * 40 * Screen::CanvasScale() * Screen::CanvasScale());
+}
+
+// What is drawn again over the last picture, on the screen or in a kept copy of it, looks exactly as a whole new
+// drawing of the frame would.
+TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    for (const bool inACopy : {false, true}) {
+        SCOPED_TRACE(inACopy);
+        SdlRenderDevice device(renderer, inACopy);
+        Node& left = *Find("Left");
+        Draw();
+        EXPECT_TRUE(device.Draw(Draw()));
+        left.SetAnchoredPosition({-250, 480});
+        EXPECT_TRUE(device.Draw(Draw()));
+        EXPECT_LT(device.LastRedrawn(), Screen::Size().x * Screen::Size().y / 4);
+        left.Get<Image>()->SetColor(Color::Hex(inACopy ? 0xFF6B6B : 0x3DD6B0));
+        EXPECT_TRUE(device.Draw(Draw()));
+        Node& came = Panel(root, "Came", {60, 60}, {300, -480});
+        came.Get<Image>()->SetSprite(NewSprite());
+        EXPECT_TRUE(device.Draw(Draw()));
+        Panel(root, "Went", {50, 50}, {-280, 500});
+        EXPECT_TRUE(device.Draw(Draw()));
+        root.Find("Went")->DestroyNow();
+        came.SetAnchoredPosition({290, -470});
+        EXPECT_TRUE(device.Draw(Draw()));
+        const auto partly = device.ReadPixels();
+        EXPECT_FALSE(device.Draw(Draw()));
+
+        device.Invalidate();
+        EXPECT_TRUE(device.Draw(Draw()));
+        const auto whole = device.ReadPixels();
+        ASSERT_EQ(partly->Width(), whole->Width());
+        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
+                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+        came.DestroyNow();
+        left.SetAnchoredPosition({-300, 500});
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "core/scene/scene_controll_manager.h"
 #include "core/view/gradient.h"
 #include "engine/assets/assets.h"
+#include "engine/base/time.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/distant_view/distant_view_layout.h"
 #include "support/frames.h"
 
@@ -87,6 +89,19 @@ TEST_F(DistantViewTest, ThereIsNoFlightAfterASong) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(view._uiMain->IsActiveSelf());
     EXPECT_TRUE(view._uiBgObject->IsActiveSelf());
+}
+
+// Their turn would draw most of the sky again at every wake of a lobby left alone; they go on from where they waited.
+TEST_F(DistantViewTest, TheSunsRaysWaitWhileTheFramesComeAtTheIdleRate) {
+    const auto turned = [&] { return view._rays->State().Current(0)->TrackTime(); };
+    test::RunFrames(2);
+    const double before = turned();
+    engine::Time::SetIdle(true);
+    test::RunSeconds(1);
+    EXPECT_EQ(turned(), before);
+    engine::Time::SetIdle(false);
+    test::RunSeconds(1);
+    EXPECT_NEAR(turned(), before + 1, 0.05);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -63,8 +64,9 @@ void LetUnusedSparesGo(const DrawList& list) {
 
 } // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool inACopy) : _renderer(renderer) {
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
+    if (inACopy) _keepsPicture = false;
 }
 
 void SdlRenderDevice::Place(SDL_Point origin, Color surround) {
@@ -104,18 +106,34 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     return copy;
 }
 
-// The list's background and calls, within `clip` of the current target if given.
+// The list's background and calls, within `clip` of the current target if given. Within a clip only the triangles
+// that reach it are given, since the rasteriser sets up every triangle that it is given.
 void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(_renderer, clip);
     SetDrawColor(list.Background());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    const auto bare = list.Bare();
-    _bare.resize(bare.size());
-    std::ranges::transform(bare, _bare.begin(), [](const Rect& r) { return SDL_FRect{r.x, r.y, r.width, r.height}; });
+    const Rect within = clip ? Rect{float(clip->x), float(clip->y), float(clip->w), float(clip->h)} : Rect{};
+    const auto reaches = [&](Vec2 low, Vec2 high) {
+        return !clip || (low.x < within.x + within.width && within.x < high.x && low.y < within.y + within.height &&
+                         within.y < high.y);
+    };
+    _bare.clear();
+    for (const Rect& r : list.Bare()) {
+        if (reaches(r.Min(), r.Max())) _bare.push_back({r.x, r.y, r.width, r.height});
+    }
     SDL_RenderFillRectsF(_renderer, _bare.data(), int(_bare.size()));
+    const auto vertices = list.Vertices();
     for (const DrawCall& call : list.Calls()) {
         const auto indices = list.Indices(call);
-        if (indices.empty()) continue;
+        _reaching.clear();
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vec2 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                       c = vertices[indices[i + 2]].position;
+            if (reaches(glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c)))
+                _reaching.insert(_reaching.end(), indices.begin() + std::ptrdiff_t(i),
+                                 indices.begin() + std::ptrdiff_t(i + 3));
+        }
+        if (_reaching.empty()) continue;
         SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
         const auto blend = call.opaque                               ? SDL_BLENDMODE_NONE
                            : call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
@@ -123,13 +141,12 @@ void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
 
         // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
-        const auto [first, last] = std::ranges::minmax(indices);
-        _indices.resize(indices.size());
-        std::ranges::transform(indices, _indices.begin(), [first = first](int index) { return index - first; });
-        const Vertex& start = list.Vertices()[first];
+        const auto [first, last] = std::ranges::minmax(_reaching);
+        for (int& index : _reaching) index -= first;
+        const Vertex& start = vertices[first];
         SDL_RenderGeometryRaw(_renderer, texture, &start.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
-                              sizeof(Vertex), last - first + 1, _indices.data(), int(_indices.size()), sizeof(int));
+                              sizeof(Vertex), last - first + 1, _reaching.data(), int(_reaching.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
@@ -150,16 +167,48 @@ bool SdlRenderDevice::KeepReady(const SDL_Rect& area) {
     return true;
 }
 
+// Two frames of two colours that nobody can tell apart, the second read back once it is shown: a renderer whose
+// target keeps its pixels through a present answers with the second everywhere.
+bool SdlRenderDevice::KeepsItsPicture() {
+    int width = 1, height = 1;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    constexpr Uint8 kFirst = 1, kSecond = 2;
+    for (const Uint8 blue : {kFirst, kSecond}) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, blue, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer);
+        SDL_RenderPresent(_renderer);
+    }
+    for (const SDL_Point point :
+         {SDL_Point{0, 0}, {width - 1, 0}, {width / 2, height / 2}, {0, height - 1}, {width - 1, height - 1}}) {
+        const SDL_Rect at{point.x, point.y, 1, 1};
+        Color32 pixel{};
+        if (SDL_RenderReadPixels(_renderer, &at, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) != 0) return false;
+        if (pixel.r != 0 || pixel.g != 0 || pixel.b != kSecond) return false;
+    }
+    return true;
+}
+
+void SdlRenderDevice::FillEach(const DrawList& list, std::span<const Rect> areas) {
+    for (const Rect& part : areas) {
+        const SDL_Rect clip{int(std::floor(part.x)), int(std::floor(part.y)),
+                            int(std::ceil(part.x + part.width)) - int(std::floor(part.x)),
+                            int(std::ceil(part.y + part.height)) - int(std::floor(part.y))};
+        Fill(list, &clip);
+    }
+}
+
 bool SdlRenderDevice::Draw(const DrawList& list) {
     LetUnusedSparesGo(list);
     DestroyDiscarded();
+    if (!_keepsPicture) _keepsPicture = KeepsItsPicture();
     const SDL_Rect area = Area();
     const bool sameSize = _drawnSize.x == area.w && _drawnSize.y == area.h;
     Damage damage = _stale || !sameSize ? Damage{.whole = true} : FindDamage(_drawn, list, Vec2(area.w, area.h));
     _drawn = list;
     _drawnSize = {area.w, area.h};
     _stale = false;
-    _painted = 0;
+    _painted = _redrawn = 0;
     if (damage.IsNone()) return false;
 
     const bool surrounded = area.x > 0 || area.y > 0;
@@ -169,12 +218,21 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         SDL_RenderClear(_renderer);
         SDL_RenderSetViewport(_renderer, &area);
     };
-    if (damage.whole || !KeepReady(area)) {
+    for (const Rect& part : damage.areas) _redrawn += double(part.width) * part.height;
+    if (damage.whole || (!*_keepsPicture && !KeepReady(area))) {
         _keptValid = false;
         _painted = PaintedPixels(list);
+        _redrawn = double(area.w) * area.h;
         SDL_RenderSetViewport(_renderer, &area);
         if (surrounded) surround();
         Fill(list, nullptr);
+        return true;
+    }
+    if (*_keepsPicture) {
+        // The last frame is still there, surround and all.
+        _painted = PaintedPixels(list, damage.areas);
+        SDL_RenderSetViewport(_renderer, &area);
+        FillEach(list, damage.areas);
         return true;
     }
 
@@ -186,12 +244,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         _painted += PaintedPixels(list);
     } else {
         _painted += PaintedPixels(list, damage.areas);
-        for (const Rect& part : damage.areas) {
-            const SDL_Rect clip{int(std::floor(part.x)), int(std::floor(part.y)),
-                                int(std::ceil(part.x + part.width)) - int(std::floor(part.x)),
-                                int(std::ceil(part.y + part.height)) - int(std::floor(part.y))};
-            Fill(list, &clip);
-        }
+        FillEach(list, damage.areas);
     }
     _keptValid = true;
     SDL_SetRenderTarget(_renderer, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <SDL2/SDL.h>
 
 #include "engine/render/render_device.h"
@@ -9,14 +11,16 @@ namespace engine {
 // Draws a `Screen`-sized area of the renderer's target. The renderer stays for the rest of the process.
 class SdlRenderDevice : public RenderDevice {
 public:
-    // Throws when `renderer` is null.
-    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    // Throws when `renderer` is null. `inACopy` draws the changes into a kept copy also where the renderer would keep
+    // its picture.
+    explicit SdlRenderDevice(SDL_Renderer* renderer, bool inACopy = false);
 
     // The area's upper left corner in the target; the rest is filled with `surround`.
     void Place(SDL_Point origin, Color surround);
 
-    // What differs from the last list is drawn into a kept copy of the screen, which then goes onto the screen; a
-    // frame in which most of it changes is drawn straight onto the screen.
+    // What differs from the last list is drawn again: straight onto the screen where the renderer keeps its picture
+    // from one present to the next, else into a kept copy of the screen, which then goes onto the screen. A frame in
+    // which most of it changes is drawn whole, straight onto the screen.
     bool Draw(const DrawList& list) override;
     void Invalidate() override { _stale = true; }
     void Prepare(Texture& texture) override { Uploaded(texture); }
@@ -26,6 +30,8 @@ public:
     SDL_Texture* Native(Texture& texture) { return Uploaded(texture); }
     // The window pixels that the last `Draw` painted, counted as `PaintedPixels` does, with the kept copy's.
     double LastPainted() const { return _painted; }
+    // The window pixels that the last `Draw` drew again: all of them, or the places that changed.
+    double LastRedrawn() const { return _redrawn; }
 
 private:
     SDL_Rect Area() const;
@@ -33,17 +39,20 @@ private:
     SDL_Texture* Uploaded(Texture& texture);
     void Fill(const DrawList& list, const SDL_Rect* clip);
     bool KeepReady(const SDL_Rect& area);
+    bool KeepsItsPicture();
+    void FillEach(const DrawList& list, std::span<const Rect> areas);
 
     SDL_Renderer* _renderer;
     SDL_Point _origin{0, 0};
     Color _surround = Color::Black();
-    std::vector<int> _indices;
+    std::vector<int> _reaching;
     std::vector<SDL_FRect> _bare;
     DrawList _drawn;
     SDL_Point _drawnSize{0, 0};
     SDL_Texture* _kept = nullptr;
     bool _stale = true, _keptValid = false;
-    double _painted = 0;
+    double _painted = 0, _redrawn = 0;
+    std::optional<bool> _keepsPicture; // asked at the first frame
 };
 
 } // namespace engine
