@@ -148,16 +148,8 @@ void ExpectAllClear(Arguments&) {
     if (!faults.empty()) Fail("words are hidden:\n  {}", fmt::join(faults, "\n  "));
 }
 
-// The same on a tall and on a wide screen, ending back on the standard one.
 void ExpectAllClearEverywhere(Arguments& in) {
-    constexpr int kSizes[][2] = {{720, 1600}, {960, 1280}, {720, 1280}};
-    constexpr double kSettleSeconds = 0.4;
-    ExpectAllClear(in);
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        Wait(kSettleSeconds);
-        ExpectAllClear(in);
-    }
+    AtEverySize([&] { ExpectAllClear(in); });
 }
 
 // Around everything drawn from the node down, on the screen.

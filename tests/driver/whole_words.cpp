@@ -75,16 +75,8 @@ void ExpectWhole(Arguments&) {
 const Word kWhole{"expect whole", "(texts whole, in their boxes and on the screen, 22 px or more; targets of 80 px)",
                   ExpectWhole};
 
-// A screen is checked as it is, on a tall and on a wide screen, and it ends back on the standard one.
 void ExpectWholeEverywhere(Arguments& in) {
-    constexpr int kSizes[][2] = {{720, 1600}, {960, 1280}, {720, 1280}};
-    constexpr double kSettleSeconds = 0.4;
-    ExpectWhole(in);
-    for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
-        Wait(kSettleSeconds);
-        ExpectWhole(in);
-    }
+    AtEverySize([&] { ExpectWhole(in); });
 }
 
 // Declared after `expect whole`, so that it is tried first.

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "support/frames.h"
 
@@ -103,6 +104,17 @@ void Wait(double seconds) {
 void WaitUntil(const std::function<bool()>& condition) {
     if (!RunWatchedUntil(condition, kPatienceSeconds)) {
         Fail("not so after {} s; the scene is \"{}\"", kPatienceSeconds, Scenes::ActiveName());
+    }
+}
+
+void AtEverySize(const std::function<void()>& check) {
+    constexpr int kSizes[][2] = {{720, 1600}, {960, 1280}, {720, 1280}};
+    constexpr double kSettleSeconds = 0.4;
+    check();
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        Wait(kSettleSeconds);
+        check();
     }
 }
 

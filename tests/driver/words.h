@@ -59,6 +59,9 @@ void Wait(double seconds);
 // Gives up after 300 s of game time.
 void WaitUntil(const std::function<bool()>& condition);
 
+// Runs the check on the screen as it is, then on a tall and on a wide one, and ends back on the standard one.
+void AtEverySize(const std::function<void()>& check);
+
 // The active node of that name or path, preferring one that a touch reaches; fails when there is none.
 engine::Node& NodeNamed(const std::string& path);
 

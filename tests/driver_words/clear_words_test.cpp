@@ -23,6 +23,22 @@ TEST_F(ClearWords, ALabelIsCoveredByAPictureOverItsWordsAlone) {
     Perform("expect clear Label");
 }
 
+// Every word of the screen in front: those behind a popup's dimming are not read, and plain words may lie on a panel
+// that takes touches.
+TEST_F(ClearWords, AllClearAsksEveryWordInFront) {
+    Box(root, "Behind", {300, 60}, {0, 300}).Add<Text>("Songs", 40);
+    Panel(root, "Picture", {100, 100}, {0, 300}).Get<Image>()->SetRaycastTarget(false);
+    Panel(root, "Dim", {720, 1280}).Get<Image>()->SetColor(Color::Black().WithAlpha(0.6f));
+    Panel(root, "Board", {600, 400});
+    Box(root, "Title", {300, 60}).Add<Text>("Missions", 40);
+    Perform("expect all clear");
+
+    auto& saucer = Panel(root, "Saucer", {120, 80}, {0, 10});
+    saucer.Get<Image>()->SetRaycastTarget(false);
+    EXPECT_THAT([] { Perform("expect all clear"); },
+                FailsWith("\"Missions\": Canvas/Title is drawn over by Canvas/Saucer"));
+}
+
 TEST_F(ClearWords, TwoThingsAreApartUntilOneIsDrawnOverTheOther) {
     Panel(root, "Bonus", {220, 84}, {0, 500});
     Node& site = Panel(root, "Site", {600, 300}, {0, 200});
