@@ -51,6 +51,13 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     AddRewardButtons(sides, lobby);
     AddMissionButtons(sides, lobby);
     AddSideButtons(sides, lobby);
+    // While a floor or an object is previewed, its site may rise where the gold bonus hangs: the bonus goes up under
+    // the top bar.
+    if (const Ref<Node> band = sides.Find("GoldBonusBand")) {
+        auto& slide = band->Add<AppearDisappearMoveObject>();
+        slide._disAppearPosition = {0, kTopBadgeRoom + kGoldBonusSize.y};
+        tower._topUIappear = slide;
+    }
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
     AddPanelParts(panel, lobby);
     tower._towerUI = panel;
