@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 
 namespace {
@@ -144,9 +146,30 @@ void DrawList::End() {
             const auto first = _pieceIndices.begin() + _pieces[piece].firstIndex;
             _indices.insert(_indices.end(), first, first + _pieces[piece].indexCount);
         }
-        if (int(_indices.size()) > firstIndex)
-            _calls.push_back({batch.paint, firstIndex, int(_indices.size()) - firstIndex});
+        const int count = int(_indices.size()) - firstIndex;
+        if (count == 0) continue;
+        _calls.push_back(
+            {batch.paint, firstIndex, count, IsOpaque(batch.paint, std::span(_indices).subspan(firstIndex, count))});
     }
+}
+
+bool DrawList::IsOpaque(Paint paint, std::span<const int> triangles) const {
+    if (paint.blend != BlendMode::Normal) return false;
+    if (!std::ranges::all_of(triangles, [&](int index) { return _vertices[index].color.a == 255; })) return false;
+    const Texture* texture = paint.texture;
+    if (!texture) return true;
+    const Vec2 size(texture->Width(), texture->Height());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        Vec2 low = _vertices[triangles[i]].uv, high = low;
+        for (const int index : triangles.subspan(i + 1, 2)) {
+            low = glm::min(low, _vertices[index].uv);
+            high = glm::max(high, _vertices[index].uv);
+        }
+        // Linear filtering reaches the next pixel out.
+        const glm::ivec2 from = glm::ivec2(glm::floor(low * size)) - 1, to = glm::ivec2(glm::ceil(high * size)) + 1;
+        if (!texture->IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y})) return false;
+    }
+    return true;
 }
 
 double PaintedPixels(const DrawList& list, std::span<const Rect> areas) {

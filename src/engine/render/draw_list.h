@@ -10,6 +10,9 @@ namespace engine {
 struct DrawCall {
     Paint paint;
     int firstIndex = 0, indexCount = 0;
+    // Every pixel it paints is fully opaque, so it may be drawn without blending, which software rasterising pays
+    // for in full.
+    bool opaque = false;
 };
 
 // A frame's triangles in window pixels, y down, already cut to their masks and gathered into few calls. What opaque
@@ -101,6 +104,7 @@ private:
                     int section);
     void AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip);
     Batch* FindBatch(Paint paint, const Box& box);
+    bool IsOpaque(Paint paint, std::span<const int> triangles) const;
 
     // Cells of the screen, all inclusive.
     struct Span {

@@ -26,7 +26,8 @@ protected:
     }
 };
 
-// What lies wholly behind an opaque picture drawn later is left out, and only that.
+// What lies wholly behind an opaque picture drawn later is left out, and only that; and only a call whose every
+// pixel is opaque goes without blending.
 TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {
     Panel(root, "Behind", {100, 100}).Get<Image>()->SetColor(kMint);
     Image& front = *Panel(root, "Front", {400, 400}).Get<Image>();
@@ -34,16 +35,18 @@ TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {
         const char* what;
         float alpha;
         std::optional<PixelRect> hole;
-        bool hidden;
-    } cases[]{{"opaque", 1, {}, true},
-              {"faded", 0.98f, {}, false},
-              {"with a window over it", 1, PixelRect{16, 16, 8, 8}, false},
-              {"with a window beside it", 1, PixelRect{2, 2, 6, 6}, true}};
-    for (const auto& [what, alpha, hole, hidden] : cases) {
+        bool hidden, opaque;
+    } cases[]{{"opaque", 1, {}, true, true},
+              {"an opaque picture", 1, PixelRect{0, 0, 0, 0}, true, true},
+              {"faded", 0.98f, {}, false, false},
+              {"with a window over it", 1, PixelRect{16, 16, 8, 8}, false, false},
+              {"with a window beside it", 1, PixelRect{2, 2, 6, 6}, true, false}};
+    for (const auto& [what, alpha, hole, hidden, opaque] : cases) {
         SCOPED_TRACE(what);
         front.SetColor(kCoral.WithAlpha(alpha));
         front.SetSprite(hole ? Framed(*hole) : nullptr);
         EXPECT_EQ(Triangles(), hidden ? 2 : 4);
+        EXPECT_EQ(Draw().Calls().back().opaque, opaque);
     }
 }
 
