@@ -104,7 +104,8 @@ private:
                     int section);
     void AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip);
     Batch* FindBatch(Paint paint, const Box& box);
-    bool IsOpaque(Paint paint, std::span<const int> triangles) const;
+    Box BoxOf(std::span<const int> triangle) const;
+    bool IsOpaque(Paint paint, std::span<const int> triangle) const;
 
     // Cells of the screen, all inclusive.
     struct Span {
@@ -133,6 +134,9 @@ private:
     std::vector<Piece> _pieces;
     std::vector<Batch> _batches;
     std::vector<DrawCall> _calls;
+    // A batch's triangles that are blended, and where each lies.
+    std::vector<int> _blended;
+    std::vector<Box> _blendedBoxes;
 };
 
 // The pixels that drawing `list` paints, the background's fill included, inside `areas` if any are given: every layer
