@@ -82,7 +82,7 @@ void AddPager(Node& canvas, LobbyScene& lobby, Node& root) {
     const ShopPageParts shop = AddShopPage(pager._scrollItemList[1]);
     pager._shopScrollController = shop.list;
     pager._NpcSpine = shop.keeper;
-    pager._marbleMissionController = AddMarbleBoard(pager._scrollItemList[2]);
+    pager._buildMarbleBoard = AddMarbleBoard;
     lobby._scrollController = pager;
 }
 
