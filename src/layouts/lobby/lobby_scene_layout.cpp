@@ -1,5 +1,6 @@
 #include "core/view/fit_room.h"
 #include "engine/canvas/image.h"
+#include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
@@ -47,6 +48,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     fit._sideRoom = kSideRoom;
     fit._contentHeight = kTowerRestTop;
     fit._topRoom = kTopBadgeRoom;
+    ShowTowerArtAt(fit.ScaleIn(Screen::CanvasSize()));
     Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, kSidesTop, 0, kPanelHeight));
     AddRewardButtons(sides, lobby);
     AddMissionButtons(sides, lobby);
@@ -80,7 +82,7 @@ void AddPager(Node& canvas, LobbyScene& lobby, Node& root) {
     const ShopPageParts shop = AddShopPage(pager._scrollItemList[1]);
     pager._shopScrollController = shop.list;
     pager._NpcSpine = shop.keeper;
-    pager._marbleMissionController = AddMarbleBoard(pager._scrollItemList[2]);
+    pager._buildMarbleBoard = AddMarbleBoard;
     lobby._scrollController = pager;
 }
 

@@ -1,5 +1,6 @@
 #include "layouts/lobby/side_buttons_layout.h"
 
+#include "engine/assets/atlas.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
@@ -191,8 +192,10 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
         }
     }
     // The collection book, where the recipes of placed objects fly to.
-    const auto book = TileButton(column, "Book", "CRAFT_BOOK_BUTTON", "Collection/book", Tone::Violet, kSlot,
+    const auto book = TileButton(column, "Book", "CRAFT_BOOK_BUTTON", "", Tone::Violet, kSlot,
                                  Bind(lobby, &LobbyScene::OnOpenCollectionPop));
+    // The book's atlas goes with the book.
+    book.icon->SetSprite(CopySprite("Collection/book"));
     ForTutorial(book.node);
     book.node.SetSiblingIndex(first);
     lobby._collectionNotice = AttentionBadge(book.node);
