@@ -156,6 +156,10 @@ float SceneBase::GetMaxAppearDisappearDurationTime() const {
     return longest;
 }
 
+bool SceneBase::IsAnyAppearDisappearMoving() const {
+    return std::ranges::any_of(_appeardisappearList, [](const auto& object) { return object && object->IsMoving(); });
+}
+
 void SceneBase::AllDisappearAction() {
     DropDead(_appeardisappearList);
     _allDisappear = true;

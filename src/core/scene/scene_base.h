@@ -38,6 +38,7 @@ public:
     void AddAppearDisappear(Ref<IAppearDisappearBase> object);
     void RemoveAppearDisappear(Ref<IAppearDisappearBase> object);
     float GetMaxAppearDisappearDurationTime() const;
+    bool IsAnyAppearDisappearMoving() const;
     // Slides every listed element out, oldest first.
     virtual void AllDisappearAction();
     bool IsAllDisappear() const { return _allDisappear; }

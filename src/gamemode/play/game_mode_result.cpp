@@ -14,6 +14,7 @@
 #include "lobby/tutorial/tutorial_manager.h"
 #include "services/analytics/event_senders.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/loading_block_utility.h"
 
 namespace KVRT::GameMode {
 namespace {
@@ -95,7 +96,10 @@ void GameModeManager::LogSongEnd(bool isFirstPlay) const {
 void GameModeManager::RecvIngameResultData(const InGameResultData& result) {
     if (!_resultPopup || result.isHighLightPlay) return;
     const auto next = [](GameModeManager& self, int index, bool isSecret) {
-        self.StartTask(self.NextMusicStart(index, isSecret));
+        // The tap is answered at once with the loading sign, which stays while the coins fly and until the next song
+        // is on its way or refused.
+        const Task start = self.StartTask(self.NextMusicStart(index, isSecret));
+        LoadingBlockUtility::Loading(self.GetNode(), {[start] { return start.IsDone(); }});
     };
     _resultPopup->SetActive(true);
     _resultPopup->Open(result, Bind(this, &GameModeManager::HidePlayField), Bind(this, next));

@@ -12,7 +12,12 @@ PressFeel::PressFeel(Selectable& control, Node& face) : _face(face) {
 
 void PressFeel::Show(Selectable::State state) {
     constexpr float kPressedScale = 0.92f;
-    _target = state == Selectable::State::Pressed ? kPressedScale : 1;
+    // A push as well as a goal: a click whose release comes in the frame of its press still sinks the face and lets
+    // it spring back, where a goal alone would be undone before the frame is drawn.
+    constexpr float kPressSpeed = -3.5f;
+    const bool pressed = state == Selectable::State::Pressed;
+    _target = pressed ? kPressedScale : 1;
+    if (pressed) _speed = std::min(_speed, kPressSpeed);
     SetEnabled(true);
 
     const bool pale = state == Selectable::State::Disabled;

@@ -196,13 +196,10 @@ void SongPlayRoad::InGamePlayProc() {
     Tween::After(kPaymentDelay, Bind(this, &SongPlayRoad::Pay));
     // The payment waits for the coins. Meanwhile the tap is answered at once with the loading sign, which also
     // shows every other touch that the road is busy.
-    _awaitingPayment = true;
-    LoadingBlockUtility::Loading(GetNode(),
-                                 {[road = Ref<SongPlayRoad>(*this)] { return !road || !road->_awaitingPayment; }});
+    LoadingBlockUtility::LoadingFor(GetNode(), kPaymentDelay);
 }
 
 void SongPlayRoad::Pay() {
-    _awaitingPayment = false;
     // Another screen has started a song during the wait.
     if (IsSceneInTransition()) return ShowTrueBalance();
 

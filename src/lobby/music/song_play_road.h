@@ -71,7 +71,6 @@ private:
     static inline Ref<SongPlayRoad> _instance;
 
     std::optional<Trip> _trip; // stays set once the scene is on its way out
-    bool _awaitingPayment = false;
     AdResultQueue _adResultQueue;
 };
 

@@ -78,9 +78,14 @@ Routine LobbyScene::StartScene() {
     co_await _towerItemController->LoadSAsyncTowerData(Bind(this, &LobbyScene::OnTowerInitialized), {});
     if (!CameStraightFromSong()) fade->ForceFadeIn();
     if (UIManager::Instance().IsVaildReservePop()) co_await OpenReservePopUp();
-    co_await WaitSecond::Get(fade->_fadeDurationTime);
-    co_await StartOtherAction();
+    // The lobby takes touches once it is seen whole, its controls in and no fade over it; the notices and offers that
+    // follow open over whatever the first tap opened, rather than leaving that tap unanswered.
+    co_await Wait::Until([fade] { return !fade || !fade->IsFade(); });
+    const double slidesEnd = Time::Now() + GetMaxAppearDisappearDurationTime();
+    co_await Wait::Until([this, slidesEnd] { return !IsAnyAppearDisappearMoving() || Time::Now() >= slidesEnd; });
+    BlockTopBar(false);
     UnblockUIInput();
+    co_await StartOtherAction();
 }
 
 void LobbyScene::CheckFreeRoulette() {
@@ -127,7 +132,6 @@ void LobbyScene::CheckMission() {
 Routine LobbyScene::StartOtherAction() {
     SyncSpineAnimation();
     co_await WaitSecond::Get(kSettleSeconds);
-    BlockTopBar(false);
     co_await CheckDailyReward();
     co_await CheckRouletteIntroPop();
     co_await CheckNotificationGiftIntroPop();

@@ -12,6 +12,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "tower/panel/tower_view_link.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/loading_block_utility.h"
 #include "ui/popup/message_box_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
@@ -81,6 +82,7 @@ bool MissionSongPlay::PlayForGold(const Song& song, Vec2 coinsTo, Action<> refus
     Tween::After(kPaymentDelay, [song, cost, refused] {
         if (!PayAndSelect(song, cost) && refused) refused();
     });
+    if (const auto lobby = LobbyScene::Current()) LoadingBlockUtility::LoadingFor(lobby->GetNode(), kPaymentDelay);
     return true;
 }
 

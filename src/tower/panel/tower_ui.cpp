@@ -27,6 +27,7 @@
 #include "tower/panel/tower_view_link.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/loading_block_utility.h"
 #include "ui/popup/message_box_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/util/global_value_utility.h"
@@ -368,6 +369,7 @@ void TowerUI::PlayMusic(int musicidx) {
         }
     }
     Tween::After(kPaymentDelay, Bind(this, &TowerUI::PayForSong, price));
+    LoadingBlockUtility::LoadingFor(GetNode(), kPaymentDelay);
 }
 
 void TowerUI::PayForSong(int price) {

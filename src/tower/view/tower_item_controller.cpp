@@ -290,12 +290,16 @@ void TowerItemController::StartScrollAction(int idx, Action<> complete) {
             for (const auto& view : self.GetTowerList()) view->SetAnimation(true);
             Tween::MoveAnchored(self._contentsRect, {x, -(self._baseOffset * float(idx) + kIntroEnd)}, 0.75f)
                 .OnComplete(Bind(self, [idx, x, complete](TowerItemController& again) {
-                    again.AppearTopUI();
-                    if (again._towerUI) again._towerUI->Init(false);
-                    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
+                    // The controls come in with the end of the rise, when the lobby takes touches: buttons shown
+                    // through the rise would not answer.
                     Tween::MoveAnchored(again._contentsRect,
                                         {x, -(again._baseOffset * float(idx) + kIntroEnd - kIntroRise)}, 1)
-                        .OnComplete(complete);
+                        .OnComplete(Bind(again, [complete](TowerItemController& risen) {
+                            risen.AppearTopUI();
+                            if (risen._towerUI) risen._towerUI->Init(false);
+                            if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
+                            if (complete) complete();
+                        }));
                 }));
         }));
 }

@@ -37,6 +37,7 @@ public:
     Ease TweenType() const { return _tweenType; }
 
     float DurationTime() const override { return _defaultMoveTime; }
+    bool IsMoving() const override { return IsAction(); }
     void AddInterface() override;
     void RemoveInterface() override;
     void DisAppear(bool isUnconditional) override { DisAppearAction(); }

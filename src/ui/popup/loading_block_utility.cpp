@@ -1,6 +1,7 @@
 #include "ui/popup/loading_block_utility.h"
 
 #include "core/message/loading_block_ui.h"
+#include "engine/base/time.h"
 
 namespace KVRTUtility {
 
@@ -14,6 +15,11 @@ void LoadingBlockUtility::Loading(NodeArg callObj, float timeout, Conditions con
 
 void LoadingBlockUtility::Loading(NodeArg callObj, Routine conditions) {
     if (const auto blocker = LoadingBlockUI::Instance()) blocker->Lock(callObj, loadingTimeout, std::move(conditions));
+}
+
+void LoadingBlockUtility::LoadingFor(NodeArg callObj, float seconds) {
+    const double due = Time::Now() + seconds;
+    Loading(callObj, {[due] { return Time::Now() >= due; }});
 }
 
 void LoadingBlockUtility::CloseLoading() {

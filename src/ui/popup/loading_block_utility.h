@@ -19,6 +19,8 @@ public:
     static void Loading(NodeArg callObj, float timeout, Conditions conditions);
     // Until the routine ends.
     static void Loading(NodeArg callObj, Routine conditions);
+    // For `seconds` of game time: a wait that a tap has begun shows from the next frame on.
+    static void LoadingFor(NodeArg callObj, float seconds);
 
     // Lifts every request.
     static void CloseLoading();
