@@ -50,7 +50,7 @@ void LobbyAdRewardPopup::Open(Action<> onCloseCallback) {
     OffLineDataManager::Instance().SaveGameData();
 
     _onCloseCallback = std::move(onCloseCallback);
-    _isVip = DataManager::PlayerInfo.IsVip();
+    _isVip = !DataManager::PlayerInfo.NeedsVideo();
     _isFlying = true;
     GetNode().SetActive(true);
     _mainUIGroup->SetActive(true);
