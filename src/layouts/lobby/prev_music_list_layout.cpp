@@ -58,7 +58,7 @@ void BuildPrevMusicList(Node& root) {
     popup._group = frame.group;
     popup._bg = frame.backdrop;
     ForTutorial(frame.close->GetNode());
-    Label(frame.body, "Hint", "PREV_MUSIC_HINT", TopBand(0, 60), kCaption.Sized(24));
+    popup._hint = Label(frame.body, "Hint", "PREV_MUSIC_HINT", TopBand(0, 60), kCaption.Sized(24));
     auto& scroll = ScrollView(frame.body, "List", Fill(0, 70, 0, 0));
     auto& list = scroll.GetNode().Add<PrevMusicListScrollController>();
     list._spacingHeight = 0;
