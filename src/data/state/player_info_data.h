@@ -124,6 +124,9 @@ public:
     bool IsAdFree() const { return BoughtNoAds || HasLimitedNoAds(); }
     // A subscription does not count.
     bool IsVip() const { return _isOldVIP || PXO; }
+    // The one question of every road that plays a video for a reward: a VIP, for life or by a pass that runs, takes
+    // the reward without one.
+    bool NeedsVideo() const { return !IsVip() && !IsVIPSubscriber; }
 
     int TotalStarCount() const;
     int TotalChallengeStarCount() const;

@@ -12,7 +12,6 @@
 #include "gamemode/popups/late_close_button.h"
 #include "gamemode/sound/sound_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/device/pxo_manager.h"
 #include "ui/popup/message_box_utility.h"
 #include "ui/util/spine_utility.h"
 
@@ -31,7 +30,7 @@ void InGameContinuePopup::Open(int stars, bool isTutorial, bool isHighLightPlay,
     _remainingScore = remainingScore;
     _onContinue = std::move(onContinue);
     _onClose = std::move(onClose);
-    _isVip = DataManager::PlayerInfo.IsVIPSubscriber;
+    _isVip = !DataManager::PlayerInfo.NeedsVideo();
     _isOffering = true;
     _canClose = _isWatchingAd = false;
     _blink.Stop();
@@ -41,7 +40,7 @@ void InGameContinuePopup::Open(int stars, bool isTutorial, bool isHighLightPlay,
     SetActive(true);
     _rubyText->SetText(LanguageUtility::GetDescriptionFormat("RETRY_BY_GEM",
                                                              GuitarGameModeUtililty::ContinueNeedGoods(continueCount)));
-    _adButton->SetActive(!_isVip && !PXOManager::PXO());
+    _adButton->SetActive(!_isVip);
     _vipButton->SetActive(_isVip);
     _hintSpine->SetActive(isTutorial);
     isTutorial ? SpineUtility::SetAnimation(_hintSpine, 0, "BasicNote", true) : SpineUtility::StopAnimation(_hintSpine);

@@ -16,7 +16,6 @@
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/missions/mission_manager.h"
-#include "services/device/pxo_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -103,8 +102,8 @@ void InGameResultPopup::Init() {
         spine->SetActive(false);
     for (const auto& node : {_giftOpenButton, _goldKeyMark, _missionBadge, _tapToContinue}) node->SetActive(false);
     _ticketBoost->Hide();
-    _vipDoubleButton->SetActive(player.IsVIPSubscriber);
-    _adDoubleButton->SetActive(!player.IsVIPSubscriber && !PXOManager::PXO());
+    _vipDoubleButton->SetActive(!player.NeedsVideo());
+    _adDoubleButton->SetActive(player.NeedsVideo());
     _closeButton->SetAlpha(0);
 
     const auto* record = player.MusicInfo.GetMusicInfo(_musicIndex);

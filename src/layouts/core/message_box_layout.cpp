@@ -51,6 +51,7 @@ void AddButtons(Node& box, MessageBox& messageBox) {
     messageBox._confirmGroup = accept.node;
     messageBox._confirmText = accept.label;
     const auto video = Button(row, "Video", "", Tone::Sky, place, confirm, "Kit/video");
+    ForVideo(*video.icon);
     messageBox._adGroup = video.node;
     messageBox._adText = video.label;
 }

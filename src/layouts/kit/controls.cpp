@@ -3,6 +3,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/canvas/layout.h"
 #include "layouts/kit/press_feel.h"
+#include "ui/widgets/video_sign.h"
 
 namespace KVRT::kit {
 namespace {
@@ -94,6 +95,22 @@ ButtonParts Button(NodeArg parent, std::string name, std::string key, Tone tone,
     }
     parts.label->SetLanguage(std::move(key));
     return parts;
+}
+
+void ForVideo(Image& film) {
+    auto& sign = film.GetNode().Add<UI::VideoSign>();
+    sign._image = film;
+    sign._film = film.GetSprite();
+    sign._filmColor = film.GetColor();
+    sign._crown = LoadSprite("Icons/crown");
+}
+
+void ForVideo(const ButtonParts& button, std::string crownKey) {
+    ForVideo(*button.icon);
+    auto& sign = *button.icon->GetNode().Get<UI::VideoSign>();
+    sign._label = button.label;
+    sign._filmKey = button.label->Language();
+    sign._crownKey = std::move(crownKey);
 }
 
 ButtonParts PriceButton(NodeArg parent, std::string name, std::string key, std::string_view icon, Tone tone,

@@ -34,6 +34,11 @@ ButtonParts TileButton(NodeArg parent, std::string name, std::string key, std::s
 ButtonParts RoundButton(NodeArg parent, std::string name, std::string_view icon, Tone tone, Place place,
                         Action<> onClick = {});
 
+// Makes a button's film sign (its `icon`, or any picture) a crown for a player who needs no video. A caption that
+// speaks of the video says `crownKey` for them, beside the crown.
+void ForVideo(Image& film);
+void ForVideo(const ButtonParts& button, std::string crownKey = "VIDEO_FREE_FOR_VIP");
+
 struct ToggleParts {
     CommonToggle& toggle;
     Node& node;

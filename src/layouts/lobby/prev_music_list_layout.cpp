@@ -37,9 +37,10 @@ Node& AddRow(Node& content, PrevMusicListScrollController& list) {
     const auto listen = RoundButton(card, "Listen", "Kit/headphones", Tone::Mint, At(Align::Right, {-150, 0}),
                                     Bind(item, &PrevMusicListScrollItem::OnClickPreviewMusicPlay));
     ForTutorial(listen.node);
-    item._adButton = RoundButton(card, "PlayForVideo", "Kit/video", Tone::Sky, At(Align::Right, {-54, 0}),
-                                 Bind(item, &PrevMusicListScrollItem::OnClickPlayAD))
-                         .node;
+    const auto video = RoundButton(card, "PlayForVideo", "Kit/video", Tone::Sky, At(Align::Right, {-54, 0}),
+                                   Bind(item, &PrevMusicListScrollItem::OnClickPlayAD));
+    ForVideo(*video.icon);
+    item._adButton = video.node;
     ForTutorial(item._adButton);
 
     item._instrumentIconArray = {LoadSprite("Icons/guitar"), LoadSprite("Icons/piano")};
@@ -57,7 +58,7 @@ void BuildPrevMusicList(Node& root) {
     popup._group = frame.group;
     popup._bg = frame.backdrop;
     ForTutorial(frame.close->GetNode());
-    Label(frame.body, "Hint", "PREV_MUSIC_HINT", TopBand(0, 60), kCaption.Sized(24));
+    popup._hint = Label(frame.body, "Hint", "PREV_MUSIC_HINT", TopBand(0, 60), kCaption.Sized(24));
     auto& scroll = ScrollView(frame.body, "List", Fill(0, 70, 0, 0));
     auto& list = scroll.GetNode().Add<PrevMusicListScrollController>();
     list._spacingHeight = 0;

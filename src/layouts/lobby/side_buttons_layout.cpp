@@ -144,7 +144,7 @@ void AddGoldBonus(Node& sides, LobbyScene& lobby) {
     lobby._goldBonusGroup = bonus.node;
     ForTutorial(bonus.node);
     lobby._goldBonusText = bonus.label;
-    Picture(bonus.face, "Video", "Kit/video", At(Align::Right, {-30, 0}, {36, 36}), kInk);
+    ForVideo(Picture(bonus.face, "Video", "Kit/video", At(Align::Right, {-30, 0}, {36, 36}), kInk));
     bonus.node.SetActive(false);
 }
 

@@ -83,8 +83,9 @@ void BuildGiftBox(Node& root) {
     popup._collectButtons = {key.button};
     popup._goldKeyLabel = key.amount;
     const auto vip = [&](std::string name, Color crown) {
-        const auto button = Button(buttons, std::move(name), "GIFTBOX_OPEN_VIP", Tone::Sun,
-                                   At(Align::Left, {134, 0}, {268, 104}), Bind(popup, &GiftBoxPopupUI::OnClickConfirm));
+        // Alone in the row: a VIP has no key to pay and no video to choose.
+        const auto button = Button(buttons, std::move(name), "GIFTBOX_OPEN_VIP", Tone::Sun, At({0, 0}, {268, 104}),
+                                   Bind(popup, &GiftBoxPopupUI::OnClickConfirm));
         Picture(button.face, "Crown", "Icons/crown", At(Align::Top, {0, 6}, {44, 44}), crown);
         return Ref(button.button);
     };

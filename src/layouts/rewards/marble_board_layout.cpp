@@ -72,7 +72,7 @@ void AddSongPanel(Node& page, MarbleMissionController& board) {
     const auto reroll = RoundButton(panel, "NewSong", "Kit/retry", Tone::Sky, At(Align::TopRight, {-70, -62}, {88, 88}),
                                     Bind(board, &MarbleMissionController::RefreshMarbleMusic));
     ForTutorial(reroll.node);
-    Picture(reroll.node, "Video", "Kit/video", At(Align::BottomRight, {-6, 10}, {34, 34}), kSky);
+    ForVideo(Picture(reroll.node, "Video", "Kit/video", At(Align::BottomRight, {-6, 10}, {34, 34}), kSky));
 
     const Place buttonPlace = At(Align::Bottom, {0, 70}, {380, 104});
     const auto onPlay = Bind(board, &MarbleMissionController::OnClickPlayMusic);

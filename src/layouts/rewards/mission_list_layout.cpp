@@ -126,6 +126,7 @@ void AddDailyTab(Node& body, MissionListPopup& popup) {
     const auto video = Button(list._adBtnGroup, "StampByVideo", "BUTTON_DOUBLE_REWARD", Tone::Sky,
                               At(Align::Right, {-112, 0}, {224, 88}),
                               Bind(list, &DailyMissionScrollController::OnAdGetDailyStamp), "Kit/video");
+    ForVideo(*video.icon);
     ForTutorial(video.node);
     list._missionCompleteBlockObj = Hidden(Plate(panel, "Dim", Fill(), kWhite.WithAlpha(0.5f), 22)).GetNode();
     list._stampMissionComplteCheckObj = Hidden(Group(panel, "Taken", BottomBand(14, 92, 144, 20)));
@@ -271,6 +272,7 @@ void AddChallengeTab(Node& body, MissionListPopup& popup) {
     list._refreshGroup = Group(buttons, "Refresh", At(Align::Right, {-112, 0}, {224, 88}));
     const auto refresh = Button(list._refreshGroup, "Reroll", "MISSION_CHALLENGE_REROLL", Tone::Sky, Fill(),
                                 Bind(list, &ChallengeMissionScrollController::OnClickRefreshButton), "Kit/video");
+    ForVideo(*refresh.icon);
     ForTutorial(refresh.node);
     auto& gray = refresh.node.Add<GrayUI>();
     gray.grayShaderImageList = {refresh.plate, refresh.icon};

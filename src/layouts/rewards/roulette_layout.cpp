@@ -46,6 +46,7 @@ void AddStartButtons(Node& group, RoulettePopup& popup) {
                              Bind(popup, &RoulettePopup::OnClickRouletteStart));
     const auto video = Button(place, "VideoSpin", "ROULETTE_AD", Tone::Sky, Fill(),
                               Bind(popup, &RoulettePopup::OnClickRouletteStart), "Kit/video");
+    ForVideo(*video.icon);
     const auto wait = Button(place, "WaitSpin", "", Tone::Off, Fill());
     Label(wait.face, "Next", "ROULETTE_NEXT", TopBand(14, 34), CaptionOn(Tone::Off, 24));
     Fill(20, 50, 20, 14).ApplyTo(wait.label->GetNode());

@@ -69,7 +69,7 @@ void AddButtons(ShopItemUI& slot, NodeArg card, const Place& place) {
     video.label->SetActive(false);
     Node& ready = Group(video.face, "Ready");
     slot._adEnableGroup = ready;
-    Picture(ready, "Icon", "Kit/video", At(Align::Left, {46, 4}, {48, 48}), kWhite);
+    ForVideo(Picture(ready, "Icon", "Kit/video", At(Align::Left, {46, 4}, {48, 48}), kWhite));
     slot._multiplierLabel = Value(ready, "Amount", Fill(78, 2, 14, 10), CaptionOn(Tone::Sky, 32));
     slot._adDisableGroup = AddCountDown(video.face, "Wait", slot._remainTimeTxt);
     Image& left = Pill(card, "VideosLeft", At(Align::TopRight, {-36, -26}, {60, 38}), kViolet);

@@ -266,6 +266,7 @@ void AddActions(Node& body, CollectionDetailUI& panel) {
     const auto video =
         Button(panel._adGroup, "CraftVideo", "CRAFT_BY_VIDEO", Tone::Sky, At(Align::Right, {-135, 0}, {260, 104}),
                Bind(panel, &CollectionDetailUI::OnClickAdCraft), "Kit/video");
+    ForVideo(video);
     ForTutorial(video.node);
 
     panel._vipSubCraftBtn = Hidden(Button(body, "CraftVip", "CRAFT_VIP_FREE", Tone::Violet, main,

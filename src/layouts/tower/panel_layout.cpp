@@ -179,6 +179,7 @@ void AddInteriorPicker(NodeArg parent, TowerUI& panel) {
     item._grayUI->grayShaderImageList = {item._iconImg};
     item._adIconObject =
         Picture(cell.face, "Video", "Kit/video", At(Align::TopRight, {-26, -26}, {40, 40}), kSky).GetNode();
+    ForVideo(*item._adIconObject->Get<Image>());
     item._equipObject =
         Picture(cell.face, "Equipped", "Kit/check", At(Align::TopRight, {-26, -26}, {40, 40}), kMint).GetNode();
     item._lockObject =
@@ -254,8 +255,8 @@ void AddSheet(Node& page, TowerUI& panel) {
     ForTutorial(build.node);
     panel._needBatchCount = build.amount;
     panel._batchAdGroup = Group(buttons, "InstallAd");
-    Button(panel._batchAdGroup, "BuildAd", "TOWER_SHEET_BUILD_VIDEO", Tone::Sky, At({0, 0}, {380, 104}),
-           Bind(panel, &TowerUI::OnBatchItem), "Kit/video");
+    ForVideo(Button(panel._batchAdGroup, "BuildAd", "TOWER_SHEET_BUILD_VIDEO", Tone::Sky, At({0, 0}, {380, 104}),
+                    Bind(panel, &TowerUI::OnBatchItem), "Kit/video"));
 
     panel._swapGroup = Group(buttons, "Swap");
     AddSwapGroup(panel._swapGroup, "Normal", panel, panel._normalSwapGroup, panel._ableObj, panel._disableObj, true,
@@ -287,9 +288,10 @@ void AddSheet(Node& page, TowerUI& panel) {
                                     At(Align::Left, {150, 0}, {280, 104}), Bind(panel, &TowerUI::OnImmdiateItem));
     panel._needImmidiateCount = finish.amount;
     panel._adAbleGroup = Group(panel._immediateGroup, "SpeedUp", At(Align::Right, {-150, 0}, {280, 104}));
-    panel._adAccelBtnTxt = Button(panel._adAbleGroup, "SpeedUp", "", Tone::Sky, Fill(),
-                                  Bind(panel, &TowerUI::OnClickAdVideoPlay), "Kit/video")
-                               .label;
+    const auto speedUp = Button(panel._adAbleGroup, "SpeedUp", "", Tone::Sky, Fill(),
+                                Bind(panel, &TowerUI::OnClickAdVideoPlay), "Kit/video");
+    ForVideo(*speedUp.icon);
+    panel._adAccelBtnTxt = speedUp.label;
     panel._adDisAbleGroup = Hidden(Group(panel._immediateGroup, "Cooling", At(Align::Right, {-150, 0}, {280, 104})));
     panel._adAccelTimeTxt = Button(panel._adDisAbleGroup, "Cooling", "", Tone::Off, Fill(), {}, "Icons/clock").label;
     panel._vipSubBuildGroup =

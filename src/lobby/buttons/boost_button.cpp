@@ -75,7 +75,7 @@ void LobbyBoostButton::Refresh() {
         _adRemaindCount->SetText(std::to_string(state.adsLeft));
         _adBadge->SetActive(true);
     }
-    SpineUtility::SetAnimation(_spine, 0, DataManager::PlayerInfo.IsVip() ? "Off_VIP" : "Off_AD", true);
+    SpineUtility::SetAnimation(_spine, 0, !DataManager::PlayerInfo.NeedsVideo() ? "Off_VIP" : "Off_AD", true);
 }
 
 // At zero the boost may still count as running for the rest of that second, so the refresh waits a frame each time

@@ -25,6 +25,7 @@ constexpr float kTop = 1;
 // -- The popup -----------------------------------------------------------------------------------------------------
 
 void PrevMusicListPopup::OpenPop() {
+    _hint->SetLanguage(DataManager::PlayerInfo.NeedsVideo() ? "PREV_MUSIC_HINT" : "PREV_MUSIC_HINT_VIP");
     Show();
     _prevMusicListScrollController->LoadData(kTop);
 }

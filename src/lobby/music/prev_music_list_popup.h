@@ -9,6 +9,7 @@
 #include "services/ads/ad_result_queue.h"
 #include "ui/list/table_view_controller.h"
 #include "ui/popup/popup_window.h"
+#include "ui/widgets/common_text.h"
 
 namespace engine {
 class Image;
@@ -79,7 +80,7 @@ private:
 
 class PrevMusicListPopup : public PopupWindow {
 public:
-    WIRED(_group, _bg, _prevMusicListScrollController)
+    WIRED(_group, _bg, _prevMusicListScrollController, _hint)
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/Lobby/PrevMusicListPopup.prefab";
 
     void OpenPop();
@@ -88,6 +89,7 @@ public:
     float GetScrollVerticalPos() const;
 
     Ref<PrevMusicListScrollController> _prevMusicListScrollController;
+    Ref<UI::CommonText> _hint; // how the special song is played in full
 };
 
 } // namespace KVRT

@@ -25,7 +25,7 @@ void SecretMusicPopup::Open(int musicidx, SecretMusicPopType type, Action<bool> 
 
     PlayerInfoData& player = DataManager::PlayerInfo;
     _musicInfo = song;
-    _isVip = player.IsVip() || player.IsVIPSubscriber;
+    _isVip = !player.NeedsVideo();
     _onClosed = std::move(onClosed);
     _openType = type;
     _isOpen = true;

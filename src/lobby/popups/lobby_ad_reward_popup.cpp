@@ -50,7 +50,7 @@ void LobbyAdRewardPopup::Open(Action<> onCloseCallback) {
     OffLineDataManager::Instance().SaveGameData();
 
     _onCloseCallback = std::move(onCloseCallback);
-    _isVip = DataManager::PlayerInfo.IsVip();
+    _isVip = !DataManager::PlayerInfo.NeedsVideo();
     _isFlying = true;
     // It crosses the lobby's sky, so every popup of the lobby, built before or after it, stands in front of it.
     GetNode().SetSiblingIndex(0);

@@ -82,7 +82,7 @@ void LobbyScene::TakeBoost(const LobbyBoostKind& boost, Action<> refresh, Action
     if (player.*boost.adsLeft <= 0 || (player.*boost.isRunning)() || std::exchange(_oneTimeCheck, true)) return;
 
     const int minutes = EarnedMinutes(boost);
-    if (player.IsVip()) {
+    if (!player.NeedsVideo()) {
         MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescriptionFormat(boost.vipMessage, minutes),
                                                    std::move(grant), release, release, BtnStringType::Confirm_Cancel);
         return;

@@ -89,8 +89,8 @@ float DailyRewardItem::GetAnimationTime() const {
 void DoubleDailyRewardButton::Init() {
     const PlayerInfoData& player = DataManager::PlayerInfo;
     button->SetInteractable(true);
-    adIcon->SetActive(!player.PXO && !player.IsVIPSubscriber);
-    vipIcon->SetActive(player.IsVIPSubscriber);
+    adIcon->SetActive(player.NeedsVideo());
+    vipIcon->SetActive(!player.NeedsVideo());
 }
 
 void DoubleDailyRewardButton::Clicked() {
@@ -129,11 +129,11 @@ void DailyRewardPopup::Init() {
     _btnImg->SetSprite(At(_btnSprite, _isGetReward ? 1 : 0));
     _btnTxtOutLine->SetColor(_isGetReward ? _btnTxtGrayColor : _btnTxtGreenColor);
     _closeBtn->SetActive(_isGetReward);
-    // The glow stands behind the take button, which a VIP subscriber does not have.
-    _spotLightBtnObj->SetActive(!_isGetReward && !player.IsVIPSubscriber);
+    // The glow stands behind the take button, which a VIP does not have: the double is theirs without a video.
+    _spotLightBtnObj->SetActive(!_isGetReward && player.NeedsVideo());
     _takenTxt->GetNode().SetActive(_isGetReward);
     _normalRewardButton->SetInteractable(!_isGetReward);
-    _normalRewardButton->GetNode().SetActive(!player.IsVIPSubscriber);
+    _normalRewardButton->GetNode().SetActive(player.NeedsVideo());
 
     _doubleRewardButton->Init();
     _doubleRewardButton->OnClick.Clear();
@@ -162,8 +162,8 @@ void DailyRewardPopup::OnGetReward() {
 
 void DailyRewardPopup::ClickedDoubleReward() {
     if (!_isOpen || _oneTimeClick || _isGetReward) return;
-    // The pass's promise: rewards without videos. Its double is the subscriber's only way to take the gift.
-    if (DataManager::PlayerInfo.IsVIPSubscriber) {
+    // The VIP's promise: rewards without videos. Their double is their only way to take the gift.
+    if (!DataManager::PlayerInfo.NeedsVideo()) {
         _doubleReward = true;
         return Claim();
     }

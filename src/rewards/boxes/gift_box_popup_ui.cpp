@@ -48,10 +48,15 @@ void GiftBoxPopupUI::Init() {
     const int required = step.requiredBoxes, collected = DataManager::BonusBoxInfo.BoxesCollected;
     _canUnlockBonusBox = collected >= required;
     _curGoldKey = player.GoldKey;
-    _haveKey = _curGoldKey > 0 || _isVip;
+    // A VIP, for life or by a pass, opens a full box for nothing: no key, and no video either.
+    _haveKey = _curGoldKey > 0 || !player.NeedsVideo();
 
-    for (const auto& button : _collectButtons) button->SetInteractable(_canUnlockBonusBox && _haveKey);
+    for (const auto& button : _collectButtons) {
+        button->SetInteractable(_canUnlockBonusBox && _haveKey);
+        button->GetNode().SetActive(player.NeedsVideo());
+    }
     _collectAdButton->SetInteractable(_canUnlockBonusBox);
+    _collectAdButton->GetNode().SetActive(player.NeedsVideo());
     // A VIP opens for nothing, but only a full box.
     _collectVipButton->GetNode().SetActive(_isVip);
     _collectVipSubButton->GetNode().SetActive(_isVipSub);

@@ -41,6 +41,8 @@ using Button = RoulettePopup::RouletteButtonType;
 constexpr auto kVideo = ADManager::AdFormat::REWARDED_VIDEO;
 constexpr auto kRouletteAd = ADManager::RewardAdType::Roulette;
 constexpr float kPressSeconds = 0.2f, kSecondLightDelay = 0.2f;
+// How long the prize stands on its card, counted up, before its icons leave for the top bar.
+constexpr float kPrizeReadSeconds = 1.f;
 
 bool MayUse() {
     return DataManager::PlayerInfo.IsValidRouletUse();
@@ -144,6 +146,11 @@ void RoulettePopup::SetStartButton() {
     for (const auto& info : _buttonInfos) info._buttonObj->SetActive(info._buttonType == _curBtnState);
 }
 
+void RoulettePopup::HideStartButtons() {
+    _countdown.Stop();
+    for (const auto& info : _buttonInfos) info._buttonObj->SetActive(false);
+}
+
 Routine RoulettePopup::Countdown() {
     const auto wait = std::ranges::find(_buttonInfos, Button::RB_Wait, &RouletteButtonInfo::_buttonType);
     while (!MayUse()) {
@@ -171,7 +178,7 @@ void RoulettePopup::SetCloseButton() {
 void RoulettePopup::OnClickRouletteStart() {
     if (!MayUse() || !_isValidStart) return;
     if (StopIfOffline()) return;
-    if (!DataManager::PlayerInfo.IsUseFreeRoulette) return StartSpin();
+    if (!DataManager::PlayerInfo.IsUseFreeRoulette || !DataManager::PlayerInfo.NeedsVideo()) return StartSpin();
     ADManager& ads = ADManager::Instance();
     if (!ads.IsValidAd(kVideo)) return ads.ShowErrorMsg(kVideo);
     ads.ShowAd(
@@ -239,6 +246,8 @@ Routine RoulettePopup::Spin(int index) {
     co_await Wait::Seconds(SpineUtility::GetAnimationTime(_startButtonSpine, "Tap"));
 
     _isRouletteStart = true;
+    // The spin is paid: until the wheel stops, the button would name the spin just used.
+    HideStartButtons();
     _skipButton->SetActive(true);
     SoundManagerEntryExtension::Play(FXSound::RouletStart);
     SpineUtility::SetAnimation(_wheelSpine, 0, "Play", true);
@@ -293,10 +302,11 @@ void RoulettePopup::SetRouletteResult(const RouletteInfoCSVData& winner) {
     SoundManagerEntryExtension::Play(FXSound::RouletStop);
     SpineUtility::SetAnimation(_wheelSpine, 0, "Result", true);
     _isRouletteStart = false;
-    _isValidClose = _isValidStart = true;
+    _isValidStart = true;
     Tween::KillAllOf(_closeBtnImage);
     _closeBtnImage->SetAlpha(1);
     _skipButton->SetActive(false);
+    SetStartButton();
     SetRewardGroup(RewardType(winner.rewardType), winner.rewardValue);
 }
 
@@ -305,9 +315,18 @@ void RoulettePopup::SetRewardGroup(RewardType kind, int value) {
     _rewardBG->SetRaycastTarget(true);
     _rewardGroupObj->SetActive(true);
     _goodsIconImg->SetSprite(RewardIcon(kind));
+    _rewardValCountAniText->Initialize();
     _rewardValCountAniText->SetCount(value);
+    _prize.Stop();
+    _prize = StartTask(FlyPrize(kind, value));
+}
+
+// The icons burst out over the card, so they wait until it has been read; till then it stays.
+Routine RoulettePopup::FlyPrize(RewardType kind, int value) {
+    co_await Wait::Seconds(_rewardValCountAniText->AnimationTime() + kPrizeReadSeconds);
+    _isValidClose = true;
     const auto goods = GoodsGetManager::Instance();
-    goods->SetGoodsGetAnimation(GoodsType(kind), _rewardGroupObj->Position(), value, false, true, true);
+    goods->SetGoodsGetAnimation(GoodsType(kind), _goodsIconImg->GetNode().Position(), value, false, true, true);
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(false);
     goods->StartGoodsGetAnimation(0, Bind(this, &RoulettePopup::OnRewardLanded));
 }

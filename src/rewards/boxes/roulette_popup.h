@@ -91,6 +91,7 @@ private:
     void ShowSectors();
     void OnOpened();
     void SetStartButton();
+    void HideStartButtons();
     Routine Countdown();
     void SetCloseButton();
     void StartSpin();
@@ -99,6 +100,7 @@ private:
     void SnapInto(const RouletteInfoCSVData& winner);
     void SetRouletteResult(const RouletteInfoCSVData& winner);
     void SetRewardGroup(RewardType kind, int value);
+    Routine FlyPrize(RewardType kind, int value);
     void OnRewardLanded();
     void OnClosed();
 
@@ -109,7 +111,7 @@ private:
     OpenType _openType = OpenType::None;
     bool _isUseFreeRoulette = false, _isSkip = false;
     int _winnerIndex = 0; // the row granted at the tap, which the wheel shows
-    Task _countdown, _spin;
+    Task _countdown, _spin, _prize;
     AdResultQueue _adResultQueue;
 
     WIRED(_bgImage, objMainUIGroup, _rouletteBodyTransform, headSpinTransform, _wheelSpine, _startButtonSpine,

@@ -62,8 +62,10 @@ void MissionSongPlay::OfferNewSongs(ADManager::RewardAdType type, AdResultQueue&
             ADManager::Instance().ShowErrorMsg(AdFormat::REWARDED_VIDEO);
         });
     });
-    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("LOBBY_CHALLENGE_REFRESH_MSG"), watch,
-                                          release, release, BtnStringType::Ad_Cacel);
+    const char* ask =
+        DataManager::PlayerInfo.NeedsVideo() ? "LOBBY_CHALLENGE_REFRESH_MSG" : "LOBBY_CHALLENGE_REFRESH_VIP_MSG";
+    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription(ask), watch, release, release,
+                                          BtnStringType::Ad_Cacel);
 }
 
 bool MissionSongPlay::PlayForGold(const Song& song, Vec2 coinsTo, Action<> refused) {

@@ -1,6 +1,7 @@
 #include "services/ads/ad_manager.h"
 
 #include "data/options/option_data_manager.h"
+#include "data/state/data_manager.h"
 #include "engine/audio/audio_device.h"
 #include "gamemode/sound/sound_manager.h"
 #include "services/ads/adwick.h"
@@ -41,7 +42,8 @@ bool ADManager::ShowAd(AdFormat, RewardAdType rewardadType, Action<> onStarted, 
         onStarted();
         onClosed(success, rewardadType);
     };
-    if (yaro) {
+    // A VIP takes every video's reward without it, whichever road asked.
+    if (yaro || !DataManager::PlayerInfo.NeedsVideo()) {
         finish(true);
     } else {
         NibSDKManager::Instance().ShowReward([finish] { finish(true); }, [finish] { finish(false); });

@@ -47,8 +47,8 @@ public:
     bool IsReadyAD() const { return _isInit; }
     bool IsPlayingAD() const { return _isPlayingAd; }
 
-    // Every format takes the rewarded-video road, and ends in `onStarted` and then `onClosed`, once each. With `yaro`
-    // the reward is granted at once, without a video.
+    // Every format takes the rewarded-video road, and ends in `onStarted` and then `onClosed`, once each. With `yaro`,
+    // or for a player who needs no video, the reward is granted at once, without one.
     bool ShowAd(AdFormat format, RewardAdType rewardadType, Action<> onStarted, AdCloseCallback onClosed,
                 Action<std::string> onError = {}, bool isLoading = false, bool yaro = false);
     bool IsValidAd(AdFormat) const { return true; }

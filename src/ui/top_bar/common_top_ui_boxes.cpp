@@ -75,8 +75,7 @@ bool CommonTopUIPopup::OfferRewardBox(Action<bool> complete, Action<> cancel, Ac
     };
     // The box is taken only once it opens, so a video that fails leaves it where it was.
     const auto doubled = [complete, onConfirm](Bar& bar) {
-        const auto& player = DataManager::PlayerInfo;
-        if (player.IsVip() || player.IsVIPSubscriber) {
+        if (!DataManager::PlayerInfo.NeedsVideo()) {
             onConfirm();
             bar.OpenRewardBox(true, complete);
         } else {

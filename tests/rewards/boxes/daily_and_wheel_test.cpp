@@ -38,13 +38,14 @@ TEST_F(DailyAndWheel, AVipTakesTheVipColumnAndAnUnknownKindOnlyCountsTheDay) {
     const int gold = Player().Gold();
     OpenDaily();
     EXPECT_EQ(TextOf("Day1/Count"), "x200");
-    TapAndSettle("TakeReward");
+    EXPECT_FALSE(FindShown("TakeReward")) << "a VIP's gift is doubled without a video";
+    TapAndSettle("DoubleReward");
     PressBack();
     RunFrames(2);
     EXPECT_TRUE(FindShown("DailyRewardPopup/Group")) << "the back key waits for the check mark";
     ASSERT_TRUE(RunUntil([] { return !FindShown("DailyRewardPopup/Group"); }, 1)) << "and the window goes with it";
     RunSeconds(4);
-    EXPECT_EQ(Player().Gold(), gold + 200);
+    EXPECT_EQ(Player().Gold(), gold + 400);
 
     Fill(tables.DAILYREWARD, "Index,RewardType,Count,VipRewardType,VipCount", "1,1,10,1,20 2,42,5,42,5");
     Player().SetOldVip(false);
@@ -53,7 +54,7 @@ TEST_F(DailyAndWheel, AVipTakesTheVipColumnAndAnUnknownKindOnlyCountsTheDay) {
     EXPECT_EQ(TextOf("Day2/Count"), "x5");
     TapAndSettle("TakeReward");
     RunSeconds(4);
-    EXPECT_EQ(Player().Gold(), gold + 200);
+    EXPECT_EQ(Player().Gold(), gold + 400);
     EXPECT_EQ(Player().DailyRewardOrder, 3);
 
     // After the last day the calendar starts again.
@@ -75,7 +76,10 @@ TEST_F(DailyAndWheel, TheWheelSpinsFreeOnceThenForVideosWithARest) {
     PressBack();
     RunFrames(2);
     EXPECT_TRUE(popup->IsShowing()) << "no closing during a spin";
+    // The prize stands on its card, over the next spin's button, until its icons leave.
     ASSERT_TRUE(RunUntil([&] { return popup->ButtonState() == RoulettePopup::RouletteButtonType::RB_AD; }, 20));
+    EXPECT_FALSE(FindPressable("VideoSpin"));
+    ASSERT_TRUE(RunUntil([] { return bool(FindPressable("VideoSpin")); }, 5));
     EXPECT_GT(Player().Gold() + Player().Ruby(), wealth);
     EXPECT_TRUE(Player().IsUseFreeRoulette);
     EXPECT_TRUE(Player().IsValidRouletUse()) << "no rest after the free spin";
