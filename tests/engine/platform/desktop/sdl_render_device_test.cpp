@@ -9,6 +9,8 @@
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas_fixture.h"
+#include "engine/canvas/text.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 namespace {
@@ -93,6 +95,18 @@ TEST_F(SdlDevice, ACaptureGivesBackTheMemoryOfTheTexturesItDrew) {
         image.SetSprite(nullptr);
     }
     EXPECT_LT(double(HeapInUse()) - double(before), 4 << 20);
+}
+
+// The glyphs of text are held as their alphas alone, a byte a pixel, also once they are drawn, and draw in the text's
+// colour.
+TEST_F(SdlDevice, TheGlyphAtlasHoldsAByteAPixelAndDrawsInTheTextsColour) {
+    const Color32 coral{255, 107, 107, 255};
+    auto& text = Panel(root, "Text", {300, 300}).Add<Text>("■", 200);
+    text.SetColor(coral.ToColor());
+    const auto picture = Application::ReadScreen();
+    EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), coral);
+    const Texture& atlas = GlyphAtlas::Instance().GetTexture();
+    EXPECT_EQ(atlas.HeldBytes(), std::size_t(atlas.Width()) * atlas.Height());
 }
 
 } // namespace
