@@ -134,10 +134,12 @@ void AddVipTooltip(Node& sides, LobbyScene& lobby) {
     tooltip.node.SetActive(false);
 }
 
-// The pending doubled gold of the last song, which a video pays.
+// The pending doubled gold of the last song, which a video pays. It hangs in a band of its own, which slides away
+// while the tower previews what comes next, since the band shows and hides the bonus by itself.
 void AddGoldBonus(Node& sides, LobbyScene& lobby) {
+    Node& band = Group(sides, "GoldBonusBand", Fill());
     const ButtonParts bonus =
-        Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -kGoldBonusDrop}, kGoldBonusSize),
+        Button(band, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -kGoldBonusDrop}, kGoldBonusSize),
                Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
     lobby._goldBonusGroup = bonus.node;
     ForTutorial(bonus.node);

@@ -2,7 +2,9 @@
 
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
+#include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
 #include "engine/canvas/survey.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
@@ -43,6 +45,21 @@ TEST(LobbyMemory, HoldsNoPictureOfWhatItDoesNotShow) {
     RunSeconds(0.5);
     EXPECT_TRUE(FindShown("Wheel/Body/Disc"));
     EXPECT_TRUE(IsHeld("Atlas/Roulette-"));
+}
+
+// On a screen where the tower is drawn smaller, its objects are drawn at about four tenths of their finest texels:
+// the towers' atlases load from the set that suits the size they are drawn at, while the rest keeps the screen's.
+TEST(LobbyMemory, TheTowersPicturesLoadAtTheDetailTheyAreDrawnAt) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
+    engine::ArtDetail::ChooseFor(1);
+    StartInOpenLobby();
+    RunSeconds(4);
+    ASSERT_TRUE(IsHeld("Atlas/TowerChalet-"));
+    const auto seat = engine::LoadSprite("TowerChalet/Chalet_Seat_A");
+    EXPECT_EQ(seat->region.width, seat->size.x * 1);
+    const auto panel = engine::LoadSprite("Kit/panel");
+    EXPECT_EQ(panel->region.width, panel->size.x * 1.5f);
 }
 
 // The marble board is made as a finger comes down on its button, before the turn to it begins, and goes once the pager

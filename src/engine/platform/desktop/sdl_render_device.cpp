@@ -139,7 +139,9 @@ void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
         }
         if (_reaching.empty()) continue;
         SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
-        const auto blend = call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const auto blend = call.opaque                               ? SDL_BLENDMODE_NONE
+                           : call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                     : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
 
         // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
