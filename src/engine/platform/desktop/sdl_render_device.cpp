@@ -105,7 +105,7 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
         SDL_UpdateTexture(copy, &area, rows, pitch);
         texture.ReleasePixels();
         // A whole glyph atlas goes up after it grows; the room for it need not stay.
-        if (_rows.capacity() > kLastingRows) _rows = {};
+        if (_rows.capacity() > kLastingRows) _rows = std::vector<Color32>();
     }
     return copy;
 }
