@@ -5,19 +5,14 @@
 #include <map>
 #include <ranges>
 
-#include <malloc.h>
-
 #include "driver/words.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/glyph_atlas.h"
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 namespace driver {
 namespace {
@@ -117,12 +112,7 @@ const Word kMemory{"memory",
 } // namespace
 
 std::size_t HeapInUse() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
+    return engine::SystemInfo::HeapInUse();
 }
 
 std::string MemoryReport() {

@@ -1,6 +1,11 @@
 #include "engine/platform/system_info.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace engine {
 namespace {
@@ -20,6 +25,15 @@ std::string SystemInfo::OperatingSystem() {
 
 std::string SystemInfo::DeviceModel() {
     return Identify().machine;
+}
+
+std::size_t SystemInfo::HeapInUse() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 } // namespace engine

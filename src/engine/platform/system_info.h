@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -9,6 +10,8 @@ class SystemInfo {
 public:
     static std::string OperatingSystem(); // "Linux 6.1.0"
     static std::string DeviceModel();     // on a desktop, its architecture
+    // Bytes that the allocator has handed out and not had back, the graphics driver's included.
+    static std::size_t HeapInUse();
 };
 
 } // namespace engine

@@ -55,8 +55,22 @@ Texture::Texture(int width, int height, Source source) : _width(width), _height(
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a size");
 }
 
+Texture::Texture(int width, int height, WhiteWithAlpha)
+    : _width(width),
+      _height(height),
+      _alpha(std::size_t(width) * height, 0),
+      _changes{0, 0, width, height},
+      _colorless(true) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a size");
+}
+
 std::span<const Color32> Texture::Pixels() const {
-    if (_pixels.empty()) {
+    if (_pixels.empty() && !_alpha.empty()) {
+        _pixels.resize(_alpha.size());
+        std::transform(_alpha.begin(), _alpha.end(), _pixels.begin(), [](std::uint8_t alpha) {
+            return Color32{255, 255, 255, alpha};
+        });
+    } else if (_pixels.empty()) {
         _pixels = _source();
         _pixels.resize(std::size_t(_width) * _height, {0, 0, 0, 0});
         if (!_opacityKnown) MapOpacity();
@@ -65,7 +79,27 @@ std::span<const Color32> Texture::Pixels() const {
 }
 
 void Texture::ReleasePixels() {
-    if (_source) _pixels = std::vector<Color32>();
+    if (_source || !_alpha.empty()) _pixels = std::vector<Color32>();
+}
+
+std::span<std::uint8_t> Texture::EditAlpha(PixelRect area) {
+    // Colours made from the alphas before would be stale.
+    _pixels = std::vector<Color32>();
+    NoteChange(area);
+    return _alpha;
+}
+
+std::pair<const Color32*, int> Texture::Rows(PixelRect area, std::vector<Color32>& room) const {
+    if (_alpha.empty()) {
+        return {&Pixels()[std::size_t(area.y) * _width + area.x], _width * int(sizeof(Color32))};
+    }
+    room.resize(std::size_t(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y) {
+        const std::uint8_t* alpha = &_alpha[std::size_t(area.y + y) * _width + area.x];
+        Color32* row = &room[std::size_t(y) * area.width];
+        for (int x = 0; x < area.width; ++x) row[x] = {255, 255, 255, alpha[x]};
+    }
+    return {room.data(), area.width * int(sizeof(Color32))};
 }
 
 void Texture::MapOpacity() const {
@@ -124,8 +158,14 @@ std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {
 }
 
 std::span<Color32> Texture::Edit(PixelRect area) {
+    if (!_alpha.empty()) throw std::logic_error("A white texture changes only its alphas");
     Pixels();
     _source = nullptr;
+    NoteChange(area);
+    return _pixels;
+}
+
+void Texture::NoteChange(PixelRect area) {
     if (_changes.IsEmpty()) {
         _changes = area;
     } else {
@@ -136,7 +176,6 @@ std::span<Color32> Texture::Edit(PixelRect area) {
     }
     _greyStale = true;
     _opacityKnown = false;
-    return _pixels;
 }
 
 Texture& Texture::Grey() {

@@ -49,15 +49,29 @@ public:
     // Takes no main memory until somebody looks at the pixels, nor once the device has them.
     Texture(int width, int height, Source source);
 
+    // White, with an alpha of its own at each pixel, and held as those alphas alone: the glyphs of text, in a quarter
+    // of the memory that colours would take. It is its own grey form.
+    struct WhiteWithAlpha {};
+    Texture(int width, int height, WhiteWithAlpha);
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     std::size_t MemorySize() const { return std::size_t(_width) * _height * sizeof(Color32); }
+    // What it holds in main memory now.
+    std::size_t HeldBytes() const { return _pixels.capacity() * sizeof(Color32) + _alpha.capacity(); }
     std::span<const Color32> Pixels() const;
     Color32 At(int x, int y) const { return Pixels()[std::size_t(y) * _width + x]; }
 
     // All the pixels, of which the caller changes only `area`.
     std::span<Color32> Edit(PixelRect area);
     std::span<Color32> Edit() { return Edit({0, 0, _width, _height}); }
+
+    // For a white texture: every alpha, of which the caller changes only `area`.
+    std::span<std::uint8_t> EditAlpha(PixelRect area);
+    std::span<const std::uint8_t> Alpha() const { return _alpha; }
+    // The pixels of `area` with the distance in bytes from one row to the next: straight from the pixels, or made
+    // into `room` for a white texture.
+    std::pair<const Color32*, int> Rows(PixelRect area, std::vector<Color32>& room) const;
 
     // A texture of its own holding a copy of `area`.
     std::shared_ptr<Texture> Cut(PixelRect area) const;
@@ -81,10 +95,12 @@ public:
 
 private:
     void MapOpacity() const;
+    void NoteChange(PixelRect area);
 
     int _width, _height;
     Source _source;
     mutable std::vector<Color32> _pixels;
+    std::vector<std::uint8_t> _alpha; // of a white texture, which makes `_pixels` only for whoever asks for them
     PixelRect _changes;
     std::unique_ptr<Texture> _grey;
     // A bit for each block of 8 x 8 pixels, set where all of them are opaque; rows of whole words.

@@ -10,7 +10,6 @@ constexpr int kFirstSide = 1024, kSideStep = 256, kLargestSide = 2048;
 // A clear rim around each glyph: its quad includes one pixel of it, and filtering reads no further than the next.
 constexpr int kRim = 2;
 constexpr int kShelfStep = 8;
-constexpr Color32 kBlank{255, 255, 255, 0};
 
 // Sizes, strokes and shifts closer than these share their glyphs.
 constexpr float kSizeSteps = 4, kStrokeSteps = 4, kShiftSteps = 12;
@@ -22,9 +21,7 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : _texture(kFirstSide, kFirstSide, kBlank) {
-    _texture.MarkColorless();
-}
+GlyphAtlas::GlyphAtlas() : _texture(kFirstSide, kFirstSide, Texture::WhiteWithAlpha{}) {}
 
 std::uint64_t GlyphAtlas::Key(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style) {
     std::uint64_t key = std::uint64_t(face.Number()) << 1 | style.bold;
@@ -65,11 +62,11 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, con
 
     const PixelRect cell = Allocate(width, height);
     const int side = _texture.Width();
-    const auto pixels = _texture.Edit(cell);
-    for (int y = 0; y < height; ++y) std::fill_n(&pixels[(cell.y + y) * side + cell.x], width, kBlank);
+    const auto alpha = _texture.EditAlpha(cell);
+    for (int y = 0; y < height; ++y) std::fill_n(&alpha[(cell.y + y) * side + cell.x], width, 0);
     for (int y = 0; y < bitmap.height; ++y) {
-        Color32* row = &pixels[(cell.y + kRim + y) * side + cell.x + kRim];
-        for (int x = 0; x < bitmap.width; ++x) row[x].a = bitmap.coverage[y * bitmap.width + x];
+        std::copy_n(&bitmap.coverage[y * bitmap.width], bitmap.width,
+                    &alpha[(cell.y + kRim + y) * side + cell.x + kRim]);
     }
     return _entries[key] = {
                .rect = {bitmap.left - 1.f, bitmap.top - bitmap.height - 1.f, bitmap.width + 2.f, bitmap.height + 2.f},
@@ -103,10 +100,9 @@ PixelRect GlyphAtlas::Allocate(int width, int height) {
 
 void GlyphAtlas::Grow() {
     const int old = _texture.Width(), side = old + kSideStep;
-    Texture larger(side, side, kBlank);
-    larger.MarkColorless();
-    const auto pixels = larger.Edit();
-    for (int y = 0; y < old; ++y) std::copy_n(&_texture.Pixels()[y * old], old, &pixels[y * side]);
+    Texture larger(side, side, Texture::WhiteWithAlpha{});
+    const auto alpha = larger.EditAlpha({0, 0, side, side});
+    for (int y = 0; y < old; ++y) std::copy_n(&_texture.Alpha()[y * old], old, &alpha[y * side]);
     _texture = std::move(larger);
 
     const auto moved = [&](Vec2 uv) { return glm::round(uv * float(old)) / float(side); };

@@ -25,6 +25,8 @@ void DestroyDiscarded() {
 // A spare texture's copy goes once no frame has drawn it for this long: a grey form of a whole atlas, shown while a
 // screen greys a few of its pictures, would else stay on the device for as long as the atlas lives.
 constexpr double kSpareSeconds = 5;
+// Pixels of room kept for uploads of white textures: those of a few glyphs.
+constexpr std::size_t kLastingRows = 256 * 256;
 
 struct SdlCopy;
 
@@ -99,9 +101,11 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     SDL_Texture* copy = static_cast<SdlCopy&>(*texture.deviceCopy).texture;
     if (!changed.IsEmpty()) {
         const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
-        SDL_UpdateTexture(copy, &area, &texture.Pixels()[size_t(area.y) * texture.Width() + area.x],
-                          texture.Width() * int(sizeof(Color32)));
+        const auto [rows, pitch] = texture.Rows(changed, _rows);
+        SDL_UpdateTexture(copy, &area, rows, pitch);
         texture.ReleasePixels();
+        // A whole glyph atlas goes up after it grows; the room for it need not stay.
+        if (_rows.capacity() > kLastingRows) _rows = std::vector<Color32>();
     }
     return copy;
 }

@@ -47,6 +47,7 @@ private:
     Color _surround = Color::Black();
     std::vector<int> _reaching;
     std::vector<SDL_FRect> _bare;
+    std::vector<Color32> _rows; // a white texture's pixels on their way up
     DrawList _drawn;
     SDL_Point _drawnSize{0, 0};
     SDL_Texture* _kept = nullptr;

@@ -1,14 +1,11 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
-#include <malloc.h>
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas_fixture.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/system_info.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 namespace {
@@ -66,22 +63,12 @@ TEST_F(SdlDevice, OneThatNobodyWatchesKeepsNoTextureOnceItHasDrawnIt) {
     }
 }
 
-// The heap in use, the graphics driver's included.
-std::size_t HeapInUse() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
-
 // The memory that the driver took for a capture's textures is given back as the capture ends, not at the next one:
 // else a game that nobody watches would hold every picture of the last screen it captured.
 TEST_F(SdlDevice, ACaptureGivesBackTheMemoryOfTheTexturesItDrew) {
     constexpr int kSide = 2048; // 16 MB
     Application::ReadScreen();  // the driver's own setting up
-    const std::size_t before = HeapInUse();
+    const std::size_t before = SystemInfo::HeapInUse();
     {
         const auto texture = std::make_shared<Texture>(kSide, kSide, [] {
             return std::vector<Color32>(std::size_t(kSide) * kSide, {0, 0, 255, 255});
@@ -92,7 +79,19 @@ TEST_F(SdlDevice, ACaptureGivesBackTheMemoryOfTheTexturesItDrew) {
         EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), (Color32{0, 0, 255, 255}));
         image.SetSprite(nullptr);
     }
-    EXPECT_LT(double(HeapInUse()) - double(before), 4 << 20);
+    EXPECT_LT(double(SystemInfo::HeapInUse()) - double(before), 4 << 20);
+}
+
+// The glyphs of text are held as their alphas alone, a byte a pixel, also once they are drawn, and draw in the text's
+// colour.
+TEST_F(SdlDevice, TheGlyphAtlasHoldsAByteAPixelAndDrawsInTheTextsColour) {
+    const Color32 coral{255, 107, 107, 255};
+    auto& text = Panel(root, "Text", {300, 300}).Add<Text>("■", 200);
+    text.SetColor(coral.ToColor());
+    const auto picture = Application::ReadScreen();
+    EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), coral);
+    const Texture& atlas = GlyphAtlas::Instance().GetTexture();
+    EXPECT_EQ(atlas.HeldBytes(), std::size_t(atlas.Width()) * atlas.Height());
 }
 
 } // namespace
