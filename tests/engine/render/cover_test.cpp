@@ -35,6 +35,16 @@ std::shared_ptr<Sprite> Rimmed() {
     return sprite;
 }
 
+// The pixels in which two pictures differ by more than the rounding of two ways of blending.
+int PixelsApart(const Texture& one, const Texture& other) {
+    int apart = 0;
+    for (std::size_t i = 0; i < one.Pixels().size(); ++i) {
+        const Color32 a = one.Pixels()[i], b = other.Pixels()[i];
+        apart += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+    }
+    return apart;
+}
+
 class CoverTest : public CanvasFixture {
 protected:
     int Triangles() {
@@ -119,12 +129,7 @@ TEST_F(CoverTest, OpaqueMiddlesGoWithoutBlendingWhereNothingTranslucentLiesUnder
     ASSERT_FALSE(Draw().Calls()[0].opaque);
     device.Draw(Draw());
     const auto inOrder = device.ReadPixels();
-    int differ = 0;
-    for (std::size_t i = 0; i < split->Pixels().size(); ++i) {
-        const Color32 a = split->Pixels()[i], b = inOrder->Pixels()[i];
-        differ += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-    }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(PixelsApart(*split, *inOrder), 0);
 }
 
 // A large picture that is covered in part is cut down to where it shows, and the background is filled only where
@@ -154,12 +159,7 @@ TEST_F(CoverTest, AFrameLooksTheSameWithLessPainted) {
     EXPECT_GT(PaintedPixels(Draw()) / screen, 2.2);
     device.Draw(Draw());
     const auto whole = device.ReadPixels();
-    int differ = 0;
-    for (std::size_t i = 0; i < culled->Pixels().size(); ++i) {
-        const Color32 a = culled->Pixels()[i], b = whole->Pixels()[i];
-        differ += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-    }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(PixelsApart(*culled, *whole), 0);
 }
 
 } // namespace
