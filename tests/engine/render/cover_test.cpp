@@ -132,6 +132,34 @@ TEST_F(CoverTest, OpaqueMiddlesGoWithoutBlendingWhereNothingTranslucentLiesUnder
     EXPECT_EQ(PixelsApart(*split, *inOrder), 0);
 }
 
+// A picture that is mostly clear is drawn only around where it shows, and looks the same.
+TEST_F(CoverTest, APictureMostlyClearIsDrawnOnlyWhereItShows) {
+    OffscreenDisplay display;
+    RenderDevice& device = display.Device();
+    Panel(root, "Behind", {500, 500}).Get<Image>()->SetColor(kMint);
+    Image& picture = *Panel(root, "Picture", {300, 300}, {20, 10}).Get<Image>();
+    const auto drawn = [&](bool speck) {
+        auto texture = std::make_shared<Texture>(64, 64, Color32{0, 0, 0, 0});
+        auto pixels = texture->Edit();
+        // A spot that ends where a block of 8 pixels does, which linear filtering spills over.
+        for (int y = 9; y < 16; ++y) {
+            for (int x = 37; x < 48; ++x) pixels[std::size_t(y) * 64 + x] = {255, 107, 107, 255};
+        }
+        // Next to nothing, but enough that the whole picture counts as showing.
+        if (speck) pixels[0] = pixels[64 * 64 - 1] = {0, 0, 0, 1};
+        picture.SetSprite(std::make_shared<Sprite>(std::move(texture)));
+        const DrawList& list = Draw();
+        device.Draw(list);
+        return std::pair(PaintedPixels(list), device.ReadPixels());
+    };
+    const auto [whole, wholly] = drawn(true);
+    const auto [trimmed, shown] = drawn(false);
+    const double quad = 300 * 300 * Screen::CanvasScale() * Screen::CanvasScale();
+    // The blocks that hold the spot, two across and one down, and a pixel more around them.
+    EXPECT_NEAR(whole - trimmed, quad * (1 - 18.0 * 10 / 64 / 64), quad * 0.01);
+    EXPECT_EQ(PixelsApart(*wholly, *shown), 0);
+}
+
 // A large picture that is covered in part is cut down to where it shows, and the background is filled only where
 // nothing opaque lies: the frame paints little more than the screen, and looks as it would with every layer drawn.
 TEST_F(CoverTest, AFrameLooksTheSameWithLessPainted) {
