@@ -56,7 +56,17 @@ void Mesh::AddQuad(const Rect& rect, Vec2 uvMin, Vec2 uvMax, Color32 color) {
 
 void Mesh::AddSprite(const Sprite& sprite, const Rect& rect, Color color, const Affine& transform, BlendMode blend) {
     Use({sprite.texture.get(), blend});
-    AddQuad(rect, sprite.Uv({0, 0}), sprite.Uv({1, 1}), Color32::From(color));
+    // A picture mostly of clear pixels is drawn only where it shows: software rasterising pays for every pixel.
+    const PixelRect region = sprite.region, shown = sprite.texture->Visible(region);
+    Vec2 low{0}, high{1};
+    if (4 * std::int64_t(shown.width) * shown.height <= 3 * std::int64_t(region.width) * region.height) {
+        const Vec2 size(region.width, region.height);
+        low = {float(shown.x - region.x) / size.x, 1 - float(shown.y + shown.height - region.y) / size.y};
+        high = {float(shown.x + shown.width - region.x) / size.x, 1 - float(shown.y - region.y) / size.y};
+    }
+    const Vec2 from = rect.Min(), across = rect.Max() - rect.Min();
+    AddQuad(Rect::Between(from + across * low, from + across * high), sprite.Uv(low), sprite.Uv(high),
+            Color32::From(color));
     for (Vertex& vertex : std::span(vertices).last(4)) vertex.position = transform.Apply(vertex.position);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -106,16 +107,20 @@ void Texture::MapOpacity() const {
     const int words = WordsPerRow(_width), columns = (_width + kBlock - 1) / kBlock,
               rows = (_height + kBlock - 1) / kBlock;
     _opaqueBlocks.assign(std::size_t(words) * rows, 0);
+    _emptyBlocks.assign(std::size_t(words) * rows, 0);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            bool opaque = true;
-            for (int y = row * kBlock; opaque && y < std::min(_height, (row + 1) * kBlock); ++y) {
+            bool opaque = true, empty = true;
+            for (int y = row * kBlock; (opaque || empty) && y < std::min(_height, (row + 1) * kBlock); ++y) {
                 const Color32* line = &_pixels[std::size_t(y) * _width];
-                for (int x = column * kBlock; opaque && x < std::min(_width, (column + 1) * kBlock); ++x) {
-                    opaque = line[x].a == 255;
+                for (int x = column * kBlock; x < std::min(_width, (column + 1) * kBlock); ++x) {
+                    opaque &= line[x].a == 255;
+                    empty &= line[x].a == 0;
                 }
             }
-            if (opaque) _opaqueBlocks[std::size_t(row) * words + column / kWordBits] |= 1ull << (column % kWordBits);
+            const std::size_t word = std::size_t(row) * words + column / kWordBits;
+            if (opaque) _opaqueBlocks[word] |= 1ull << (column % kWordBits);
+            if (empty) _emptyBlocks[word] |= 1ull << (column % kWordBits);
         }
     }
     _opacityKnown = true;
@@ -139,6 +144,32 @@ bool Texture::IsOpaque(PixelRect area) const {
         }
     }
     return true;
+}
+
+PixelRect Texture::Visible(PixelRect area) const {
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.width, _width), bottom = std::min(area.y + area.height, _height);
+    if (left >= right || top >= bottom) return area;
+    if (!_opacityKnown && !_pixels.empty()) MapOpacity();
+    if (!_opacityKnown) return area;
+    const int words = WordsPerRow(_width);
+    const auto empty = [&](int column, int row) {
+        return (_emptyBlocks[std::size_t(row) * words + column / kWordBits] >> (column % kWordBits)) & 1;
+    };
+    int low = INT_MAX, high = INT_MIN, first = INT_MAX, last = INT_MIN;
+    for (int row = top / kBlock; row <= (bottom - 1) / kBlock; ++row) {
+        for (int column = left / kBlock; column <= (right - 1) / kBlock; ++column) {
+            if (empty(column, row)) continue;
+            low = std::min(low, column);
+            high = std::max(high, column);
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
+    }
+    if (low > high) return area;
+    const int x0 = std::max(area.x, low * kBlock - 1), x1 = std::min(area.x + area.width, (high + 1) * kBlock + 1);
+    const int y0 = std::max(area.y, first * kBlock - 1), y1 = std::min(area.y + area.height, (last + 1) * kBlock + 1);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {

@@ -92,6 +92,9 @@ public:
 
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
     bool IsOpaque(PixelRect area) const;
+    // The part of `area` beyond which every pixel is fully transparent, to whole blocks of pixels and one pixel more,
+    // so that linear filtering reaches nothing beyond it; `area` itself when that is unknown.
+    PixelRect Visible(PixelRect area) const;
 
 private:
     void MapOpacity() const;
@@ -103,8 +106,9 @@ private:
     std::vector<std::uint8_t> _alpha; // of a white texture, which makes `_pixels` only for whoever asks for them
     PixelRect _changes;
     std::unique_ptr<Texture> _grey;
-    // A bit for each block of 8 x 8 pixels, set where all of them are opaque; rows of whole words.
-    mutable std::vector<std::uint64_t> _opaqueBlocks;
+    // A bit for each block of 8 x 8 pixels, set where all of them are opaque, or all transparent; rows of whole
+    // words.
+    mutable std::vector<std::uint64_t> _opaqueBlocks, _emptyBlocks;
     mutable bool _opacityKnown = false;
     bool _greyStale = true, _colorless = false, _spare = false;
 };

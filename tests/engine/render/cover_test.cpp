@@ -35,6 +35,16 @@ std::shared_ptr<Sprite> Rimmed() {
     return sprite;
 }
 
+// The pixels in which two pictures differ by more than the rounding of two ways of blending.
+int PixelsApart(const Texture& one, const Texture& other) {
+    int apart = 0;
+    for (std::size_t i = 0; i < one.Pixels().size(); ++i) {
+        const Color32 a = one.Pixels()[i], b = other.Pixels()[i];
+        apart += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+    }
+    return apart;
+}
+
 class CoverTest : public CanvasFixture {
 protected:
     int Triangles() {
@@ -119,12 +129,35 @@ TEST_F(CoverTest, OpaqueMiddlesGoWithoutBlendingWhereNothingTranslucentLiesUnder
     ASSERT_FALSE(Draw().Calls()[0].opaque);
     device.Draw(Draw());
     const auto inOrder = device.ReadPixels();
-    int differ = 0;
-    for (std::size_t i = 0; i < split->Pixels().size(); ++i) {
-        const Color32 a = split->Pixels()[i], b = inOrder->Pixels()[i];
-        differ += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-    }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(PixelsApart(*split, *inOrder), 0);
+}
+
+// A picture that is mostly clear is drawn only around where it shows, and looks the same.
+TEST_F(CoverTest, APictureMostlyClearIsDrawnOnlyWhereItShows) {
+    OffscreenDisplay display;
+    RenderDevice& device = display.Device();
+    Panel(root, "Behind", {500, 500}).Get<Image>()->SetColor(kMint);
+    Image& picture = *Panel(root, "Picture", {300, 300}, {20, 10}).Get<Image>();
+    const auto drawn = [&](bool speck) {
+        auto texture = std::make_shared<Texture>(64, 64, Color32{0, 0, 0, 0});
+        auto pixels = texture->Edit();
+        // A spot that ends where a block of 8 pixels does, which linear filtering spills over.
+        for (int y = 9; y < 16; ++y) {
+            for (int x = 37; x < 48; ++x) pixels[std::size_t(y) * 64 + x] = {255, 107, 107, 255};
+        }
+        // Next to nothing, but enough that the whole picture counts as showing.
+        if (speck) pixels[0] = pixels[64 * 64 - 1] = {0, 0, 0, 1};
+        picture.SetSprite(std::make_shared<Sprite>(std::move(texture)));
+        const DrawList& list = Draw();
+        device.Draw(list);
+        return std::pair(PaintedPixels(list), device.ReadPixels());
+    };
+    const auto [whole, wholly] = drawn(true);
+    const auto [trimmed, shown] = drawn(false);
+    const double quad = 300 * 300 * Screen::CanvasScale() * Screen::CanvasScale();
+    // The blocks that hold the spot, two across and one down, and a pixel more around them.
+    EXPECT_NEAR(whole - trimmed, quad * (1 - 18.0 * 10 / 64 / 64), quad * 0.01);
+    EXPECT_EQ(PixelsApart(*wholly, *shown), 0);
 }
 
 // A large picture that is covered in part is cut down to where it shows, and the background is filled only where
@@ -154,12 +187,7 @@ TEST_F(CoverTest, AFrameLooksTheSameWithLessPainted) {
     EXPECT_GT(PaintedPixels(Draw()) / screen, 2.2);
     device.Draw(Draw());
     const auto whole = device.ReadPixels();
-    int differ = 0;
-    for (std::size_t i = 0; i < culled->Pixels().size(); ++i) {
-        const Color32 a = culled->Pixels()[i], b = whole->Pixels()[i];
-        differ += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
-    }
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(PixelsApart(*culled, *whole), 0);
 }
 
 } // namespace
