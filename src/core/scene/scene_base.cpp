@@ -47,9 +47,10 @@ bool IsBackKeyIgnored() {
     if (LoadingBlockUtility::IsLoading() || IsSceneInTransition() || TutorialManager::AnyTutorialPlaying()) return true;
     const auto& tower = TowerManager::Instance();
     if (tower.IsSwapMode || tower.IsImmediateMode) return true;
-    // On its shop page the lobby's pager answers the key itself.
+    // Off the tower's page the lobby's pager answers the key itself.
     const auto pager = LobbyScrollController::Instance();
-    return pager && pager->CurScrollType() == LobbyScrollType::Shop;
+    return pager &&
+           (pager->CurScrollType() == LobbyScrollType::Shop || pager->CurScrollType() == LobbyScrollType::Marble);
 }
 
 } // namespace

@@ -79,7 +79,10 @@ void LobbyScrollController::OnDestroy() {
 }
 
 void LobbyScrollController::OnFrame() {
-    if (_curScrollType != Page::Shop || !Input::BackPressed()) return;
+    // Away from the tower the key closes the popups, then leads home; on the tower the scene asks to leave.
+    const bool away =
+        _curScrollType == Page::Shop || (_curScrollType == Page::Marble && !TutorialManager::AnyTutorialPlaying());
+    if (!away || !Input::BackPressed()) return;
     if (const auto scene = SceneBase::Current(); scene && scene->IsOpenPop()) {
         scene->AllClosePopUp();
     } else {
