@@ -22,7 +22,6 @@
 namespace KVRT {
 namespace {
 
-constexpr float kSettleSeconds = 0.25f;
 // Left alone, the lobby only drifts (sky, the sun's rays, the crane, visitors, sparkles). The rays and the clouds are
 // large, so each of these frames is drawn nearly whole, and on software GL a whole frame costs every core a little:
 // two a second still show the drift, and let the processor sleep most of the time.
@@ -78,14 +77,11 @@ Routine LobbyScene::StartScene() {
     co_await _towerItemController->LoadSAsyncTowerData(Bind(this, &LobbyScene::OnTowerInitialized), {});
     if (!CameStraightFromSong()) fade->ForceFadeIn();
     if (UIManager::Instance().IsVaildReservePop()) co_await OpenReservePopUp();
-    // The lobby takes touches once it is seen whole, its controls in and no fade over it; the notices and offers that
-    // follow open over whatever the first tap opened, rather than leaving that tap unanswered.
+    // The lobby takes touches once it is seen whole: no fade over it and its controls in. Fixed waits here would
+    // leave a lobby that looks ready and does not answer.
     co_await Wait::Until([fade] { return !fade || !fade->IsFade(); });
-    const double slidesEnd = Time::Now() + GetMaxAppearDisappearDurationTime();
-    co_await Wait::Until([this, slidesEnd] { return !IsAnyAppearDisappearMoving() || Time::Now() >= slidesEnd; });
-    BlockTopBar(false);
-    UnblockUIInput();
     co_await StartOtherAction();
+    UnblockUIInput();
 }
 
 void LobbyScene::CheckFreeRoulette() {
@@ -131,7 +127,9 @@ void LobbyScene::CheckMission() {
 
 Routine LobbyScene::StartOtherAction() {
     SyncSpineAnimation();
-    co_await WaitSecond::Get(kSettleSeconds);
+    const double slidesEnd = Time::Now() + GetMaxAppearDisappearDurationTime();
+    co_await Wait::Until([this, slidesEnd] { return !IsAnyAppearDisappearMoving() || Time::Now() >= slidesEnd; });
+    BlockTopBar(false);
     co_await CheckDailyReward();
     co_await CheckRouletteIntroPop();
     co_await CheckNotificationGiftIntroPop();
