@@ -33,6 +33,15 @@ int WordsPerRow(int width) {
     return ((width + kBlock - 1) / kBlock + kWordBits - 1) / kWordBits;
 }
 
+// The blocks of pixels that `area` reaches within a picture of `width` by `height`; false when none.
+bool BlocksUnder(PixelRect area, int width, int height, PixelRect& blocks) {
+    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
+    const int right = std::min(area.x + area.width, width), bottom = std::min(area.y + area.height, height);
+    blocks = {left / kBlock, top / kBlock, (right - 1) / kBlock - left / kBlock + 1,
+              (bottom - 1) / kBlock - top / kBlock + 1};
+    return left < right && top < bottom;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color) {
@@ -127,14 +136,13 @@ void Texture::MapOpacity() const {
 }
 
 bool Texture::IsOpaque(PixelRect area) const {
-    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
-    const int right = std::min(area.x + area.width, _width), bottom = std::min(area.y + area.height, _height);
-    if (left >= right || top >= bottom) return false;
+    PixelRect blocks;
+    if (!BlocksUnder(area, _width, _height, blocks)) return false;
     if (!_opacityKnown && !_pixels.empty()) MapOpacity();
     if (!_opacityKnown) return false;
     const int words = WordsPerRow(_width);
-    const int first = left / kBlock, last = (right - 1) / kBlock;
-    for (int row = top / kBlock; row <= (bottom - 1) / kBlock; ++row) {
+    const int first = blocks.x, last = blocks.x + blocks.width - 1;
+    for (int row = blocks.y; row < blocks.y + blocks.height; ++row) {
         const std::uint64_t* line = &_opaqueBlocks[std::size_t(row) * words];
         for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
             const int from = std::max(first - word * kWordBits, 0),
@@ -147,9 +155,8 @@ bool Texture::IsOpaque(PixelRect area) const {
 }
 
 PixelRect Texture::Visible(PixelRect area) const {
-    const int left = std::max(area.x, 0), top = std::max(area.y, 0);
-    const int right = std::min(area.x + area.width, _width), bottom = std::min(area.y + area.height, _height);
-    if (left >= right || top >= bottom) return area;
+    PixelRect blocks;
+    if (!BlocksUnder(area, _width, _height, blocks)) return area;
     if (!_opacityKnown && !_pixels.empty()) MapOpacity();
     if (!_opacityKnown) return area;
     const int words = WordsPerRow(_width);
@@ -157,8 +164,8 @@ PixelRect Texture::Visible(PixelRect area) const {
         return (_emptyBlocks[std::size_t(row) * words + column / kWordBits] >> (column % kWordBits)) & 1;
     };
     int low = INT_MAX, high = INT_MIN, first = INT_MAX, last = INT_MIN;
-    for (int row = top / kBlock; row <= (bottom - 1) / kBlock; ++row) {
-        for (int column = left / kBlock; column <= (right - 1) / kBlock; ++column) {
+    for (int row = blocks.y; row < blocks.y + blocks.height; ++row) {
+        for (int column = blocks.x; column < blocks.x + blocks.width; ++column) {
             if (empty(column, row)) continue;
             low = std::min(low, column);
             high = std::max(high, column);
