@@ -82,6 +82,34 @@ TEST(Atlas, ASmallScreenGetsTheSamePicturesInFewerTexels) {
     }
 }
 
+TEST(Atlas, AnAtlasShownSmallerLoadsFromTheSetThatSuitsItsDrawnSize) {
+    // Until the screen's set is chosen, everything is at its finest.
+    ArtDetail::ShowAtlasAt("Icons", 0.5f);
+    const Vec2 iconSize = LoadSprite("Icons/gold")->size;
+    EXPECT_EQ(LoadSprite("Icons/gold")->region.width, iconSize.x * 2);
+
+    struct Case {
+        float canvasScale, shown, iconTexels, kitTexels;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 1, 1.5f},    // half the size on a reference screen: the coarsest set
+        {1, 1, 1.5f, 1.5f},    // at its size, the screen's own set
+        {1, 2, 1.5f, 1.5f},    // never finer than the screen's set
+        {1.6f, 0.6f, 1.5f, 2}, // a large screen takes more, for both
+        {0.75f, 0.9f, 1, 1},   // a small screen's set is the coarsest already
+    };
+    const Vec2 kitSize = LoadSprite("Kit/panel")->size;
+    for (const Case& c : cases) {
+        ArtDetail::ChooseFor(c.canvasScale);
+        ArtDetail::ShowAtlasAt("Icons", c.shown);
+        const auto icon = LoadSprite("Icons/gold");
+        const auto kit = LoadSprite("Kit/panel");
+        EXPECT_EQ(icon->size, iconSize);
+        EXPECT_EQ(icon->region.width, iconSize.x * c.iconTexels) << c.canvasScale << " " << c.shown;
+        EXPECT_EQ(kit->region.width, kitSize.x * c.kitTexels) << c.canvasScale << " " << c.shown;
+    }
+}
+
 TEST(Atlas, APageGivenToTheDeviceCanStillBeReadAndGreyed) {
     const auto icon = LoadSprite("Icons/gold");
     Texture& page = *icon->texture;

@@ -35,6 +35,8 @@ const Queries& GetQueries() {
 SDL_Renderer* CreateRenderer() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
     if (SDL_VideoInit("offscreen") != 0) return nullptr;
+    // As the game's window has it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
     return window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
 }

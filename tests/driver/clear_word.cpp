@@ -2,12 +2,14 @@
 // layer over the whole screen, such as a popup's dimming or a tutorial's, hides nothing in particular and is let be.
 
 #include "driver/words.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "layouts/core/draw_order.h"
 #include "support/frames.h"
 
 namespace driver {
@@ -45,9 +47,12 @@ Ref<Node> DrawnOver(const Node& node, Vec2 point) {
     return {};
 }
 
-void ExpectClear(Arguments& in) {
-    Node& node = NodeNamed(in.Word());
-    Stage::Layout();
+// What hides the node's middle or its ends, as a sentence; empty when nothing does. What takes touches there counts
+// for every node, or only for those of a control.
+enum class Touches { Count, OfControlsOnly };
+std::string CoverOf(Node& node, Touches touches = Touches::Count) {
+    const Ref<Node> control = EventSystem::PressTargetOf(node);
+    const bool touched = touches == Touches::Count || control;
     // A label is read where its letters are.
     const auto text = node.Get<Text>();
     const Rect place = text ? Viewpoint::Current().WorldRectToScreen(node.WorldTransform().Bounds(text->DrawnRect()))
@@ -60,13 +65,98 @@ void ExpectClear(Arguments& in) {
     }
     for (const Vec2 point : points) {
         // A touch there that presses the control the node belongs to is a touch on the node.
-        const Ref<Node> cover = EventSystem::Raycast(point);
+        const Ref<Node> cover = touched ? EventSystem::Raycast(point) : Ref<Node>();
         const Ref<Node> pressed = EventSystem::PressTargetOf(cover);
-        if (cover && IsApart(node, *cover) && !IsWholeScreen(ScreenRectOf(*cover)) &&
-            (!pressed || pressed != EventSystem::PressTargetOf(node)))
-            Fail("{} is covered by {}", node.Path(), cover->Path());
+        if (cover && IsApart(node, *cover) && !IsWholeScreen(ScreenRectOf(*cover)) && (!pressed || pressed != control))
+            return fmt::format("{} is covered by {}", node.Path(), cover->Path());
         if (const Ref<Node> over = DrawnOver(node, point))
-            Fail("{} is drawn over by {} at ({:.0f}, {:.0f})", node.Path(), over->Path(), point.x, point.y);
+            return fmt::format("{} is drawn over by {} at ({:.0f}, {:.0f})", node.Path(), over->Path(), point.x,
+                               point.y);
+    }
+    return {};
+}
+
+void ExpectClear(Arguments& in) {
+    Node& node = NodeNamed(in.Word());
+    Stage::Layout();
+    if (const std::string cover = CoverOf(node); !cover.empty()) Fail("{}", cover);
+}
+
+// On the tutorial's layer, with its dimming, its dialog and its copies of what a step points at.
+bool IsWithinTutorial(const Node& node) {
+    for (Ref<Canvas> canvas = node.GetInParents<Canvas>(); canvas;) {
+        const Ref<Node> above = canvas->GetNode().Parent();
+        if (canvas->OverridesSorting() || !above) return canvas->Sorting() == KVRT::draw_order::kTutorial;
+        canvas = above->GetInParents<Canvas>();
+    }
+    return false;
+}
+
+// The words of the screen in front: those over which no layer of the whole screen lies but the tutorial's, and the
+// tutorial's own. A label that a tutorial step copies over itself is read on the copy.
+std::vector<const Text*> WordsInFront() {
+    const auto items = Stage::Items();
+    size_t front = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const StageItem& item = items[i];
+        if (item.alpha * item.drawable->Alpha() < 0.5f || IsWithinTutorial(item.drawable->GetNode())) continue;
+        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
+            item.drawable->GetNode().WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
+        if (IsWholeScreen(drawn)) front = i;
+    }
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    struct Shown {
+        const Text* text;
+        Rect rect;
+    };
+    std::vector<Shown> shown;
+    for (size_t i = front; i < items.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].drawable);
+        if (!text || items[i].alpha * text->Alpha() < 0.5f) continue;
+        if (StripTags(text->GetText()).find_first_not_of(" \n") == std::string::npos) continue;
+        const Rect rect = Viewpoint::Current().WorldRectToScreen(
+            text->GetNode().WorldTransform().Bounds(text->DrawnRect()).Intersection(items[i].clip));
+        // Scrolled or slid out of sight, or cut by its list's mask.
+        if (rect.IsEmpty() || rect.Intersection(screen).IsEmpty() || !IsShown(text->GetNode())) continue;
+        shown.push_back({text, rect});
+    }
+    const auto copied = [&](const Shown& original) {
+        if (IsWithinTutorial(original.text->GetNode())) return false;
+        return std::ranges::any_of(shown, [&](const Shown& copy) {
+            return IsWithinTutorial(copy.text->GetNode()) && copy.text->GetText() == original.text->GetText() &&
+                   glm::all(glm::lessThan(glm::abs(copy.rect.Min() - original.rect.Min()), Vec2{2})) &&
+                   glm::all(glm::lessThan(glm::abs(copy.rect.Max() - original.rect.Max()), Vec2{2}));
+        });
+    };
+    std::vector<const Text*> words;
+    for (const Shown& each : shown) {
+        if (!copied(each)) words.push_back(each.text);
+    }
+    return words;
+}
+
+// Every word the player may read now lies clear.
+void ExpectAllClear(Arguments&) {
+    Stage::Layout();
+    std::vector<std::string> faults;
+    for (const Text* text : WordsInFront()) {
+        // Plain words may lie on a panel that takes touches; a control's must take them.
+        if (std::string cover = CoverOf(text->GetNode(), Touches::OfControlsOnly); !cover.empty()) {
+            faults.push_back(fmt::format("\"{}\": {}", StripTags(text->GetText()), cover));
+        }
+    }
+    if (!faults.empty()) Fail("words are hidden:\n  {}", fmt::join(faults, "\n  "));
+}
+
+// The same on a tall and on a wide screen, ending back on the standard one.
+void ExpectAllClearEverywhere(Arguments& in) {
+    constexpr int kSizes[][2] = {{720, 1600}, {960, 1280}, {720, 1280}};
+    constexpr double kSettleSeconds = 0.4;
+    ExpectAllClear(in);
+    for (const auto& [width, height] : kSizes) {
+        Screen::SetSize(width, height);
+        Wait(kSettleSeconds);
+        ExpectAllClear(in);
     }
 }
 
@@ -105,6 +195,11 @@ const Word kExpectClear{"expect clear",
                         "NODE (nothing drawn over its middle or its ends, nor taking touches there, but a layer over "
                         "the whole screen)",
                         ExpectClear};
+const Word kExpectAllClear{"expect all clear", "(every word of the screen in front, as `expect clear` asks of one)",
+                           ExpectAllClear};
+// Declared after `expect all clear`, so that it is tried first.
+const Word kExpectAllClearEverywhere{"expect all clear everywhere",
+                                     "(the same at 720 x 1280, 720 x 1600 and 960 x 1280)", ExpectAllClearEverywhere};
 
 } // namespace
 } // namespace driver

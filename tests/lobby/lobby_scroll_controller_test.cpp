@@ -20,15 +20,14 @@ protected:
         StartInOpenLobby();
         pager = LobbyScrollController::Instance();
         shop = pager->_shopScrollController;
-        marble = pager->_marbleMissionController;
+        board = std::exchange(pager->_buildMarbleBoard, nullptr);
         pager->_shopScrollController = {};
-        pager->_marbleMissionController = {};
     }
 
     // The marble page opens once its board has a song.
     void AddSidePages() {
         pager->_shopScrollController = shop;
-        pager->_marbleMissionController = marble;
+        pager->_buildMarbleBoard = board;
         DataManager::MissionInfo.SetMarbleMusicMission(1, 100);
     }
     static void TeachSwiping() { DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true); }
@@ -55,7 +54,7 @@ protected:
 
     Ref<LobbyScrollController> pager;
     Ref<ShopScrollController> shop;
-    Ref<MarbleMissionController> marble;
+    LobbyScrollController::BoardBuilder board = nullptr;
 };
 
 TEST_F(LobbyPager, ASwipeTurnsThePageOrSnapsBack) {

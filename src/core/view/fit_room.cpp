@@ -13,7 +13,10 @@ float Fit(float content, float room) {
 } // namespace
 
 float FitRoom::Scale() const {
-    const Vec2 size = GetNode().Size();
+    return ScaleIn(GetNode().Size());
+}
+
+float FitRoom::ScaleIn(Vec2 size) const {
     return std::min(Fit(_contentWidth, size.x - 2 * _sideRoom), Fit(_contentHeight, size.y - _topRoom));
 }
 

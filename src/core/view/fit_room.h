@@ -16,6 +16,8 @@ public:
     void OnLateFrame() override { Apply(); }
     // 1 where there is room enough.
     float Scale() const;
+    // The same in a node of that size.
+    float ScaleIn(Vec2 size) const;
 
     std::vector<Ref<Node>> _targets;
     float _contentWidth = 0, _contentHeight = 0;

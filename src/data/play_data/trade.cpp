@@ -27,6 +27,8 @@ void Spend(Currency currency, int amount) {
         case Currency::Ticket: player.SpendTicket(amount); break;
         case Currency::Voucher: YaroStaticManager::YaroCostCouponCount(amount); break;
         case Currency::GoldKey: AddTo(player.GoldKey, -amount); break;
+        case Currency::SkinChip: YaroStaticManager::YaroCostSkinChipCount(amount); break;
+        case Currency::AdFragment: YaroStaticManager::AddCount(YaroStaticManager::kFragmentKey, -amount); break;
         default: player.MaterialInfo.AddMaterialCount(MaterialIndex(currency), -amount); break;
     }
 }
@@ -49,6 +51,8 @@ int Balance(Currency currency) {
         case Currency::Ticket: return player.Ticket();
         case Currency::Voucher: return SavedKeys::GetInt(YaroStaticManager::kCouponKey);
         case Currency::GoldKey: return player.GoldKey;
+        case Currency::SkinChip: return SavedKeys::GetInt(YaroStaticManager::kSkinChipKey);
+        case Currency::AdFragment: return SavedKeys::GetInt(YaroStaticManager::kFragmentKey);
         default: return player.MaterialInfo.GetMatrialCount(MaterialIndex(currency));
     }
 }
@@ -60,6 +64,8 @@ std::string_view ShortageTextKey(Currency currency) {
         case Currency::Ticket: return "LOBBY_OBJ_NOT_ENOUGH_TICKET";
         case Currency::Voucher: return "代金券不足";
         case Currency::GoldKey: return "NOT_ENOUGH_BOXKEY_MSG";
+        case Currency::AdFragment: return "免广告碎片不足！";
+        case Currency::SkinChip:
         default: return "稀有皮肤碎片不足";
     }
 }

@@ -12,7 +12,20 @@
 namespace KVRT {
 
 // What a price is paid in.
-enum class Currency { Gold, Ruby, Ticket, Voucher, GoldKey, Material_1, Material_2, Material_3, Material_4 };
+// The channel edition's rare skin chips and no-ads fragments are counted beside its vouchers.
+enum class Currency {
+    Gold,
+    Ruby,
+    Ticket,
+    Voucher,
+    GoldKey,
+    Material_1,
+    Material_2,
+    Material_3,
+    Material_4,
+    SkinChip,
+    AdFragment
+};
 
 int Balance(Currency currency);
 // The message that tells the player that `currency` is short.

@@ -10,11 +10,16 @@ class ArtDetail {
 public:
     // Before any picture is loaded.
     static void ChooseFor(float canvasScale);
+    // An atlas ("TowerCafe") whose pictures are never drawn larger than `scale` of their size on this screen: it loads
+    // from the set that suits that size, once a set is chosen. Before it loads.
+    static void ShowAtlasAt(std::string_view atlas, float scale);
 
     // Of an ordinary picture, to a canvas pixel.
     static float TexelsPerPixel();
     // Where in the content the chosen set lies, under the usual addresses. Empty for the finest.
     static std::string_view Folder();
+    // The same for the file at `address`, which may be an atlas shown smaller.
+    static std::string_view FolderOf(std::string_view address);
 };
 
 } // namespace engine

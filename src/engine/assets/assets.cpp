@@ -32,7 +32,7 @@ fs::path FileOf(std::string_view address) {
     const auto relative = fs::path(address).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
     std::error_code ignored;
-    const auto reduced = Files::ContentFolder() / ArtDetail::Folder() / relative;
+    const auto reduced = Files::ContentFolder() / ArtDetail::FolderOf(relative.generic_string()) / relative;
     return fs::is_regular_file(reduced, ignored) ? reduced : Files::ContentFolder() / relative;
 }
 

@@ -81,4 +81,13 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view path) {
     return sprite;
 }
 
+std::shared_ptr<Sprite> CopySprite(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == path.npos ? path : path.substr(slash + 1);
+    const auto copies = slash == path.npos ? std::vector<std::shared_ptr<Sprite>>{}
+                                           : Atlas::Copies(path.substr(0, slash), std::span(&name, 1));
+    if (copies.empty()) Log::Error("No picture \"{}\"", path);
+    return copies.empty() ? nullptr : copies.front();
+}
+
 } // namespace engine

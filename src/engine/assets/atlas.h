@@ -40,5 +40,8 @@ private:
 
 // A sprite by atlas and name: "Kit/panel". A miss is logged as an error and gives null.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+// The same, in a texture of its own (`Atlas::Copies`): for a lasting control that shows one picture of an atlas that
+// only another screen needs whole.
+std::shared_ptr<Sprite> CopySprite(std::string_view path);
 
 } // namespace engine

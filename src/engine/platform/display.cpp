@@ -10,6 +10,8 @@ constexpr int kSurfaceSize = 2560;
 
 SDL_Renderer* CreateOffscreenRenderer() {
     if (SDL_VideoInit("offscreen") == 0) {
+        // As the window's: no depth buffer, which flat drawing never uses.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         SDL_Window* window = SDL_CreateWindow("", 0, 0, kSurfaceSize, kSurfaceSize, SDL_WINDOW_OPENGL);
         if (SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr) return renderer;
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,9 @@ namespace {
 constexpr std::size_t kVertexRoom = 1 << 15, kIndexRoom = 1 << 16, kPieceRoom = 1 << 11, kBatchRoom = 1 << 8;
 // The cells of a tall window, and the bare rows between its opaque pictures.
 constexpr std::size_t kCellRoom = 1 << 12, kBareRoom = 1 << 8;
+// An opaque triangle among more translucent ones of its batch than this stays blended, in its place: looking for
+// overlaps would cost more than it saves.
+constexpr std::size_t kMostLooks = 256;
 
 double Area(std::span<const Vertex> outline) {
     double twice = 0;
@@ -38,7 +43,9 @@ DrawList::DrawList() {
     _bare.reserve(kBareRoom);
     _pieces.reserve(kPieceRoom);
     _batches.reserve(kBatchRoom);
-    _calls.reserve(kBatchRoom);
+    _calls.reserve(2 * kBatchRoom);
+    _blended.reserve(kIndexRoom);
+    _blendedBoxes.reserve(kIndexRoom / 3);
 }
 
 void DrawList::Begin(Color background, Vec2 size) {
@@ -139,14 +146,62 @@ void DrawList::End() {
     }
     HideCovered();
     for (const Batch& batch : _batches) {
+        // The opaque triangles go first, in a call of their own drawn without blending, each one that overlaps no
+        // translucent triangle before it in the batch: so a stretched panel's middle is not blended.
         const int firstIndex = int(_indices.size());
+        _blended.clear();
+        _blendedBoxes.clear();
+        Box blendedAround{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        bool allOpaque = true;
         for (int piece = batch.firstPiece; piece >= 0; piece = _pieces[piece].next) {
-            const auto first = _pieceIndices.begin() + _pieces[piece].firstIndex;
-            _indices.insert(_indices.end(), first, first + _pieces[piece].indexCount);
+            const auto indices = std::span(_pieceIndices).subspan(_pieces[piece].firstIndex, _pieces[piece].indexCount);
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const auto corners = indices.subspan(i, 3);
+                const bool opaque = IsOpaque(batch.paint, corners);
+                const Box box = BoxOf(corners);
+                if (opaque && (!blendedAround.Overlaps(box) ||
+                               (_blendedBoxes.size() <= kMostLooks &&
+                                std::ranges::none_of(_blendedBoxes, [&](const Box& b) { return b.Overlaps(box); })))) {
+                    _indices.insert(_indices.end(), corners.begin(), corners.end());
+                    continue;
+                }
+                allOpaque &= opaque;
+                _blended.insert(_blended.end(), corners.begin(), corners.end());
+                _blendedBoxes.push_back(box);
+                blendedAround.Include(box);
+            }
         }
-        if (int(_indices.size()) > firstIndex)
-            _calls.push_back({batch.paint, firstIndex, int(_indices.size()) - firstIndex});
+        if (const int count = int(_indices.size()) - firstIndex; count > 0)
+            _calls.push_back({batch.paint, firstIndex, count, true});
+        if (_blended.empty()) continue;
+        _calls.push_back({batch.paint, int(_indices.size()), int(_blended.size()), allOpaque});
+        _indices.insert(_indices.end(), _blended.begin(), _blended.end());
     }
+}
+
+DrawList::Box DrawList::BoxOf(std::span<const int> triangle) const {
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const int index : triangle) {
+        const Vec2 p = _vertices[index].position;
+        box.Include({p.x, p.y, p.x, p.y});
+    }
+    return box;
+}
+
+bool DrawList::IsOpaque(Paint paint, std::span<const int> triangle) const {
+    if (paint.blend != BlendMode::Normal) return false;
+    if (!std::ranges::all_of(triangle, [&](int index) { return _vertices[index].color.a == 255; })) return false;
+    const Texture* texture = paint.texture;
+    if (!texture) return true;
+    const Vec2 size(texture->Width(), texture->Height());
+    Vec2 low = _vertices[triangle[0]].uv, high = low;
+    for (const int index : triangle.subspan(1)) {
+        low = glm::min(low, _vertices[index].uv);
+        high = glm::max(high, _vertices[index].uv);
+    }
+    // Linear filtering reaches the next pixel out.
+    const glm::ivec2 from = glm::ivec2(glm::floor(low * size)) - 1, to = glm::ivec2(glm::ceil(high * size)) + 1;
+    return texture->IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y});
 }
 
 double PaintedPixels(const DrawList& list, std::span<const Rect> areas) {

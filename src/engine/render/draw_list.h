@@ -10,6 +10,9 @@ namespace engine {
 struct DrawCall {
     Paint paint;
     int firstIndex = 0, indexCount = 0;
+    // Every pixel it paints is fully opaque, so it may be drawn without blending, which software rasterising pays
+    // for in full.
+    bool opaque = false;
 };
 
 // A frame's triangles in window pixels, y down, already cut to their masks and gathered into few calls. What opaque
@@ -101,6 +104,8 @@ private:
                     int section);
     void AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip);
     Batch* FindBatch(Paint paint, const Box& box);
+    Box BoxOf(std::span<const int> triangle) const;
+    bool IsOpaque(Paint paint, std::span<const int> triangle) const;
 
     // Cells of the screen, all inclusive.
     struct Span {
@@ -129,6 +134,9 @@ private:
     std::vector<Piece> _pieces;
     std::vector<Batch> _batches;
     std::vector<DrawCall> _calls;
+    // A batch's triangles that are blended, and where each lies.
+    std::vector<int> _blended;
+    std::vector<Box> _blendedBoxes;
 };
 
 // The pixels that drawing `list` paints, the background's fill included, inside `areas` if any are given: every layer

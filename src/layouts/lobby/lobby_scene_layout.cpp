@@ -1,5 +1,6 @@
 #include "core/view/fit_room.h"
 #include "engine/canvas/image.h"
+#include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
@@ -47,10 +48,18 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     fit._sideRoom = kSideRoom;
     fit._contentHeight = kTowerRestTop;
     fit._topRoom = kTopBadgeRoom;
+    ShowTowerArtAt(fit.ScaleIn(Screen::CanvasSize()));
     Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, kSidesTop, 0, kPanelHeight));
     AddRewardButtons(sides, lobby);
     AddMissionButtons(sides, lobby);
     AddSideButtons(sides, lobby);
+    // While a floor or an object is previewed, its site may rise where the gold bonus hangs: the bonus goes up under
+    // the top bar.
+    if (const Ref<Node> band = sides.Find("GoldBonusBand")) {
+        auto& slide = band->Add<AppearDisappearMoveObject>();
+        slide._disAppearPosition = {0, kTopBadgeRoom + kGoldBonusSize.y};
+        tower._topUIappear = slide;
+    }
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);
     AddPanelParts(panel, lobby);
     tower._towerUI = panel;
@@ -73,7 +82,7 @@ void AddPager(Node& canvas, LobbyScene& lobby, Node& root) {
     const ShopPageParts shop = AddShopPage(pager._scrollItemList[1]);
     pager._shopScrollController = shop.list;
     pager._NpcSpine = shop.keeper;
-    pager._marbleMissionController = AddMarbleBoard(pager._scrollItemList[2]);
+    pager._buildMarbleBoard = AddMarbleBoard;
     lobby._scrollController = pager;
 }
 

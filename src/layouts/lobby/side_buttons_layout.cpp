@@ -1,5 +1,6 @@
 #include "layouts/lobby/side_buttons_layout.h"
 
+#include "engine/assets/atlas.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
@@ -133,10 +134,12 @@ void AddVipTooltip(Node& sides, LobbyScene& lobby) {
     tooltip.node.SetActive(false);
 }
 
-// The pending doubled gold of the last song, which a video pays.
+// The pending doubled gold of the last song, which a video pays. It hangs in a band of its own, which slides away
+// while the tower previews what comes next, since the band shows and hides the bonus by itself.
 void AddGoldBonus(Node& sides, LobbyScene& lobby) {
+    Node& band = Group(sides, "GoldBonusBand", Fill());
     const ButtonParts bonus =
-        Button(sides, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -kGoldBonusDrop}, kGoldBonusSize),
+        Button(band, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -kGoldBonusDrop}, kGoldBonusSize),
                Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
     lobby._goldBonusGroup = bonus.node;
     ForTutorial(bonus.node);
@@ -189,8 +192,10 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
         }
     }
     // The collection book, where the recipes of placed objects fly to.
-    const auto book = TileButton(column, "Book", "CRAFT_BOOK_BUTTON", "Collection/book", Tone::Violet, kSlot,
+    const auto book = TileButton(column, "Book", "CRAFT_BOOK_BUTTON", "", Tone::Violet, kSlot,
                                  Bind(lobby, &LobbyScene::OnOpenCollectionPop));
+    // The book's atlas goes with the book.
+    book.icon->SetSprite(CopySprite("Collection/book"));
     ForTutorial(book.node);
     book.node.SetSiblingIndex(first);
     lobby._collectionNotice = AttentionBadge(book.node);

@@ -35,9 +35,9 @@ YaroGachaCard& AddCard(Node& parent, std::string name, Place place) {
     return card;
 }
 
-Node& PanelRoot(Node& page, std::string name) {
+Node& PanelRoot(Node& page, std::string name, float dim = 0.9f) {
     Node& layer = Hidden(Group(page, std::move(name)));
-    Blocker(layer, "Dim", kInk.WithAlpha(0.9f));
+    Blocker(layer, "Dim", kInk.WithAlpha(dim));
     return layer;
 }
 
@@ -145,7 +145,8 @@ void AddSharePanel(Node& page, Ref<YaroPanel>& opened) {
 } // namespace
 
 YaroGachaPanel& AddCardDrawPanel(Node& page) {
-    Node& root = PanelRoot(page, "CardDrawResult");
+    // The cards are credited as they are drawn: the shop's voucher count must not tell them before they turn.
+    Node& root = PanelRoot(page, "CardDrawResult", 1);
     auto& panel = root.Add<YaroGachaPanel>();
     AddSingleResult(panel, root);
     AddTenResult(panel, root);

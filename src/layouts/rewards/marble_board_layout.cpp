@@ -1,5 +1,6 @@
 #include "layouts/rewards/marble_board_layout.h"
 
+#include "engine/assets/atlas.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/lobby/lock_layout.h"
@@ -105,8 +106,10 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
     Node& column = Group(sideButtons, "MissionButtons", Fill(16, 30, 0, 0));
     auto& buttons = column.Add<LobbyMissionButton>();
     const auto mission =
-        TileButton(column, "Missions", "LOBBY_MISSION_BUTTON", "Missions/mission_button", Tone::Sun,
-                   At(Align::TopLeft, {66, -62}, {132, 124}), Bind(buttons, &LobbyMissionButton::OnClickMission));
+        TileButton(column, "Missions", "LOBBY_MISSION_BUTTON", "", Tone::Sun, At(Align::TopLeft, {66, -62}, {132, 124}),
+                   Bind(buttons, &LobbyMissionButton::OnClickMission));
+    // The lobby's buttons stay for as long as it does, and their atlases are the popup's and the board's.
+    mission.icon->SetSprite(CopySprite("Missions/mission_button"));
     ForTutorial(mission.node);
     // Locked until the tutorial has come this far, or the day's opening mission is done.
     LockedNoticeDisplay& notice = AddLockedNotice(sideButtons, At(Align::TopLeft, {362, -90}, {440, 96}));
@@ -116,8 +119,10 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
     buttons._newSpine = fresh.Add<SkeletonGraphic>("Missions/New");
     buttons._newSpine->SetRaycastTarget(false);
     const auto marble =
-        TileButton(column, "MarbleBoard", "LOBBY_MARBLE_BUTTON", "Marble/piece_body", Tone::Violet,
+        TileButton(column, "MarbleBoard", "LOBBY_MARBLE_BUTTON", "", Tone::Violet,
                    At(Align::TopLeft, {66, -200}, {132, 124}), Bind(buttons, &LobbyMissionButton::OnClickMarble));
+    marble.icon->SetSprite(CopySprite("Marble/piece_body"));
+    marble.button.onStateChanged.Add(Bind(buttons, &LobbyMissionButton::OnMarbleState));
     ForTutorial(marble.node);
     buttons._marbleButton = Hidden(marble.node);
     lobby._marbleButton = marble.node;
@@ -126,7 +131,8 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
 
 MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     Node& root = Group(page.ScrollRect->viewport, "Marble");
-    auto& board = page.UIGroup->Add<MarbleMissionController>();
+    // With all it shows, so that the board goes whole.
+    auto& board = root.Add<MarbleMissionController>();
     Picture(root, "Backdrop", "Marble/marble_backdrop", Fill());
     Label(root, "Title", "MARBLE_TITLE", At(Align::Top, {0, -214}, {480, 60}), kBanner.Sized(44));
     const auto back = RoundButton(root, "BackToTower", "Kit/back", Tone::Violet, At(Align::TopLeft, {70, -214}),

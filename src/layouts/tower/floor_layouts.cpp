@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/art_detail.h"
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
@@ -125,6 +126,9 @@ const std::vector<FloorDesign> kTowers = {
       {5, {140, 20}, {{Type::TypeA, "Chalet_Horn_A"}, {Type::TypeB, "Chalet_Horn_B"}}}}},
 };
 
+// An object grows by this much for a moment as it is placed or changes its style.
+constexpr float kPunch = 1.2f;
+
 Place FromFoot(Vec2 foot, Vec2 size) {
     Place place = At(Align::Bottom, foot, size);
     place.pivot = {0.5f, 0};
@@ -201,6 +205,20 @@ void BuildFloor(Node& root, const FloorDesign& design) {
     floor._completeSpine = sign.Add<SkeletonGraphic>("Tower/CompleteSign");
     sign.SetActive(false);
 }
+
+} // namespace
+
+void ShowTowerArtAt(float towerScale) {
+    // The rooms' walls are drawn at a single texel a canvas pixel already; what the atlas holds beyond them are the
+    // objects and decorations, drawn smaller than their drawings.
+    for (const FloorDesign& design : kTowers) {
+        // "Floor_Cafe" stands in the atlas "TowerCafe".
+        ArtDetail::ShowAtlasAt("Tower" + design.prefab.substr(design.prefab.find('_') + 1),
+                               towerScale * kObjectScale * kPunch);
+    }
+}
+
+namespace {
 
 const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildFloor(root, kTowers[0]); }};
 const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFloor(root, kTowers[1]); }};

@@ -52,6 +52,8 @@ void LobbyAdRewardPopup::Open(Action<> onCloseCallback) {
     _onCloseCallback = std::move(onCloseCallback);
     _isVip = DataManager::PlayerInfo.IsVip();
     _isFlying = true;
+    // It crosses the lobby's sky, so every popup of the lobby, built before or after it, stands in front of it.
+    GetNode().SetSiblingIndex(0);
     GetNode().SetActive(true);
     _mainUIGroup->SetActive(true);
     _mainUIGroup->SetScale(1);

@@ -92,7 +92,21 @@ void LobbyScrollController::OnFrame() {
 
 bool LobbyScrollController::HasPage(Page page) const {
     return page == Page::Main || (page == Page::Shop && _shopScrollController) ||
-           (page == Page::Marble && _marbleMissionController && MarbleMissionController::HasMarbleMission());
+           (page == Page::Marble && (_marbleMissionController || _buildMarbleBoard) &&
+            MarbleMissionController::HasMarbleMission());
+}
+
+void LobbyScrollController::PrepareMarbleBoard() {
+    if (_marbleMissionController || !_buildMarbleBoard || !HasPage(Page::Marble)) return;
+    for (const auto& item : _scrollItemList) {
+        if (item.Type == Page::Marble) _marbleMissionController = _buildMarbleBoard(item);
+    }
+}
+
+void LobbyScrollController::LetTheBoardGo() {
+    if (!_buildMarbleBoard || !_marbleMissionController) return;
+    _marbleMissionController->GetNode().Destroy();
+    _marbleMissionController = {};
 }
 
 void LobbyScrollController::ShowPage(Page page, bool shown) {
@@ -109,6 +123,7 @@ void LobbyScrollController::LoadData(Page scrollType) {
     if (!HasPage(scrollType)) return;
     ShowPage(scrollType, true);
     if (scrollType == Page::Marble) {
+        PrepareMarbleBoard();
         _marbleMissionController->InitMarbleBoard();
     } else if (scrollType == Page::Shop) {
         _shopScrollController->LoadData(_shopType, false);
@@ -159,7 +174,10 @@ void LobbyScrollController::Arrive(Page page, bool isAnimation) {
     if (page != Page::Main) LeaveTheTower();
     for (const auto& item : _scrollItemList) item.UIGroup->SetActive(item.Type == page);
 
-    if (page == Page::Shop) GreetCustomer(isAnimation);
+    if (page == Page::Shop) {
+        LetTheBoardGo();
+        GreetCustomer(isAnimation);
+    }
     // A roll is made whole as it is thrown. A page left during the walk, or a kill, leaves what it wrote: a roll
     // that a die cell gave is thrown on the next visit, and a reward cell's question is asked again.
     if (page == Page::Marble && _marbleMissionController) {

@@ -43,6 +43,9 @@ public:
     void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration);
     // Shows a page and fills it.
     void LoadData(LobbyScrollType scrollType);
+    // Makes the marble board now, if it is not there: as its button is pressed, so that the press, not the turn, pays
+    // for its pictures.
+    void PrepareMarbleBoard();
     // While disabled, every drag is ignored.
     void ScrollRectEnable(bool isEnable) { _scrollRect->SetEnabled(isEnable); }
 
@@ -62,6 +65,10 @@ public:
     Ref<ShopScrollController> _shopScrollController;
     Ref<TowerItemController> _towerItemController;
     Ref<MarbleMissionController> _marbleMissionController;
+    // Makes the board in its page. The board is made when it is first needed and goes once the pager rests on the
+    // shop, two pages away, so that a lobby whose board is not visited holds none of its pictures.
+    using BoardBuilder = MarbleMissionController& (*)(const LobbyScrollItemInfo& page);
+    BoardBuilder _buildMarbleBoard = nullptr;
     Ref<SkeletonGraphic> _NpcSpine;
 
     float _baseWidth = 720;
@@ -74,6 +81,7 @@ public:
 
 private:
     bool HasPage(LobbyScrollType page) const;
+    void LetTheBoardGo();
     void ShowPage(LobbyScrollType page, bool shown);
     void SetPosition(float x);
     void GotoContent(LobbyScrollType scrollType, bool isAnimation, float duration);

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
@@ -441,8 +442,8 @@ void TutorialManager::PlaceArrow(const ArrowPlace& place) {
 }
 
 // The words on the screen that the player may read during a step: those of the screen in front, over which no layer
-// of the whole screen lies but the tutorial's, and the tutorial's dialog.
-std::vector<Rect> TutorialManager::WordsInView() const {
+// of the whole screen lies but the tutorial's, and the tutorial's dialog. With `faces`, also the faces of its controls.
+std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces) const {
     const auto items = Stage::Items();
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const auto onScreen = [](const StageItem& item, const Rect& local) {
@@ -461,6 +462,12 @@ std::vector<Rect> TutorialManager::WordsInView() const {
     }
     std::vector<Rect> words;
     for (size_t i = front; i < items.size(); ++i) {
+        Node& node = items[i].drawable->GetNode();
+        if (faces && items[i].blocksRaycasts && !node.IsWithin(*objMainUIGroup) && EventSystem::PressTargetOf(node)) {
+            const Rect face = onScreen(items[i], items[i].drawable->MeshBounds());
+            if (!face.IsEmpty() && face.width < screen.width - 1 && face.height < screen.height - 1)
+                faces->push_back(face);
+        }
         const auto* text = dynamic_cast<const Text*>(items[i].drawable);
         if (!text || items[i].alpha * text->Alpha() <= 0.01f || text->GetNode().IsWithin(*_descRt)) continue;
         if (text->GetText().find_first_not_of(" \n") == std::string::npos) continue;
@@ -471,12 +478,20 @@ std::vector<Rect> TutorialManager::WordsInView() const {
 }
 
 // The step's own place, unless the arrow would stand there over words the player reads (the copy's label, a
-// neighbour's, a heading, the dialog) or off the screen: then the place that hides the least of them.
+// neighbour's, a heading, the dialog) or off the screen: then the place that hides the least of them, and of those the
+// one that hides the least of other controls, such as the second of two buttons.
 const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Node& target, const ArrowPlace& own) {
     Stage::Layout();
-    const std::vector<Rect> words = WordsInView();
+    std::vector<Rect> faces;
+    const std::vector<Rect> words = WordsInView(&faces);
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const Rect aim = ScreenRectOf(target);
+    struct Hidden {
+        float words = 0, faces = 0;
+        bool operator<(const Hidden& other) const {
+            return words != other.words ? words < other.words : faces < other.faces;
+        }
+    };
     const auto hidden = [&](const ArrowPlace& place) {
         PlaceArrow(place);
         Stage::Layout();
@@ -489,15 +504,20 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
         const Rect swept =
             Rect::Between(glm::min(rest.Min(), rest.Min() + reach), glm::max(rest.Max(), rest.Max() + reach));
         const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
-        float covered = kOffScreenWeight * (area(swept) - area(swept.Intersection(screen)));
-        for (const Rect& word : words) covered += area(swept.Intersection(word));
+        Hidden covered{kOffScreenWeight * (area(swept) - area(swept.Intersection(screen)))};
+        for (const Rect& word : words) covered.words += area(swept.Intersection(word));
+        // The copy stands over the control it copies.
+        for (const Rect& face : faces) {
+            if (!aim.Intersection(face).IsEmpty()) continue;
+            covered.faces += area(swept.Intersection(face));
+        }
         return covered;
     };
     const ArrowPlace* best = &own;
-    float least = hidden(own);
+    Hidden least = hidden(own);
     for (const ArrowPlace& place : _arrowFallbacks) {
-        if (least <= 0) break;
-        if (const float covered = hidden(place); covered < least) {
+        if (least.words <= 0 && least.faces <= 0) break;
+        if (const Hidden covered = hidden(place); covered < least) {
             least = covered;
             best = &place;
         }

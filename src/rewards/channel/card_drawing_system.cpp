@@ -1,6 +1,5 @@
 #include "rewards/channel/card_drawing_system.h"
 
-#include "data/save/off_line_data_manager.h"
 #include "data/state/saturating.h"
 #include "data/state/saved_keys.h"
 #include "engine/base/random.h"
@@ -12,7 +11,7 @@ namespace {
 constexpr const char* kDrawCountKey = "YaroPlayerGachaCount";
 
 void Add(const char* key, std::int64_t amount) {
-    SavedKeys::SetInt(key, Saturate(SavedKeys::GetInt(key) + amount));
+    YaroStaticManager::AddCount(key, Saturate(amount));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "rewards/channel/yaro_derazi_share_panel.h"
 
 #include <functional>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "data/play_data/play_data_manager.h"
 #include "data/play_data/trade.h"
 #include "data/queries/language_utility.h"
-#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "data/state/saved_keys.h"
 #include "engine/canvas/text.h"
@@ -23,9 +23,12 @@ void Tell(std::string_view key) {
     MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription(key));
 }
 
-void CompleteRecipes(std::initializer_list<int> recipes) {
-    for (const int recipe : recipes) DataManager::PlayerInfo.RecipeInfo.SetRecipeComplete(recipe, true);
-    OffLineDataManager::Instance().SaveGameData();
+void CompleteRecipes(std::vector<int> recipes) {
+    Trade()
+        .Write([recipes] {
+            for (const int recipe : recipes) DataManager::PlayerInfo.RecipeInfo.SetRecipeComplete(recipe, true);
+        })
+        .Make();
 }
 
 // The grant of the goods that a gift code can name, by the channel's identifiers; none for others.

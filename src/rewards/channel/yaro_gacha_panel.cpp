@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/util/sound_manager_entry_extension.h"
-#include "data/save/off_line_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/state/saved_keys.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -89,15 +89,18 @@ void YaroGachaPanel::ShowGachaResult(bool ten) {
 }
 
 void YaroGachaPanel::SetGachaResult(bool ten) {
+    if (!IsWaiting(ten)) return;
+    Trade().Write(Action<>(Bind(this, &YaroGachaPanel::CreditWaiting, ten))).Make();
+}
+
+void YaroGachaPanel::CreditWaiting(bool ten) {
     bool& done = ten ? theTenGachaEnd : theOneGachaEnd;
-    if (done) return;
+    if (std::exchange(done, true)) return;
     if (ten) {
         for (const auto& line : _summary) CardDrawingSystem::Credit(line.cardType, line.Number);
     } else {
         CardDrawingSystem::Credit(oneDrawResult.cardType, 1);
     }
-    done = true;
-    OffLineDataManager::Instance().SaveGameData();
     YaroStaticManager::YaroChangeCouponEvent();
 }
 

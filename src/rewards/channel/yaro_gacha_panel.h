@@ -58,14 +58,16 @@ public:
     WIRED(image, numberText)
 };
 
-// Shows a draw's cards face down and credits them once: by taking, by doubling with a video, or by closing.
+// Shows a draw's cards face down. The draw credits them as it is made; a double by video credits them once more.
 class YaroGachaPanel : public CommonBehaviour {
 public:
     using CardDrawResult = CardDrawingSystem::CardDrawResult;
 
     void ShowGachaResult(bool ten);
-    // Credits the single or the ten-draw's result when it is still waiting.
+    // Credits the single or the ten-draw's result when it is still waiting, as a trade of its own.
     void SetGachaResult(bool ten);
+    // The same as a step of the trade that draws the cards, so that no frame ends between a draw and its credit.
+    void CreditWaiting(bool ten);
     void SetOneGachaCard();
     void SetTenGachaCard();
     void ClearCardDrawResultList() { cardDrawResults.clear(); }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/save/off_line_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/state/saved_keys.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -65,15 +65,23 @@ void YaroGachaStoreManager::Refresh() {
     removeAdsBtn->SetInteractable(!YaroStaticManager::HasRemovedAds());
 }
 
+// The free draw is one trade: the card drawn, the next free time stamped and the card credited, before the panel
+// shows it face down. A kill while it turns loses nothing.
 void YaroGachaStoreManager::FreeOneGacha() {
     const auto panel = Panel();
-    if (IsWaiting() || !panel) return;
+    if (!panel) return;
+    Trade draw;
+    draw.Require(!IsWaiting()).Write(Action<>(Bind(this, &YaroGachaStoreManager::DrawOne, panel)));
+    if (draw.Make() != PlayDataResult::Success) return;
+    Refresh();
+}
+
+void YaroGachaStoreManager::DrawOne(Ref<YaroGachaPanel> panel) {
     panel->oneDrawResult = yaroCardDrawingSystem->DrawCard();
     panel->SetOneGachaCard();
     panel->ShowGachaResult(false);
     SavedKeys::SetString(kNextFreeKey, DateTime::UtcNow().AddMinutes(2).ToString("yyyy-MM-ddTHH:mm:ssZ"));
-    OffLineDataManager::Instance().SaveGameData();
-    Refresh();
+    panel->CreditWaiting(false);
 }
 
 void YaroGachaStoreManager::AdsTenGacha() {
@@ -81,26 +89,32 @@ void YaroGachaStoreManager::AdsTenGacha() {
     NibSDK::NibSDKManager::Instance().ShowReward(Bind(this, &YaroGachaStoreManager::TenGachaCallBack));
 }
 
+// The video watched pays for ten cards, counted and credited in one trade.
 void YaroGachaStoreManager::TenGachaCallBack() {
-    const auto panel = Panel();
-    if (!panel) return;
+    if (const auto panel = Panel()) Trade().Write(Action<>(Bind(this, &YaroGachaStoreManager::DrawTen, panel))).Make();
+}
+
+void YaroGachaStoreManager::DrawTen(Ref<YaroGachaPanel> panel) {
     panel->ClearCardDrawResultList();
     for (int i = 0; i < kTenDraw; ++i) panel->AddCardDrawResultList(yaroCardDrawingSystem->DrawCard());
     panel->SetTenGachaCard();
     panel->ShowGachaResult(true);
     YaroStaticManager::AddCount(YaroStaticManager::kTenDrawCountKey, 1);
+    panel->CreditWaiting(true);
 }
 
+// The fragments and the end of the videos they buy are one trade.
 void YaroGachaStoreManager::RemoveAds() {
-    if (SavedKeys::GetInt(YaroStaticManager::kFragmentKey) < kRemoveAdsFragments) {
+    Trade exchange;
+    exchange.Require(!YaroStaticManager::HasRemovedAds()).Pay(Currency::AdFragment, kRemoveAdsFragments).Write([] {
+        SavedKeys::SetString(YaroStaticManager::kRemoveAdsKey, "");
+    });
+    if (exchange.Make() != PlayDataResult::Success) {
+        if (!exchange.Short()) return;
         if (noGetRemoveAdsTips) noGetRemoveAdsTips->SetActive(true);
         Log::Info("免广告碎片不足！");
         return;
     }
-    SavedKeys::SetInt(YaroStaticManager::kFragmentKey,
-                      SavedKeys::GetInt(YaroStaticManager::kFragmentKey) - kRemoveAdsFragments);
-    SavedKeys::SetString(YaroStaticManager::kRemoveAdsKey, "");
-    OffLineDataManager::Instance().SaveGameData();
     Refresh();
 }
 

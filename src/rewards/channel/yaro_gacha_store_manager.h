@@ -42,6 +42,9 @@ public:
 private:
     Routine RefreshEverySecond();
     Ref<YaroGachaPanel> Panel();
+    // The steps of the draws' trades.
+    void DrawOne(Ref<YaroGachaPanel> panel);
+    void DrawTen(Ref<YaroGachaPanel> panel);
 
     Task _refresh;
 

@@ -1,6 +1,5 @@
 #include "rewards/channel/yaro_static_manager.h"
 
-#include "data/save/off_line_data_manager.h"
 #include "data/state/saturating.h"
 #include "data/state/saved_keys.h"
 #include "services/config/config_records.h"
@@ -25,7 +24,6 @@ bool YaroStaticManager::HasRemovedAds() {
 
 void YaroStaticManager::AddCount(const char* key, int amount) {
     Lower(key, -std::int64_t(amount));
-    OffLineDataManager::Instance().SaveGameData();
     if (std::string_view(key) == kCouponKey) YaroChangeCouponEvent();
 }
 
@@ -46,7 +44,6 @@ bool YaroStaticManager::YaroCheckSkinChipCount(int cost) {
 void YaroStaticManager::YaroCostSkinChipCount(int cost) {
     if (!YaroCheckSkinChipCount(cost)) return;
     Lower(kSkinChipKey, cost);
-    OffLineDataManager::Instance().SaveGameData();
 }
 
 const TowerBonusBoxConfig& YaroStaticManager::YaroGetTowerBonusBoxConfig() {

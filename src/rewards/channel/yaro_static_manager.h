@@ -22,14 +22,16 @@ public:
 
     // While "YaroRemoveAds" is stored, the channel's rewarded videos are skipped and their rewards given at once.
     static bool HasRemovedAds();
-    // Adds to a stored counter and saves; vouchers also tell `YaroChangeCouponEvent`.
+    // Adds to a stored counter, as a step of the trade that grants or spends it (which saves); vouchers also tell
+    // `YaroChangeCouponEvent`.
     static void AddCount(const char* key, int amount);
 
     static Ref<YaroGachaPanel> _YaroGachaPanel;
     static Event<> YaroChangeCouponEvent;
     static Event<> YaroChangeGemEvent; // after a continue was paid with rubies
 
-    // Spending more than is held does nothing. Spending vouchers is part of a trade, which saves.
+    // Spending more than is held does nothing. Spending is a step of a trade (`Currency::Voucher`,
+    // `Currency::SkinChip`), which saves.
     static bool YaroCheckCouponCount(int cost);
     static void YaroCostCouponCount(int cost);
     static bool YaroCheckSkinChipCount(int cost);

@@ -57,9 +57,8 @@ void YaroStorePanel::Confirm(int code) {
     switch (code) {
         case 1:
             trade.Write([] {
-                SavedKeys::SetInt(YaroStaticManager::kSkinChipKey,
-                                  SavedKeys::GetInt(YaroStaticManager::kSkinChipKey) + 2);
-                SavedKeys::SetInt(kBoughtKey, SavedKeys::GetInt(kBoughtKey) + 1);
+                YaroStaticManager::AddCount(YaroStaticManager::kSkinChipKey, 2);
+                YaroStaticManager::AddCount(kBoughtKey, 1);
                 SavedKeys::SetInt(kBoughtDayKey, Today());
             });
             break;

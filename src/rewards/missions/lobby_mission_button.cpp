@@ -41,4 +41,9 @@ void LobbyMissionButton::OnClickMarble() {
     }
 }
 
+void LobbyMissionButton::OnMarbleState(Selectable::State state) {
+    const auto pager = LobbyScrollController::Instance();
+    if (pager && state == Selectable::State::Pressed) pager->PrepareMarbleBoard();
+}
+
 } // namespace KVRT

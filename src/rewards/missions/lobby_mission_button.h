@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/common_behaviour.h"
+#include "engine/canvas/selectable.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -18,6 +19,8 @@ public:
 
     void OnClickMission();
     void OnClickMarble();
+    // A finger down on the board's button has the board made before the turn to it begins.
+    void OnMarbleState(Selectable::State state);
     // A flourish once for new missions, else a dot while a reward waits; and the lock, until the missions open.
     void CheckMissionNotice();
     void RefreshMarbleButton();

@@ -140,14 +140,10 @@ void CollectionDetailUI::EditionUnlock() {
                     // Checked again at the confirm: two questions may have been asked at once, and the chips
                     // spent or the skin made since.
                     Trade unlock;
-                    unlock.Require(!self.IsCrafted())
-                        .Require(YaroStaticManager::YaroCheckSkinChipCount(cost))
-                        .Write([cost] { YaroStaticManager::YaroCostSkinChipCount(cost); })
-                        .Write(self.CraftedRecord());
+                    unlock.Require(!self.IsCrafted()).Pay(Currency::SkinChip, cost).Write(self.CraftedRecord());
                     if (unlock.Make() != PlayDataResult::Success) {
-                        if (self.IsCrafted()) return;
-                        return MessageBoxUtility::MessageBoxConfirm(
-                            LanguageUtility::GetDescription("稀有皮肤碎片不足"));
+                        unlock.TellShortage();
+                        return;
                     }
                     self.ShowCraft();
                 }));

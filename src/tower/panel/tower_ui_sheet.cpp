@@ -326,13 +326,16 @@ void TowerUI::MakeResult() {
         InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription(ShortageTextKey(Currency::Ticket)));
         return;
     }
-    _isRoadRunning = true;
     _eventValue = price;
     const Vec2 from = _batchCurrecyImg ? Vec2(_batchCurrecyImg->GetNode().Position()) : Vec2{0, 0};
+    const auto item = TowerViewLink::BatchTarget(target.type);
+    // The object is bought: the sheet that offered it goes now, and the panel shows what comes next while the
+    // tickets fly, rather than a sheet whose title and price no longer hold.
+    Init(false);
+    _isRoadRunning = true;
     const auto goods = GoodsGetManager::Instance();
     if (!goods) return OnTicketsLanded(target);
     // The previewed object fades in as each ticket lands on it.
-    const auto item = TowerViewLink::BatchTarget(target.type);
     goods->SetGoodsUseAnimation(
         GoodsType::Ticket, GoodsUseType::CREATE_ITEM, from, item ? Vec2(item->GetNode().Position()) : Vec2{0, 0}, price,
         false, false, false, Bind(this, &TowerUI::CreateAction),

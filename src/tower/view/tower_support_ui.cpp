@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/play_data/play_data_manager.h"
+#include "data/play_data/trade.h"
 #include "data/queries/bonus_box_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/save/off_line_data_manager.h"
@@ -39,6 +40,16 @@ constexpr float kSideColumns = 150; // canvas pixels at each edge that the lobby
 
 void SetImageAlpha(Image& image, float alpha) {
     image.SetColor(image.GetColor().WithAlpha(alpha));
+}
+
+// The slot no longer waits for a visitor; after the floor's last one its cycle ends and the next is tried at once.
+// The next visitors come a minute later at the least, when this one's bubble has gone.
+void Serve(TowerInteriorItem& item) {
+    item.SetWaitSupport(false);
+    player.TowerInteriorInfo.SetWaitSupport(item.TowerIdx(), item.FloorIndx(), item.Order(), false);
+    if (player.TowerInteriorInfo.IsWaitSupportItem(item.TowerIdx(), item.FloorIndx())) return;
+    player.TowerInfo.SetSupportStart(item.TowerIdx(), item.FloorIndx(), false);
+    if (const auto view = TowerItemController::Instance()) view->SetTowerSupport(item.TowerIdx(), item.FloorIndx());
 }
 
 } // namespace
@@ -99,8 +110,12 @@ void TowerSupportItem::OnGetReward() {
     if (const auto goods = GoodsGetManager::Instance(); goods && _iconTr) {
         goods->SetGoodsGetAnimation(GoodsType::BonusBox, _iconTr->Position(), 1, false, false, true);
     }
-    BonusBoxUtility::AddBoxes(1);
-    OffLineDataManager::Instance().SaveGameData();
+    // The box is given and its visitor served in one trade, with the floor's next cycle when it was the last: a kill
+    // while the visitor speaks would otherwise leave it waiting with its box already given, to give it again.
+    Trade serve;
+    serve.Write([] { BonusBoxUtility::AddBoxes(1); });
+    if (const auto item = _item) serve.Write([item] { Serve(*item); });
+    serve.Make();
     PlaySupportSpeak(false);
     if (_iconTr) _iconTr->SetActive(false);
     if (const auto goods = GoodsGetManager::Instance()) goods->StartGoodsGetAnimation(0);
@@ -161,18 +176,7 @@ float TowerSupportItem::ShiftClearOfSides() const {
 }
 
 void TowerSupportItem::Served() {
-    if (const auto item = _item) {
-        item->SetWaitSupport(false);
-        player.TowerInteriorInfo.SetWaitSupport(item->TowerIdx(), item->FloorIndx(), item->Order(), false);
-        if (!player.TowerInteriorInfo.IsWaitSupportItem(item->TowerIdx(), item->FloorIndx())) {
-            player.TowerInfo.SetSupportStart(item->TowerIdx(), item->FloorIndx(), false);
-            if (const auto view = TowerItemController::Instance()) {
-                view->SetTowerSupport(item->TowerIdx(), item->FloorIndx());
-            }
-        }
-    }
     _playBtnOneTimePushCheck = false;
-    OffLineDataManager::Instance().SaveGameData();
     Close();
 }
 

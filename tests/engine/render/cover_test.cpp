@@ -16,6 +16,25 @@ std::shared_ptr<Sprite> Framed(PixelRect hole) {
     return std::make_shared<Sprite>(std::move(texture));
 }
 
+// A stretched panel: a transparent rim, a coral ring, and an opaque cream middle.
+std::shared_ptr<Sprite> Rimmed() {
+    constexpr int kSide = 48;
+    auto texture = std::make_shared<Texture>(kSide, kSide, Color32{255, 248, 236, 255});
+    auto pixels = texture->Edit();
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int rim = std::min({x, y, kSide - 1 - x, kSide - 1 - y});
+            if (rim < 2)
+                pixels[std::size_t(y) * kSide + x].a = 0;
+            else if (rim < 5)
+                pixels[std::size_t(y) * kSide + x] = {255, 107, 107, 255};
+        }
+    }
+    auto sprite = std::make_shared<Sprite>(std::move(texture));
+    sprite->border = Edges::All(16);
+    return sprite;
+}
+
 class CoverTest : public CanvasFixture {
 protected:
     int Triangles() {
@@ -26,7 +45,8 @@ protected:
     }
 };
 
-// What lies wholly behind an opaque picture drawn later is left out, and only that.
+// What lies wholly behind an opaque picture drawn later is left out, and only that; and only a call whose every
+// pixel is opaque goes without blending.
 TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {
     Panel(root, "Behind", {100, 100}).Get<Image>()->SetColor(kMint);
     Image& front = *Panel(root, "Front", {400, 400}).Get<Image>();
@@ -34,17 +54,77 @@ TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {
         const char* what;
         float alpha;
         std::optional<PixelRect> hole;
-        bool hidden;
-    } cases[]{{"opaque", 1, {}, true},
-              {"faded", 0.98f, {}, false},
-              {"with a window over it", 1, PixelRect{16, 16, 8, 8}, false},
-              {"with a window beside it", 1, PixelRect{2, 2, 6, 6}, true}};
-    for (const auto& [what, alpha, hole, hidden] : cases) {
+        bool hidden, opaque;
+    } cases[]{{"opaque", 1, {}, true, true},
+              {"an opaque picture", 1, PixelRect{0, 0, 0, 0}, true, true},
+              {"faded", 0.98f, {}, false, false},
+              {"with a window over it", 1, PixelRect{16, 16, 8, 8}, false, false},
+              {"with a window beside it", 1, PixelRect{2, 2, 6, 6}, true, false}};
+    for (const auto& [what, alpha, hole, hidden, opaque] : cases) {
         SCOPED_TRACE(what);
         front.SetColor(kCoral.WithAlpha(alpha));
         front.SetSprite(hole ? Framed(*hole) : nullptr);
         EXPECT_EQ(Triangles(), hidden ? 2 : 4);
+        EXPECT_EQ(Draw().Calls().back().opaque, opaque);
     }
+}
+
+// A stretched panel's opaque middle is drawn first and without blending, unless it overlaps a translucent triangle
+// drawn before it; either way the frame looks as it does with every triangle blended in order.
+TEST_F(CoverTest, OpaqueMiddlesGoWithoutBlendingWhereNothingTranslucentLiesUnder) {
+    OffscreenDisplay display;
+    RenderDevice& device = display.Device();
+    const auto sprite = Rimmed();
+    Image& first = *Panel(root, "First", {200, 200}, {-60, 60}).Get<Image>();
+    Image& second = *Panel(root, "Second", {200, 200}, {60, -60}).Get<Image>();
+    for (Image* panel : {&first, &second}) {
+        panel->SetSprite(sprite);
+        panel->SetType(Image::Type::Sliced);
+    }
+
+    // The area of a call's triangles within a panel's middle, and in all.
+    const auto within = [](const DrawList& list, const DrawCall& call, Vec2 centre) {
+        const float half = (100 - 16) * Screen::CanvasScale();
+        const Vec2 middle = OnScreen(centre) * Vec2(1, -1) + Vec2(0, Screen::Size().y);
+        const Rect inside = Rect::Between(middle - half, middle + half), everywhere{-1e4f, -1e4f, 2e4f, 2e4f};
+        Vec2 area{0};
+        const auto indices = list.Indices(call);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const auto& v = list.Vertices();
+            for (int k : {0, 1}) {
+                const ClippedTriangle cut(v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], k ? everywhere : inside);
+                const auto corners = cut.Corners();
+                for (std::size_t c = 0; c < corners.size(); ++c) {
+                    const Vec2 a = corners[c].position, b = corners[(c + 1) % corners.size()].position;
+                    area[k] += (a.x * b.y - b.x * a.y) / 2;
+                }
+            }
+        }
+        return glm::abs(area);
+    };
+    const DrawList& list = Draw();
+    ASSERT_EQ(list.Calls().size(), 2u);
+    const DrawCall &opaque = list.Calls()[0], &blended = list.Calls()[1];
+    EXPECT_TRUE(opaque.opaque);
+    EXPECT_FALSE(blended.opaque);
+    const Vec2 firstMiddle = within(list, opaque, {-60, 60}), secondMiddle = within(list, opaque, {60, -60});
+    EXPECT_GT(firstMiddle.x, 0);
+    // Where the two middles overlap, a triangle counts in both.
+    EXPECT_GE(firstMiddle.x + secondMiddle.x, firstMiddle.y - 1) << "only middles go unblended";
+    EXPECT_GT(within(list, blended, {60, -60}).x, 0) << "the second's middle lies over the first's rim";
+    device.Draw(list);
+    const auto split = device.ReadPixels();
+
+    for (Image* panel : {&first, &second}) panel->SetColor(Color::White().WithAlpha(254.f / 255));
+    ASSERT_FALSE(Draw().Calls()[0].opaque);
+    device.Draw(Draw());
+    const auto inOrder = device.ReadPixels();
+    int differ = 0;
+    for (std::size_t i = 0; i < split->Pixels().size(); ++i) {
+        const Color32 a = split->Pixels()[i], b = inOrder->Pixels()[i];
+        differ += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 // A large picture that is covered in part is cut down to where it shows, and the background is filled only where

@@ -40,7 +40,9 @@ protected:
         return _device.ReadPixels();
     }
 
-    // The frame drawn over the last equals the frame drawn whole, pixel for pixel.
+    // The frame drawn over the last equals the frame drawn whole. Without a depth buffer software GL takes faster
+    // paths for some tiles, chosen by what else is drawn into each, which may round a channel one level apart; so a
+    // pixel drawn in a part may be one level off the same pixel drawn whole. Anything left stale is further off.
     void ExpectDrawnAlike(const std::string& moment) {
         SCOPED_TRACE(moment);
         const auto partly = Drawn();
@@ -52,7 +54,7 @@ protected:
         for (int y = 0; y < whole->Height(); ++y) {
             for (int x = 0; x < whole->Width(); ++x) {
                 const Color32 a = partly->At(x, y), b = whole->At(x, y);
-                if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+                if (std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1) continue;
                 ++differing;
                 where = {std::min(where.x, x), std::min(where.y, y), std::max(where.width, x),
                          std::max(where.height, y)};

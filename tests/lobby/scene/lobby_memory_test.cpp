@@ -2,9 +2,14 @@
 
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
+#include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/atlas.h"
+#include "engine/canvas/survey.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "lobby/lobby_support.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 
 namespace KVRT {
 namespace {
@@ -28,7 +33,9 @@ TEST(LobbyMemory, HoldsNoPictureOfWhatItDoesNotShow) {
     for (const char* shown : {"Atlas/TowerChalet-", "Atlas/TowerPier-", "Atlas/DistantView-"}) {
         EXPECT_TRUE(IsHeld(shown)) << shown;
     }
-    for (const char* unseen : {"TitleLogo/GameLogo", "Atlas/Roulette-", "Atlas/TowerJazz-"}) {
+    // The missions, the board and the book show one picture each in the lobby, and their atlases go with them.
+    for (const char* unseen : {"TitleLogo/GameLogo", "Atlas/Roulette-", "Atlas/TowerJazz-", "Atlas/Marble-",
+                               "Atlas/Missions-", "Atlas/Collection-"}) {
         EXPECT_FALSE(IsHeld(unseen)) << unseen;
     }
 
@@ -38,6 +45,53 @@ TEST(LobbyMemory, HoldsNoPictureOfWhatItDoesNotShow) {
     RunSeconds(0.5);
     EXPECT_TRUE(FindShown("Wheel/Body/Disc"));
     EXPECT_TRUE(IsHeld("Atlas/Roulette-"));
+}
+
+// On a screen where the tower is drawn smaller, its objects are drawn at about four tenths of their finest texels:
+// the towers' atlases load from the set that suits the size they are drawn at, while the rest keeps the screen's.
+TEST(LobbyMemory, TheTowersPicturesLoadAtTheDetailTheyAreDrawnAt) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
+    engine::ArtDetail::ChooseFor(1);
+    StartInOpenLobby();
+    RunSeconds(4);
+    ASSERT_TRUE(IsHeld("Atlas/TowerChalet-"));
+    const auto seat = engine::LoadSprite("TowerChalet/Chalet_Seat_A");
+    EXPECT_EQ(seat->region.width, seat->size.x * 1);
+    const auto panel = engine::LoadSprite("Kit/panel");
+    EXPECT_EQ(panel->region.width, panel->size.x * 1.5f);
+}
+
+// The marble board is made as a finger comes down on its button, before the turn to it begins, and goes once the pager
+// rests on the shop, two pages away; asked for again, it is made again.
+TEST(LobbyMemory, TheMarbleBoardIsMadeAsItIsAskedForAndGoesFromTheShop) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
+    StartInOpenLobby();
+    RunSeconds(1);
+    const auto pager = LobbyScrollController::Instance();
+    ASSERT_FALSE(pager->_marbleMissionController);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const auto button = FindPressable("MarbleBoard");
+        ASSERT_TRUE(button);
+        Input::Press(0, ScreenPoint(*button));
+        RunFrames(2);
+        EXPECT_TRUE(pager->_marbleMissionController);
+        EXPECT_TRUE(IsHeld("Atlas/Marble-"));
+        Input::Release(0);
+        RunSeconds(1);
+        EXPECT_EQ(pager->CurScrollType(), LobbyScrollType::Marble);
+        EXPECT_TRUE(FindShown("Marble/Board/Cell0"));
+
+        pager->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop, true, 0.2f);
+        RunSeconds(1);
+        EXPECT_FALSE(pager->_marbleMissionController);
+        EXPECT_TRUE(FindActive("Marble/Board").empty());
+        EXPECT_FALSE(IsHeld("Atlas/Marble-"));
+        pager->OnClickMoveContent(LobbyScrollType::Main, ShopLocationType::RecommendedShop, true, 0.2f);
+        RunSeconds(1);
+    }
 }
 
 } // namespace

@@ -103,8 +103,9 @@ protected:
         }
         Missions().SetMarbleMissionComplete(false);
         Missions().SetMarbleMusicMission(1, 100);
-        // The page turns only to a built first tower; its board is shown here directly.
+        // The page turns only to a built first tower; its board is made and shown here directly.
         LobbyScrollController::Instance()->_scrollItemList[2].UIGroup->SetActive(true);
+        LobbyScrollController::Instance()->PrepareMarbleBoard();
     }
     static MarbleMissionController& Board() { return *MarbleMissionController::Instance(); }
     static void Roll(int from, int dice) {

@@ -135,7 +135,9 @@ void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
         }
         if (_reaching.empty()) continue;
         SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
-        const auto blend = call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const auto blend = call.opaque                               ? SDL_BLENDMODE_NONE
+                           : call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                     : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
 
         // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
@@ -258,6 +260,13 @@ void SdlRenderDevice::LetGo() {
     }
     // The renderer finishes what it was asked to draw before it destroys a texture that the drawing uses.
     DestroyDiscarded();
+    // A software driver frees a texture's memory only once the drawing that last used it is over, which takes a
+    // drawing after it: one pixel, read back.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    Color32 read;
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(_renderer, &pixel);
+    SDL_RenderReadPixels(_renderer, &pixel, SDL_PIXELFORMAT_RGBA32, &read, sizeof read);
     _stale = true;
 }
 

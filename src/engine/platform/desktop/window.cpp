@@ -30,6 +30,8 @@ SDL_Window* OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     if (!hasDisplay || !StartVideo()) throw std::runtime_error("there is no display to open a window on");
+    // Flat drawing needs no depth buffer, and without one software GL may take its fast paths for opaque pictures.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     SDL_Rect room{0, 0, Screen::Width(), Screen::Height()};
     SDL_GetDisplayUsableBounds(0, &room);

@@ -1,5 +1,11 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
+#include <malloc.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas_fixture.h"
@@ -58,6 +64,35 @@ TEST_F(SdlDevice, OneThatNobodyWatchesKeepsNoTextureOnceItHasDrawnIt) {
         EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), red) << capture;
         EXPECT_FALSE(texture->deviceCopy) << capture;
     }
+}
+
+// The heap in use, the graphics driver's included.
+std::size_t HeapInUse() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// The memory that the driver took for a capture's textures is given back as the capture ends, not at the next one:
+// else a game that nobody watches would hold every picture of the last screen it captured.
+TEST_F(SdlDevice, ACaptureGivesBackTheMemoryOfTheTexturesItDrew) {
+    constexpr int kSide = 2048; // 16 MB
+    Application::ReadScreen();  // the driver's own setting up
+    const std::size_t before = HeapInUse();
+    {
+        const auto texture = std::make_shared<Texture>(kSide, kSide, [] {
+            return std::vector<Color32>(std::size_t(kSide) * kSide, {0, 0, 255, 255});
+        });
+        Image& image = *Panel(root, "Picture", {400, 400}).Get<Image>();
+        image.SetSprite(std::make_shared<Sprite>(texture));
+        const auto picture = Application::ReadScreen();
+        EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), (Color32{0, 0, 255, 255}));
+        image.SetSprite(nullptr);
+    }
+    EXPECT_LT(double(HeapInUse()) - double(before), 4 << 20);
 }
 
 } // namespace
