@@ -27,15 +27,36 @@ double RunUndrawn(DrawList& list) {
     return ProcessorMilliseconds() - start;
 }
 
-void EnterDensestSong(const Look& look, bool watched) {
+void EnterDensestSong(const Look& look) {
     GoToLobby();
     Wear(look);
     StartLoading(DensestSong());
-    TheScreen().watched = watched;
     AwaitSong();
-    TheScreen().watched = false;
     TapWhenPressable("TouchToPlay");
     Await("the first note", [] { return RunningSong()->CurrState() == GameState::State_Play; });
+}
+
+// As a player sees it: the play scene's fade-in, the wait for a touch, the touch and the ready count, up to the first
+// note. `runFrame` is to run one frame.
+template <class RunFrame>
+void StartDensestSong(const Look& look, RunFrame runFrame) {
+    constexpr Input::Source kFinger = 1;
+    constexpr int kFramesBeforeTheTouch = 30;
+    GoToLobby();
+    Wear(look);
+    StartLoading(DensestSong());
+    TheScreen().watched = true;
+    Await("the play scene", [] { return RunningSong() && RunningSong()->IsLoaded(); });
+    while (!IsPressable("TouchToPlay")) runFrame();
+    for (int frame = 0; frame < kFramesBeforeTheTouch; ++frame) runFrame();
+    Input::Press(kFinger, test::ScreenPoint(*test::FindShown("TouchToPlay")));
+    runFrame();
+    runFrame();
+    Input::Release(kFinger);
+    while (RunningSong()->CurrState() != GameState::State_Play) {
+        if (test::HasSongStopped()) throw std::runtime_error("the song stopped before its first note");
+        runFrame();
+    }
 }
 
 // Strikes every note up to the end of the chart. `runFrame` is to run one frame.
@@ -65,7 +86,7 @@ void MeasureSongFrames() {
     DrawList list;
     Samples calls, quietAllocations, mixing;
     for (const Look& look : kLooks) {
-        EnterDensestSong(look, false);
+        EnterDensestSong(look);
         Stage::Build(list);
         Samples times;
         PlayThrough([&] {
@@ -90,36 +111,48 @@ void MeasureSongFrames() {
     Report(fmt::format("draw calls in the densest song (number {}), most", DensestSong()), calls.Max(), "", AtMost(25));
 }
 
-// The game's frames and the yardstick's take turns, so that a busy machine slows both alike.
+// Every frame from the play scene's fade-in to the song's end is drawn as the game draws it, each a partial redraw of
+// the one before. Every 16th is drawn whole instead, and then by the yardstick, which take turns so that a busy machine
+// slows both alike; those two say how the renderer fares against bare drawing, and only the others count as a player's
+// frames.
 void MeasureDrawnSongFrames() {
-    constexpr int kFramesPerDrawn = 16;
+    constexpr int kFramesPerWhole = 16;
     BareFrame bareFrame(TheScreen());
     DrawList list;
     Samples painted;
     for (const Look& look : kLooks) {
-        EnterDensestSong(look, true);
-        Samples game, bare;
+        Samples played, whole, bare;
         int frame = 0;
-        PlayThrough([&] {
-            TheScreen().watched = frame++ % kFramesPerDrawn == 0;
+        const auto runFrame = [&] {
+            const bool compared = ++frame % kFramesPerWhole == 0;
+            if (compared) TheScreen().SdlDevice().Invalidate();
             const double time = Milliseconds(Application::Step);
-            if (!TheScreen().watched) return;
-            game.Add(time);
-            painted.Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
-            // The frame just drawn, as it stands.
+            if (!compared) {
+                played.Add(time);
+                painted.Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
+                return;
+            }
+            whole.Add(time);
+            // The frame just drawn, as it stands. It leaves that same picture on the screen for the next to build on.
             Stage::Build(list);
             bareFrame.Copy(list);
             bare.Add(Milliseconds([&] { bareFrame.Draw(); }));
-        });
+        };
+        StartDensestSong(look, runFrame);
+        PlayThrough(runFrame);
+        TheScreen().watched = false;
         Report(fmt::format("whole song frame on software GL to bare SDL drawing the same ({})", look.name),
-               game.Mean() / bare.Mean(), "times", AtMost(1.5));
-        Report(fmt::format("the game's mean (bare SDL {:.2f} ms)", bare.Mean()), game.Mean(), "ms");
-        Report(fmt::format("the slowest of its {} drawn frames", game.Count()), game.Max(), "ms", AtMost(16.7));
+               whole.Mean() / bare.Mean(), "times", AtMost(1.5));
+        Report(fmt::format("the game's mean (bare SDL {:.2f} ms)", bare.Mean()), whole.Mean(), "ms");
+        Report(fmt::format("the slowest of its {} frames as played, each drawn over the last (median {:.2f} ms)",
+                           played.Count(), played.Median()),
+               played.Max(), "ms", AtMost(16.7));
     }
-    Report(fmt::format("screens that a drawn song frame paints, the background's fill and the kept copy's included, "
-                       "median (most {:.2f})",
-                       painted.Max()),
-           painted.Median(), "screens");
+    Report(
+        fmt::format("screens that a song frame as played paints, the background's fill and the kept copy's included, "
+                    "median (most {:.2f})",
+                    painted.Max()),
+        painted.Median(), "screens");
 }
 
 void MeasureSongList() {

@@ -1,3 +1,4 @@
+#include "core/scene/fade_in_out.h"
 #include "core/view/gray_ui.h"
 #include "engine/assets/atlas.h"
 #include "engine/canvas/canvas.h"
@@ -50,17 +51,23 @@ private:
     std::vector<Ref<Text>> _texts;
 };
 
-// While the player looks for the first tile (before the start and during a ready count), the counters at the top of
-// the lanes fade away, and what must be read before the start shows below the first tile. The counters keep running,
-// so that nothing waits on a paused animation.
+// While the player looks for the first tile (as the scene fades in, before the start and during a ready count), the
+// counters at the top of the lanes stay away, and what must be read before the start shows below the first tile. The
+// counters keep running, so that nothing waits on a paused animation.
 class WhileWaiting : public Component {
 public:
-    WhileWaiting(Node& hud, Node& prelude, std::vector<Ref<Node>> waits)
-        : _hud(hud.Add<CanvasGroup>(0)), _prelude(prelude), _waits(std::move(waits)) {}
+    WhileWaiting(Node& hud, Node& prelude, GameModeManager& gameMode)
+        : _hud(hud.Add<CanvasGroup>(0)),
+          _prelude(prelude),
+          _gameMode(gameMode),
+          _waits{gameMode._touchToPlay, gameMode._startReadySpine->GetNode()} {}
 
     void OnLateFrame() override {
-        const bool waiting =
-            std::ranges::any_of(_waits, [](const Ref<Node>& node) { return node && node->IsActive(); });
+        const bool waited = std::ranges::any_of(_waits, [](const Ref<Node>& node) { return node && node->IsActive(); });
+        // The song loads and the scene fades in before the first wait for a touch: counters shown then would vanish
+        // as it began.
+        _begun = _begun || (waited && _gameMode->IsLoaded() && !IsSceneInTransition());
+        const bool waiting = waited || !_begun;
         _prelude->SetActive(waiting);
         if (std::exchange(_waiting, waiting) == waiting) return;
         _fade.Kill();
@@ -72,8 +79,9 @@ public:
 private:
     Ref<CanvasGroup> _hud;
     Ref<Node> _prelude;
+    Ref<GameModeManager> _gameMode;
     std::vector<Ref<Node>> _waits;
-    bool _waiting = true;
+    bool _waiting = true, _begun = false;
     Tween _fade;
 };
 
@@ -281,8 +289,7 @@ void BuildDisplay(const SceneParts& parts) {
 
     Node& hud = Group(root, "Hud");
     Node& prelude = Group(root, "Prelude");
-    root.Add<WhileWaiting>(
-        hud, prelude, std::vector<Ref<Node>>{parts.gameMode._touchToPlay, parts.gameMode._startReadySpine->GetNode()});
+    root.Add<WhileWaiting>(hud, prelude, parts.gameMode);
     AddScores(hud, prelude, ui);
     AddGauge(hud, ui);
     ui._bonusGold = AddBonusCounter(hud, "BonusGold", "Icons/gold");

@@ -1,5 +1,7 @@
+#include "core/scene/fade_in_out.h"
 #include "core/view/gradient.h"
 #include "data/queries/music_thema_info_utility.h"
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -125,6 +127,26 @@ TEST_F(PlayDisplay, NothingCoversTheTilesThatWaitForTheStart) {
         }
         Screen::SetSize(720, 1280);
     }
+}
+
+// The scene fades in before the wait for a touch begins. Counters shown under the fade would vanish as the wait began.
+TEST_F(PlayDisplay, TheCountersStayAwayFromTheSceneFadeToTheStart) {
+    DataManager::InGameInfo.SetSelectedMusicIndex(kPianoSong, false);
+    PlayExit::ToNextSong();
+    ASSERT_TRUE(RunUntil([] { return RunningSong() && Song().IsLoaded(); }));
+    int fadeFrames = 0;
+    float mostShown = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        fadeFrames += IsSceneInTransition();
+        for (const auto& hud : FindActive("Display/Hud"))
+            mostShown = std::max(mostShown, hud->Get<CanvasGroup>()->Alpha());
+        return Song()._touchToPlay->IsActiveSelf();
+    }));
+    EXPECT_GT(fadeFrames, 5);
+    EXPECT_EQ(mostShown, 0);
+    Start();
+    RunSeconds(0.5);
+    EXPECT_EQ(FindActive("Display/Hud").front()->Get<CanvasGroup>()->Alpha(), 1);
 }
 
 // Tiles pass under the score, so its digits sit on a dark pill that fits them and keeps note glyphs from joining them.
