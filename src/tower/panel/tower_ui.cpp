@@ -113,9 +113,7 @@ void TowerUI::Init(bool isSave) {
     if (_progressCostObj) _progressCostObj->SetActive(true);
     if (_ticketBonusObj) _ticketBonusObj->SetActive(false);
 
-    const bool unlocked = IsChallengeUnlocked();
-    if (_gameModeToggleBtn) _gameModeToggleBtn->SetInteractable(unlocked);
-    if (_gameModeLockedNoticeBtn) _gameModeLockedNoticeBtn->SetActive(!unlocked);
+    const bool unlocked = ShowModeLock();
     auto& player = DataManager::PlayerInfo;
     if (GlobalValueUtility::IsMarbleMissionPlay) player.SetCurrGameMode(player.PreGameMode);
     _curGameMode = player.CurrGameMode;
@@ -137,6 +135,15 @@ void TowerUI::RefreshLocks() {
     for (const auto& lock : lockUIList) {
         if (lock) lock->Refresh();
     }
+    // The lesson that opens the challenge says so as it ends: the switch must open with it.
+    ShowModeLock();
+}
+
+bool TowerUI::ShowModeLock() {
+    const bool unlocked = IsChallengeUnlocked();
+    if (_gameModeToggleBtn) _gameModeToggleBtn->SetInteractable(unlocked);
+    if (_gameModeLockedNoticeBtn) _gameModeLockedNoticeBtn->SetActive(!unlocked);
+    return unlocked;
 }
 
 void TowerUI::ReadVipStatus() {
@@ -252,9 +259,7 @@ bool TowerUI::IsMenuSliding() const {
 }
 
 void TowerUI::SetGameModeChange(GameModeType gamemode) {
-    const bool unlocked = IsChallengeUnlocked();
-    if (_gameModeToggleBtn) _gameModeToggleBtn->SetInteractable(unlocked);
-    if (_gameModeLockedNoticeBtn) _gameModeLockedNoticeBtn->SetActive(!unlocked);
+    ShowModeLock();
     if (gamemode == GameModeType::ClearMode || gamemode == GameModeType::ChallengeMode) {
         _curGameMode = gamemode;
         ShowToggle(_gameModeToggleSpine, gamemode == GameModeType::ChallengeMode);

@@ -197,6 +197,8 @@ private:
     void ReadVipStatus();
     void SetTowerCreateCost();
     bool IsFloorDone() const;
+    // Opens or locks the mode switch as the tutorial stands; returns whether it is open.
+    bool ShowModeLock();
     void SlideSheetIn(Action<> done);
     void OnSheetIn();
     void ShowSheetFor(const std::shared_ptr<Atlas>& atlas);
