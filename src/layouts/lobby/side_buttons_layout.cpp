@@ -1,5 +1,7 @@
 #include "layouts/lobby/side_buttons_layout.h"
 
+#include "core/view/fit_column.h"
+#include "core/view/fit_room.h"
 #include "engine/assets/atlas.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
@@ -19,10 +21,33 @@ namespace {
 using namespace kit;
 
 const Place kSlot = At({0, 0}, kSideTile);
+// A tile's word, in the band along its bottom.
+constexpr float kWordRoom = 48;
+// Room that the column gives up on a short screen before its tiles grow shorter.
+constexpr float kColumnTop = 30, kLeastColumnTop = 8, kLeastSpacing = 4, kBelowColumn = 6;
+
+// What a tile shows above its word, laid out for a tile of full height and drawn smaller in a shorter one.
+Node& Art(Node& face, float word = kWordRoom) {
+    Node& area = Group(face, "Art", Fill(0, 0, 0, word));
+    auto& fit = area.Add<FitRoom>();
+    fit._contentHeight = kSideTile.y - word;
+    Node& art = Group(area, "Fit", Fill());
+    fit._targets = {art};
+    return art;
+}
+
+// A tile's own picture, moved in with the rest of what it shows above its word.
+void PictureIntoArt(Node& tile) {
+    const Ref<Node> face = tile.Find("Face");
+    const Ref<Node> icon = face ? face->Find("Icon") : Ref<Node>();
+    if (!icon) return;
+    icon->SetParent(Art(*face), Keep::Local);
+    Fill(12, 14, 12, 50 - kWordRoom).ApplyTo(*icon);
+}
 
 // High in the tile, clear of its label; only a soft glow reaches beyond its box.
 SkeletonGraphic& Figure(Node& face, std::string_view skeleton) {
-    return Group(face, "Figure", At(Align::Top, {0, -42}, {100, 76})).Add<SkeletonGraphic>(skeleton);
+    return Group(Art(face), "Figure", At(Align::Top, {0, -42}, {100, 76})).Add<SkeletonGraphic>(skeleton);
 }
 
 SkeletonGraphic& AttentionBadge(Node& button, std::string name = "Badge") {
@@ -55,7 +80,7 @@ void AddOffers(Node& column, LobbyScene& lobby) {
     // Shown only to a lifetime VIP, whose crown tells what it brings.
     const ButtonParts vip = Pressable(column, "VipBadge", kSlot, Bind(lobby, &LobbyScene::OnClickVipInfo));
     auto& crown = vip.node.Add<OldVIPButton>();
-    crown._vipSpine = vip.face.Add<SkeletonGraphic>("Lobby/VipCrown");
+    crown._vipSpine = Group(Art(vip.face, 0), "Crown", Fill()).Add<SkeletonGraphic>("Lobby/VipCrown");
     lobby._oldVipButton = crown;
     vip.node.SetActive(false);
     ForTutorial(vip.node);
@@ -96,6 +121,7 @@ void AddNotices(Node& column, LobbyScene& lobby) {
                                              self.OnOpenScreenShotShare();
                                              self.OpenSharePop();
                                          }));
+    PictureIntoArt(share.node);
     lobby._shareNotice = AttentionBadge(share.node);
     ForTutorial(share.node);
 
@@ -180,8 +206,15 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
 } // namespace
 
 void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
-    Node& column = Column(sideButtons, "BoostButtons", Fill(kSideMargin, 30, 0, 0), kSideSpacing);
+    Node& column = Column(sideButtons, "BoostButtons", Fill(kSideMargin, 0, 0, 0), kSideSpacing);
     column.Get<VerticalLayout>()->alignment = Align::TopLeft;
+    // A player may have more of these at once than a short screen holds at full size above the tower panel.
+    auto& fit = column.Add<FitColumn>();
+    fit._gap = kSideSpacing;
+    fit._minGap = kLeastSpacing;
+    fit._top = kColumnTop;
+    fit._minTop = kLeastColumnTop;
+    fit._bottom = kBelowColumn;
     // The missions' buttons head the column, so that the ones below move up when one is hidden.
     int first = 0;
     for (const char* name : {"Missions", "MarbleBoard"}) {
@@ -189,6 +222,7 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
             button->SetParent(column, Keep::Local);
             button->SetSizeDelta(kSideTile);
             button->SetSiblingIndex(first++);
+            PictureIntoArt(*button);
         }
     }
     // The collection book, where the recipes of placed objects fly to.
@@ -196,6 +230,7 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
                                  Bind(lobby, &LobbyScene::OnOpenCollectionPop));
     // The book's atlas goes with the book.
     book.icon->SetSprite(CopySprite("Collection/book"));
+    PictureIntoArt(book.node);
     ForTutorial(book.node);
     book.node.SetSiblingIndex(first);
     lobby._collectionNotice = AttentionBadge(book.node);

@@ -1,9 +1,14 @@
 #include "core/app/game_manager.h"
 #include "core/scene/popups.h"
 #include "core/scene/scene_controll_manager.h"
+#include "data/save/off_line_data_manager.h"
+#include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/selectable.h"
+#include "engine/canvas/survey.h"
 #include "engine/canvas/text.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
 #include "lobby/buttons/offer_buttons.h"
@@ -85,6 +90,44 @@ TEST(LobbySides, StandClearOfTheTowerOnEveryScreen) {
             }
         }
         EXPECT_GE(tiles, 8);
+    }
+    Screen::SetSize(720, 1280);
+}
+
+// The most that a player has beside the tower at once: a lifetime VIP an hour into the starter bundle, whose café
+// stands whole and whose five songs are played, at noon, with the day's free gift, both boosts to take and the café's
+// secret song. On every screen each tile stands wholly between the top bar and the tower panel, and a touch on its
+// middle presses it.
+TEST(LobbySides, TheFullestColumnsStayBetweenTheTopBarAndThePanel) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/lobby_full_column.json").value()));
+    StartInOpenLobby();
+    const Node& lobby = LobbyScene::Current()->GetNode();
+    const Ref<Node> bar = FindShown("CommonTopUIGroup/SafeArea/TopBar"), panel = FindShown("BottomPanel");
+    ASSERT_TRUE(bar && panel);
+    std::vector<std::string> left;
+    for (const Node& tile : lobby.FindDescendant("BoostButtons")->Children()) {
+        if (tile.IsActive()) left.push_back(tile.Name());
+    }
+    EXPECT_THAT(left, testing::ElementsAre("Missions", "MarbleBoard", "Book", "TicketBoost", "AngelWing", "VipBadge",
+                                           "Share", "FreeGift", "SecretSong"));
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::SetSize(width, height);
+        RunSeconds(0.2);
+        const float top = ScreenRectOf(*bar).Min().y, bottom = ScreenRectOf(*panel).Max().y;
+        for (const char* column : {"BoostButtons", "RewardButtons"}) {
+            for (const Node& tile : lobby.FindDescendant(column)->Children()) {
+                if (!tile.IsActive()) continue;
+                const Rect rect = ScreenRectOf(tile);
+                EXPECT_GE(rect.Min().y, bottom) << tile.Path() << " runs under the panel";
+                EXPECT_LE(rect.Max().y, top) << tile.Path() << " runs under the top bar";
+                EXPECT_TRUE(rect.Min().x >= 0 && rect.Max().x <= float(width)) << tile.Path();
+                if (!tile.Get<Selectable>()) continue; // the round buttons' cell
+                EXPECT_GE(rect.height, 80.f) << tile.Path();
+                EXPECT_EQ(EventSystem::PressTargetAt(rect.Center()).Get(), &tile) << tile.Path();
+            }
+        }
     }
     Screen::SetSize(720, 1280);
 }
