@@ -65,9 +65,12 @@ PlayDataResult LobbyPlayDataProc::AdFreeRuby() {
     return result;
 }
 
+// The saucer caught: its rubies and the day's count of catches together.
 PlayDataResult LobbyPlayDataProc::LobbyRewardRuby() {
-    player.AddRuby(KeyValueInfoUtility::GetValue<int>("UFO_BONUS_RUBY"));
-    return SaveAndBroadcast(LOBBY::LOBBY_AD_REWARD);
+    Trade trade(LOBBY::LOBBY_AD_REWARD);
+    trade.Write([] { DataManager::MissionInfo.AddCatchUFOCount(); });
+    trade.Give(RewardType::Ruby, KeyValueInfoUtility::GetValue<int>("UFO_BONUS_RUBY"));
+    return trade.Make();
 }
 
 PlayDataResult LobbyPlayDataProc::ShareReward() {

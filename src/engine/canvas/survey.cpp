@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_arrival.h"
 
 namespace engine {
 
@@ -62,6 +63,13 @@ struct TouchArea {
     Rect screenRect;
 };
 
+bool IsAtRest(const Node& node) {
+    for (Ref<const Node> step = node; step; step = step->Parent()) {
+        if (IsArriving(*step)) return false;
+    }
+    return true;
+}
+
 std::vector<TouchArea> TouchAreas() {
     std::vector<TouchArea> areas;
     for (const StageItem& item : Stage::Items()) {
@@ -105,6 +113,8 @@ std::vector<Pressable> PressableNodes() {
         const auto known = [&target](const Pressable& pressable) { return pressable.node == target; };
         if (!target || std::any_of(found.begin(), found.end(), known)) continue;
         if (const auto control = target->Get<Selectable>(); control && !control->IsInteractable()) continue;
+        // By the time a touch comes, a control still sliding or fading in is somewhere else, or looks otherwise.
+        if (!IsAtRest(*target)) continue;
         const auto reaches = [&target](Vec2 point) { return EventSystem::PressTargetAt(point) == target; };
         if (const auto point = Probe(area.screenRect, reaches)) found.push_back({target, *point});
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/time.h"
+#include "engine/tween/tween_arrival.h"
 
 namespace engine {
 
@@ -327,14 +328,26 @@ void Tween::KillAllOf(Ref<Object> target) {
     });
 }
 
-bool Tween::IsMoving(const Object& target) {
+namespace {
+
+bool AnyUnderWay(const Object& target, bool endless) {
     bool moving = false;
     ForEachTween([&](TweenState& tween) {
-        if (moving || tween.paused || tween.finished) return;
+        if (moving || tween.paused || tween.finished || (!endless && tween.IsEndless())) return;
         const auto component = tween.target.As<Component>();
         moving = tween.target.Get() == &target || (component && &component->GetNode() == &target);
     });
     return moving;
+}
+
+} // namespace
+
+bool Tween::IsMoving(const Object& target) {
+    return AnyUnderWay(target, true);
+}
+
+bool IsArriving(const Object& target) {
+    return AnyUnderWay(target, false);
 }
 
 void Tween::KillAll() {

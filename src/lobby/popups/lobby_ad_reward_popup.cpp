@@ -62,7 +62,7 @@ void LobbyAdRewardPopup::Open(Action<> onCloseCallback) {
     _closeTween.Kill();
     _ufoTween =
         Tween::Value(0, float(_wayPointsVector.size() - 1), _duration, Bind(this, &LobbyAdRewardPopup::MoveAlong))
-            .OnComplete(Bind(this, [](LobbyAdRewardPopup& self) { self.Close(false); }));
+            .OnComplete(Bind(this, [](LobbyAdRewardPopup& self) { self.Close(); }));
 }
 
 void LobbyAdRewardPopup::MoveAlong(float progress) {
@@ -91,7 +91,7 @@ void LobbyAdRewardPopup::OnClickUFO() {
     if (!ads.IsValidAd(kVideo)) {
         ads.ShowErrorMsg(kVideo);
         _oneTimeClickCheck = false;
-        Close(false);
+        Close();
         return;
     }
     ads.ShowAd(kVideo, RewardAdType::LobbyReward, {}, Bind(this, &LobbyAdRewardPopup::OnAdClosed),
@@ -118,18 +118,21 @@ void LobbyAdRewardPopup::OnFrame() {
     if (result && result->_rewardResult && result->_adType == RewardAdType::LobbyReward) StartTask(StartGoodsGet());
 }
 
+// Paid before anything shows it; the rubies fly to a count that holds them.
 Routine LobbyAdRewardPopup::StartGoodsGet() {
+    if (PlayDataManager::LobbyProc().LobbyRewardRuby() != PlayDataResult::Success) {
+        Close();
+        co_return;
+    }
     co_await WaitSecond::Get(0.2f);
-    DataManager::MissionInfo.AddCatchUFOCount();
     const auto goods = GoodsGetManager::Instance();
     goods->SetGoodsGetAnimation(GoodsType::Ruby, _target->Position(), _rewardValue, true, true, true);
-    goods->StartGoodsGetAnimation(0, Bind(this, [](LobbyAdRewardPopup& self) { self.Close(true); }));
+    goods->StartGoodsGetAnimation(0, Bind(this, [](LobbyAdRewardPopup& self) { self.Close(); }));
 }
 
-void LobbyAdRewardPopup::Close(bool isAD) {
+void LobbyAdRewardPopup::Close() {
     if (!_isFlying || std::exchange(_isClosing, true)) return;
     if (auto closed = std::exchange(_onCloseCallback, {})) closed();
-    if (isAD) PlayDataManager::LobbyProc().LobbyRewardRuby();
     auto& sound = SoundManager::Instance();
     sound.ClearAudioSource(sound.EffectSoundLoop());
     sound.Play(FXSound::UFODisappear);

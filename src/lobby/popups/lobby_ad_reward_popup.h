@@ -24,7 +24,7 @@ public:
     void Open(Action<> onCloseCallback = {});
     void OnClickUFO();
     // Leaves without a reward.
-    void ClosePopUp(bool isUnconditional) override { Close(false); }
+    void ClosePopUp(bool isUnconditional) override { Close(); }
     bool IsFlying() const { return _isFlying; }
 
     void OnFrame() override;
@@ -42,7 +42,8 @@ private:
     void OnAdClosed(bool success, ADManager::RewardAdType type);
     void OnAdError();
     Routine StartGoodsGet();
-    void Close(bool isAD);
+    // Without paying: a caught saucer is paid before its rubies fly.
+    void Close();
     void Leave();
 
     std::vector<Vec2> _wayPointsVector;

@@ -166,8 +166,9 @@ void ChallengeMissionScrollController::OnGetChallengeRewardEvent() {
     }
     if (claim.Make() != PlayDataResult::Success) return ClearGuard();
     if (hasGroup) AnalyticsManager::Instance().LogEvent(fmt::format("Challenge_Mission_Reward_GroupIdx_{}", order));
-    _groupBtnSpine->SetActive(false);
-    _completeSpine->SetActive(true);
+    // The panel shows the set taken at once; its stamp and the flight follow.
+    ChallengeMissionInfoUpdate();
+    RefreshLobbyBadges();
     SoundManagerEntryExtension::Play(FXSound::MissionComplete);
     SpineUtility::SetAnimation(
         _completeSpine, 0, "Intro", false,
@@ -325,10 +326,11 @@ void ChallengeMissionItem::Claim() {
     });
     if (claim.Make() != PlayDataResult::Success) return ClearGuard();
     AnalyticsManager::Instance().LogEvent(fmt::format("Challenge_Mission_Reward_Lv_{}", level));
-    FlyMissionReward(type, amount, GetNode().Position(), RewardType::EnduranceItem, [] {
-        if (const auto tab = ChallengeMissionScrollController::Instance()) tab->LoadData();
-        RefreshLobbyBadges();
-    });
+    // Drawn afresh at once: the flight only shows the claim.
+    const Vec3 from = GetNode().Position();
+    if (const auto tab = ChallengeMissionScrollController::Instance()) tab->LoadData();
+    RefreshLobbyBadges();
+    FlyMissionReward(type, amount, from, RewardType::EnduranceItem, {});
 }
 
 void ChallengeMissionItem::PlayMusic() {

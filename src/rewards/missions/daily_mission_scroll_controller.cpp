@@ -375,11 +375,13 @@ void DailyMissionItem::TakeReward() {
         PlayDataManager::LobbyProc().MissionReward(type, amount);
     });
     if (claim.Make() != PlayDataResult::Success) return ClearGuard();
-    FlyMissionReward(type, amount, GetNode().Position(), RewardType::TicketBoost, [] {
-        if (const auto list = DailyMissionScrollController::Instance()) list->LoadData();
-        AnalyticsManager::Instance().LogEvent(
-            fmt::format("Today_Mission_Reward_{}", Missions().DailyMissionInfo.GetCompleteCount()));
-    });
+    AnalyticsManager::Instance().LogEvent(
+        fmt::format("Today_Mission_Reward_{}", Missions().DailyMissionInfo.GetCompleteCount()));
+    // The list is drawn afresh now, so the row and the day's stamp show the claim while its goods fly; the redraw
+    // may give this cell another mission, so the flight leaves from where it was tapped.
+    const Vec3 from = GetNode().Position();
+    if (const auto list = DailyMissionScrollController::Instance()) list->LoadData();
+    FlyMissionReward(type, amount, from, RewardType::TicketBoost, {});
 }
 
 void DailyMissionItem::PlayMusic() {

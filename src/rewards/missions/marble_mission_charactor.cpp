@@ -186,15 +186,15 @@ void MarbleMissionCharactor::MarbleResult(Ref<MarbleMissionItem> cell, bool isWa
     if (event != MarbleEventType::Portal) SetCharactorAnimation(MarbleCharactorAniState::Idle, _isUpperPostion, true);
 }
 
-// The ticket flies to a count that already holds it; then the fresh board shows under the piece. The new song's
-// instrument waits for the walk's end, where no hop cuts its change short.
+// The fresh board shows under the piece as it passes the start, and the ticket flies to a count that already holds
+// it. The new song's instrument waits for the walk's end, where no hop cuts its change short.
 Routine MarbleMissionCharactor::GrantStart(std::shared_ptr<const MarbleRoll> roll) {
     const auto board = Board();
     const Vec3 from = board ? board->GetNode().Position() : GetNode().Position();
+    if (board) board->ShowFreshBoard(roll->freshBoard);
     const auto landed = Flag();
     FlyMissionReward(RewardType::GolenTicket, 1, from, RewardType::GolenTicket, Raise(landed));
     co_await Wait::Until([landed] { return *landed; });
-    if (const auto shown = Board()) shown->ShowFreshBoard(roll->freshBoard);
     if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
 }
 

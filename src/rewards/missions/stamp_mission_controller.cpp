@@ -96,14 +96,19 @@ void StampMissionItem::OnClickGetReward() {
     const auto type = RewardType(_missionRewardData->RewardType);
     const int amount = _missionRewardData->RewardValue;
     // The slot is stamped with its goods at the tap; the stamp and the flight show it.
+    const auto tab = StampMissionController::Instance();
+    const int slots = tab ? tab->SlotCount() : 0;
     Trade stamp;
     stamp
         .Require(!Missions().StampRewardInfo.GetStampRewardInfo(index) && StampedCount() < Missions().StampMissionCount)
-        .Write([index] { Missions().StampRewardInfo.SetStampRewardInfo(index); })
+        .Write([index, slots] {
+            Missions().StampRewardInfo.SetStampRewardInfo(index);
+            if (slots > 0 && StampedCount() >= slots) Missions().SetStampComplete(true);
+        })
         .Write([type, amount] { PlayDataManager::LobbyProc().MissionReward(type, amount); });
     if (stamp.Make() != PlayDataResult::Success) return;
-    if (const auto tab = StampMissionController::Instance()) tab->SetBlock(true);
     _oneTimeCheck = true;
+    if (tab) tab->ShowStamped(*this);
     _btnSpine->SetActive(false);
     _completeSpine->SetActive(true);
     SoundManagerEntryExtension::Play(FXSound::Stamp);
@@ -123,7 +128,6 @@ void StampMissionItem::Stamped() {
     const int amount = _missionRewardData->RewardValue;
     FlyMissionReward(type, amount, GetNode().Position(), RewardType::TicketBoost, [] {
         if (const auto tab = StampMissionController::Instance()) {
-            tab->LoadData();
             tab->SetBlock(false);
             tab->SetIsAction(true);
         }
@@ -137,19 +141,43 @@ void StampMissionController::Init() {
     _stampThemaObj = {};
     _stampCollectionImg->SetSprite(nullptr);
     _stampCollectionImg->SetActive(false);
-    for (const auto& node : {_prevBtnObj, _defaultRewardBtnObj, _completeBtnObj, _completeCheckObj, _completeBlockObj,
-                             _blockObj, _tooltipObj}) {
-        node->SetActive(false);
-    }
-    _btnSpine->SetActive(false);
-    _completeSpine->SetActive(false);
-    for (const auto& text : {_btnTxt, _tooltipTxt, _defaultRewardCount}) text->SetText("");
-    _curMissionState = MissionState::None;
+    _blockObj->SetActive(false);
+    _defaultRewardCount->SetText("");
+    ResetPanel();
     _isDefaultReward = _oneTimeCheck = false;
     _curStampMission = nullptr;
     _stampTitleTxt->SetLanguage("MISSION_STAMP_TITLE");
     _stampTipTxt->SetLanguage("MISSION_STAMP_TXT");
+}
+
+void StampMissionController::ResetPanel() {
+    for (const auto& node :
+         {_prevBtnObj, _defaultRewardBtnObj, _completeBtnObj, _completeCheckObj, _completeBlockObj, _tooltipObj}) {
+        node->SetActive(false);
+    }
+    _btnSpine->SetActive(false);
+    _completeSpine->SetActive(false);
+    for (const auto& text : {_btnTxt, _tooltipTxt}) text->SetText("");
+    _curMissionState = MissionState::None;
     _btnTxt->SetLanguage("BUTTON_PREVIEW");
+}
+
+int StampMissionController::SlotCount() const {
+    return _curStampMission ? int(_curStampMission->Rewards.size()) : 0;
+}
+
+// A slot just stamped: the board's count and the other slots follow at once, while the slot's own stamp plays.
+void StampMissionController::ShowStamped(const StampMissionItem& stamped) {
+    if (!_curStampMission) return;
+    SetBlock(true);
+    ResetPanel();
+    SetState(StampedCount(), SlotCount());
+    if (!_curThemaItem) return;
+    const auto& rewards = _curStampMission->Rewards;
+    const auto& slots = _curThemaItem->_stampMissionItemList;
+    for (std::size_t i = 0; i < slots.size() && i < rewards.size(); ++i) {
+        if (slots[i].Get() != &stamped) slots[i]->SetMissionItem(rewards[i]);
+    }
 }
 
 void StampMissionController::Release() {
@@ -193,8 +221,14 @@ void StampMissionController::SetState(int stamped, int slots) {
     } else {
         _curMissionState = missions.StampMissionComplete ? MissionState::CompleteWait : MissionState::Progress;
     }
+    ShowPanel(_curMissionState, stamped, slots);
+}
+
+void StampMissionController::ShowPanel(MissionState state, int stamped, int slots) {
+    const auto& missions = Missions();
+    _curMissionState = state;
     const std::string progress = fmt::format("{}/{}", stamped, slots);
-    switch (_curMissionState) {
+    switch (state) {
         case MissionState::Complete:
             _stampProgressImg->SetColor(_stampCompleteColor);
             _stampProgressImg->SetFillAmount(1);
@@ -252,7 +286,9 @@ void StampMissionController::OnClickStampEvent() {
             return PreviewReward();
         case MissionState::CompleteWait:
             if (!TakeBoardReward()) break;
-            _btnSpine->SetActive(false);
+            // The board reads as taken while its stamp and its prize play.
+            ResetPanel();
+            ShowPanel(MissionState::Complete, SlotCount(), SlotCount());
             _completeSpine->SetActive(true);
             SoundManagerEntryExtension::Play(FXSound::MissionComplete);
             SpineUtility::SetAnimation(_completeSpine, 0, "Intro", false,

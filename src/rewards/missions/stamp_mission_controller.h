@@ -65,6 +65,8 @@ public:
     void Init();
     void OnClickStampEvent();
     void SetBlock(bool flag);
+    int SlotCount() const;
+    void ShowStamped(const StampMissionItem& stamped);
     bool IsAction() const { return _isAction; }
     void SetIsAction(bool value) { _isAction = value; }
     MissionState State() const { return _curMissionState; }
@@ -81,6 +83,8 @@ public:
 
 private:
     void SetState(int stamped, int slots);
+    void ShowPanel(MissionState state, int stamped, int slots);
+    void ResetPanel();
     void PlaceTemplate();
     void PreviewReward();
     bool TakeBoardReward();

@@ -314,6 +314,33 @@ TEST_F(ControlsTest, TheSurveyListsOnlyWhatAPlayerCanReach) {
     EXPECT_THAT(VisibleTexts(), ElementsAre(testing::Field(&VisibleText::text, "OK")));
 }
 
+// A place listed for a control on its way in is stale by the time a touch comes; a tap on it where it is drawn
+// still counts.
+TEST_F(ControlsTest, TheSurveyListsAControlOnceItHasSlidOrFadedInWhileATapTakesItWhereItIsDrawn) {
+    Node& drawer = Box(root, "Drawer", {720, 300}, {0, -700});
+    Node& next = NewButton(drawer, "Next", {300, 120}).GetNode();
+    Node& close = NewButton(root, "Close", {100, 100}, {0, 400}).GetNode();
+    close.Get<Image>()->SetAlpha(0);
+    Tween::MoveAnchored(drawer, {0, -400}, 0.3f).Ease(Ease::OutCubic);
+    Tween::Alpha(close.Get<Image>(), 1.f, 0.2f).Delay(1);
+    Tween::Scale(next, 1.05f, 0.4f).Loops(-1, LoopType::Yoyo);
+    const auto listed = [] {
+        std::vector<std::string> names;
+        for (const Pressable& pressable : PressableNodes()) names.push_back(pressable.node->Name());
+        return names;
+    };
+
+    test::RunFrames(3);
+    EXPECT_THAT(listed(), testing::IsEmpty());
+    Tap((*FindTouchPoint(next) - Screen::Size() / 2.f) / Screen::CanvasScale());
+    EXPECT_THAT(log, ElementsAre("Next"));
+
+    test::RunSeconds(0.4);
+    EXPECT_THAT(listed(), ElementsAre("Next"));
+    test::RunSeconds(1);
+    EXPECT_THAT(listed(), ElementsAre("Next", "Close"));
+}
+
 TEST_F(ControlsTest, TheSurveyFindsByPathTailPrefersWhatATapReachesAndKnowsWhatHasSettled) {
     auto& hidden = NewButton(root, "Row", {300, 100}, {0, 300});
     hidden.GetNode().AddChild("Play");
