@@ -16,17 +16,16 @@ namespace {
 using enum MessageBoxType;
 
 struct Captions {
-    Ref<Text> MessageBox::*mainLabel;
     std::string_view mainKey, cancelKey;
 };
 
 // In the order of `BtnStringType`.
 constexpr std::array<Captions, 5> kCaptions{{
-    {&MessageBox::_confirmText, "CONFIRM", "CANCEL"},
-    {&MessageBox::_confirmText, "YES", "NO"},
-    {&MessageBox::_adText, "BUTTON_GET", "NO"},
-    {&MessageBox::_confirmText, "BUTTON_TICKETBOOST_ENABLE", "BUTTON_TICKETBOOST_NEXTENABLE"},
-    {&MessageBox::_adText, "BUTTON_DOUBLE_REWARD", "BUTTON_GET_REWARD"},
+    {"CONFIRM", "CANCEL"},
+    {"YES", "NO"},
+    {"BUTTON_GET", "NO"},
+    {"BUTTON_TICKETBOOST_ENABLE", "BUTTON_TICKETBOOST_NEXTENABLE"},
+    {"BUTTON_DOUBLE_REWARD", "BUTTON_GET_REWARD"},
 }};
 
 bool PlaysAd(MessageBoxType type) {
@@ -97,7 +96,7 @@ void MessageBox::StartMessageBox() {
     AddPopUpIInterface();
     _tween = TweenAnimationUtility::OpenPopUpTween(_messageGroup, _backdrop, popUpAlphaValue);
     ShowGroups(*_current);
-    ShowCaptions(_current->BtnstringType);
+    ShowCaptions(_current->Type, _current->BtnstringType);
     _messageText->SetText(_current->Msg);
 }
 
@@ -112,11 +111,12 @@ void MessageBox::ShowGroups(const MessageInfo& message) {
     if (type == Type_SecetMusic && message.Musicinfo) _secret.Show(*message.Musicinfo);
 }
 
-void MessageBox::ShowCaptions(BtnStringType type) {
+// The captions follow the question; the main button is the video's only when the box plays one.
+void MessageBox::ShowCaptions(MessageBoxType box, BtnStringType type) {
     _titleText->SetText(LanguageUtility::GetDescription("COMMON_NOTICE"));
     if (std::size_t(type) >= kCaptions.size()) return;
     const Captions& captions = kCaptions[std::size_t(type)];
-    (this->*captions.mainLabel)->SetText(LanguageUtility::GetDescription(captions.mainKey));
+    (PlaysAd(box) ? _adText : _confirmText)->SetText(LanguageUtility::GetDescription(captions.mainKey));
     _cancelText->SetText(LanguageUtility::GetDescription(captions.cancelKey));
 }
 

@@ -70,7 +70,7 @@ public:
 private:
     void StartMessageBox();
     void ShowGroups(const MessageInfo& message);
-    void ShowCaptions(BtnStringType type);
+    void ShowCaptions(MessageBoxType box, BtnStringType type);
     void Answer(Action<> MessageInfo::*callback);
     void EndMessageBox();
     void OnClosed();

@@ -52,9 +52,10 @@ void AddSingleResult(YaroGachaPanel& panel, Node& root) {
     panel.oneSetBtn = Button(one, "Take", "YARO_TAKE", Tone::Mint, At({-150, -260}, {260, 100}),
                              Bind(panel, &YaroGachaPanel::OneShowResultPanel))
                           .button;
-    panel.oneAdsBtn = Button(one, "Double", "YARO_DOUBLE", Tone::Sky, At({150, -260}, {260, 100}),
-                             Bind(panel, &YaroGachaPanel::OneAdsDouble), "Kit/video")
-                          .button;
+    const auto double_ = Button(one, "Double", "YARO_DOUBLE", Tone::Sky, At({150, -260}, {260, 100}),
+                                Bind(panel, &YaroGachaPanel::OneAdsDouble), "Kit/video");
+    ForVideo(*double_.icon);
+    panel.oneAdsBtn = double_.button;
 }
 
 void AddTenResult(YaroGachaPanel& panel, Node& root) {
@@ -78,9 +79,10 @@ void AddTenResult(YaroGachaPanel& panel, Node& root) {
     panel.tenSetBtn = Button(ten, "TakeAll", "YARO_TAKE", Tone::Mint, At({-150, -260}, {260, 100}),
                              Bind(panel, &YaroGachaPanel::TenShowResultPanel))
                           .button;
-    panel.tenAdsBtn = Button(ten, "DoubleAll", "YARO_DOUBLE", Tone::Sky, At({150, -260}, {260, 100}),
-                             Bind(panel, &YaroGachaPanel::TenAdsDouble), "Kit/video")
-                          .button;
+    const auto doubleAll = Button(ten, "DoubleAll", "YARO_DOUBLE", Tone::Sky, At({150, -260}, {260, 100}),
+                                  Bind(panel, &YaroGachaPanel::TenAdsDouble), "Kit/video");
+    ForVideo(*doubleAll.icon);
+    panel.tenAdsBtn = doubleAll.button;
 }
 
 // ---- the small panels ----
@@ -171,9 +173,10 @@ Node& AddCardDrawRow(NodeArg row) {
                              Bind(store, &YaroGachaStoreManager::FreeOneGacha));
     store.oneGachaBtn = free.button;
     store.oneTimeText = Value(card, "FreeWait", At(Align::TopLeft, {300, -128}, {190, 32}), kCaption.Sized(24));
-    store.tenGachaBtn = Button(card, "TenDraw", "YARO_TEN_DRAW", Tone::Sky, At(Align::TopLeft, {502, -62}, {196, 92}),
-                               Bind(store, &YaroGachaStoreManager::AdsTenGacha), "Kit/video")
-                            .button;
+    const auto ten = Button(card, "TenDraw", "YARO_TEN_DRAW", Tone::Sky, At(Align::TopLeft, {502, -62}, {196, 92}),
+                            Bind(store, &YaroGachaStoreManager::AdsTenGacha), "Kit/video");
+    ForVideo(*ten.icon);
+    store.tenGachaBtn = ten.button;
     const auto removeAds =
         Button(card, "RemoveAds", "YARO_REMOVE_ADS", Tone::Violet, At(Align::BottomLeft, {420, 56}, {330, 84}),
                Bind(store, &YaroGachaStoreManager::RemoveAds));

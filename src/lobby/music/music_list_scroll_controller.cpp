@@ -56,10 +56,11 @@ void MusicListScrollController::SetStarInfo() {
     const eStageType type = _isSpecial ? eStageType::Special : eStageType::Stage;
     const int clear = player.GetStarCountByType(type), challenge = player.GetChallengeStarCountByType(type);
     const int total = MusicInfoUtility::TotalStarCount(type);
-    const std::string earned = player.CurrGameMode == GameModeType::ClearMode ? Colored(clear, _clearColor)
-                                                                              : Colored(challenge, _challengeColor);
-    _starValueTxt->SetText(
-        LanguageUtility::GetDescriptionFormat("LOBBY_STARCOUNT_TXT", earned, total, clear + challenge, 2 * total));
+    // The challenge mode's stars are drawn as crowns, and named so.
+    const bool clearMode = player.CurrGameMode == GameModeType::ClearMode;
+    const std::string earned = clearMode ? Colored(clear, _clearColor) : Colored(challenge, _challengeColor);
+    _starValueTxt->SetText(LanguageUtility::GetDescriptionFormat(
+        clearMode ? "LOBBY_STARCOUNT_TXT" : "LOBBY_CROWNCOUNT_TXT", earned, total, clear + challenge, 2 * total));
 }
 
 void MusicListScrollController::OnGameModeChange() {

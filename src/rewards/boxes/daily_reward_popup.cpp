@@ -14,8 +14,8 @@
 #include "engine/canvas/text.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/scene/lobby_scene.h"
+#include "services/ads/ad_manager.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/channel/nib_sdk_manager.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/popup/tween_animation_utility.h"
 #include "ui/util/spine_utility.h"
@@ -162,16 +162,12 @@ void DailyRewardPopup::OnGetReward() {
 
 void DailyRewardPopup::ClickedDoubleReward() {
     if (!_isOpen || _oneTimeClick || _isGetReward) return;
-    // The VIP's promise: rewards without videos. Their double is their only way to take the gift.
-    if (!DataManager::PlayerInfo.NeedsVideo()) {
-        _doubleReward = true;
-        return Claim();
-    }
-    NibSDKManager::Instance().ShowReward(Bind(this, [](DailyRewardPopup& self) {
-        if (self._oneTimeClick || self._isGetReward) return;
-        self._doubleReward = true;
-        self.Claim();
-    }));
+    // A VIP's double is paid at once, with no video: it is their only way to take the gift.
+    ADManager::Instance().ShowAdThen(ADManager::RewardAdType::DoubleDailyReward, Bind(this, [](DailyRewardPopup& self) {
+                                         if (self._oneTimeClick || self._isGetReward) return;
+                                         self._doubleReward = true;
+                                         self.Claim();
+                                     }));
 }
 
 void DailyRewardPopup::Claim() {

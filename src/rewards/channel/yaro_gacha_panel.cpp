@@ -8,7 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "rewards/channel/yaro_static_manager.h"
-#include "services/channel/nib_sdk_manager.h"
+#include "services/ads/ad_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/widgets/common_button.h"
 
@@ -29,10 +29,9 @@ void Enable(const Ref<CommonButton>& button, bool enabled) {
     if (button) button->SetInteractable(enabled);
 }
 
-// Without the channel's own video, or once its adverts are removed, a double is given at once.
+// Once the adverts are removed, or for a VIP, a double is given at once.
 void WithVideo(Action<> reward) {
-    if (YaroStaticManager::HasRemovedAds()) return reward();
-    NibSDK::NibSDKManager::Instance().ShowReward(std::move(reward));
+    ADManager::Instance().ShowAdThen(ADManager::RewardAdType::None, std::move(reward));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "rewards/channel/card_drawing_system.h"
 #include "rewards/channel/yaro_gacha_panel.h"
 #include "rewards/channel/yaro_static_manager.h"
-#include "services/channel/nib_sdk_manager.h"
+#include "services/ads/ad_manager.h"
 #include "ui/widgets/common_button.h"
 
 namespace KVRT {
@@ -85,8 +85,8 @@ void YaroGachaStoreManager::DrawOne(Ref<YaroGachaPanel> panel) {
 }
 
 void YaroGachaStoreManager::AdsTenGacha() {
-    if (YaroStaticManager::HasRemovedAds()) return TenGachaCallBack();
-    NibSDK::NibSDKManager::Instance().ShowReward(Bind(this, &YaroGachaStoreManager::TenGachaCallBack));
+    ADManager::Instance().ShowAdThen(ADManager::RewardAdType::None,
+                                     Bind(this, &YaroGachaStoreManager::TenGachaCallBack));
 }
 
 // The video watched pays for ten cards, counted and credited in one trade.

@@ -215,11 +215,12 @@ void MarbleMissionCharactor::Arrived(const MarbleRoll& roll) {
 void MarbleMissionCharactor::AskReward(Ref<MarbleMissionItem> cell) {
     const RewardType type = cell->MarbleRewardType();
     const int amount = cell->RewardValue(), index = cell->MarbleIndex();
-    MessageBoxUtility::MessageBoxAdCancel(LanguageUtility::GetDescription("MARBLE_DOUBLE_REWARD_MSG"),
-                                          Bind(this, &MarbleMissionCharactor::RewardResult, type, amount * 2, index),
-                                          Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index),
-                                          Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index),
-                                          BtnStringType::Double_GetReward);
+    // The board's prize doubles with no video, so its question shows no film and asks nothing of the network.
+    MessageBoxUtility::MessageBoxConfirmCancel(
+        LanguageUtility::GetDescription("MARBLE_DOUBLE_REWARD_MSG"),
+        Bind(this, &MarbleMissionCharactor::RewardResult, type, amount * 2, index),
+        Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index),
+        Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index), BtnStringType::Double_GetReward);
 }
 
 // The box's answer is the claim: the cell's goods, its renewed song and the cell done are one trade at that tap.

@@ -52,6 +52,13 @@ std::string Clock3(TimeSpan left) {
     return fmt::format("{:02}:{:02}:{:02}", int(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
+// The question names the goods and their price, as the slot shows them.
+std::string AskToBuy(const ShopCSVData& row, std::string price) {
+    const ChannelPack* pack = FindChannelPack(row.ItemCodeName);
+    const std::string goods = pack ? LanguageUtility::GetDescription(pack->name) : row.GetItemName();
+    return LanguageUtility::GetDescriptionFormat("SHOP_PURCHASE_ITEM_MSG", goods, price);
+}
+
 } // namespace
 
 PlayDataCallbacks ShopItemUI::DeclaredCallbacks() const {
@@ -264,8 +271,10 @@ void ShopItemUI::BuyWithRubies(const ShopCSVData& row) {
         return ClearGuard();
     }
     if (row.ProductInfos.size() >= 2) return OpenDetail(row);
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_1"),
-                                               Bind(this, &ShopItemUI::ConfirmRubyBuy),
+    const std::string price = pack && !pack->isRubyPack
+                                  ? LanguageUtility::GetDescriptionFormat("SHOP_PRICE_VOUCHERS", pack->vouchers)
+                                  : LanguageUtility::GetDescriptionFormat("SHOP_PRICE_RUBIES", row.Price);
+    MessageBoxUtility::MessageBoxConfirmCancel(AskToBuy(row, price), Bind(this, &ShopItemUI::ConfirmRubyBuy),
                                                Bind(this, &ShopItemUI::ClearGuard));
 }
 
@@ -302,8 +311,11 @@ void ShopItemUI::BuyWithCash(const ShopCSVData& row) {
         MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("代金券不足"));
         return ClearGuard();
     }
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_1"),
-                                               Bind(this, &ShopItemUI::StartStorePurchase),
+    // This copy's store charges nothing; the channel edition's packs cost vouchers.
+    const std::string price = pack && pack->isRubyPack
+                                  ? LanguageUtility::GetDescriptionFormat("SHOP_PRICE_VOUCHERS", pack->vouchers)
+                                  : LanguageUtility::GetDescription("STORE_CHECKOUT_PRICE");
+    MessageBoxUtility::MessageBoxConfirmCancel(AskToBuy(row, price), Bind(this, &ShopItemUI::StartStorePurchase),
                                                Bind(this, &ShopItemUI::ClearGuard));
 }
 

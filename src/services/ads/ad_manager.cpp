@@ -51,6 +51,12 @@ bool ADManager::ShowAd(AdFormat, RewardAdType rewardadType, Action<> onStarted, 
     return true;
 }
 
+void ADManager::ShowAdThen(RewardAdType rewardadType, Action<> reward) {
+    ShowAd(AdFormat::REWARDED_VIDEO, rewardadType, {}, [reward](bool success, RewardAdType) {
+        if (success) reward();
+    });
+}
+
 void ADManager::Request(AdFormat, Action<> onLoaded, Action<std::string> onLoadFailed) {
     if (!_isInit) return;
     _onLoadedCallback = onLoaded;

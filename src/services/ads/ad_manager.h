@@ -51,6 +51,9 @@ public:
     // or for a player who needs no video, the reward is granted at once, without one.
     bool ShowAd(AdFormat format, RewardAdType rewardadType, Action<> onStarted, AdCloseCallback onClosed,
                 Action<std::string> onError = {}, bool isLoading = false, bool yaro = false);
+    // For a screen that acts in the answer itself: `reward` runs once the video is watched, or at once when none is
+    // needed; an unwatched video runs nothing.
+    void ShowAdThen(RewardAdType rewardadType, Action<> reward);
     bool IsValidAd(AdFormat) const { return true; }
     void ShowErrorMsg(AdFormat) const {}
     void Request(AdFormat format, Action<> onLoaded, Action<std::string> onLoadFailed);

@@ -191,7 +191,7 @@ TEST_F(MarbleBoard, APortalAtTheEndKeepsThePieceOnTheBoard) {
 TEST_F(MarbleBoard, ARewardCellPaysTwiceForTheDoubleAndOnceOtherwise) {
     auto& player = DataManager::PlayerInfo;
     for (const auto& [button, times] :
-         {std::pair{"MessageBox/Video", 2}, {"MessageBox/Cancel", 1}, {"MessageBox/Close", 1}}) {
+         {std::pair{"MessageBox/Confirm", 2}, {"MessageBox/Cancel", 1}, {"MessageBox/Close", 1}}) {
         SCOPED_TRACE(button);
         Missions().MarbleMissionInfo.SetMarbleMission(1, int(MarbleEventType::Reward), int(RewardType::Gold), 50,
                                                       false);
