@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "layouts/tower/tower_parts.h"
+#include "tower/view/badge_spacing.h"
 #include "tower/view/build_spot.h"
 #include "tower/view/tower_interior_item.h"
 #include "tower/view/tower_item.h"
@@ -200,7 +201,12 @@ void BuildFloor(Node& root, const FloorDesign& design) {
         floor._defaultItemList.push_back(AddDecoration(root, decoration, index++));
     }
     floor._interiorItemList.resize(design.slots.size());
-    for (const SlotDesign& slot : design.slots) floor._interiorItemList.at(slot.order - 1) = AddSlot(root, slot);
+    auto& spacing = root.Add<BadgeSpacing>();
+    for (const SlotDesign& slot : design.slots) {
+        floor._interiorItemList.at(slot.order - 1) = AddSlot(root, slot);
+        // The front objects' badges stand lowest: those behind rise over them.
+        spacing.slots.insert(spacing.slots.begin(), floor._interiorItemList.at(slot.order - 1));
+    }
     Node& sign = Group(root, "CompleteSign", At(Align::Top, {0, -30}));
     floor._completeSpine = sign.Add<SkeletonGraphic>("Tower/CompleteSign");
     sign.SetActive(false);

@@ -93,6 +93,13 @@ public:
     Ref<UI::CommonText> _descTxt;
     Ref<Image> _msgBoxImg;
     std::vector<Vec2> _descPosArr;
+    // Where the dialog may stand instead, when its step's place would hide what the step points at or the words
+    // around it: as fractions of the way from its lowest place on the screen to its highest, with the narrator
+    // leaning on its top corner and then set into that corner, the words beside it.
+    std::vector<float> _descHeights;
+    float _narratorInsideY = 0, _narratorInsideInset = 0;
+    // And narrower, to stand between the lobby's side columns.
+    float _descNarrowWidth = 0;
     Vec2 _defaultSize{703.3f, 225.63f};
     float _defaultTextHeight = 0, _defaultImgHeight = 0;
     float _descDuration = 0.5f;
@@ -139,6 +146,8 @@ private:
     std::vector<Rect> WordsInView(std::vector<Rect>* faces = nullptr) const;
     const ArrowPlace& ClearestArrowPlace(const Node& target, const ArrowPlace& own);
     void PlaceArrow(const ArrowPlace& place);
+    void PlaceDialogClear();
+    void ShapeDialog(bool inside, float width);
     void PlayArrowSound();
     void OnTypingUpdate();
     void FinishTyping();
@@ -166,7 +175,10 @@ private:
     Action<> _dialogComplete;
     Task _objectLoadProcess, _delayProcess, _dialogProcess, _eventProcess, _menuTurn;
     int _loadTicket = 0; // a template that arrives after its step has gone is dropped
-    Tween _arrowFXTween, _iconTween, _typingTween, _frameTween;
+    Tween _arrowFXTween, _iconTween, _typingTween, _frameTween, _moveTween;
+    std::vector<Vec2> _narratorHomes; // where each narrator leans, and where the dialog's words stand beside none
+    Vec2 _textHomeMin{}, _textHomeMax{};
+    float _dialogWidth = 0;
     bool _touchEnabled = true;
     float _currentTouchDelay = 0;
     bool _playBtnOneTimePushCheck = false;

@@ -47,6 +47,8 @@ constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
 // How far the arrow's bounce carries it, in its own units; and how much worse a part off the screen is than a part
 // over words.
 constexpr float kArrowBounce = 18, kOffScreenWeight = 4;
+// How far the dialog keeps from the screen's edges.
+constexpr float kDialogMargin = 30;
 constexpr auto kDashBoardButton = "DashBoardBtn";
 
 bool OpensOptions(int phase) {
@@ -192,10 +194,12 @@ Routine TutorialManager::TutorialDialog(NarratorPosType position, NarratorType n
         if (i < _narratorSkipButtons.size()) _narratorSkipButtons[i]->SetActive(skippable);
     }
 
+    ShapeDialog(false, _defaultSize.x);
     _frameTween.Kill();
     _frameTween = Tween::Size(_msgBoxImg->GetNode(), _defaultSize, kFrameTime);
-    Tween::MoveAnchored(_descRt, At(_descPosArr, int(position)), kMoveTime)
-        .OnComplete(Bind(this, [](TutorialManager& self) { self._descRt->SetActive(true); }));
+    _moveTween.Kill();
+    _moveTween = Tween::MoveAnchored(_descRt, At(_descPosArr, int(position)), kMoveTime)
+                     .OnComplete(Bind(this, [](TutorialManager& self) { self._descRt->SetActive(true); }));
 
     _descText = LanguageUtility::GetDescription(desc);
     _descTxt->SetText("");
@@ -214,7 +218,7 @@ void TutorialManager::OnTypingUpdate() {
     if (ratio < kGrowRatio) return;
     _frameTween.Kill();
     _frameTween =
-        Tween::Size(_msgBoxImg->GetNode(), {_defaultSize.x, _defaultImgHeight + ratio * kGrowPerRatio}, kFrameTime);
+        Tween::Size(_msgBoxImg->GetNode(), {_dialogWidth, _defaultImgHeight + ratio * kGrowPerRatio}, kFrameTime);
 }
 
 void TutorialManager::FinishTyping() {
@@ -293,6 +297,7 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
         co_return;
     }
     SetArrow();
+    PlaceDialogClear();
 }
 
 // A quick player can undo what the step before opened (close the list its button opened, say) before this step
@@ -335,6 +340,7 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
         swapParent = slot->SwapTr();
     }
     SetArrow();
+    PlaceDialogClear();
 }
 
 Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
@@ -473,7 +479,6 @@ std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces) const {
         if (text->GetText().find_first_not_of(" \n") == std::string::npos) continue;
         if (const Rect rect = onScreen(items[i], text->DrawnRect()); !rect.IsEmpty()) words.push_back(rect);
     }
-    if (_descRt->IsActiveSelf()) words.push_back(ScreenRectOf(_msgBoxImg->GetNode()));
     return words;
 }
 
@@ -483,7 +488,8 @@ std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces) const {
 const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Node& target, const ArrowPlace& own) {
     Stage::Layout();
     std::vector<Rect> faces;
-    const std::vector<Rect> words = WordsInView(&faces);
+    std::vector<Rect> words = WordsInView(&faces);
+    if (_descRt->IsActiveSelf()) words.push_back(ScreenRectOf(_msgBoxImg->GetNode()));
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const Rect aim = ScreenRectOf(target);
     struct Hidden {
@@ -523,6 +529,128 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
         }
     }
     return *best;
+}
+
+// Once the step's copies stand, the dialog and its narrator keep off them and the arrow; and, where the step's own
+// place would hide words or controls around them (a popup the step opened, the lobby's columns), they stand where
+// they hide the least. Only a step that points at something moves its dialog.
+void TutorialManager::PlaceDialogClear() {
+    if (std::ranges::none_of(_copys, [](const Ref<Node>& copy) { return bool(copy); })) return;
+    struct Place {
+        Vec2 at;
+        bool inside = false;
+        float width;
+    };
+    const Place own{At(_descPosArr, int(_curData.NarratorPostion)), false, _defaultSize.x};
+    _moveTween.Kill();
+    _frameTween.Kill();
+    ShapeDialog(false, own.width);
+    _descRt->SetAnchoredPosition(own.at);
+    _descRt->SetActive(true);
+    Stage::Layout();
+    std::vector<Rect> faces;
+    const std::vector<Rect> words = WordsInView(&faces);
+    std::vector<Rect> pointedAt;
+    for (const auto& copy : _copys) {
+        if (copy) pointedAt.push_back(ScreenRectOf(*copy));
+    }
+    if (_arrowObj->IsActiveSelf()) {
+        const Rect arrow = ScreenRectOf(*_arrowObj);
+        const Vec2 reach{kArrowBounce * Screen::CanvasScale()};
+        pointedAt.push_back(Rect::Between(arrow.Min() - reach, arrow.Max() + reach));
+    }
+    std::vector<Ref<Node>> parts{_msgBoxImg->GetNode()};
+    const size_t narrator = size_t(_curNarratorType);
+    if (narrator < _narrotrs.size() && _narrotrs[narrator]->IsActiveSelf()) parts.push_back(_narrotrs[narrator]);
+
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
+    // A word partly hidden is hidden: first how many, then how much of the controls.
+    struct Hidden {
+        float pointedAt = 0;
+        int words = 0;
+        float faces = 0, wordArea = 0;
+        auto operator<=>(const Hidden&) const = default;
+    };
+    const auto hidden = [&](const Place& place) {
+        _descRt->SetAnchoredPosition(place.at);
+        ShapeDialog(place.inside, place.width);
+        Stage::Layout();
+        Hidden covered;
+        std::vector<bool> hit(words.size());
+        for (const auto& part : parts) {
+            const Rect drawn = ScreenRectOf(*part);
+            covered.pointedAt += kOffScreenWeight * (area(drawn) - area(drawn.Intersection(screen)));
+            for (const Rect& rect : pointedAt) covered.pointedAt += area(drawn.Intersection(rect));
+            for (size_t i = 0; i < words.size(); ++i) {
+                const float over = area(drawn.Intersection(words[i]));
+                hit[i] = hit[i] || over > 0;
+                covered.wordArea += over;
+            }
+            for (const Rect& face : faces) covered.faces += area(drawn.Intersection(face));
+        }
+        covered.words = int(std::ranges::count(hit, true));
+        return covered;
+    };
+    // From the screen's bottom edge to its top, the narrator kept on the screen.
+    const float half = Screen::CanvasSize().y / 2, frame = _defaultSize.y / 2;
+    const float figure = parts.size() > 1 ? _narrotrs[narrator]->Size().y : 0;
+    const float lean = parts.size() > 1 ? _narratorHomes.at(narrator).y : 0;
+    std::vector<Place> places;
+    for (const float width : {_defaultSize.x, _descNarrowWidth}) {
+        for (const bool inside : {false, true}) {
+            const float lowest = -half + frame + kDialogMargin;
+            const float above = inside ? figure / 2 + _narratorInsideY - frame : figure / 2 + lean;
+            const float highest = half - frame - std::max(0.f, above) - kDialogMargin;
+            for (const float height : _descHeights) {
+                places.push_back({{own.at.x, std::lerp(lowest, highest, height)}, inside, width});
+            }
+        }
+    }
+    Place best = own;
+    Hidden least = hidden(own);
+    for (const Place& place : places) {
+        if (least == Hidden{}) break;
+        if (const Hidden covered = hidden(place); covered < least) {
+            least = covered;
+            best = place;
+        }
+    }
+    _descRt->SetAnchoredPosition(own.at);
+    ShapeDialog(best.inside, best.width);
+    OnTypingUpdate();
+    if (best.at != own.at) _moveTween = Tween::MoveAnchored(_descRt, best.at, kMoveTime);
+}
+
+void TutorialManager::ShapeDialog(bool inside, float width) {
+    _dialogWidth = width;
+    _descRt->SetSize({width, _descRt->Size().y});
+    _msgBoxImg->GetNode().SetSize({width, _msgBoxImg->GetNode().Size().y});
+    if (_narratorHomes.empty()) {
+        for (const auto& figure : _narrotrs) _narratorHomes.push_back(figure->AnchoredPosition());
+        _textHomeMin = _descTxt->GetNode().OffsetMin();
+        _textHomeMax = _descTxt->GetNode().OffsetMax();
+    }
+    Vec2 min = _textHomeMin, max = _textHomeMax;
+    for (size_t i = 0; i < _narrotrs.size(); ++i) {
+        Vec2 at = _narratorHomes[i];
+        if (inside) at.y = _narratorInsideY;
+        _narrotrs[i]->SetAnchoredPosition(at);
+        // Leaning on the dialog it stands behind its frame; set into it, in front.
+        if (inside) {
+            _narrotrs[i]->SetAsLastSibling();
+        } else {
+            _narrotrs[i]->SetSiblingIndex(int(i));
+        }
+        if (!inside || int(i) != int(_curNarratorType)) continue;
+        // The words stand beside the narrator, on the side away from it.
+        if (at.x > 0) {
+            min.x += _narratorInsideInset;
+        } else {
+            max.x -= _narratorInsideInset;
+        }
+    }
+    _descTxt->GetNode().SetOffsets(min, max);
 }
 
 void TutorialManager::PlayArrowSound() {

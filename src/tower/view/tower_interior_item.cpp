@@ -297,8 +297,17 @@ void TowerInteriorItem::ShowRecipeIcon() {
                                                                  : "";
     KVRTUtility::SpineUtility::SetAnimationSkin(icon, skin);
     KVRTUtility::SpineUtility::SetAnimation(icon, 0, "Jump", true);
-    icon->GetNode().SetPosition(Vec2(_stateImg->GetNode().Position()) + _recipeOffset);
+    PlaceMarks();
     icon->GetNode().SetActive(true);
+}
+
+// The recipe's and the bonus's marks stand by the slot's sign, wherever its badges stand.
+void TowerInteriorItem::PlaceMarks() {
+    if (!_stateImg) return;
+    const Vec2 at = Vec2(_stateImg->GetNode().Position()) + _recipeOffset;
+    for (const auto& wrapper : {&_recipeWrapper, &_rewardWrapper}) {
+        if (const Ref<SkeletonGraphic> icon = wrapper->Value()) icon->GetNode().SetPosition(at);
+    }
 }
 
 void TowerInteriorItem::ShowBonusIcon() {
@@ -307,7 +316,7 @@ void TowerInteriorItem::ShowBonusIcon() {
     _rewardWrapper = view->RewardIconItemPool()->Take();
     const Ref<SkeletonGraphic> icon = _rewardWrapper.Value();
     KVRTUtility::SpineUtility::SetAnimation(icon, 0, "Jump", true);
-    icon->GetNode().SetPosition(Vec2(_stateImg->GetNode().Position()) + _recipeOffset);
+    PlaceMarks();
     icon->GetNode().SetActive(true);
 }
 

@@ -118,6 +118,7 @@ public:
     void AsCopy();
     void SetCopyState(TowerInteriorState state);
     void HideObjects();
+    void PlaceMarks();
 
     void OnDestroy() override;
 

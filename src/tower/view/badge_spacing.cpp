@@ -1,0 +1,87 @@
+#include "tower/view/badge_spacing.h"
+
+#include <algorithm>
+
+#include "engine/canvas/image.h"
+#include "tower/view/tower_interior_item.h"
+#include "tower/view/tower_item_controller.h"
+#include "tower/view/tower_support_ui.h"
+#include "ui/widgets/common_text.h"
+
+namespace KVRT {
+namespace {
+
+constexpr float kGap = 4;
+
+Rect Around(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
+// What the slot's badges show, in the floor's own units.
+Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor) {
+    Rect shown;
+    const auto add = [&](const Node& node, const Rect& local) {
+        shown = Around(shown, (toFloor * node.WorldTransform()).Bounds(local));
+    };
+    if (slot._stateImg && slot._stateImg->IsEnabled() && slot._stateImg->GetSprite() &&
+        slot._stateImg->GetNode().IsActive()) {
+        add(slot._stateImg->GetNode(), slot._stateImg->GetNode().LocalRect());
+    }
+    if (slot._remaindTime && slot._remaindTime->IsEnabled() && slot._remaindTime->GetNode().IsActive()) {
+        if (!slot._remaindTime->GetText().empty()) add(slot._remaindTime->GetNode(), slot._remaindTime->DrawnRect());
+    }
+    if (slot._timerObj && slot._timerObj->IsActive()) add(*slot._timerObj, slot._timerObj->LocalRect());
+    return shown;
+}
+
+} // namespace
+
+void BadgeSpacing::OnLateFrame() {
+    _lifts.resize(slots.size(), 0);
+    const Affine toFloor = GetNode().WorldTransform().Inverse();
+    std::vector<Rect> placed;
+    bool moved = false;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto& slot = slots[i];
+        if (!slot || !slot->_remaindTime) continue;
+        Node& badges = *slot->_remaindTime->GetNode().Parent();
+        Rect home = ShownBy(*slot, toFloor);
+        float lift = 0;
+        if (!home.IsEmpty()) {
+            home.y -= _lifts[i];
+            // Each rise can meet one placed higher, so look again until it meets none.
+            for (bool met = true; met;) {
+                met = false;
+                for (const Rect& other : placed) {
+                    Rect at = home;
+                    at.y += lift;
+                    if (!Meet(at, other)) continue;
+                    lift = other.Max().y + kGap - home.Min().y;
+                    met = true;
+                }
+            }
+            home.y += lift;
+            placed.push_back(home);
+        }
+        if (lift != _lifts[i]) {
+            badges.SetAnchoredPosition(badges.AnchoredPosition() + Vec2{0, lift - _lifts[i]});
+            _lifts[i] = lift;
+            slot->PlaceMarks();
+            moved = true;
+        }
+    }
+    // A visitor's bubble stands clear of the badges where they are now.
+    const auto first = std::ranges::find_if(slots, [](const auto& slot) { return bool(slot); });
+    if (!moved || first == slots.end()) return;
+    if (const auto view = TowerItemController::Instance(); view && view->TowerSuportUI()) {
+        view->TowerSuportUI()->KeepClearOfBadges((*first)->TowerIdx(), (*first)->FloorIndx());
+    }
+}
+
+} // namespace KVRT
