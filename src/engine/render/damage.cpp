@@ -15,8 +15,10 @@ constexpr float kBleed = 2;
 // Damage is gathered in squares of this side, so that what changes in many small places is drawn in few rectangles.
 constexpr int kSquare = 8;
 constexpr int kSquaresPerCell = int(DrawList::kCell) / kSquare;
-// Each rectangle is a pass over the calls that reach it, which costs a software rasteriser more than a few more
-// pixels. Runs of squares beyond the first count are taken two by two before they are joined.
+// Each rectangle is a pass over the calls that reach it, which costs a software rasteriser about what drawing this
+// many more pixels does: two rectangles become one while joining them adds fewer. Runs of squares beyond the first
+// count are taken two by two before they are joined.
+constexpr float kPassPixels = 32 * 32;
 constexpr size_t kMostAreas = 32, kMostRuns = 96;
 constexpr float kMostShare = 0.6f;
 
@@ -70,7 +72,7 @@ public:
 
     // The marked squares as a few rectangles, in window pixels: runs along each row, and runs alike in rows one above
     // another as one, with the squares' side doubled while there are very many; then the two whose joining adds
-    // least become one, until few are left.
+    // least become one, while that costs less than a pass or too many are left.
     std::vector<Rect> Areas() const {
         std::vector<Rect> areas;
         for (int scale = 1;; scale *= 2) {
@@ -81,7 +83,7 @@ public:
             const Rect both = Around(a, b);
             return both.width * both.height - a.width * a.height - b.width * b.height;
         };
-        while (areas.size() > kMostAreas) {
+        while (areas.size() > 1) {
             size_t first = 0, second = 1;
             float least = added(areas[0], areas[1]);
             for (size_t i = 0; i < areas.size(); ++i) {
@@ -92,6 +94,7 @@ public:
                     }
                 }
             }
+            if (least >= kPassPixels && areas.size() <= kMostAreas) break;
             areas[first] = Around(areas[first], areas[second]);
             areas.erase(areas.begin() + std::ptrdiff_t(second));
         }

@@ -151,7 +151,7 @@ void DrawList::End() {
         const int firstIndex = int(_indices.size());
         _blended.clear();
         _blendedBoxes.clear();
-        Box blendedAround{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        Box blendedAround{INFINITY, INFINITY, -INFINITY, -INFINITY}, opaqueAround = blendedAround;
         bool allOpaque = true;
         for (int piece = batch.firstPiece; piece >= 0; piece = _pieces[piece].next) {
             const auto indices = std::span(_pieceIndices).subspan(_pieces[piece].firstIndex, _pieces[piece].indexCount);
@@ -163,6 +163,7 @@ void DrawList::End() {
                                (_blendedBoxes.size() <= kMostLooks &&
                                 std::ranges::none_of(_blendedBoxes, [&](const Box& b) { return b.Overlaps(box); })))) {
                     _indices.insert(_indices.end(), corners.begin(), corners.end());
+                    opaqueAround.Include(box);
                     continue;
                 }
                 allOpaque &= opaque;
@@ -171,11 +172,29 @@ void DrawList::End() {
                 blendedAround.Include(box);
             }
         }
+        const auto bounds = [](const Box& box) {
+            return Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+        };
         if (const int count = int(_indices.size()) - firstIndex; count > 0)
-            _calls.push_back({batch.paint, firstIndex, count, true});
+            _calls.push_back({batch.paint, firstIndex, count, true, bounds(opaqueAround)});
         if (_blended.empty()) continue;
-        _calls.push_back({batch.paint, int(_indices.size()), int(_blended.size()), allOpaque});
+        _calls.push_back({batch.paint, int(_indices.size()), int(_blended.size()), allOpaque, bounds(blendedAround)});
         _indices.insert(_indices.end(), _blended.begin(), _blended.end());
+    }
+}
+
+void DrawList::AddReaching(const DrawCall& call, const Rect& area, std::vector<int>& out) const {
+    if (!call.bounds.Overlaps(area)) return;
+    const auto indices = Indices(call);
+    const Box within{area.x, area.y, area.x + area.width, area.y + area.height};
+    if (within.Holds(
+            {call.bounds.x, call.bounds.y, call.bounds.x + call.bounds.width, call.bounds.y + call.bounds.height})) {
+        out.insert(out.end(), indices.begin(), indices.end());
+        return;
+    }
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corners = indices.subspan(i, 3);
+        if (within.Overlaps(BoxOf(corners))) out.insert(out.end(), corners.begin(), corners.end());
     }
 }
 

@@ -13,6 +13,8 @@ struct DrawCall {
     // Every pixel it paints is fully opaque, so it may be drawn without blending, which software rasterising pays
     // for in full.
     bool opaque = false;
+    // Around its triangles, in window pixels.
+    Rect bounds;
 };
 
 // A frame's triangles in window pixels, y down, already cut to their masks and gathered into few calls. What opaque
@@ -59,6 +61,9 @@ public:
         return std::span(_indices).subspan(call.firstIndex, call.indexCount);
     }
     std::span<const DrawCall> Calls() const { return _calls; }
+    // Appends to `out` the indices of the call's triangles that reach into `area`: a rasteriser sets up every
+    // triangle that it is given, also those that a scissor then cuts away.
+    void AddReaching(const DrawCall& call, const Rect& area, std::vector<int>& out) const;
 
     // Back to front.
     int PartCount() const { return int(_pieces.size()); }

@@ -84,6 +84,76 @@ TEST_F(DamageTest, CountsOnlyWhatShows) {
     EXPECT_GE(area, 40.f * 40 * Screen::CanvasScale() * Screen::CanvasScale());
 }
 
+// Small changes all over the screen come in few rectangles that hold every pixel that changed; changes close together
+// share one, and changes far apart do not.
+TEST_F(DamageTest, ChangesAllOverComeInFewRectanglesThatMissNone) {
+    std::vector<Node*> changing;
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {12, 12},
+                              {-315 + 90.f * float(column), -550 + 100.f * float(row)});
+            if ((row + column) % 2 == 0) changing.push_back(&dot);
+        }
+    }
+    Draw();
+    const Damage damage = After([&] {
+        for (Node* dot : changing) dot->Get<Image>()->SetColor(Color::Hex(0xFF6B6B));
+    });
+    ASSERT_FALSE(damage.whole);
+    EXPECT_LE(damage.areas.size(), 32u);
+    for (const Node* dot : changing) {
+        SCOPED_TRACE(dot->Name());
+        const Vec2 middle = Pixel(dot->AnchoredPosition());
+        for (float y = middle.y - 6.5f; y < middle.y + 6.5f; ++y) {
+            for (float x = middle.x - 6.5f; x < middle.x + 6.5f; ++x) {
+                ASSERT_TRUE(std::ranges::any_of(damage.areas,
+                                                [&](const Rect& area) {
+                                                    return area.Contains({x, y});
+                                                }))
+                    << x << ", " << y;
+            }
+        }
+    }
+
+    Panel(root, "Near", {40, 40}, {-240, 500});
+    Draw();
+    EXPECT_EQ(After([&] {
+                  Find("Left")->Get<Image>()->SetColor(Color::Hex(0xFF6B6B));
+                  Find("Near")->Get<Image>()->SetColor(Color::Hex(0xFF6B6B));
+              }).areas.size(),
+              1u);
+}
+
+// A rectangle drawn again is given the triangles that reach into it, and no others.
+TEST_F(DamageTest, ARectangleIsGivenOnlyTheTrianglesThatReachIt) {
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            Panel(root, fmt::format("Tile{}.{}", row, column), {30, 30},
+                  {-300 + 120.f * float(column), -540 + 120.f * float(row)});
+        }
+    }
+    const DrawList& list = Draw();
+    const Rect areas[]{{300, 600, 100, 80}, {355, 0, 10, 1280}, {0, 0, 720, 1280}, {5000, 5000, 10, 10}};
+    for (const Rect& area : areas) {
+        SCOPED_TRACE(fmt::format("{} {} {} {}", area.x, area.y, area.width, area.height));
+        std::vector<int> given, reaching;
+        for (const DrawCall& call : list.Calls()) {
+            list.AddReaching(call, area, given);
+            const auto indices = list.Indices(call);
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                Vec2 low{INFINITY}, high{-INFINITY};
+                for (size_t k = i; k < i + 3; ++k) {
+                    low = glm::min(low, list.Vertices()[indices[k]].position);
+                    high = glm::max(high, list.Vertices()[indices[k]].position);
+                }
+                if (Rect::Between(low, high).Overlaps(area))
+                    reaching.insert(reaching.end(), indices.begin() + i, indices.begin() + i + 3);
+            }
+        }
+        EXPECT_EQ(given, reaching);
+    }
+}
+
 // What is drawn again over the last picture, on the screen or in a kept copy of it, looks exactly as a whole new
 // drawing of the frame would.
 TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {

@@ -110,32 +110,26 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     return copy;
 }
 
-// The list's background and calls, within `clip` of the current target if given. Within a clip only the triangles
-// that reach it are given, since the rasteriser sets up every triangle that it is given.
+// The list's background and calls, within `clip` of the current target if given. Within a clip only the calls and
+// triangles that reach it are given, since the rasteriser sets up every triangle that it is given.
 void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(_renderer, clip);
     SetDrawColor(list.Background());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     const Rect within = clip ? Rect{float(clip->x), float(clip->y), float(clip->w), float(clip->h)} : Rect{};
-    const auto reaches = [&](Vec2 low, Vec2 high) {
-        return !clip || (low.x < within.x + within.width && within.x < high.x && low.y < within.y + within.height &&
-                         within.y < high.y);
-    };
     _bare.clear();
     for (const Rect& r : list.Bare()) {
-        if (reaches(r.Min(), r.Max())) _bare.push_back({r.x, r.y, r.width, r.height});
+        if (!clip || r.Overlaps(within)) _bare.push_back({r.x, r.y, r.width, r.height});
     }
     SDL_RenderFillRectsF(_renderer, _bare.data(), int(_bare.size()));
     const auto vertices = list.Vertices();
     for (const DrawCall& call : list.Calls()) {
-        const auto indices = list.Indices(call);
         _reaching.clear();
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec2 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
-                       c = vertices[indices[i + 2]].position;
-            if (reaches(glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c)))
-                _reaching.insert(_reaching.end(), indices.begin() + std::ptrdiff_t(i),
-                                 indices.begin() + std::ptrdiff_t(i + 3));
+        if (clip) {
+            list.AddReaching(call, within, _reaching);
+        } else {
+            const auto indices = list.Indices(call);
+            _reaching.assign(indices.begin(), indices.end());
         }
         if (_reaching.empty()) continue;
         SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
@@ -212,7 +206,8 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     _drawn = list;
     _drawnSize = {area.w, area.h};
     _stale = false;
-    _painted = _redrawn = 0;
+    _paintedHow = Painted::Nothing;
+    _paintedBase = _redrawn = 0;
     if (damage.IsNone()) return false;
 
     const bool surrounded = area.x > 0 || area.y > 0;
@@ -225,7 +220,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     for (const Rect& part : damage.areas) _redrawn += double(part.width) * part.height;
     if (damage.whole || (!*_keepsPicture && !KeepReady(area))) {
         _keptValid = false;
-        _painted = PaintedPixels(list);
+        _paintedHow = Painted::Whole;
         _redrawn = double(area.w) * area.h;
         SDL_RenderSetViewport(_renderer, &area);
         if (surrounded) surround();
@@ -234,7 +229,8 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     }
     if (*_keepsPicture) {
         // The last frame is still there, surround and all.
-        _painted = PaintedPixels(list, damage.areas);
+        _paintedHow = Painted::Areas;
+        _paintedAreas = damage.areas;
         SDL_RenderSetViewport(_renderer, &area);
         FillEach(list, damage.areas);
         return true;
@@ -242,12 +238,13 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
 
     SDL_SetRenderTarget(_renderer, _kept);
     SDL_RenderSetViewport(_renderer, nullptr);
-    _painted = double(area.w) * area.h;
+    _paintedBase = double(area.w) * area.h;
     if (!_keptValid) {
         Fill(list, nullptr);
-        _painted += PaintedPixels(list);
+        _paintedHow = Painted::Whole;
     } else {
-        _painted += PaintedPixels(list, damage.areas);
+        _paintedHow = Painted::Areas;
+        _paintedAreas = damage.areas;
         FillEach(list, damage.areas);
     }
     _keptValid = true;
@@ -256,6 +253,15 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     if (surrounded) surround();
     SDL_RenderCopy(_renderer, _kept, nullptr, nullptr);
     return true;
+}
+
+double SdlRenderDevice::LastPainted() const {
+    switch (_paintedHow) {
+        case Painted::Nothing: return 0;
+        case Painted::Areas: return _paintedBase + PaintedPixels(_drawn, _paintedAreas);
+        case Painted::Whole: return _paintedBase + PaintedPixels(_drawn);
+    }
+    return 0;
 }
 
 void SdlRenderDevice::LetGo() {

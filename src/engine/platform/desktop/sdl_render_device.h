@@ -28,8 +28,9 @@ public:
     void LetGo() override;
     // The renderer's copy of a texture, uploaded if need be; for measuring against plain SDL.
     SDL_Texture* Native(Texture& texture) { return Uploaded(texture); }
-    // The window pixels that the last `Draw` painted, counted as `PaintedPixels` does, with the kept copy's.
-    double LastPainted() const { return _painted; }
+    // The window pixels that the last `Draw` painted, counted as `PaintedPixels` does, with the kept copy's. Counted
+    // only when asked, since it costs about what finding the damage does.
+    double LastPainted() const;
     // The window pixels that the last `Draw` drew again: all of them, or the places that changed.
     double LastRedrawn() const { return _redrawn; }
 
@@ -52,7 +53,10 @@ private:
     SDL_Point _drawnSize{0, 0};
     SDL_Texture* _kept = nullptr;
     bool _stale = true, _keptValid = false;
-    double _painted = 0, _redrawn = 0;
+    // What the last `Draw` painted: `_paintedAreas` of `_drawn`, or all of it, over `_paintedBase` pixels.
+    enum class Painted { Nothing, Areas, Whole } _paintedHow = Painted::Nothing;
+    std::vector<Rect> _paintedAreas;
+    double _paintedBase = 0, _redrawn = 0;
     std::optional<bool> _keepsPicture; // asked at the first frame
 };
 
