@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 
+#include <optional>
+
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/clock.h"
@@ -12,13 +14,34 @@
 #include "engine/platform/main_thread.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/system_info.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
 
 bool quitting = false;
 bool paused = false;
+
+// The allocator keeps what is freed for later, so a process that has once held two scenes' pictures stays that large.
+// A scene change frees the most, and the graphics driver frees the old scene's textures only after a drawing or two:
+// a while after the change, the free pages go back to the system.
+constexpr double kGiveBackAfterSeconds = 1;
+std::string sceneSeen;
+std::optional<double> giveBackAt;
+
+void GiveBackAfterSceneChange() {
+    const double now = Clock::Seconds();
+    if (Scenes::ActiveName() != sceneSeen) {
+        sceneSeen = Scenes::ActiveName();
+        giveBackAt = now + kGiveBackAfterSeconds;
+    }
+    if (giveBackAt && now >= *giveBackAt) {
+        giveBackAt.reset();
+        SystemInfo::GiveBackFreeMemory();
+    }
+}
 
 void SendTouch(const Touch& touch) {
     switch (touch.phase) {
@@ -118,6 +141,7 @@ void Application::RunFrame(double elapsed) {
     Stage::Layout();
     Redraw();
     Frame::End();
+    GiveBackAfterSceneChange();
 }
 
 void Application::Step() {

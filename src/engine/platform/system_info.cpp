@@ -36,4 +36,12 @@ std::size_t SystemInfo::HeapInUse() {
 #endif
 }
 
+void SystemInfo::GiveBackFreeMemory() {
+#if __has_feature(address_sanitizer)
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
+}
+
 } // namespace engine

@@ -12,6 +12,8 @@ public:
     static std::string DeviceModel();     // on a desktop, its architecture
     // Bytes that the allocator has handed out and not had back, the graphics driver's included.
     static std::size_t HeapInUse();
+    // Returns to the system the free pages that the allocator keeps for later allocations.
+    static void GiveBackFreeMemory();
 };
 
 } // namespace engine

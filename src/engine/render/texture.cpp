@@ -65,6 +65,13 @@ Texture::Texture(int width, int height, Source source) : _width(width), _height(
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a size");
 }
 
+Texture::Texture(int width, int height, PartSource source)
+    : Texture(width, height, [source, width, height] {
+          return source({0, 0, width, height});
+      }) {
+    _partSource = std::move(source);
+}
+
 Texture::Texture(int width, int height, WhiteWithAlpha)
     : _width(width),
       _height(height),
@@ -183,10 +190,18 @@ std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {
     // Pixels made only for the cut go again with it, and a cut of pixels that can be made again can be made again
     // too, so that it holds no main memory once the device has it.
     const bool held = !_pixels.empty();
-    auto texture = _source ? std::make_shared<Texture>(
-                                 area.width, area.height,
-                                 [source = _source, width = _width, area] { return Crop(source(), width, area); })
-                           : std::make_shared<Texture>(area.width, area.height, Crop(Pixels(), _width, area));
+    std::shared_ptr<Texture> texture;
+    if (_partSource) {
+        texture =
+            std::make_shared<Texture>(area.width, area.height, PartSource([source = _partSource, area](PixelRect part) {
+                                          return source({area.x + part.x, area.y + part.y, part.width, part.height});
+                                      }));
+    } else if (_source) {
+        texture = std::make_shared<Texture>(
+            area.width, area.height, [source = _source, width = _width, area] { return Crop(source(), width, area); });
+    } else {
+        texture = std::make_shared<Texture>(area.width, area.height, Crop(Pixels(), _width, area));
+    }
     if (_source && held) {
         texture->_pixels = Crop(_pixels, _width, area);
         texture->MapOpacity();
@@ -199,6 +214,7 @@ std::span<Color32> Texture::Edit(PixelRect area) {
     if (!_alpha.empty()) throw std::logic_error("A white texture changes only its alphas");
     Pixels();
     _source = nullptr;
+    _partSource = nullptr;
     NoteChange(area);
     return _pixels;
 }

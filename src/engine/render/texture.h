@@ -48,6 +48,9 @@ public:
     Texture(int width, int height, std::vector<Color32> pixels);
     // Takes no main memory until somebody looks at the pixels, nor once the device has them.
     Texture(int width, int height, Source source);
+    // Makes the pixels of any part of it, so that a cut makes only its own.
+    using PartSource = std::function<std::vector<Color32>(PixelRect area)>;
+    Texture(int width, int height, PartSource source);
 
     // White, with an alpha of its own at each pixel, and held as those alphas alone: the glyphs of text, in a quarter
     // of the memory that colours would take. It is its own grey form.
@@ -102,6 +105,7 @@ private:
 
     int _width, _height;
     Source _source;
+    PartSource _partSource;
     mutable std::vector<Color32> _pixels;
     std::vector<std::uint8_t> _alpha; // of a white texture, which makes `_pixels` only for whoever asks for them
     PixelRect _changes;

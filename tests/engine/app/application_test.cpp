@@ -1,9 +1,17 @@
 #include "engine/app/application.h"
 
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "support/frames.h"
 
 namespace engine {
@@ -46,6 +54,32 @@ TEST(Application, DrawsTheRightWayUpAndFollowsAnEditedTexture) {
     screen = Application::ReadScreen();
     EXPECT_EQ(screen->At(2, 2), kRed);
     EXPECT_EQ(screen->At(42, 77), kBlue);
+}
+
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+TEST(Application, GivesTheMemoryThatAClosedSceneFreedBackToTheSystem) {
+    const TemplateRegistration scene{"Test/Scenes/Next.scene", [](Node&) {}};
+    constexpr std::size_t kBlock = 4000, kFreed = 64 << 20;
+    // Small blocks, as a scene's nodes and texts are, among a few that stay: the allocator keeps their pages.
+    std::vector<std::unique_ptr<char[]>> blocks, stay;
+    for (std::size_t i = 0; i < kFreed / kBlock; ++i) {
+        blocks.emplace_back(new char[kBlock]);
+        std::memset(blocks.back().get(), 1, kBlock);
+        if (i % 64 == 0) stay.push_back(std::move(blocks.back()));
+    }
+    blocks.clear();
+    blocks.shrink_to_fit();
+    const std::size_t freed = ResidentBytes();
+
+    Scenes::LoadNow("Next");
+    test::RunFrames(90);
+    EXPECT_LT(ResidentBytes(), freed - kFreed / 2);
 }
 
 } // namespace

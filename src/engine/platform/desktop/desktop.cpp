@@ -22,13 +22,16 @@
 #include "engine/platform/desktop/curl_http.h"
 #include "engine/platform/desktop/desktop_services.h"
 #include "engine/platform/desktop/sdl_audio_device.h"
+#include "engine/platform/desktop/sdl_render_device.h"
 #include "engine/platform/desktop/window.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/picture.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 namespace {
@@ -87,6 +90,14 @@ void ReportFrames(int budget) {
     fmt::print("frames {} {:.2f} {:.2f} {:.2f} {}\n", times.size(), at(0.5), at(0.99), at(1), over);
 }
 
+// Prints "heap IN_USE COPIES TEXTURES ATLAS": the heap in use and what of it the renderer's copies of textures take,
+// in MB, their number and the glyph atlas's side; beside the resident memory that the system reports.
+void ReportHeap(int) {
+    const auto copies = SdlRenderDevice::Copies();
+    fmt::print("heap {:.1f} {:.1f} {} {}\n", double(SystemInfo::HeapInUse()) / (1 << 20),
+               double(copies.bytes) / (1 << 20), copies.textures, GlyphAtlas::Instance().GetTexture().Width());
+}
+
 void ReadDebugConsole() {
     static std::string line;
     pollfd terminal{STDIN_FILENO, POLLIN};
@@ -135,6 +146,7 @@ void Desktop::Run() {
                            "Print \"frames COUNT MEDIAN P99 WORST OVER\" of the frames since the last ask, in ms, OVER "
                            "those over N microseconds, and count afresh",
                            &ReportFrames);
+    DebugConsole::Register("heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE\"", &ReportHeap);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
         const auto woken = std::chrono::steady_clock::now();

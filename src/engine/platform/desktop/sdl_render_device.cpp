@@ -36,17 +36,28 @@ std::vector<SdlCopy*>& Spares() {
     return *copies;
 }
 
+SdlRenderDevice::Held held;
+
 struct SdlCopy : Texture::DeviceCopy {
-    SdlCopy(SDL_Texture* texture, Texture& owner) : texture(texture), owner(&owner), drawn(Clock::Seconds()) {
+    SdlCopy(SDL_Texture* texture, Texture& owner)
+        : texture(texture),
+          owner(&owner),
+          drawn(Clock::Seconds()),
+          bytes(std::size_t(owner.Width()) * owner.Height() * 4) {
         if (owner.IsSpare()) Spares().push_back(this);
+        held.textures += 1;
+        held.bytes += bytes;
     }
     ~SdlCopy() override {
+        held.textures -= 1;
+        held.bytes -= bytes;
         std::erase(Spares(), this);
         if (texture) Discarded().push_back(texture);
     }
     SDL_Texture* texture;
     Texture* owner; // which owns this copy
     double drawn;   // when a frame last drew it, in `Clock` seconds
+    std::size_t bytes;
 };
 
 // Lets the copies of spare textures that `list` does not draw go, once they have been unused for a while.
@@ -69,6 +80,10 @@ void LetUnusedSparesGo(const DrawList& list) {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool inACopy) : _renderer(renderer) {
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
     if (inACopy) _keepsPicture = false;
+}
+
+SdlRenderDevice::Held SdlRenderDevice::Copies() {
+    return held;
 }
 
 void SdlRenderDevice::Place(SDL_Point origin, Color surround) {

@@ -33,6 +33,12 @@ public:
     double LastPainted() const;
     // The window pixels that the last `Draw` drew again: all of them, or the places that changed.
     double LastRedrawn() const { return _redrawn; }
+    // The textures that the renderer holds copies of, and their pixels' bytes.
+    struct Held {
+        int textures = 0;
+        std::size_t bytes = 0;
+    };
+    static Held Copies();
 
 private:
     SDL_Rect Area() const;
