@@ -45,9 +45,23 @@ struct SdlCopy : Texture::DeviceCopy {
         if (texture) Discarded().push_back(texture);
     }
     SDL_Texture* texture;
-    Texture* owner; // which owns this copy
-    double drawn;   // when a frame last drew it, in `Clock` seconds
+    Texture* owner;       // which owns this copy
+    double drawn;         // when a frame last drew it, in `Clock` seconds
+    bool nearest = false; // sampled texel by texel, not filtered
 };
+
+// Whether the triangle lays its texels one to one on the screen's pixels, unturned and on whole-pixel offsets: then
+// each pixel's centre falls on a texel's centre, filtering picks that texel alone, and nearest sampling, which the
+// software rasteriser does in about two thirds of the time, paints the same picture.
+bool TexelForPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 size) {
+    constexpr float kSlack = 1.f / 256;
+    const auto same = [](Vec2 u, Vec2 v) { return std::abs(u.x - v.x) < kSlack && std::abs(u.y - v.y) < kSlack; };
+    const Vec2 ta = a.uv * size;
+    if (!same(b.uv * size - ta, b.position - a.position) || !same(c.uv * size - ta, c.position - a.position))
+        return false;
+    const Vec2 offset = ta - a.position;
+    return same(offset, glm::round(offset));
+}
 
 // Lets the copies of spare textures that `list` does not draw go, once they have been unused for a while.
 void LetUnusedSparesGo(const DrawList& list) {
@@ -110,6 +124,15 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     return copy;
 }
 
+void SdlRenderDevice::Sample(Texture::DeviceCopy& copy, bool nearest) {
+    auto& sdl = static_cast<SdlCopy&>(copy);
+    if (sdl.nearest == nearest) return;
+    // The renderer sets a texture's sampling at once, while the calls before it wait in its queue.
+    SDL_RenderFlush(_renderer);
+    SDL_SetTextureScaleMode(sdl.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    sdl.nearest = nearest;
+}
+
 // The list's background and calls, within `clip` of the current target if given. Within a clip only the triangles
 // that reach it are given, since the rasteriser sets up every triangle that it is given.
 void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
@@ -130,15 +153,21 @@ void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
     for (const DrawCall& call : list.Calls()) {
         const auto indices = list.Indices(call);
         _reaching.clear();
+        const Vec2 size =
+            call.paint.texture ? Vec2(call.paint.texture->Width(), call.paint.texture->Height()) : Vec2(0);
+        bool nearest = call.paint.texture != nullptr;
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vec2 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
-                       c = vertices[indices[i + 2]].position;
-            if (reaches(glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c)))
+            const Vertex &va = vertices[indices[i]], &vb = vertices[indices[i + 1]], &vc = vertices[indices[i + 2]];
+            const Vec2 a = va.position, b = vb.position, c = vc.position;
+            if (reaches(glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c))) {
                 _reaching.insert(_reaching.end(), indices.begin() + std::ptrdiff_t(i),
                                  indices.begin() + std::ptrdiff_t(i + 3));
+                nearest = nearest && TexelForPixel(va, vb, vc, size);
+            }
         }
         if (_reaching.empty()) continue;
         SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
+        if (texture) Sample(*call.paint.texture->deviceCopy, nearest);
         const auto blend = call.opaque                               ? SDL_BLENDMODE_NONE
                            : call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                                                      : SDL_BLENDMODE_BLEND;
