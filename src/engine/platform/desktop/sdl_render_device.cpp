@@ -58,7 +58,21 @@ struct SdlCopy : Texture::DeviceCopy {
     Texture* owner; // which owns this copy
     double drawn;   // when a frame last drew it, in `Clock` seconds
     std::size_t bytes;
+    bool nearest = false; // sampled texel by texel, not filtered
 };
+
+// Whether the triangle lays its texels one to one on the screen's pixels, unturned and on whole-pixel offsets: then
+// each pixel's centre falls on a texel's centre, filtering picks that texel alone, and nearest sampling, which the
+// software rasteriser does in about two thirds of the time, paints the same picture.
+bool TexelForPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 size) {
+    constexpr float kSlack = 1.f / 256;
+    const auto same = [](Vec2 u, Vec2 v) { return std::abs(u.x - v.x) < kSlack && std::abs(u.y - v.y) < kSlack; };
+    const Vec2 ta = a.uv * size;
+    if (!same(b.uv * size - ta, b.position - a.position) || !same(c.uv * size - ta, c.position - a.position))
+        return false;
+    const Vec2 offset = ta - a.position;
+    return same(offset, glm::round(offset));
+}
 
 // Lets the copies of spare textures that `list` does not draw go, once they have been unused for a while.
 void LetUnusedSparesGo(const DrawList& list) {
@@ -125,6 +139,15 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     return copy;
 }
 
+void SdlRenderDevice::Sample(Texture::DeviceCopy& copy, bool nearest) {
+    auto& sdl = static_cast<SdlCopy&>(copy);
+    if (sdl.nearest == nearest) return;
+    // The renderer sets a texture's sampling at once, while the calls before it wait in its queue.
+    SDL_RenderFlush(_renderer);
+    SDL_SetTextureScaleMode(sdl.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    sdl.nearest = nearest;
+}
+
 // The list's background and calls, within `clip` of the current target if given. Within a clip only the calls and
 // triangles that reach it are given, since the rasteriser sets up every triangle that it is given.
 void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
@@ -148,6 +171,15 @@ void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
         }
         if (_reaching.empty()) continue;
         SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
+        if (texture) {
+            const Vec2 size(call.paint.texture->Width(), call.paint.texture->Height());
+            bool nearest = true;
+            for (size_t i = 0; nearest && i + 2 < _reaching.size(); i += 3) {
+                nearest =
+                    TexelForPixel(vertices[_reaching[i]], vertices[_reaching[i + 1]], vertices[_reaching[i + 2]], size);
+            }
+            Sample(*call.paint.texture->deviceCopy, nearest);
+        }
         const auto blend = call.opaque                               ? SDL_BLENDMODE_NONE
                            : call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                                                      : SDL_BLENDMODE_BLEND;

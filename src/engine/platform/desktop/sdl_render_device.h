@@ -44,6 +44,8 @@ private:
     SDL_Rect Area() const;
     void SetDrawColor(Color color);
     SDL_Texture* Uploaded(Texture& texture);
+    // Samples the texture texel by texel or filtered, for the calls that follow.
+    void Sample(Texture::DeviceCopy& copy, bool nearest);
     void Fill(const DrawList& list, const SDL_Rect* clip);
     bool KeepReady(const SDL_Rect& area);
     bool KeepsItsPicture();

@@ -4,6 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/text.h"
+#include "engine/platform/display.h"
 #include "engine/platform/system_info.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -92,6 +93,60 @@ TEST_F(SdlDevice, TheGlyphAtlasHoldsAByteAPixelAndDrawsInTheTextsColour) {
     EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), coral);
     const Texture& atlas = GlyphAtlas::Instance().GetTexture();
     EXPECT_EQ(atlas.HeldBytes(), std::size_t(atlas.Width()) * atlas.Height());
+}
+
+// A picture laid texel for pixel on whole pixels is sampled texel by texel, which costs the software rasteriser less
+// and paints the same pixels; one moved by part of a pixel or scaled stays filtered.
+TEST_F(SdlDevice, APictureLaidTexelForPixelIsSampledTexelByTexelAndLooksTheSame) {
+    auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
+    constexpr int kSide = 64;
+    const Color32 coral{255, 107, 107, 200}, mint{61, 214, 176, 200};
+    std::vector<Color32> texels;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) texels.push_back((x + y / 3) % 2 ? coral : mint);
+    }
+    const auto texture = std::make_shared<Texture>(kSide, kSide, texels);
+    Node& node = Panel(root, "Picture", {kSide, kSide});
+    node.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+
+    struct Case {
+        Vec2 position, size;
+        bool nearest;
+    };
+    for (const Case& each : {Case{{0, 0}, {kSide, kSide}, true}, Case{{0.5f, 0}, {kSide, kSide}, false},
+                             Case{{0, 0.25f}, {kSide, kSide}, false}, Case{{0, 0}, {kSide * 2, kSide * 2}, false}}) {
+        SCOPED_TRACE(fmt::format("at {} {}, {} wide", each.position.x, each.position.y, each.size.x));
+        node.SetAnchoredPosition(each.position);
+        node.SetSize(each.size);
+        device.Invalidate();
+        device.Draw(Draw());
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(device.Native(*texture), &mode);
+        EXPECT_EQ(mode == SDL_ScaleModeNearest, each.nearest);
+
+        const auto picture = device.ReadPixels();
+        const Color32 ground = picture->At(0, 0);
+        const auto over = [&](Color32 texel) {
+            const auto mix = [&](int top, int under) { return (top * texel.a + under * (255 - texel.a) + 127) / 255; };
+            return Color32{Uint8(mix(texel.r, ground.r)), Uint8(mix(texel.g, ground.g)), Uint8(mix(texel.b, ground.b)),
+                           255};
+        };
+        const auto near = [](Color32 a, Color32 b, int levels) {
+            return std::abs(a.r - b.r) <= levels && std::abs(a.g - b.g) <= levels && std::abs(a.b - b.b) <= levels;
+        };
+        const Vec2 corner = OnScreen(each.position - each.size / 2.f);
+        int mixed = 0, wrong = 0;
+        for (int y = 1; y < kSide - 1; ++y) {
+            for (int x = 1; x < kSide - 1; ++x) {
+                const Color32 pixel = picture->At(int(corner.x) + x, int(corner.y) + y);
+                if (!near(pixel, over(coral), 8) && !near(pixel, over(mint), 8)) ++mixed;
+                if (each.nearest && !near(pixel, over(texels[std::size_t(y) * kSide + x]), 1)) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        // Filtering between stripes of two colours mixes them.
+        if (!each.nearest) EXPECT_GT(mixed, kSide);
+    }
 }
 
 } // namespace
