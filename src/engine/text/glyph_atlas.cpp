@@ -74,6 +74,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, con
                .uvMax = Vec2(cell.x + width - kRim + 1, cell.y + kRim - 1) / float(side)};
 }
 
+void GlyphAtlas::StartOver() {
+    _texture = Texture(kFirstSide, kFirstSide, Texture::WhiteWithAlpha{});
+    _shelves.clear();
+    _entries.clear();
+    ++_generation;
+}
+
 PixelRect GlyphAtlas::Allocate(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     const int side = _texture.Width();

@@ -25,6 +25,9 @@ public:
     static int ShiftsAt(float size) { return size < 48 ? 3 : 1; }
 
     Entry Get(const FontFace& face, std::uint32_t glyph, GlyphStyle style);
+    // Lets every glyph go and shrinks to the first size: the texts of a language or a screen size no longer shown
+    // would else keep it at its largest.
+    void StartOver();
     Texture& GetTexture() { return _texture; }
 
 private:

@@ -25,7 +25,11 @@ Lock& LockTile(const ButtonParts& tile, int unlockedAt, LockedNoticeDisplay& not
     lock.unlockedAt = unlockedAt;
     lock.normal = tile.icon->GetNode();
     const ButtonParts cover = Pressable(tile.node, "Locked", Fill(), Bind(notice, &LockedNoticeDisplay::Show));
-    Picture(cover.face, "Padlock", "Icons/padlock", At({0, 14}, {64, 64}));
+    // Where the tile's picture stands, which it replaces, clear of the caption below it.
+    Node& padlock = Picture(cover.face, "Padlock", "Icons/padlock", Fill()).GetNode();
+    const Node& picture = tile.icon->GetNode();
+    padlock.SetAnchors(picture.AnchorMin(), picture.AnchorMax());
+    padlock.SetOffsets(picture.OffsetMin(), picture.OffsetMax());
     lock.locked = cover.node;
     ForTutorial(cover.node);
     return lock;

@@ -36,7 +36,8 @@ void AddRewardButtons(Node& sideButtons, LobbyScene& lobby) {
     lobby._bonusBoxOutline = lobby._bonusBoxText->GetNode().Get<Outline>();
     lobby._zeroColor = kInk;
     lobby._normalColor = Color::Hex(0x5A3FD9);
-    Image& lock = Hidden(Plate(gift.face, "Lock", Fill(), kInk.WithAlpha(0.55f), 26));
+    // It veils the box, not its caption, which still says what the tile is.
+    Image& lock = Hidden(Plate(gift.face, "Lock", Fill(0, 0, 0, 50), kInk.WithAlpha(0.55f), 26));
     Picture(lock, "Padlock", "Icons/padlock", At({0, 8}, {60, 60}));
     lobby._bonusBoxLock = lock.GetNode();
     lobby._syncSpineFullObjects = {lobby._bonusBoxFullSpine};

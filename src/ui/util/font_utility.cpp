@@ -2,6 +2,7 @@
 
 #include "core/assets/addressable_loader.h"
 #include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace KVRTUtility {
 
@@ -24,6 +25,7 @@ void FontUtility::ClearFont() {
     _curFont.reset();
     LoadedDone = false;
     AddressableLoader::ReleaseGroup(AssetGroup::Font);
+    GlyphAtlas::Instance().StartOver();
 }
 
 } // namespace KVRTUtility

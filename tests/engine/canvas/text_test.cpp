@@ -190,5 +190,21 @@ TEST_F(TextTest, StaysWholeWhenTheAtlasGrowsOrStartsOverMidFrame) {
     }
 }
 
+TEST_F(TextTest, AnAtlasStartedOverIsSmallAgainAndTheTextsStillShow) {
+    auto& growing = Box(root, "Growing", {0, 0}).Add<Text>("■");
+    const DrawList& list = Draw();
+    for (float size = 400; GlyphAtlas::Instance().GetTexture().Width() < 1536; size += 10) {
+        growing.SetFontSize(size);
+        Draw();
+    }
+    const int side = GlyphAtlas::Instance().GetTexture().Width();
+    GlyphAtlas::Instance().StartOver();
+    Draw();
+    const Texture& atlas = *list.Calls()[0].paint.texture;
+    EXPECT_LT(atlas.Width(), side);
+    const Vec2 middle = (list.Vertices()[0].uv + list.Vertices()[2].uv) / 2.f * float(atlas.Width());
+    EXPECT_EQ(atlas.At(int(middle.x), int(middle.y)).a, 255);
+}
+
 } // namespace
 } // namespace engine

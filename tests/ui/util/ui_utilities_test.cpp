@@ -3,6 +3,7 @@
 #include "data/state/data_manager.h"
 #include "engine/platform/settings.h"
 #include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
 #include "services/config/config_records.h"
 #include "ui/util/floating_button_visiblitiy_utility.h"
 #include "ui/util/font_utility.h"
@@ -41,8 +42,10 @@ TEST(FontUtilityTest, TheFirstFontServesEveryLanguageUntilItIsCleared) {
     EXPECT_TRUE(FontUtility::LoadedDone);
     EXPECT_EQ(fonts.GetFontResource(LanguageType::Thai), russian);
 
+    const int glyphs = GlyphAtlas::Generation();
     fonts.ClearFont();
     EXPECT_FALSE(FontUtility::LoadedDone);
+    EXPECT_GT(GlyphAtlas::Generation(), glyphs) << "the glyphs of the old language go with its font";
     const auto thai = fonts.GetFontResource(LanguageType::Thai);
     ASSERT_TRUE(thai);
     EXPECT_NE(thai, russian);
