@@ -213,7 +213,12 @@ void TowerSupportItem::StandClearOf(const std::vector<Rect>& badges) {
     // A bubble raised over one badge may meet the next one up.
     for (std::size_t pass = 0; pass <= badges.size(); ++pass) {
         Stage::Layout();
-        const Rect box = _msgBoxImg->GetNode().WorldRect();
+        // The tail hangs below the box, pointing at the slot: it is as much the bubble as the box.
+        Rect box = _msgBoxImg->GetNode().WorldRect();
+        if (_fadeImgs.size() > 1 && _fadeImgs[1]) {
+            const Rect tail = _fadeImgs[1]->GetNode().WorldRect();
+            box = Rect::Between(glm::min(box.Min(), tail.Min()), glm::max(box.Max(), tail.Max()));
+        }
         float lift = 0;
         for (const Rect& badge : badges) {
             if (box.Overlaps(badge)) lift = std::max(lift, badge.Max().y - box.Min().y);
@@ -287,6 +292,12 @@ void TowerSupportUI::KeepClearOfBadges(int towerIdx, int floorIdx) {
         for (const Component* badge : {static_cast<const Component*>(slot->_remaindTime.Get()),
                                        static_cast<const Component*>(slot->StateImg().Get())}) {
             if (badge && badge->IsActiveAndEnabled()) badges.push_back(badge->GetNode().WorldRect());
+        }
+        // The clock of an object still building, with its gauge.
+        if (const Ref<Node> timer = slot->TimerObj(); timer && timer->IsActive()) {
+            for (const Node& part : timer->Children()) {
+                if (part.IsActive()) badges.push_back(part.WorldRect());
+            }
         }
     }
     for (const auto& slot : floor->GetTowerInteriorItems()) {
