@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/canvas/image.h"
+#include "tower/panel/tower_ui.h"
 #include "tower/view/tower_interior_item.h"
 #include "tower/view/tower_item_controller.h"
 #include "tower/view/tower_support_ui.h"
+#include "ui/effects/appear_disappear_move_object.h"
 #include "ui/widgets/common_text.h"
 
 namespace KVRT {
@@ -40,11 +42,32 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor) {
     return shown;
 }
 
+// Where the lobby's bottom panel stands, while it shows, in the floor's own units.
+Rect PanelOver(const Affine& toFloor) {
+    const auto panel = TowerUI::Instance();
+    if (!panel || !panel->_progressUI || !panel->_progressUI->IsAppear()) return {};
+    const Node& node = panel->_progressUI->GetNode();
+    if (!node.IsActive()) return {};
+    return (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
+}
+
 } // namespace
 
 void BadgeSpacing::OnLateFrame() {
     _lifts.resize(slots.size(), 0);
+    _shifts.resize(slots.size(), 0);
     const Affine toFloor = GetNode().WorldTransform().Inverse();
+    // A floor below the one being built stands partly behind the bottom panel: an object there that finishes shows its
+    // badges above the panel, where they can be read and pressed, rather than under its buttons.
+    const Rect panel = PanelOver(toFloor), floor = GetNode().LocalRect();
+    // A hanging object takes touches far below its slot: another's badge there moves aside to be pressed.
+    std::vector<std::pair<Rect, const TowerInteriorItem*>> hanging;
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        if (const Ref<Node> touch = slot->GetNode().Find("HangingTouch"); touch && touch->IsActive()) {
+            hanging.emplace_back((toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get());
+        }
+    }
     std::vector<Rect> placed;
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -52,9 +75,11 @@ void BadgeSpacing::OnLateFrame() {
         if (!slot || !slot->_remaindTime) continue;
         Node& badges = *slot->_remaindTime->GetNode().Parent();
         Rect home = ShownBy(*slot, toFloor);
-        float lift = 0;
+        float lift = 0, shift = 0;
         if (!home.IsEmpty()) {
             home.y -= _lifts[i];
+            home.x -= _shifts[i];
+            if (!panel.IsEmpty() && Meet(home, panel)) lift = panel.Max().y + kGap - home.Min().y;
             // Each rise can meet one placed higher, so look again until it meets none.
             for (bool met = true; met;) {
                 met = false;
@@ -67,11 +92,25 @@ void BadgeSpacing::OnLateFrame() {
                 }
             }
             home.y += lift;
+            for (const auto& [touch, owner] : hanging) {
+                Rect at = home;
+                at.x += shift;
+                if (owner == slot.Get() || !Meet(at, touch)) continue;
+                const float right = touch.Max().x + kGap - home.Min().x, left = touch.Min().x - kGap - home.Max().x;
+                const bool rightFits = home.Max().x + right <= floor.Max().x;
+                const bool leftFits = home.Min().x + left >= floor.Min().x;
+                if (rightFits && (!leftFits || right <= -left))
+                    shift = right;
+                else if (leftFits)
+                    shift = left;
+            }
+            home.x += shift;
             placed.push_back(home);
         }
-        if (lift != _lifts[i]) {
-            badges.SetAnchoredPosition(badges.AnchoredPosition() + Vec2{0, lift - _lifts[i]});
+        if (lift != _lifts[i] || shift != _shifts[i]) {
+            badges.SetAnchoredPosition(badges.AnchoredPosition() + Vec2{shift - _shifts[i], lift - _lifts[i]});
             _lifts[i] = lift;
+            _shifts[i] = shift;
             slot->PlaceMarks();
             moved = true;
         }

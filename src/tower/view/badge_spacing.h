@@ -10,7 +10,8 @@ class TowerInteriorItem;
 
 // Keeps the badges of a floor's objects apart. Objects stand close, and the label and timer of one ("Tap to place!",
 // the clock of one still building) would stand over a neighbour's: each badge that meets one placed before it rises
-// above it, and comes down again when that one is gone.
+// above it, and comes down again when that one is gone. Badges also rise above the lobby's bottom panel, and step
+// aside from where a hanging object takes touches.
 class BadgeSpacing : public CommonBehaviour {
 public:
     void OnLateFrame() override;
@@ -20,7 +21,7 @@ public:
     WIRED(slots)
 
 private:
-    std::vector<float> _lifts;
+    std::vector<float> _lifts, _shifts;
 };
 
 } // namespace KVRT
