@@ -93,15 +93,18 @@ protected:
         return Reload([] { GameManager::SceneCtr->LoadScene(SceneType::Lobby, false); });
     }
 
-    // The café with `order` the next object to buy and the tickets for it and one more, a visitor at the table, the
-    // lessons done and no popup waiting in the lobby.
-    void NextToBuy(int order) {
+    // Every lesson done, today's gift taken and the floating buttons introduced: no popup waits in the lobby.
+    void LessonsDone() {
         for (int phase = 1; phase <= 18; ++phase) player.TutorialInfo.SetTutorialInfo(phase, true);
         player.TutorialInfo.SetTutorialInfo(10000, true);
         player.SetDailyRewardUseTime(DateTime::Now());
         player.SetGetDailyReward(true);
         FloatingButtonVisiblitiyUtility::SetRouletteIntroShown();
         FloatingButtonVisiblitiyUtility::SetFreeGiftIntroShown();
+    }
+    // The café with `order` the next object to buy and the tickets for it and one more, and a visitor at the table.
+    void NextToBuy(int order) {
+        LessonsDone();
         for (int placed = 1; placed < order; ++placed) Placed(placed, Type::TypeA);
         player.TowerInteriorInfo.SetWaitSupport(1, 1, 1, true);
         player.TowerInfo.SetTowerInfo(1, 1, true, true, DateTime::Now().AddHours(-1).ToString(), 60, 1, 0, false);
@@ -601,13 +604,7 @@ protected:
     static constexpr int kSlots = 6;
 
     void Stack(int floors) {
-        for (int phase = 1; phase <= 18; ++phase) player.TutorialInfo.SetTutorialInfo(phase, true);
-        player.TutorialInfo.SetTutorialInfo(10000, true);
-        // Today's gift is taken and the floating buttons have been introduced: no popup waits in the lobby.
-        player.SetDailyRewardUseTime(DateTime::Now());
-        player.SetGetDailyReward(true);
-        FloatingButtonVisiblitiyUtility::SetRouletteIntroShown();
-        FloatingButtonVisiblitiyUtility::SetFreeGiftIntroShown();
+        LessonsDone();
         BuildTallTower(floors);
     }
     // Floor p's record, by its place from the bottom.

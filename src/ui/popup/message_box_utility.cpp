@@ -21,7 +21,8 @@ Routine SetMessageBox(MessageInfo message) {
 }
 
 void Ask(MessageBoxType type, std::string msg, Action<> confirm, Action<> cancel, Action<> exit, BtnStringType captions,
-         const MusicInfoCSVData* music = nullptr, std::shared_ptr<Sprite> picture = {}) {
+         const MusicInfoCSVData* music = nullptr, std::shared_ptr<Sprite> picture = {},
+         std::shared_ptr<Sprite> prize = {}, int prizeAmount = 0) {
     CommonUtility::StartTask(SetMessageBox({
         .Type = type,
         .Msg = std::move(msg),
@@ -31,6 +32,8 @@ void Ask(MessageBoxType type, std::string msg, Action<> confirm, Action<> cancel
         .BtnstringType = captions,
         .Musicinfo = music,
         .Spr = std::move(picture),
+        .PrizeIcon = std::move(prize),
+        .PrizeAmount = prizeAmount,
     }));
 }
 
@@ -63,16 +66,8 @@ void MessageBoxUtility::MessageBoxWithImg(std::string msg, Action<> confirm, Act
 
 void MessageBoxUtility::MessageBoxPrize(std::string msg, std::shared_ptr<Sprite> icon, int amount, Action<> confirm,
                                         Action<> cancel, Action<> exit, BtnStringType btnstringType) {
-    CommonUtility::StartTask(SetMessageBox({
-        .Type = Type_ConfirmCancel,
-        .Msg = std::move(msg),
-        .Confirm = std::move(confirm),
-        .Cancel = std::move(cancel),
-        .Exit = std::move(exit),
-        .BtnstringType = btnstringType,
-        .PrizeIcon = std::move(icon),
-        .PrizeAmount = amount,
-    }));
+    Ask(Type_ConfirmCancel, std::move(msg), std::move(confirm), std::move(cancel), std::move(exit), btnstringType,
+        nullptr, {}, std::move(icon), amount);
 }
 
 void MessageBoxUtility::MessageBoxNotice(std::string msg) {
