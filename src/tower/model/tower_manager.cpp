@@ -176,9 +176,12 @@ bool TowerManager::IsBatchCompleteFloor(int towerIndex, int floorIndex) const {
 }
 
 bool TowerManager::IsLastCreateInteriorItem() const {
-    // The slot of the last order, wherever its record stands: a decoration's may have been written after it.
-    const Slot* last = player.TowerInteriorInfo.GetTowerInteriorInfo(CurTowerIndex, CurFloorIndex, GetLastOrder());
-    return last && GetLastOrder() > 0 && (IsAwaited(*last) || IsBuilt(*last));
+    // The slot of the highest order, wherever its record stands: a decoration's may have been written after it.
+    const Slot* last = nullptr;
+    for (const Slot* slot : CurrentSlots()) {
+        if (slot->Order > 0 && (!last || slot->Order > last->Order)) last = slot;
+    }
+    return last && (IsAwaited(*last) || IsBuilt(*last));
 }
 
 int TowerManager::GetTotalUseTicket() const {
