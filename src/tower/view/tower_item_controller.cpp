@@ -439,7 +439,7 @@ void TowerItemController::ScrollRectEnable(bool isEnable) {
 }
 
 void TowerItemController::AppearTopUI() {
-    for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
+    for (const auto& group : {_topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear}) {
         if (group) group->AppearAction();
     }
 }
@@ -447,7 +447,7 @@ void TowerItemController::AppearTopUI() {
 void TowerItemController::DisAppearTopUI() {
     const auto tutorial = TutorialManager::Instance();
     if (tutorial && tutorial->IsTutorialPlay() && tutorial->GetCurPhase() != kTutorialUiPhase) return;
-    for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
+    for (const auto& group : {_topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear}) {
         if (group) group->DisAppearAction();
     }
 }
