@@ -51,6 +51,8 @@ constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
 constexpr float kArrowBounce = 18, kOffScreenWeight = 4;
 // How far the dialog keeps from the screen's edges, and the steps in which its places are tried.
 constexpr float kDialogMargin = 30, kDialogSweep = 8;
+// A picture larger than this share of the screen is a background.
+constexpr float kPictureShare = 0.15f;
 constexpr auto kDashBoardButton = "DashBoardBtn";
 
 bool OpensOptions(int phase) {
@@ -456,7 +458,7 @@ void TutorialManager::PlaceArrow(const ArrowPlace& place) {
 
 // The words on the screen that the player may read during a step: those of the screen in front, over which no layer
 // of the whole screen lies but the tutorial's, and the tutorial's dialog. With `faces`, also the faces of its controls.
-std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces) const {
+std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces, std::vector<Rect>* pictures) const {
     const auto items = Stage::Items();
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const auto onScreen = [](const StageItem& item, const Rect& local) {
@@ -482,6 +484,13 @@ std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces) const {
                 faces->push_back(face);
         }
         const auto* text = dynamic_cast<const Text*>(items[i].drawable);
+        // The things drawn on the screen, but its backgrounds and what the tutorial draws.
+        if (pictures && !text && !node.IsWithin(*objMainUIGroup) &&
+            items[i].alpha * items[i].drawable->Alpha() >= 0.5f) {
+            const Rect drawn = onScreen(items[i], items[i].drawable->MeshBounds()).Intersection(screen);
+            if (!drawn.IsEmpty() && drawn.width * drawn.height < kPictureShare * screen.width * screen.height)
+                pictures->push_back(drawn);
+        }
         if (!text || items[i].alpha * text->Alpha() <= 0.01f || text->GetNode().IsWithin(*_descRt)) continue;
         if (text->GetText().find_first_not_of(" \n") == std::string::npos) continue;
         if (const Rect rect = onScreen(items[i], text->DrawnRect()); !rect.IsEmpty()) words.push_back(rect);
@@ -550,8 +559,11 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     _descRt->SetAnchoredPosition(own);
     _descRt->SetActive(true);
     Stage::Layout();
-    std::vector<Rect> faces;
-    const std::vector<Rect> words = WordsInView(&faces);
+    // A step that leaves the screen bright, pointing at nothing, talks about what the screen shows: its pictures are
+    // kept clear too, after its words and controls.
+    const bool showsTheScreen = !IsCopy(_curData) && !_curData.BG;
+    std::vector<Rect> faces, pictures;
+    const std::vector<Rect> words = WordsInView(&faces, showsTheScreen ? &pictures : nullptr);
     std::vector<Rect> pointedAt;
     for (const auto& copy : _copys) {
         if (copy) pointedAt.push_back(ScreenRectOf(*copy));
@@ -576,14 +588,14 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     // of places that hide as much, the nearest to the step's own.
     struct Hidden {
         float pointedAt = 0;
-        int things = 0;
+        int things = 0, pictures = 0;
         float faces = 0, wordArea = 0, away = 0;
         auto operator<=>(const Hidden&) const = default;
     };
     // The parts of a shape drawn `rise` screen pixels above where they were measured.
     const auto hidden = [&](const std::vector<Rect>& drawnParts, float rise, float away) {
         Hidden covered{.away = away};
-        std::vector<bool> wordHit(words.size()), faceHit(faces.size());
+        std::vector<bool> wordHit(words.size()), faceHit(faces.size()), pictureHit(pictures.size());
         for (Rect drawn : drawnParts) {
             drawn.y += rise;
             covered.pointedAt += kOffScreenWeight * (area(drawn) - area(drawn.Intersection(screen)));
@@ -598,8 +610,10 @@ void TutorialManager::PlaceDialogClear(bool glide) {
                 faceHit[i] = faceHit[i] || over > 0;
                 covered.faces += over;
             }
+            for (size_t i = 0; i < pictures.size(); ++i) pictureHit[i] = pictureHit[i] || drawn.Overlaps(pictures[i]);
         }
         covered.things = int(std::ranges::count(wordHit, true) + std::ranges::count(faceHit, true));
+        covered.pictures = int(std::ranges::count(pictureHit, true));
         return covered;
     };
     struct Shape {
