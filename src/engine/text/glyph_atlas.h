@@ -29,6 +29,9 @@ public:
     // would else keep it at its largest.
     void StartOver();
     Texture& GetTexture() { return _texture; }
+    // The glyphs held, and the rows of the texture that their shelves take.
+    std::size_t GlyphCount() const { return _entries.size(); }
+    int FilledRows() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
 
 private:
     struct Shelf {
