@@ -29,6 +29,8 @@ public:
     // would else keep it at its largest.
     void StartOver();
     Texture& GetTexture() { return _texture; }
+    // Glyphs rasterised since the start: each costs tens of microseconds, so a frame can afford only a few dozen.
+    int Rasterised() const { return _rasterised; }
 
 private:
     struct Shelf {
@@ -46,6 +48,7 @@ private:
     Texture _texture;
     std::vector<Shelf> _shelves;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    int _rasterised = 0;
 };
 
 } // namespace engine
