@@ -56,8 +56,9 @@ Ref<MarbleMissionItem> AddCell(Node& board, int index) {
     for (int kind = int(RewardType::Gold); kind <= int(RewardType::SuperRecoveryPotion); ++kind) {
         cell._rewardSprites.push_back(RewardIcon(RewardType(kind)));
     }
-    // As wide as the cell; a long word takes a second line.
-    if (index == 0) Label(node, "Start", "MARBLE_START", At({0, 4}, {kCell.x, 60}), kBanner.Sized(22));
+    // Under the cell, where the piece that stands on it leaves it to be read.
+    if (index == 0)
+        Label(node, "Start", "MARBLE_START", At({0, -kCell.y / 2 - 15}, {kStep + 30, 30}), kBanner.Sized(22));
     return cell;
 }
 

@@ -441,7 +441,7 @@ void TowerItemController::ScrollRectEnable(bool isEnable) {
 
 void TowerItemController::AppearTopUI() {
     _isTopUIHeld = false;
-    for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
+    for (const auto& group : {_topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear}) {
         if (group && (group != _topUIappear || !TopUIMeetsTower())) group->AppearAction();
     }
 }
@@ -450,7 +450,7 @@ void TowerItemController::DisAppearTopUI() {
     const auto tutorial = TutorialManager::Instance();
     if (tutorial && tutorial->IsTutorialPlay() && tutorial->GetCurPhase() != kTutorialUiPhase) return;
     _isTopUIHeld = true;
-    for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
+    for (const auto& group : {_topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear}) {
         if (group) group->DisAppearAction();
     }
 }

@@ -141,7 +141,8 @@ public:
 
     // Set by the layout.
     Ref<TowerUI> _towerUI;
-    Ref<AppearDisappearMoveObject> _topUIappear, _sideUIappear, _bottomSideUIappear;
+    // The side group is two columns, which slide out on either side.
+    Ref<AppearDisappearMoveObject> _topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear;
     Ref<TowerSupportUI> _towerSupportUI;
     std::shared_ptr<Template> _towerSupportPrefab, _recipeUIPrefab, _rewardUIPrefab;
     Ref<Node> _recipeParent, _rewardParent;
