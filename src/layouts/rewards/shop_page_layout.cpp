@@ -46,8 +46,14 @@ void AddKeeper(Node& page, ShopScrollController& list, Ref<SkeletonGraphic>& kee
     list._shopTipTxt = Value(header, "Tip", BottomBand(2, 64, 216, 12), kCaption.Colored(kWhite).Sized(22));
 }
 
+// From `left` to `right` of a column 720 wide in the middle of the page, below the header: the rows are as wide as
+// that column, so a wider screen shows the wall on both sides rather than rows under the tabs.
+Place InColumn(float left, float right) {
+    return {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {(left + right) / 2 - 360, -kListTop / 2}, {right - left, -kListTop}};
+}
+
 void AddTabs(Node& page, Node& overlays, ShopScrollController& list) {
-    Node& column = Group(page, "Tabs", Fill(kSide, kListTop, 720 - kSide - kTabsWidth + 6, 0));
+    Node& column = Group(page, "Tabs", InColumn(kSide, kSide + kTabsWidth - 6));
     const char* icons[] = {"Shop/tab_recommended", "Shop/tab_special", "Shop/tab_ruby", "Shop/tab_gold",
                            "Shop/tab_package",     "Shop/tab_gacha",   "Shop/tab_store"};
     std::vector<std::shared_ptr<Sprite>> sprites;
@@ -107,7 +113,7 @@ ShopPageParts AddShopPage(const LobbyScrollItemInfo& page) {
     Picture(root, "Shelves", "Shop/shelves", TopBand(kHeaderTop - 8, kHeaderHeight + 16)).GetNode().SetSiblingIndex(1);
 
     Node& scrollNode = page.ScrollRect->GetNode();
-    Fill(kSide + kTabsWidth, kListTop, kSide, 0).ApplyTo(scrollNode);
+    InColumn(kSide + kTabsWidth, 720 - kSide).ApplyTo(scrollNode);
     auto& list = scrollNode.Add<ShopScrollController>();
     list._spacingHeight = 0;
     list._padding.bottom = 40;

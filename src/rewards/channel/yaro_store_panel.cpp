@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kBoughtKey = "YaroBuyStoreItemCount";
 constexpr const char* kBoughtDayKey = "YaroBuyStoreItemTime";
 constexpr int kPrices[] = {88, 128, 68, 68};
+constexpr const char* kNames[] = {"YARO_STORE_CHIPS", "YARO_STORE_KEYS", "YARO_STORE_TICKET", "YARO_STORE_WING"};
 
 int Today() {
     return DateTime::Now().Day();
@@ -46,8 +47,11 @@ void YaroStorePanel::YaroBuyStoreItem(int code) {
     if (limited || !YaroStaticManager::YaroCheckCouponCount(price)) {
         return Tell(limited ? "今日购买次数已上限" : "代金券不足");
     }
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_1"),
-                                               Bind(this, &YaroStorePanel::Confirm, code));
+    // The question says what is bought and for how many vouchers, as the shop's own packs do.
+    const std::string question = LanguageUtility::GetDescriptionFormat(
+        "SHOP_PURCHASE_ITEM_MSG", LanguageUtility::GetDescription(kNames[code - 1]),
+        LanguageUtility::GetDescriptionFormat("SHOP_PRICE_VOUCHERS", price));
+    MessageBoxUtility::MessageBoxConfirmCancel(question, Bind(this, &YaroStorePanel::Confirm, code));
 }
 
 void YaroStorePanel::Confirm(int code) {

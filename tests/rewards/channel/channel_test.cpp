@@ -126,6 +126,7 @@ TEST_F(ChannelPanels, TheVoucherStoreKeepsItsLimitAndItsPrices) {
     for (int i = 0; i < 5; ++i) {
         shop.YaroBuyStoreItem(1);
         RunSeconds(0.3);
+        EXPECT_EQ(MessageShown(), "Buy 2 skin chips?\nPrice: 88 vouchers");
         TapAndSettle("MessageBox/Confirm");
     }
     EXPECT_EQ(SavedKeys::GetInt(YaroStaticManager::kSkinChipKey), 10);

@@ -10,6 +10,7 @@
 #include "engine/canvas/text.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/shop/purchase_question.h"
 #include "rewards/shop/shop_item_popup.h"
 #include "rewards/shop/shop_item_ui.h"
 #include "rewards/shop/shop_scroll_controller.h"
@@ -158,6 +159,21 @@ TEST_F(Shop, ASlotCanBuyForRubiesAgainAfterAConfirm) {
     }
     EXPECT_EQ(player.Ticket(), tickets + 10);
     EXPECT_EQ(player.Ruby(), 0);
+}
+
+// A pack's question lists its goods with their amounts, a look by its name alone; a single pack names only itself.
+TEST_F(Shop, APurchaseQuestionSaysWhatItBuysAndItsPrice) {
+    const struct {
+        int row;
+        std::string said;
+    } cases[] = {{20, "Buy Builder Pack?\nTickets x8\nGold x300\nPrice: 50 rubies"},
+                 {37, "Buy Woodland Pack?\nWood Note Skin\nGold x200\nPrice: 50 rubies"},
+                 {7, "Buy 10 Gold Keys?\nPrice: 50 rubies"}};
+    for (const auto& [row, said] : cases) {
+        const ShopCSVData* item = ShopInfoUtility::GetShopInfoData(row);
+        ASSERT_TRUE(item) << row;
+        EXPECT_EQ(PurchaseQuestion(*item, "Price: 50 rubies"), said) << row;
+    }
 }
 
 TEST_F(Shop, AVipPlanLastsItsDays) {
