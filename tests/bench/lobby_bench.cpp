@@ -141,6 +141,10 @@ void MeasureDrawnLobbyFrame() {
     constexpr int kFrames = 1800, kFramesPerDrawn = 8;
     InLobbyOf(kTowerSave, [] {
         ScrollToThreeFloors();
+        // The first frame drawn puts the lobby's pictures on the device (some 0.2 s), which the yardstick, drawing with
+        // the game's own textures, never pays for.
+        TheScreen().watched = true;
+        Application::Step();
         BareFrame bareFrame(TheScreen());
         DrawList list;
         Samples game, bare, sprites;
