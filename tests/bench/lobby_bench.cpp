@@ -141,10 +141,14 @@ void MeasureDrawnLobbyFrame() {
     constexpr int kFrames = 1800, kFramesPerDrawn = 8;
     InLobbyOf(kTowerSave, [] {
         ScrollToThreeFloors();
+        // The first frame drawn puts the lobby's pictures on the device (some 0.2 s), which the yardstick, drawing with
+        // the game's own textures, never pays for: it is drawn first, and left out.
+        TheScreen().watched = true;
+        Application::Step();
         BareFrame bareFrame(TheScreen());
         DrawList list;
         Samples game, bare, sprites;
-        for (int frame = 0; frame < kFrames; ++frame) {
+        for (int frame = 1; frame <= kFrames; ++frame) {
             TheScreen().watched = frame % kFramesPerDrawn == 0;
             const double time = Milliseconds(Application::Step);
             if (!TheScreen().watched) continue;

@@ -1,7 +1,12 @@
 #include "lobby/scene/lobby_scroll_controller.h"
 
 #include "data/state/data_manager.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/canvas/stage.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/glyph_atlas.h"
 #include "lobby/lobby_support.h"
 #include "rewards/missions/marble_mission_controller.h"
 #include "rewards/shop/shop_scroll_controller.h"
@@ -104,6 +109,67 @@ TEST_F(LobbyPager, APageComingInUnderTheFingerShowsItsRows) {
     RunSeconds(0.4);
     ExpectRestingOn(Page::Shop);
     EXPECT_GE(shown(shop->Cells()), 3);
+}
+
+// The first turn to the shop made its rows and drew every glyph of their texts in one frame, some 20 ms. A lobby at
+// rest readies them beforehand, a few texts a frame, and the turn only shows them.
+TEST_F(LobbyPager, ALobbyAtRestReadiesTheShopSoThatTheFirstTurnMakesNoRowsAndDrawsNoGlyphs) {
+    AddSidePages();
+    TeachSwiping();
+    DrawList list;
+    // Each frame drawn, as the window draws it.
+    const auto run = [&list](int frames) {
+        int most = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const int before = GlyphAtlas::Instance().Rasterised();
+            RunFrames(1);
+            Stage::Build(list);
+            most = std::max(most, GlyphAtlas::Instance().Rasterised() - before);
+        }
+        return most;
+    };
+    run(1);
+    Time::SetIdle(true);
+    run(20);
+    Time::SetIdle(false);
+
+    const std::size_t nodes = Node::LiveCount();
+    const int glyphs = GlyphAtlas::Instance().Rasterised();
+    pager->OnClickMoveContent(Page::Shop, ShopLocationType::RecommendedShop, true, 0.2f);
+    EXPECT_LE(run(30), 12);
+    EXPECT_LE(GlyphAtlas::Instance().Rasterised() - glyphs, 24);
+    EXPECT_LE(Node::LiveCount(), nodes + 4);
+    ExpectRestingOn(Page::Shop);
+    EXPECT_GE(std::ranges::count_if(shop->Cells(), [](const auto& row) { return row->GetNode().IsActive(); }), 3);
+}
+
+// Readied early, the page still shows the state of its turn: here the offer of the day, which moves on in between.
+TEST_F(LobbyPager, AShopReadiedAtRestShowsTheStateOfItsTurn) {
+    AddSidePages();
+    TeachSwiping();
+    Time::SetIdle(true);
+    RunFrames(20);
+    Time::SetIdle(false);
+    // What each row holds, readably.
+    const auto rows = [&] {
+        std::vector<std::vector<int>> entries;
+        for (const ShopScrollItemInfo& row : shop->TableData()) {
+            entries.emplace_back();
+            for (const ShoplIitemInfo& entry : row.infoList) entries.back().push_back(entry.Index);
+        }
+        return entries;
+    };
+    const auto readied = rows();
+    DataManager::ShopInduceInfo.LastCoinPackIndex += 1;
+    DataManager::ShopInduceInfo.LastThemePackIndex += 1;
+    // The offer's kind is drawn at each filling.
+    Random::Seed(1);
+    Request(Page::Shop);
+    const auto shown = rows();
+    Random::Seed(1);
+    shop->LoadData(ShopLocationType::RecommendedShop, true);
+    ASSERT_NE(rows(), readied);
+    EXPECT_EQ(shown, rows());
 }
 
 // As the top bar's plus buttons ask, also while the shop shows.
