@@ -104,6 +104,11 @@ bool IsCopy(const TutorialDataCSVData& step) {
     return type == TutorialEventType::ObjectCopy || type == TutorialEventType::SpineCopy;
 }
 
+// A step with nothing to point at that leaves the screen bright talks about what the screen shows.
+bool ShowsTheScreen(const TutorialDataCSVData& step) {
+    return !IsCopy(step) && !step.BG;
+}
+
 template <class T>
 T& At(std::vector<T>& list, int index) {
     return list.at(size_t(std::clamp(index, 0, int(list.size()) - 1)));
@@ -204,9 +209,9 @@ Routine TutorialManager::TutorialDialog(NarratorPosType position, NarratorType n
     _moveTween.Kill();
     _moveTween = Tween::MoveAnchored(_descRt, At(_descPosArr, int(position)), kMoveTime)
                      .OnComplete(Bind(this, [](TutorialManager& self) {
-                         // What a step without copies talks about is the screen itself, which has come to rest by
-                         // now: the dialog appears where it hides the least of it.
-                         if (!IsCopy(self._curData)) self.PlaceDialogClear(false);
+                         // A step that leaves the screen bright to talk about it finds it at rest by now: the dialog
+                         // appears where it hides the least of it. Over a dark one it keeps its place.
+                         if (ShowsTheScreen(self._curData)) self.PlaceDialogClear(false);
                          self._descRt->SetActive(true);
                      }));
 
@@ -548,8 +553,9 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
 }
 
 // Once the step's copies stand, the dialog and its narrator keep off them and the arrow; and, where the step's own
-// place would hide words or controls around them (a popup the step opened, the lobby's columns, a page that a step
-// with nothing to point at talks about), they stand where they hide the least. `glide` moves a dialog already shown.
+// place would hide words or controls around them (a popup the step opened, the lobby's columns, a bright page that
+// a step with nothing to point at talks about), they stand where they hide the least. `glide` moves a dialog already
+// shown.
 void TutorialManager::PlaceDialogClear(bool glide) {
     const Vec2 own = At(_descPosArr, int(_curData.NarratorPostion));
     _moveTween.Kill();
@@ -559,11 +565,9 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     _descRt->SetAnchoredPosition(own);
     _descRt->SetActive(true);
     Stage::Layout();
-    // A step that leaves the screen bright, pointing at nothing, talks about what the screen shows: its pictures are
-    // kept clear too, after its words and controls.
-    const bool showsTheScreen = !IsCopy(_curData) && !_curData.BG;
+    // Of a step that talks about the screen, the pictures are kept clear too, after its words and controls.
     std::vector<Rect> faces, pictures;
-    const std::vector<Rect> words = WordsInView(&faces, showsTheScreen ? &pictures : nullptr);
+    const std::vector<Rect> words = WordsInView(&faces, ShowsTheScreen(_curData) ? &pictures : nullptr);
     std::vector<Rect> pointedAt;
     for (const auto& copy : _copys) {
         if (copy) pointedAt.push_back(ScreenRectOf(*copy));
