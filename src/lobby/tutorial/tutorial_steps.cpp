@@ -209,10 +209,13 @@ Routine TutorialManager::TutorialDialog(NarratorPosType position, NarratorType n
     _moveTween.Kill();
     _moveTween = Tween::MoveAnchored(_descRt, At(_descPosArr, int(position)), kMoveTime)
                      .OnComplete(Bind(this, [](TutorialManager& self) {
-                         // A step that leaves the screen bright to talk about it finds it at rest by now: the dialog
-                         // appears where it hides the least of it. Over a dark one it keeps its place.
-                         if (ShowsTheScreen(self._curData)) self.PlaceDialogClear(false);
-                         self._descRt->SetActive(true);
+                         // A step that leaves the screen bright to talk about it waits for it to come to rest: the
+                         // dialog appears where it hides the least of it. Over a dark one it keeps its place.
+                         if (ShowsTheScreen(self._curData)) {
+                             self._placeProcess = self.StartTask(self.PlaceOnceStill());
+                         } else {
+                             self._descRt->SetActive(true);
+                         }
                      }));
 
     _descText = LanguageUtility::GetDescription(desc);
@@ -531,7 +534,7 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
         const Rect swept =
             Rect::Between(glm::min(rest.Min(), rest.Min() + reach), glm::max(rest.Max(), rest.Max() + reach));
         const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
-        Hidden covered{kOffScreenWeight * (area(swept) - area(swept.Intersection(screen)))};
+        Hidden covered{kOffScreenWeight * std::max(0.f, area(swept) - area(swept.Intersection(screen)) - 1)};
         for (const Rect& word : words) covered.words += area(swept.Intersection(word));
         // The copy stands over the control it copies.
         for (const Rect& face : faces) {
@@ -602,7 +605,10 @@ void TutorialManager::PlaceDialogClear(bool glide) {
         std::vector<bool> wordHit(words.size()), faceHit(faces.size()), pictureHit(pictures.size());
         for (Rect drawn : drawnParts) {
             drawn.y += rise;
-            covered.pointedAt += kOffScreenWeight * (area(drawn) - area(drawn.Intersection(screen)));
+            // Less than a pixel off is rounding, which must not make a place better than one on the screen.
+            if (const float off = area(drawn) - area(drawn.Intersection(screen)); off >= 1) {
+                covered.pointedAt += kOffScreenWeight * off;
+            }
             for (const Rect& rect : pointedAt) covered.pointedAt += area(drawn.Intersection(rect));
             for (size_t i = 0; i < words.size(); ++i) {
                 const float over = area(drawn.Intersection(words[i]));
@@ -663,6 +669,18 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     const Vec2 at{own.x, bestY};
     _descRt->SetAnchoredPosition(glide ? own : at);
     if (glide && at != own) _moveTween = Tween::MoveAnchored(_descRt, at, kMoveTime);
+}
+
+// The page a step's press turned to, with the page it left gone.
+Routine TutorialManager::PlaceOnceStill() {
+    const double deadline = Time::Now() + kSettleLimit;
+    co_await Wait::Until([deadline] {
+        const auto pager = LobbyScrollController::Instance();
+        return !pager || !pager->IsMoving() || Time::Now() >= deadline;
+    });
+    co_await Wait::Frame();
+    PlaceDialogClear(false);
+    _descRt->SetActive(true);
 }
 
 bool TutorialManager::FitsWhole() {
@@ -838,6 +856,7 @@ void TutorialManager::TutorialRelease() {
 
 // What a step put on screen: its words, the arrow and tap hint, the copies it lifted over the dimming.
 void TutorialManager::ClearStepMarks() {
+    _placeProcess.Stop();
     _descText.clear();
     _descTxt->SetText("");
     _descRt->SetActive(false);
