@@ -162,6 +162,12 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     charactor._guitarData = SkeletonData::Load("Missions/PieceGuitar");
     charactor._pianoData = SkeletonData::Load("Missions/PiecePiano");
     board._marbleCharactor = charactor;
+    // What the piece found, held up over its head in front of the board while the board asks about it.
+    Node& found = Hidden(Group(cells, "FoundPrize", At(CellPosition(0), {84, 84})));
+    board._foundPrize = found;
+    board._foundPrizeIcon = Picture(found, "Picture", "", Fill());
+    board._foundPrizeIcon->SetPreserveAspect(true);
+    board._foundPrizeIcon->SetRaycastTarget(false);
 
     AddSongPanel(root, board);
     AddDie(root, board);
