@@ -50,6 +50,8 @@ public:
     void PrepareMarbleBoard();
     // While disabled, every drag is ignored.
     void ScrollRectEnable(bool isEnable) { _scrollRect->SetEnabled(isEnable); }
+    // Whether it is turning to a page.
+    bool IsMoving() const { return _move.IsPlaying(); }
 
     void OnBeginDrag(PointerEvent& event);
     void OnDrag(PointerEvent& event);

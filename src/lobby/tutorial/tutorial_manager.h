@@ -147,6 +147,7 @@ private:
     void PlaceDialogClear(bool glide);
     float FullFrameHeight();
     bool FitsWhole();
+    Routine PlaceOnceStill();
     void ShapeDialog(bool inside, float width);
     void PlayArrowSound();
     void OnTypingUpdate();
@@ -173,7 +174,7 @@ private:
     bool _isStepBack = false;  // the step before comes again
     int _steppedBackFrom = -1; // the step that brought back the one before it, in this phase
     Action<> _dialogComplete;
-    Task _objectLoadProcess, _delayProcess, _dialogProcess, _eventProcess, _menuTurn;
+    Task _objectLoadProcess, _delayProcess, _dialogProcess, _eventProcess, _menuTurn, _placeProcess;
     int _loadTicket = 0; // a template that arrives after its step has gone is dropped
     Tween _arrowFXTween, _iconTween, _typingTween, _frameTween, _moveTween;
     std::vector<Vec2> _narratorHomes; // where each narrator leans, and where the dialog's words stand beside none

@@ -104,6 +104,11 @@ bool IsCopy(const TutorialDataCSVData& step) {
     return type == TutorialEventType::ObjectCopy || type == TutorialEventType::SpineCopy;
 }
 
+// A step with nothing to point at that leaves the screen bright talks about what the screen shows.
+bool ShowsTheScreen(const TutorialDataCSVData& step) {
+    return !IsCopy(step) && !step.BG;
+}
+
 template <class T>
 T& At(std::vector<T>& list, int index) {
     return list.at(size_t(std::clamp(index, 0, int(list.size()) - 1)));
@@ -204,10 +209,13 @@ Routine TutorialManager::TutorialDialog(NarratorPosType position, NarratorType n
     _moveTween.Kill();
     _moveTween = Tween::MoveAnchored(_descRt, At(_descPosArr, int(position)), kMoveTime)
                      .OnComplete(Bind(this, [](TutorialManager& self) {
-                         // What a step without copies talks about is the screen itself, which has come to rest by
-                         // now: the dialog appears where it hides the least of it.
-                         if (!IsCopy(self._curData)) self.PlaceDialogClear(false);
-                         self._descRt->SetActive(true);
+                         // A step that leaves the screen bright to talk about it waits for it to come to rest: the
+                         // dialog appears where it hides the least of it. Over a dark one it keeps its place.
+                         if (ShowsTheScreen(self._curData)) {
+                             self._placeProcess = self.StartTask(self.PlaceOnceStill());
+                         } else {
+                             self._descRt->SetActive(true);
+                         }
                      }));
 
     _descText = LanguageUtility::GetDescription(desc);
@@ -526,7 +534,7 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
         const Rect swept =
             Rect::Between(glm::min(rest.Min(), rest.Min() + reach), glm::max(rest.Max(), rest.Max() + reach));
         const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
-        Hidden covered{kOffScreenWeight * (area(swept) - area(swept.Intersection(screen)))};
+        Hidden covered{kOffScreenWeight * std::max(0.f, area(swept) - area(swept.Intersection(screen)) - 1)};
         for (const Rect& word : words) covered.words += area(swept.Intersection(word));
         // The copy stands over the control it copies.
         for (const Rect& face : faces) {
@@ -548,8 +556,9 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
 }
 
 // Once the step's copies stand, the dialog and its narrator keep off them and the arrow; and, where the step's own
-// place would hide words or controls around them (a popup the step opened, the lobby's columns, a page that a step
-// with nothing to point at talks about), they stand where they hide the least. `glide` moves a dialog already shown.
+// place would hide words or controls around them (a popup the step opened, the lobby's columns, a bright page that
+// a step with nothing to point at talks about), they stand where they hide the least. `glide` moves a dialog already
+// shown.
 void TutorialManager::PlaceDialogClear(bool glide) {
     const Vec2 own = At(_descPosArr, int(_curData.NarratorPostion));
     _moveTween.Kill();
@@ -559,11 +568,9 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     _descRt->SetAnchoredPosition(own);
     _descRt->SetActive(true);
     Stage::Layout();
-    // A step that leaves the screen bright, pointing at nothing, talks about what the screen shows: its pictures are
-    // kept clear too, after its words and controls.
-    const bool showsTheScreen = !IsCopy(_curData) && !_curData.BG;
+    // Of a step that talks about the screen, the pictures are kept clear too, after its words and controls.
     std::vector<Rect> faces, pictures;
-    const std::vector<Rect> words = WordsInView(&faces, showsTheScreen ? &pictures : nullptr);
+    const std::vector<Rect> words = WordsInView(&faces, ShowsTheScreen(_curData) ? &pictures : nullptr);
     std::vector<Rect> pointedAt;
     for (const auto& copy : _copys) {
         if (copy) pointedAt.push_back(ScreenRectOf(*copy));
@@ -598,7 +605,10 @@ void TutorialManager::PlaceDialogClear(bool glide) {
         std::vector<bool> wordHit(words.size()), faceHit(faces.size()), pictureHit(pictures.size());
         for (Rect drawn : drawnParts) {
             drawn.y += rise;
-            covered.pointedAt += kOffScreenWeight * (area(drawn) - area(drawn.Intersection(screen)));
+            // Less than a pixel off is rounding, which must not make a place better than one on the screen.
+            if (const float off = area(drawn) - area(drawn.Intersection(screen)); off >= 1) {
+                covered.pointedAt += kOffScreenWeight * off;
+            }
             for (const Rect& rect : pointedAt) covered.pointedAt += area(drawn.Intersection(rect));
             for (size_t i = 0; i < words.size(); ++i) {
                 const float over = area(drawn.Intersection(words[i]));
@@ -659,6 +669,18 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     const Vec2 at{own.x, bestY};
     _descRt->SetAnchoredPosition(glide ? own : at);
     if (glide && at != own) _moveTween = Tween::MoveAnchored(_descRt, at, kMoveTime);
+}
+
+// The page a step's press turned to, with the page it left gone.
+Routine TutorialManager::PlaceOnceStill() {
+    const double deadline = Time::Now() + kSettleLimit;
+    co_await Wait::Until([deadline] {
+        const auto pager = LobbyScrollController::Instance();
+        return !pager || !pager->IsMoving() || Time::Now() >= deadline;
+    });
+    co_await Wait::Frame();
+    PlaceDialogClear(false);
+    _descRt->SetActive(true);
 }
 
 bool TutorialManager::FitsWhole() {
@@ -834,6 +856,7 @@ void TutorialManager::TutorialRelease() {
 
 // What a step put on screen: its words, the arrow and tap hint, the copies it lifted over the dimming.
 void TutorialManager::ClearStepMarks() {
+    _placeProcess.Stop();
     _descText.clear();
     _descTxt->SetText("");
     _descRt->SetActive(false);
