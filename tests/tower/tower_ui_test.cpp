@@ -1,5 +1,7 @@
 #include "tower/panel/tower_ui.h"
 
+#include <set>
+
 #include "core/app/game_manager.h"
 #include "core/message/message_box.h"
 #include "core/scene/fade_in_out.h"
@@ -676,19 +678,63 @@ TEST_F(TallTower, VisitorsOfFloorsFlickedIntoViewStandOverTheirSlots) {
 
 // A tower's pictures come with its first floor near the view and go once none of its floors is: a lobby that opens
 // on the top floors holds only their towers' templates, and a scroll down through every tower holds no more than
-// those of the floors in view and the current tower's.
+// those of the floors in view, the current tower's and the one of the floor that the scroll brings next.
 TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
     const int towers = TowerInfoUtility::TowerInfoTableData().Count();
     Stack(2 * towers);
     ASSERT_TRUE(ReloadLobby());
-    const auto templates = [this] { return int(tower.GetNode().ChildCount()); };
+    // Built, or on their way while the scroll goes on.
+    const auto templates = [this] { return int(tower.GetNode().ChildCount()) + (tower.PreparingTower() != 0); };
     // The three towers of the floors in view, and the café's that the first lobby, on its first floor, built.
     EXPECT_LE(templates(), 4);
     for (int p = 2 * towers - 1; p >= 0; --p) {
         Look(p);
-        EXPECT_LE(templates(), 4) << "with floor " << p << " in view";
+        EXPECT_LE(templates(), 5) << "with floor " << p << " in view";
         EXPECT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
+        // Floors p - 1 to p + 1 are in view; going down, p - 2 comes next.
+        if (tower.PreparingTower() != 0) EXPECT_EQ(tower.PreparingTower(), TowerOf(p - 2)) << p;
     }
+    // At rest, the view holds what it shows.
+    RunSeconds(3);
+    EXPECT_EQ(tower.PreparingTower(), 0);
+    EXPECT_LE(templates(), 4);
+}
+
+// Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its
+// tower's pictures, is made over the frames before it comes, so no frame builds one whole.
+TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
+    constexpr int kFloors = 12;
+    constexpr float kStep = 12; // canvas pixels a frame, as a slow drag goes
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    const auto designs = [this] {
+        std::set<std::string> names;
+        for (const Node& design : tower.GetNode().Children()) names.insert(design.Name());
+        return names;
+    };
+    const auto prefab = [](int towerIndex) { return TowerInfoUtility::GetTowerInfoData(towerIndex)->PrefabName; };
+    std::set<std::string> before = designs();
+    std::set<int> inBeing;
+    for (const auto& floor : view()->GetTowerList()) inBeing.insert(floor->FloorIndex());
+    int came = 0;
+    // Down four floors and a half, and back up.
+    for (const float by : {-kStep, kStep}) {
+        for (int frame = 0; frame < int(620 * 4.5f / kStep); ++frame) {
+            const Vec2 at = content.AnchoredPosition();
+            content.SetAnchoredPosition({at.x, at.y - by});
+            RunFrames(1);
+            for (const auto& floor : view()->GetTowerList()) {
+                if (!inBeing.insert(floor->FloorIndex()).second) continue;
+                ++came;
+                EXPECT_TRUE(before.contains(prefab(floor->TowerIndex())))
+                    << "floor " << floor->FloorIndex() << " came with its design built in the same frame";
+            }
+            before = designs();
+            std::erase_if(inBeing, [](int floor) { return !view()->BuiltTowerItem(TowerOf(floor - 1), floor); });
+        }
+    }
+    EXPECT_GE(came, 6);
 }
 
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player
