@@ -678,30 +678,24 @@ TEST_F(TallTower, VisitorsOfFloorsFlickedIntoViewStandOverTheirSlots) {
 
 // A tower's pictures come with its first floor near the view and go once none of its floors is: a lobby that opens
 // on the top floors holds only their towers' templates, and a scroll down through every tower holds no more than
-// those of the floors in view, the current tower's and the one of the floor that the scroll brings next.
+// those of the floors in view and the current tower's.
 TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
     const int towers = TowerInfoUtility::TowerInfoTableData().Count();
     Stack(2 * towers);
     ASSERT_TRUE(ReloadLobby());
-    // Built, or on their way while the scroll goes on.
-    const auto templates = [this] { return int(tower.GetNode().ChildCount()) + (tower.PreparingTower() != 0); };
+    const auto templates = [this] { return int(tower.GetNode().ChildCount()); };
     // The three towers of the floors in view, and the café's that the first lobby, on its first floor, built.
     EXPECT_LE(templates(), 4);
     for (int p = 2 * towers - 1; p >= 0; --p) {
         Look(p);
-        EXPECT_LE(templates(), 5) << "with floor " << p << " in view";
+        EXPECT_LE(templates(), 4) << "with floor " << p << " in view";
         EXPECT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
-        // Floors p - 1 to p + 1 are in view; going down, p - 2 comes next.
-        if (tower.PreparingTower() != 0) EXPECT_EQ(tower.PreparingTower(), TowerOf(p - 2)) << p;
     }
-    // At rest, the view holds what it shows.
-    RunSeconds(3);
-    EXPECT_EQ(tower.PreparingTower(), 0);
-    EXPECT_LE(templates(), 4);
 }
 
 // Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its
-// tower's pictures, is made over the frames before it comes, so no frame builds one whole.
+// tower's pictures, is made over the frames before it comes, so no frame builds one whole. Only that one design is
+// held beyond those of the floors in being, and none once the tower has rested.
 TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
     constexpr int kFloors = 12;
     constexpr float kStep = 12; // canvas pixels a frame, as a slow drag goes
@@ -714,6 +708,12 @@ TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
         return names;
     };
     const auto prefab = [](int towerIndex) { return TowerInfoUtility::GetTowerInfoData(towerIndex)->PrefabName; };
+    // The towers of the floors in being and the current one's.
+    const auto shown = [this, &prefab] {
+        std::set<std::string> names{prefab(tower.CurTowerIndex)};
+        for (const auto& floor : view()->GetTowerList()) names.insert(prefab(floor->TowerIndex()));
+        return names;
+    };
     std::set<std::string> before = designs();
     std::set<int> inBeing;
     for (const auto& floor : view()->GetTowerList()) inBeing.insert(floor->FloorIndex());
@@ -732,9 +732,15 @@ TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
             }
             before = designs();
             std::erase_if(inBeing, [](int floor) { return !view()->BuiltTowerItem(TowerOf(floor - 1), floor); });
+            std::set<std::string> beyond;
+            std::ranges::set_difference(before, shown(), std::inserter(beyond, beyond.end()));
+            EXPECT_LE(beyond.size() + (tower.PreparingTower() != 0), 1u) << "frame " << frame;
         }
     }
     EXPECT_GE(came, 6);
+    RunSeconds(3);
+    EXPECT_EQ(tower.PreparingTower(), 0);
+    EXPECT_EQ(designs(), shown());
 }
 
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player

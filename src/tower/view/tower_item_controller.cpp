@@ -362,11 +362,16 @@ void TowerItemController::ViewFloor(Vec2) {
     const Viewed now{std::max(b, 0), std::min(b + 2, floors - 1), floors,
                      _towerSupportUI ? _towerSupportUI->Shown().size() : 0};
     // The next floor the scroll brings, the way it goes: its tower's design is made over the frames before it comes.
+    // One that would come within a frame or two of being asked for is built whole when it comes: making it ahead would
+    // gain nothing.
     const float moved = y - std::exchange(_lastY, y);
     if (moved != 0 && _landing < 0 && _isIntroDone) {
         _restSeconds = 0;
+        const float foot = y - _maskOffset - _baseOffset * float(b);
+        const float toNext = moved < 0 ? foot : _baseOffset - foot;
         const int next = moved < 0 ? now.from - 1 : now.to + 1;
-        _ahead = next >= 0 && next < floors ? next : -1;
+        const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
+        _ahead = next >= 0 && next < floors && inTime ? next : -1;
     }
     if (now == _viewed && _ahead == _aheadKept) return;
     const auto near = [&now](int p) { return p >= now.from && p <= now.to; };

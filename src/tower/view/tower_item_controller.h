@@ -222,6 +222,8 @@ private:
     // The floor that the scroll brings next, and the one whose design `KeepTowers` last kept; -1 for none. The view
     // forgets it once it has rested for `kRestSeconds`.
     static constexpr float kRestSeconds = 2;
+    // Frames of the scroll's pace before the next floor comes, below which it is not made ahead.
+    static constexpr float kLeadFrames = 2;
     int _ahead = -1, _aheadKept = -1;
     float _lastY = 0, _restSeconds = 0;
     Ref<Node> _preTower;
