@@ -116,10 +116,12 @@ std::size_t HeapInUse() {
 }
 
 std::string MemoryReport() {
-    const int atlas = engine::GlyphAtlas::Instance().GetTexture().Width();
-    return fmt::format("heap {:.1f} MB, resident {:.1f} MB, peak {:.1f} MB; {} nodes, glyph atlas {}²",
-                       double(HeapInUse()) / (1 << 20), double(StatusKilobytes("VmRSS")) / 1024,
-                       double(StatusKilobytes("VmHWM")) / 1024, engine::Node::LiveCount(), atlas);
+    auto& atlas = engine::GlyphAtlas::Instance();
+    return fmt::format(
+        "heap {:.1f} MB, resident {:.1f} MB, peak {:.1f} MB; {} nodes, glyph atlas {}² ({} glyphs in {} rows)",
+        double(HeapInUse()) / (1 << 20), double(StatusKilobytes("VmRSS")) / 1024,
+        double(StatusKilobytes("VmHWM")) / 1024, engine::Node::LiveCount(), atlas.GetTexture().Width(),
+        atlas.GlyphCount(), atlas.FilledRows());
 }
 
 } // namespace driver

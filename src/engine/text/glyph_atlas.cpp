@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/time.h"
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,9 @@ constexpr int kFirstSide = 1024, kSideStep = 256, kLargestSide = 2048;
 // A clear rim around each glyph: its quad includes one pixel of it, and filtering reads no further than the next.
 constexpr int kRim = 2;
 constexpr int kShelfStep = 8;
+
+// Full again this many frames after starting over, it holds what is on the screen now, which needs more room.
+constexpr std::int64_t kRefillFrames = 30;
 
 // Sizes, strokes and shifts closer than these share their glyphs.
 constexpr float kSizeSteps = 4, kStrokeSteps = 4, kShiftSteps = 12;
@@ -57,6 +62,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, con
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
 
     const GlyphBitmap bitmap = face.Rasterise(glyph, style);
+    ++_rasterised;
     const int width = bitmap.width + 2 * kRim, height = bitmap.height + 2 * kRim;
     if (bitmap.coverage.empty() || std::max(width, height) > kLargestSide) return _entries[key] = {};
 
@@ -78,6 +84,7 @@ void GlyphAtlas::StartOver() {
     _texture = Texture(kFirstSide, kFirstSide, Texture::WhiteWithAlpha{});
     _shelves.clear();
     _entries.clear();
+    _startedOver = Time::FrameCount();
     ++_generation;
 }
 
@@ -95,12 +102,17 @@ PixelRect GlyphAtlas::Allocate(int width, int height) {
         return {0, y, width, height};
     }
 
-    if (side < kLargestSide) {
+    // Most of what fills it belongs to screens left behind: it starts over at its first size, and grows only when
+    // what is shown fills it again at once.
+    const bool refilled = Time::FrameCount() - _startedOver < kRefillFrames;
+    if (refilled && side < kLargestSide) {
         Grow();
     } else {
+        if (!refilled && side > kFirstSide) _texture = Texture(kFirstSide, kFirstSide, Texture::WhiteWithAlpha{});
         _shelves.clear();
         _entries.clear();
     }
+    _startedOver = Time::FrameCount();
     ++_generation;
     return Allocate(width, height);
 }

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// The one texture that all text is drawn from. When it is full it grows, and at its largest it starts over.
+// The one texture that all text is drawn from. When it is full it starts over, and it grows when what is shown needs
+// more room.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -29,6 +30,11 @@ public:
     // would else keep it at its largest.
     void StartOver();
     Texture& GetTexture() { return _texture; }
+    // The glyphs held, and the rows of the texture that their shelves take.
+    std::size_t GlyphCount() const { return _entries.size(); }
+    int FilledRows() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
+    // Glyphs rasterised since the start: each costs tens of microseconds, so a frame can afford only a few dozen.
+    int Rasterised() const { return _rasterised; }
 
 private:
     struct Shelf {
@@ -46,6 +52,8 @@ private:
     Texture _texture;
     std::vector<Shelf> _shelves;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::int64_t _startedOver = -(1 << 30); // the frame of the last start over
+    int _rasterised = 0;
 };
 
 } // namespace engine

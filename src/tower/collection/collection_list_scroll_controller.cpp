@@ -145,8 +145,7 @@ CollectionItemInfo CollectionListScrollController::MakeEntry(const RecipeInfoCSV
             DataManager::PlayerInfo.SpecialTowerInteriorInfo.GetOrAddSpecialTowerinteriorInfo(row.Index);
         entry.SortOrder = special->CollectionSortOrder;
         entry.SpecailSortOrder = special->CollectionSortOrder;
-        entry.iconSprites = GetSrpites(type, special->TypeSprite, special->TowerIndex,
-                                       Bind(this, &CollectionListScrollController::OnLateIcon));
+        entry.iconSprites = GetSrpites(type, special->TypeSprite, special->TowerIndex);
         entry.IsUnLock = record.IsUnLock;
         entry.IsComplete = record.IsComplete;
         entry.IsNew = record.IsNew;
@@ -159,18 +158,6 @@ CollectionItemInfo CollectionListScrollController::MakeEntry(const RecipeInfoCSV
     entry.IsNew = record.IsNew;
     entry.IsLike = record.IsLike;
     return entry;
-}
-
-// A tower's icons arrived after the grid was filled without them.
-void CollectionListScrollController::OnLateIcon() {
-    if (_isLoading || _isLateIconDue) return;
-    _isLateIconDue = true;
-    Invoke(Bind(this,
-                [](CollectionListScrollController& self) {
-                    self._isLateIconDue = false;
-                    if (self._curType == CollectionType::SpecialObject) self.Refresh(self._musicIdx);
-                }),
-           0);
 }
 
 void CollectionListScrollController::Refresh(int musicIndex) {
@@ -230,18 +217,20 @@ CollectState CollectionListScrollController::GetCollectState(CollectionType coll
 }
 
 SpriteList CollectionListScrollController::GetSrpites(CollectionType type, const std::string& spriteName,
-                                                      int towerindex, Action<> loadedComplete) {
-    const auto list = std::make_shared<SpriteList>();
+                                                      int towerindex) {
+    SpriteList list;
     if (type == CollectionType::SpecialObject) {
-        const Ref<CollectionListScrollController> self = this;
-        TowerManager::Instance().GetFloorAtlas(
-            towerindex, [self, list, spriteName, loadedComplete](const std::shared_ptr<Atlas>& atlas) {
-                if (const auto sprite = atlas ? atlas->Find(spriteName) : nullptr) {
-                    list->push_back(sprite);
-                    if (self) self->_useList.push_back(sprite);
-                }
-                if (loadedComplete) loadedComplete();
-            });
+        // An object's icon is a copy of just its picture: drawn from its tower's icons, the book would put every
+        // tower's whole page on the graphics device for a few icons each.
+        auto& copy = _objectCopies[fmt::format("{}/{}", towerindex, spriteName)];
+        if (!copy) {
+            const auto* tower = TowerInfoUtility::GetTowerInfoData(towerindex);
+            const std::string_view name = spriteName;
+            const auto copies =
+                tower ? Atlas::Copies("IconAtlas/" + tower->IconName, std::span(&name, 1)) : SpriteList{};
+            if (!copies.empty()) copy = copies.front();
+        }
+        if (copy) list.push_back(copy);
     } else if (type == CollectionType::NoteSkin) {
         // A skin's pictures are its own atlas: the tile, its other colours and a hold's head. The book keeps copies
         // of just these, not every skin's whole atlas, and its grid and its pages share them.
@@ -250,12 +239,12 @@ SpriteList CollectionListScrollController::GetSrpites(CollectionType type, const
             static constexpr std::string_view kShown[] = {"tap_1", "tap_2", "tap_3", "tap_lit", "hold_head"};
             copies = Atlas::Copies("Notes/" + spriteName, kShown);
         }
-        list->insert(list->end(), copies.begin(), copies.end());
+        list.insert(list.end(), copies.begin(), copies.end());
     } else if (type == CollectionType::Thema) {
-        list->push_back(_themaAtlas ? _themaAtlas->Find(spriteName) : nullptr);
+        list.push_back(_themaAtlas ? _themaAtlas->Find(spriteName) : nullptr);
     }
-    _useList.insert(_useList.end(), list->begin(), list->end());
-    return *list;
+    _useList.insert(_useList.end(), list.begin(), list.end());
+    return list;
 }
 
 void CollectionListScrollController::Sort(CollectSortType sortType) {
@@ -347,6 +336,7 @@ void CollectionListScrollController::SetActive(bool active) {
 void CollectionListScrollController::Close() {
     _useList.clear();
     _noteSkinCopies.clear();
+    _objectCopies.clear();
     DisableContent();
 }
 

@@ -39,9 +39,7 @@ public:
     void Refresh(int musicIndex);
     // Records what it finds out (unlocks, looks given by default) in memory; the book saves when it closes.
     CollectState GetCollectState(CollectionType collectionType, int collectionIndex);
-    // A special object's icon may come later: then `loadedComplete` runs.
-    SpriteList GetSrpites(CollectionType type, const std::string& spriteName, int towerindex,
-                          Action<> loadedComplete = {});
+    SpriteList GetSrpites(CollectionType type, const std::string& spriteName, int towerindex);
 
     void Sort(CollectSortType sortType);
     void UpdateSortUI();
@@ -77,7 +75,6 @@ private:
     static Routine SetScrollRectPos(Ref<CollectionListScrollController> list, float position);
     CollectSortType& SortOfBook();
     CollectionItemInfo MakeEntry(const RecipeInfoCSVData& row);
-    void OnLateIcon();
 
     static inline Ref<CollectionListScrollController> _instance;
     CollectionType _curType = CollectionType::None;
@@ -86,9 +83,10 @@ private:
     CollectSortType _selectSortType = CollectSortType::OrderNumberAsc;
     std::vector<CollectionItemInfo> _infolist;
     SpriteList _useList;
-    std::map<std::string, SpriteList, std::less<>> _noteSkinCopies; // by skin
+    std::map<std::string, SpriteList, std::less<>> _noteSkinCopies;            // by skin
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _objectCopies; // by "tower/picture"
     std::unique_ptr<RowPool> _collectionItemListUIPool;
-    bool _isLoading = false, _isLateIconDue = false;
+    bool _isLoading = false;
 };
 
 } // namespace KVRT

@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/time.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/utf8.h"
@@ -204,6 +205,37 @@ TEST_F(TextTest, AnAtlasStartedOverIsSmallAgainAndTheTextsStillShow) {
     EXPECT_LT(atlas.Width(), side);
     const Vec2 middle = (list.Vertices()[0].uv + list.Vertices()[2].uv) / 2.f * float(atlas.Width());
     EXPECT_EQ(atlas.At(int(middle.x), int(middle.y)).a, 255);
+}
+
+// Glyphs of screens left behind fill the atlas over a session: full, it starts over at its first size, and grows only
+// when the texts shown at once need more room than that.
+TEST_F(TextTest, AFullAtlasStartsOverSmallAndGrowsOnlyForWhatIsShownAtOnce) {
+    GlyphAtlas::Instance().StartOver();
+    const auto wholeInAtlas = [](const DrawList& list) {
+        const Texture& atlas = *list.Calls()[0].paint.texture;
+        for (std::size_t quad = 0; quad + 3 < list.Vertices().size(); quad += 4) {
+            const Vec2 middle = (list.Vertices()[quad].uv + list.Vertices()[quad + 2].uv) / 2.f * float(atlas.Width());
+            if (atlas.At(int(middle.x), int(middle.y)).a != 255) return false;
+        }
+        return true;
+    };
+    // One large glyph at a time, a second apart, as screens come and go.
+    auto& one = Box(root, "One", {0, 0}).Add<Text>("■");
+    const int generation = GlyphAtlas::Generation();
+    for (float size = 400; GlyphAtlas::Generation() < generation + 3; size += 10) {
+        one.SetFontSize(size);
+        Draw();
+        for (int frame = 0; frame < 60; ++frame) Time::Advance(1.0 / 60);
+        ASSERT_EQ(GlyphAtlas::Instance().GetTexture().Width(), 1024) << size;
+    }
+    EXPECT_TRUE(wholeInAtlas(Draw()));
+
+    // Eight at once need more than the first size holds.
+    one.GetNode().SetActive(false);
+    for (int i = 0; i < 8; ++i) Box(root, fmt::format("Many{}", i), {0, 0}).Add<Text>("■", 600 + 10.f * i);
+    Draw();
+    EXPECT_GT(GlyphAtlas::Instance().GetTexture().Width(), 1024);
+    EXPECT_TRUE(wholeInAtlas(Draw()));
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 #include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/survey.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "tower/collection/collection_item_ui.h"
+#include "tower/collection/collection_list_popup.h"
 
 namespace KVRT {
 namespace {
@@ -45,6 +48,26 @@ TEST(LobbyMemory, HoldsNoPictureOfWhatItDoesNotShow) {
     RunSeconds(0.5);
     EXPECT_TRUE(FindShown("Wheel/Body/Disc"));
     EXPECT_TRUE(IsHeld("Atlas/Roulette-"));
+}
+
+// The book's objects come one from each tower. Each shows a copy of just its own picture: drawn from its tower's icons,
+// the book would put six whole icon pages on the graphics device, and those stay until the next song.
+TEST(LobbyMemory, TheBooksObjectsHoldNoTowersIcons) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
+    StartInOpenLobby();
+    RunSeconds(1);
+    TapAndSettle("BoostButtons/Book");
+    TapAndSettle("Tabs/ObjectTab");
+    RunSeconds(1);
+    int shown = 0;
+    for (const auto& entry : engine::Scenes::FindAllByType<CollectionItemUI>()) {
+        if (!entry->_collectImg->IsActiveAndEnabled()) continue;
+        EXPECT_TRUE(entry->_collectImg->GetSprite()) << entry->GetNode().Path();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 6);
+    EXPECT_FALSE(IsHeld("IconAtlas/Tower_"));
 }
 
 // On a screen where the tower is drawn smaller, its objects are drawn at about four tenths of their finest texels:
