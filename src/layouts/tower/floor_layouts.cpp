@@ -239,18 +239,12 @@ std::vector<std::string> Needs(const FloorDesign& design) {
     return needs;
 }
 
-const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildFloor(root, kTowers[0]); },
-                         Needs(kTowers[0])};
-const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFloor(root, kTowers[1]); },
-                           Needs(kTowers[1])};
-const PrefabLayout kSchool{"FloorPrefabs/Floor_School", [](Node& root) { BuildFloor(root, kTowers[2]); },
-                           Needs(kTowers[2])};
-const PrefabLayout kJazz{"FloorPrefabs/Floor_Jazz", [](Node& root) { BuildFloor(root, kTowers[3]); },
-                         Needs(kTowers[3])};
-const PrefabLayout kPier{"FloorPrefabs/Floor_Pier", [](Node& root) { BuildFloor(root, kTowers[4]); },
-                         Needs(kTowers[4])};
-const PrefabLayout kChalet{"FloorPrefabs/Floor_Chalet", [](Node& root) { BuildFloor(root, kTowers[5]); },
-                           Needs(kTowers[5])};
+PrefabLayout FloorLayout(const FloorDesign& design) {
+    return {"FloorPrefabs/" + design.prefab, [&design](Node& root) { BuildFloor(root, design); }, Needs(design)};
+}
+
+const PrefabLayout kFloors[] = {FloorLayout(kTowers[0]), FloorLayout(kTowers[1]), FloorLayout(kTowers[2]),
+                                FloorLayout(kTowers[3]), FloorLayout(kTowers[4]), FloorLayout(kTowers[5])};
 
 } // namespace
 } // namespace KVRT
