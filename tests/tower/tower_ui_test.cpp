@@ -1,5 +1,7 @@
 #include "tower/panel/tower_ui.h"
 
+#include <set>
+
 #include "core/app/game_manager.h"
 #include "core/message/message_box.h"
 #include "core/scene/fade_in_out.h"
@@ -702,6 +704,56 @@ TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
         EXPECT_LE(templates(), 4) << "with floor " << p << " in view";
         EXPECT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
     }
+}
+
+// Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its
+// tower's pictures, is made over the frames before it comes, so no frame builds one whole. Only that one design is
+// held beyond those of the floors in being, and none once the tower has rested.
+TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
+    constexpr int kFloors = 12;
+    constexpr float kStep = 12; // canvas pixels a frame, as a slow drag goes
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    const auto designs = [this] {
+        std::set<std::string> names;
+        for (const Node& design : tower.GetNode().Children()) names.insert(design.Name());
+        return names;
+    };
+    const auto prefab = [](int towerIndex) { return TowerInfoUtility::GetTowerInfoData(towerIndex)->PrefabName; };
+    // The towers of the floors in being and the current one's.
+    const auto shown = [this, &prefab] {
+        std::set<std::string> names{prefab(tower.CurTowerIndex)};
+        for (const auto& floor : view()->GetTowerList()) names.insert(prefab(floor->TowerIndex()));
+        return names;
+    };
+    std::set<std::string> before = designs();
+    std::set<int> inBeing;
+    for (const auto& floor : view()->GetTowerList()) inBeing.insert(floor->FloorIndex());
+    int came = 0;
+    // Down four floors and a half, and back up.
+    for (const float by : {-kStep, kStep}) {
+        for (int frame = 0; frame < int(620 * 4.5f / kStep); ++frame) {
+            const Vec2 at = content.AnchoredPosition();
+            content.SetAnchoredPosition({at.x, at.y - by});
+            RunFrames(1);
+            for (const auto& floor : view()->GetTowerList()) {
+                if (!inBeing.insert(floor->FloorIndex()).second) continue;
+                ++came;
+                EXPECT_TRUE(before.contains(prefab(floor->TowerIndex())))
+                    << "floor " << floor->FloorIndex() << " came with its design built in the same frame";
+            }
+            before = designs();
+            std::erase_if(inBeing, [](int floor) { return !view()->BuiltTowerItem(TowerOf(floor - 1), floor); });
+            std::set<std::string> beyond;
+            std::ranges::set_difference(before, shown(), std::inserter(beyond, beyond.end()));
+            EXPECT_LE(beyond.size() + (tower.PreparingTower() != 0), 1u) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(came, 6);
+    RunSeconds(3);
+    EXPECT_EQ(tower.PreparingTower(), 0);
+    EXPECT_EQ(designs(), shown());
 }
 
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player

@@ -7,7 +7,10 @@
 #include "engine/assets/art_detail.h"
 #include "engine/assets/loaders.h"
 #include "engine/base/log.h"
+#include "engine/platform/display.h"
 #include "engine/platform/files.h"
+#include "engine/render/render_device.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -79,6 +82,26 @@ AssetLoad Assets::LoadAsync(std::string address) {
     load._state->address = std::move(address);
     TheLibrary().pending.push_back(load);
     return load;
+}
+
+std::shared_ptr<Asset> Assets::LoadAhead(std::string_view address, std::vector<std::shared_ptr<Texture>>& pictures) {
+    auto*& ahead = PicturesLoadedAhead();
+    auto* const outer = std::exchange(ahead, &pictures);
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = LoadAsset(address);
+    } catch (...) {
+        ahead = outer;
+        throw;
+    }
+    ahead = outer;
+    return asset;
+}
+
+bool Assets::SendToDevice(Texture& picture) {
+    if (!picture.IsDecoded()) return false;
+    if (Display::Instance().IsWatched()) Display::Instance().Device().Prepare(picture);
+    return true;
 }
 
 AssetLoad Assets::LoadNow(std::string address) {

@@ -23,6 +23,7 @@ private:
 };
 
 class Sprite;
+class Texture;
 
 // A sprite of the whole of a texture that was drawn at the art's default scale; null for any other asset.
 std::shared_ptr<Sprite> WholeSprite(const std::shared_ptr<Asset>& texture);
@@ -72,6 +73,11 @@ public:
         return AssetAs<T>(LoadAsset(address));
     }
     static AssetLoad LoadAsync(std::string address);
+    // As `Load`, but the pictures that a window would send to the graphics device as they load are decoded on other
+    // threads and added to `pictures` instead, for the caller to send when it will (`SendToDevice`).
+    static std::shared_ptr<Asset> LoadAhead(std::string_view address, std::vector<std::shared_ptr<Texture>>& pictures);
+    // Sends a picture loaded ahead to the device once its pixels are made; false while they are being made.
+    static bool SendToDevice(Texture& picture);
     // A load that is done already.
     static AssetLoad LoadNow(std::string address);
 

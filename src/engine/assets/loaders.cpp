@@ -29,7 +29,13 @@ std::shared_ptr<Asset> LoadFont(const std::string& address, std::string) {
 
 std::shared_ptr<Asset> LoadTexture(const std::string& address, std::string bytes) {
     auto texture = OpenPng(address, std::move(bytes));
-    if (texture && Display::Instance().IsWatched()) Display::Instance().Device().Prepare(*texture);
+    if (!texture || !Display::Instance().IsWatched()) return texture;
+    if (auto* ahead = PicturesLoadedAhead()) {
+        texture->DecodeAhead();
+        ahead->push_back(texture);
+    } else {
+        Display::Instance().Device().Prepare(*texture);
+    }
     return texture;
 }
 
@@ -42,6 +48,11 @@ std::shared_ptr<Asset> LoadSkeleton(const std::string& address, std::string byte
 }
 
 } // namespace
+
+std::vector<std::shared_ptr<Texture>>*& PicturesLoadedAhead() {
+    static std::vector<std::shared_ptr<Texture>>* pictures = nullptr;
+    return pictures;
+}
 
 std::shared_ptr<Sprite> WholeSprite(const std::shared_ptr<Asset>& texture) {
     const auto picture = AssetAs<Texture>(texture);

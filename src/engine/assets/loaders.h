@@ -11,6 +11,9 @@ struct SuffixLoader {
     Assets::Loader load;
 };
 
+// Where a window's pictures go as they load, instead of to the graphics device: empty for the device.
+std::vector<std::shared_ptr<Texture>>*& PicturesLoadedAhead();
+
 // The kinds of asset that the engine knows. Where two suffixes fit an address, the later one is used.
 std::vector<SuffixLoader> EngineLoaders();
 

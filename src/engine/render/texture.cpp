@@ -1,9 +1,11 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -87,6 +89,8 @@ std::span<const Color32> Texture::Pixels() const {
         std::transform(_alpha.begin(), _alpha.end(), _pixels.begin(), [](std::uint8_t alpha) {
             return Color32{255, 255, 255, alpha};
         });
+    } else if (_pixels.empty() && _ahead.valid()) {
+        Adopt(_ahead.get());
     } else if (_pixels.empty()) {
         _pixels = _source();
         _pixels.resize(std::size_t(_width) * _height, {0, 0, 0, 0});
@@ -119,27 +123,72 @@ std::pair<const Color32*, int> Texture::Rows(PixelRect area, std::vector<Color32
     return {room.data(), area.width * int(sizeof(Color32))};
 }
 
-void Texture::MapOpacity() const {
-    const int words = WordsPerRow(_width), columns = (_width + kBlock - 1) / kBlock,
-              rows = (_height + kBlock - 1) / kBlock;
-    _opaqueBlocks.assign(std::size_t(words) * rows, 0);
-    _emptyBlocks.assign(std::size_t(words) * rows, 0);
+namespace {
+
+struct Blocks {
+    std::vector<std::uint64_t> opaque, empty;
+};
+
+Blocks MapBlocks(std::span<const Color32> pixels, int width, int height) {
+    const int words = WordsPerRow(width), columns = (width + kBlock - 1) / kBlock,
+              rows = (height + kBlock - 1) / kBlock;
+    Blocks blocks{std::vector<std::uint64_t>(std::size_t(words) * rows, 0),
+                  std::vector<std::uint64_t>(std::size_t(words) * rows, 0)};
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             bool opaque = true, empty = true;
-            for (int y = row * kBlock; (opaque || empty) && y < std::min(_height, (row + 1) * kBlock); ++y) {
-                const Color32* line = &_pixels[std::size_t(y) * _width];
-                for (int x = column * kBlock; x < std::min(_width, (column + 1) * kBlock); ++x) {
+            for (int y = row * kBlock; (opaque || empty) && y < std::min(height, (row + 1) * kBlock); ++y) {
+                const Color32* line = &pixels[std::size_t(y) * width];
+                for (int x = column * kBlock; x < std::min(width, (column + 1) * kBlock); ++x) {
                     opaque &= line[x].a == 255;
                     empty &= line[x].a == 0;
                 }
             }
             const std::size_t word = std::size_t(row) * words + column / kWordBits;
-            if (opaque) _opaqueBlocks[word] |= 1ull << (column % kWordBits);
-            if (empty) _emptyBlocks[word] |= 1ull << (column % kWordBits);
+            if (opaque) blocks.opaque[word] |= 1ull << (column % kWordBits);
+            if (empty) blocks.empty[word] |= 1ull << (column % kWordBits);
         }
     }
+    return blocks;
+}
+
+} // namespace
+
+void Texture::MapOpacity() const {
+    auto [opaque, empty] = MapBlocks(_pixels, _width, _height);
+    _opaqueBlocks = std::move(opaque);
+    _emptyBlocks = std::move(empty);
     _opacityKnown = true;
+}
+
+void Texture::Adopt(Decoded decoded) const {
+    _pixels = std::move(decoded.pixels);
+    _opaqueBlocks = std::move(decoded.opaque);
+    _emptyBlocks = std::move(decoded.empty);
+    _opacityKnown = true;
+}
+
+// The decoding and the map of what is opaque take most of a large picture's load, and touch nothing but the source. A
+// texture that goes before its pixels are made does not wait for them: they go with the thread.
+void Texture::DecodeAhead() {
+    if (!_pixels.empty() || !_source || _ahead.valid()) return;
+    std::promise<Decoded> promise;
+    _ahead = promise.get_future();
+    std::thread([promise = std::move(promise), source = _source, width = _width, height = _height]() mutable {
+        Decoded decoded{source()};
+        decoded.pixels.resize(std::size_t(width) * height, {0, 0, 0, 0});
+        auto [opaque, empty] = MapBlocks(decoded.pixels, width, height);
+        decoded.opaque = std::move(opaque);
+        decoded.empty = std::move(empty);
+        promise.set_value(std::move(decoded));
+    }).detach();
+}
+
+bool Texture::IsDecoded() const {
+    if (!_pixels.empty()) return true;
+    if (!_ahead.valid() || _ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Adopt(_ahead.get());
+    return true;
 }
 
 bool Texture::IsOpaque(PixelRect area) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -91,6 +92,11 @@ public:
     bool HasChanges() const { return !_changes.IsEmpty(); }
     // For the device: frees the pixels if they can be made again.
     void ReleasePixels();
+    // Starts making the pixels from the source on another thread, so that whoever next needs them finds them made, or
+    // waits only for the rest. Nothing happens when they are made already or cannot be made again.
+    void DecodeAhead();
+    // Whether the pixels are at hand without waiting.
+    bool IsDecoded() const;
     std::unique_ptr<DeviceCopy> deviceCopy;
 
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
@@ -100,7 +106,12 @@ public:
     PixelRect Visible(PixelRect area) const;
 
 private:
+    struct Decoded {
+        std::vector<Color32> pixels;
+        std::vector<std::uint64_t> opaque, empty;
+    };
     void MapOpacity() const;
+    void Adopt(Decoded decoded) const;
     void NoteChange(PixelRect area);
 
     int _width, _height;
@@ -114,6 +125,7 @@ private:
     // words.
     mutable std::vector<std::uint64_t> _opaqueBlocks, _emptyBlocks;
     mutable bool _opacityKnown = false;
+    mutable std::future<Decoded> _ahead;
     bool _greyStale = true, _colorless = false, _spare = false;
 };
 

@@ -91,8 +91,12 @@ SkeletonData::SkeletonData(std::string address, std::string_view bytes) : _addre
     for (const json& entry : source.at("animations")) _animations.push_back(ReadAnimation(entry, int(_parts.size())));
 }
 
+std::string SkeletonData::AddressOf(std::string_view path) {
+    return fmt::format("AssetBundle/Dynamic/Spines/{}_SkeletonData.asset", path);
+}
+
 std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {
-    auto data = Assets::Load<SkeletonData>(fmt::format("AssetBundle/Dynamic/Spines/{}_SkeletonData.asset", path));
+    auto data = Assets::Load<SkeletonData>(AddressOf(path));
     if (!data) Log::Error("No skeleton \"{}\"", path);
     return data;
 }

@@ -61,6 +61,8 @@ public:
 
     // By its source's path below content/skeletons, without ".json". A miss is logged as an error and gives null.
     static std::shared_ptr<SkeletonData> Load(std::string_view path);
+    // The asset address of that path.
+    static std::string AddressOf(std::string_view path);
 
     const std::string& Address() const { return _address; }
     std::span<const SkeletonPart> Parts() const { return _parts; } // back to front

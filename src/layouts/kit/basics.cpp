@@ -17,8 +17,9 @@ constexpr float kSmallestText = 20;
 SceneLayout::SceneLayout(std::string_view name, LayoutFunction build)
     : TemplateRegistration(AddressableLoader::GetScenePath(name), std::move(build)) {}
 
-PrefabLayout::PrefabLayout(std::string_view path, LayoutFunction build)
-    : TemplateRegistration(AddressableLoader::GetAssetPath(path, AssetFolder::Prefabs), std::move(build)) {}
+PrefabLayout::PrefabLayout(std::string_view path, LayoutFunction build, std::vector<std::string> needs)
+    : TemplateRegistration(AddressableLoader::GetAssetPath(path, AssetFolder::Prefabs), std::move(build),
+                           std::move(needs)) {}
 
 Node& Group(NodeArg parent, std::string name, Place place) {
     Node& node = parent.node->AddChild(std::move(name));

@@ -20,8 +20,9 @@ struct SceneLayout : TemplateRegistration {
     SceneLayout(std::string_view name, LayoutFunction build);
 };
 // `path` is relative to the asset folder `Prefabs`.
+// `needs` are the addresses of the assets that the layout loads, for a preparation to load ahead.
 struct PrefabLayout : TemplateRegistration {
-    PrefabLayout(std::string_view path, LayoutFunction build);
+    PrefabLayout(std::string_view path, LayoutFunction build, std::vector<std::string> needs = {});
 };
 
 Node& Group(NodeArg parent, std::string name, Place place = Fill());

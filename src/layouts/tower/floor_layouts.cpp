@@ -226,12 +226,25 @@ void ShowTowerArtAt(float towerScale) {
 
 namespace {
 
-const PrefabLayout kCafe{"FloorPrefabs/Floor_Cafe", [](Node& root) { BuildFloor(root, kTowers[0]); }};
-const PrefabLayout kGarden{"FloorPrefabs/Floor_Garden", [](Node& root) { BuildFloor(root, kTowers[1]); }};
-const PrefabLayout kSchool{"FloorPrefabs/Floor_School", [](Node& root) { BuildFloor(root, kTowers[2]); }};
-const PrefabLayout kJazz{"FloorPrefabs/Floor_Jazz", [](Node& root) { BuildFloor(root, kTowers[3]); }};
-const PrefabLayout kPier{"FloorPrefabs/Floor_Pier", [](Node& root) { BuildFloor(root, kTowers[4]); }};
-const PrefabLayout kChalet{"FloorPrefabs/Floor_Chalet", [](Node& root) { BuildFloor(root, kTowers[5]); }};
+// Its skeletons, and through them its tower's atlas: what a floor costs to build.
+std::vector<std::string> Needs(const FloorDesign& design) {
+    std::vector<std::string> needs{SkeletonData::AddressOf(design.room)};
+    for (const Decoration& decoration : design.decorations) {
+        needs.push_back(SkeletonData::AddressOf("Tower/" + decoration.skeleton));
+    }
+    for (const SlotDesign& slot : design.slots) {
+        for (const Look& look : slot.looks) needs.push_back(SkeletonData::AddressOf("Tower/Objects/" + look.skeleton));
+    }
+    needs.push_back(SkeletonData::AddressOf("Tower/CompleteSign"));
+    return needs;
+}
+
+PrefabLayout FloorLayout(const FloorDesign& design) {
+    return {"FloorPrefabs/" + design.prefab, [&design](Node& root) { BuildFloor(root, design); }, Needs(design)};
+}
+
+const PrefabLayout kFloors[] = {FloorLayout(kTowers[0]), FloorLayout(kTowers[1]), FloorLayout(kTowers[2]),
+                                FloorLayout(kTowers[3]), FloorLayout(kTowers[4]), FloorLayout(kTowers[5])};
 
 } // namespace
 } // namespace KVRT

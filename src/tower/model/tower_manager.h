@@ -16,6 +16,7 @@
 namespace engine {
 class SkeletonData;
 class Atlas;
+class TemplatePreparation;
 } // namespace engine
 
 namespace KVRT {
@@ -70,6 +71,13 @@ public:
     void KeepTowerObjectsOf(const std::vector<int>& inView);
     // Whether the tower has a floor template, without building it and loading its pictures.
     bool HasTowerObject(int towerIndex) const;
+    // Starts making the tower's floor design over the next frames, for a floor that is about to come into view, so
+    // that no frame builds one whole; 0 stops one under way. One at a time, and only of the player's towers. Kept as
+    // `KeepTowerObjectsOf` says, as a design built at once is.
+    void PrepareTowerObject(int towerIndex);
+    // The tower whose design is being made ahead, or 0.
+    int PreparingTower() const { return _preparingTower; }
+    void OnFrame() override;
     std::shared_ptr<SkeletonData> GetInteriorSpine(int towerIndex, int interiorIndex, TowerInteriorType type) const;
     // The callbacks run at once for a loaded atlas, and never for one that fails to load.
     const std::shared_ptr<Atlas>& TowerIconAtlas() const { return _towerIconAtlas; }
@@ -137,6 +145,7 @@ private:
     std::vector<TowerInteriorInfo*> CurrentSlots() const;
     int GetCost(int order) const;
     Routine LoadSAsyncTowerData(Action<> loadedComplete);
+    Ref<Node> BuildTowerObject(int towerIndex) const;
 
     int _immediateRuby = 0;
     int _swapRuby = 0;
@@ -147,6 +156,8 @@ private:
     std::map<int, std::shared_ptr<Atlas>> _spriteAtlasDic;
     // Built on first use, by a query.
     mutable std::map<int, Ref<Node>> _towerObjDic;
+    mutable std::shared_ptr<TemplatePreparation> _preparation;
+    mutable int _preparingTower = 0;
 };
 
 } // namespace KVRT

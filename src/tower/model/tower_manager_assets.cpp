@@ -27,6 +27,7 @@ Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
     for (const auto& [index, floor] : std::exchange(_towerObjDic, {})) {
         if (floor) floor->Destroy();
     }
+    PrepareTowerObject(0);
     loadedComplete();
 }
 
@@ -34,6 +35,16 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
     if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) {
         return floor->second;
     }
+    const Ref<Node> built = BuildTowerObject(towerIndex);
+    // Asked for before it was ready, it is finished at once; what was loaded ahead is the design's now.
+    if (towerIndex == _preparingTower) {
+        _preparation.reset();
+        _preparingTower = 0;
+    }
+    return built;
+}
+
+Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
     const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
     if (tower == _towerInfoCSVData.end()) return nullptr;
 
@@ -55,7 +66,32 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
     return built;
 }
 
+void TowerManager::PrepareTowerObject(int towerIndex) {
+    if (towerIndex == _preparingTower) return;
+    _preparation.reset();
+    _preparingTower = 0;
+    if (towerIndex == 0 || !IsInPlayersTower(towerIndex)) return;
+    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return;
+    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
+    if (tower == _towerInfoCSVData.end()) return;
+    if (auto design = Template::Find(TemplateAddress(**tower))) {
+        _preparation = std::make_shared<TemplatePreparation>(std::move(design));
+        _preparingTower = towerIndex;
+    }
+}
+
+// A step a frame; the design is built in a frame of its own once everything it needs is loaded and on the device.
+void TowerManager::OnFrame() {
+    if (!_preparation) return;
+    if (!_preparation->IsReady()) {
+        _preparation->Step();
+        return;
+    }
+    GetTowerObject(_preparingTower);
+}
+
 void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView) {
+    if (_preparingTower != 0 && std::ranges::find(inView, _preparingTower) == inView.end()) PrepareTowerObject(0);
     std::erase_if(_towerObjDic, [&](const auto& entry) {
         const auto& [index, floor] = entry;
         if (index == CurTowerIndex || std::ranges::find(inView, index) != inView.end()) return false;

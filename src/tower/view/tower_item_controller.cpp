@@ -9,6 +9,7 @@
 #include "data/state/data_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -360,7 +361,19 @@ void TowerItemController::ViewFloor(Vec2) {
     const int floors = int(_floors.size());
     const Viewed now{std::max(b, 0), std::min(b + 2, floors - 1), floors,
                      _towerSupportUI ? _towerSupportUI->Shown().size() : 0};
-    if (now == _viewed) return;
+    // The next floor the scroll brings, the way it goes: its tower's design is made over the frames before it comes.
+    // One that would come within a frame or two of being asked for is built whole when it comes: making it ahead would
+    // gain nothing.
+    const float moved = y - std::exchange(_lastY, y);
+    if (moved != 0 && _landing < 0 && _isIntroDone) {
+        _restSeconds = 0;
+        const float foot = y - _maskOffset - _baseOffset * float(b);
+        const float toNext = moved < 0 ? foot : _baseOffset - foot;
+        const int next = moved < 0 ? now.from - 1 : now.to + 1;
+        const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
+        _ahead = next >= 0 && next < floors && inTime ? next : -1;
+    }
+    if (now == _viewed && _ahead == _aheadKept) return;
     const auto near = [&now](int p) { return p >= now.from && p <= now.to; };
     std::erase_if(_asked, near);
     // Floors that leave the view give their views back; those that have to keep them are hidden.
@@ -379,13 +392,22 @@ void TowerItemController::ViewFloor(Vec2) {
         if (view) view->SetActiveIcon(true);
     }
     _viewed = now;
-    // A tower none of whose floors is in being any more gives its pictures back: a drag through a tall tower would
-    // else keep every tower's atlas.
-    std::vector<int> inBeing;
+    KeepTowers();
+}
+
+// A tower none of whose floors is in being any more gives its pictures back, unless the scroll is about to bring one:
+// a drag through a tall tower would else keep every tower's atlas.
+void TowerItemController::KeepTowers() {
+    std::vector<int> kept;
     for (const Floor& floor : _floors) {
-        if (floor.node) inBeing.push_back(floor.tower);
+        if (floor.node) kept.push_back(floor.tower);
     }
-    TowerManager::Instance().KeepTowerObjectsOf(inBeing);
+    TowerManager& tower = TowerManager::Instance();
+    _aheadKept = _ahead >= 0 && _ahead < std::ssize(_floors) ? _ahead : -1;
+    const int ahead = _aheadKept >= 0 ? _floors[_aheadKept].tower : 0;
+    if (ahead != 0) kept.push_back(ahead);
+    tower.KeepTowerObjectsOf(kept);
+    tower.PrepareTowerObject(ahead);
 }
 
 int TowerItemController::FloorInView() const {
@@ -399,6 +421,12 @@ int TowerItemController::FloorInView() const {
 // A window that changes size keeps its floor in view and shows it where a start at the new size would: a taller view
 // has pushed the content into range, and that place is no floor's own.
 void TowerItemController::OnLateFrame() {
+    // A view at rest lets the design it made ahead go: what it holds is what it shows.
+    if (_ahead >= 0 && (_restSeconds += Time::UnscaledDelta()) > kRestSeconds &&
+        !(_scrollRect && _scrollRect->IsDragging())) {
+        _ahead = -1;
+        KeepTowers();
+    }
     if (!_contentsRect || !_floorParent || !_scrollRect || !_isIntroDone) return;
     KeepTopUIClear();
     const float height = ScrollViewport(*_scrollRect).Size().y;

@@ -200,6 +200,8 @@ private:
     // served, one asked for by a command, and every one while an object's copy shows.
     bool KeepsView(int position) const;
     int PositionOf(int toweridx, int flooridx) const;
+    // Lets go of the designs of the towers that no floor in being has, but for the one of the floor ahead.
+    void KeepTowers();
     // The floor nearest the middle of the view.
     int FloorInView() const;
     // Slides the top group away while the tower meets it, and back once it is clear and no preview holds it away.
@@ -222,6 +224,13 @@ private:
         size_t visitors = 0;
         bool operator==(const Viewed&) const = default;
     } _viewed;
+    // The floor that the scroll brings next, and the one whose design `KeepTowers` last kept; -1 for none. The view
+    // forgets it once it has rested for `kRestSeconds`.
+    static constexpr float kRestSeconds = 2;
+    // Frames of the scroll's pace before the next floor comes, below which it is not made ahead.
+    static constexpr float kLeadFrames = 2;
+    int _ahead = -1, _aheadKept = -1;
+    float _lastY = 0, _restSeconds = 0;
     Ref<Node> _preTower;
     std::vector<Ref<Node>> _preTowerList;
     std::unique_ptr<SupportPool> _towerSupportItemPool;

@@ -49,6 +49,38 @@ TEST(Assets, AnAsynchronousLoadEndsInTheNextFrame) {
     EXPECT_EQ(load.Result<Template>()->Name(), "Thing");
 }
 
+// A template prepared ahead loads what it needs a few assets a step and holds them, so that building it loads nothing.
+TEST(TemplatePreparation, LoadsWhatATemplateNeedsAFewAStepSoThatBuildingItLoadsNothing) {
+    int loads = 0;
+    Assets::RegisterLoader(".part", [&loads](const std::string&, std::string bytes) {
+        ++loads;
+        return std::make_shared<TextAsset>(std::move(bytes));
+    });
+    constexpr int kNeeds = TemplatePreparation::kLoadsAStep + 2;
+    std::vector<std::string> needs;
+    for (int need = 0; need < kNeeds; ++need) {
+        needs.push_back(fmt::format("Parts/{}.part", need));
+        Assets::Override(needs.back(), "bytes");
+    }
+    std::vector<std::shared_ptr<Asset>> built;
+    const TemplateRegistration registration(
+        "Prefabs/Room.prefab",
+        [&needs, &built](Node&) {
+            for (const auto& need : needs) built.push_back(Assets::Load(need));
+        },
+        needs);
+    TemplatePreparation preparation(Template::Find("Prefabs/Room.prefab"));
+    EXPECT_FALSE(preparation.Step());
+    EXPECT_EQ(loads, TemplatePreparation::kLoadsAStep);
+    EXPECT_TRUE(preparation.Step());
+    EXPECT_EQ(preparation.Steps(), 2);
+    EXPECT_EQ(loads, kNeeds);
+
+    preparation.Design().Instantiate().Destroy();
+    EXPECT_EQ(loads, kNeeds);
+    EXPECT_EQ(built.size(), std::size_t(kNeeds));
+}
+
 TEST(Resources, AreFoundWithoutTheirExtension) {
     Assets::Override("Resources/Tables/Songs.csv", "a,b");
     EXPECT_EQ(Resources::Text("Tables/Songs"), "a,b");

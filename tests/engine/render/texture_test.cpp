@@ -1,5 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite.h"
@@ -61,6 +64,25 @@ TEST(Texture, KnowsWhereItIsOpaque) {
     }
     texture->Edit({40, 5, 1, 1})[5 * 64 + 40].a = 255;
     EXPECT_TRUE(texture->IsOpaque({0, 0, 64, 32})) << "after an edit";
+}
+
+// Pixels made ahead on another thread are those the source makes, with what is opaque known, and are made once.
+TEST(Texture, PixelsMadeAheadAreTheSourcesAndAreMadeOnce) {
+    std::atomic<int> made = 0;
+    const auto texture = std::make_shared<Texture>(16, 16, Texture::Source([&made] {
+                                                       ++made;
+                                                       std::vector<Color32> pixels(16 * 16, Color32{1, 2, 3, 255});
+                                                       for (int i = 0; i < 16 * 8; ++i) pixels[i].a = 0;
+                                                       return pixels;
+                                                   }));
+    EXPECT_FALSE(texture->IsDecoded());
+    texture->DecodeAhead();
+    texture->DecodeAhead();
+    while (!texture->IsDecoded()) std::this_thread::yield();
+    EXPECT_TRUE(texture->IsOpaque({0, 8, 16, 8}));
+    EXPECT_EQ(texture->Visible({0, 0, 16, 16}).y, 7) << "the clear rows above, all but one for filtering";
+    EXPECT_EQ(texture->At(3, 12), (Color32{1, 2, 3, 255}));
+    EXPECT_EQ(made, 1);
 }
 
 } // namespace
