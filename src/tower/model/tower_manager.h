@@ -16,6 +16,7 @@
 namespace engine {
 class SkeletonData;
 class Atlas;
+class Sprite;
 } // namespace engine
 
 namespace KVRT {
@@ -74,8 +75,9 @@ public:
     // The callbacks run at once for a loaded atlas, and never for one that fails to load.
     const std::shared_ptr<Atlas>& TowerIconAtlas() const { return _towerIconAtlas; }
     void LoadAsyncTowerIcon(AtlasCallback loadedComplete);
-    void GetFloorAtlas(int towerIndex, AtlasCallback loadedComplete);
-    void LoadAsyncTowerAtlas(int towerIndex, AtlasCallback loadedComplete);
+    // A picture of the tower's icons in a texture of its own: a sheet shows a few of a tower's icons, whose whole
+    // page would else stay on the graphics device. Those of the player's towers are kept; null when it has none.
+    std::shared_ptr<Sprite> InteriorIcon(int towerIndex, const std::string& name);
     void ReleaseAtlas() { _towerIconAtlas.reset(); }
 
     // The next slot to buy; null when there is none.
@@ -144,7 +146,7 @@ private:
     Rows<KVRT::TowerInfoCSVData> _towerInfoCSVData;
     std::map<int, Rows<TowerInteriorInfoCSVData>> _towerInteriorDic;
     std::shared_ptr<Atlas> _towerIconAtlas;
-    std::map<int, std::shared_ptr<Atlas>> _spriteAtlasDic;
+    std::map<std::pair<int, std::string>, std::shared_ptr<Sprite>> _interiorIcons;
     // Built on first use, by a query.
     mutable std::map<int, Ref<Node>> _towerObjDic;
 };
