@@ -87,6 +87,11 @@ TEST_F(Tower, ProgressFollowsTheCountedSlots) {
         EXPECT_EQ(tower.GetWaitCount(), slot.waiting);
         EXPECT_EQ(tower.GetTotalUseTicket(), slot.tickets);
     }
+    // A decoration's record written after the last slot's leaves the answer to that slot.
+    SetSlot(-1, Type::Default, State::BatchComplete);
+    EXPECT_TRUE(tower.IsLastCreateInteriorItem());
+    SetSlot(2, Type::None, State::None);
+    EXPECT_FALSE(tower.IsLastCreateInteriorItem());
 }
 
 TEST_F(Tower, SlotsCostTicketsThenTheNextFloorGoldThenACloneMore) {

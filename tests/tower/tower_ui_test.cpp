@@ -94,6 +94,22 @@ protected:
         return Reload([] { GameManager::SceneCtr->LoadScene(SceneType::Lobby, false); });
     }
 
+    // The café with `order` the next object to buy and the tickets for it and one more, a visitor at the table, the
+    // lessons done and no popup waiting in the lobby.
+    void NextToBuy(int order) {
+        for (int phase = 1; phase <= 18; ++phase) player.TutorialInfo.SetTutorialInfo(phase, true);
+        player.TutorialInfo.SetTutorialInfo(10000, true);
+        player.SetDailyRewardUseTime(DateTime::Now());
+        player.SetGetDailyReward(true);
+        FloatingButtonVisiblitiyUtility::SetRouletteIntroShown();
+        FloatingButtonVisiblitiyUtility::SetFreeGiftIntroShown();
+        for (int placed = 1; placed < order; ++placed) Placed(placed, Type::TypeA);
+        player.TowerInteriorInfo.SetWaitSupport(1, 1, 1, true);
+        player.TowerInfo.SetTowerInfo(1, 1, true, true, DateTime::Now().AddHours(-1).ToString(), 60, 1, 0, false);
+        player.Order = tower.CurOrder = order;
+        player.SetRealTicket(TowerInteriorInfoUtility::GetInteriorData(1, order)->Cost + 1);
+    }
+
     CSVDataManager& tables = CSVDataManager::Instance();
     PlayerInfoData& player = DataManager::PlayerInfo;
     TowerManager& tower = TowerManager::Instance();
@@ -848,6 +864,73 @@ TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBala
     }
     EXPECT_EQ(most, player.Gold());
     EXPECT_EQ(counter->ShownAmount(), player.Gold());
+}
+
+// An object bought: through every frame of its tickets' flight the panel says what is saved, the tickets left against
+// the next object's price or, once the last is bought, the floor complete with the next floor's price, and it offers
+// no build for a price of nothing.
+TEST_F(TowerPanel, WhileTheTicketsFlyThePanelShowsTheTicketsLeftAndWhatComesNext) {
+    for (const int order : {5, 6}) {
+        NextToBuy(order);
+        ASSERT_TRUE(ReloadLobby());
+        panel = TowerUI::Instance();
+        RunSeconds(2);
+        panel->OnClickInstallBtn();
+        RunSeconds(1);
+        panel->OnBatchItem();
+        ASSERT_EQ(player.Ticket(), 1);
+        const bool isLast = order == 6;
+        const std::string says =
+            isLast ? LanguageUtility::GetDescription("COMPLETED_PARTY")
+                   : fmt::format("1/{}", TowerInteriorInfoUtility::GetInteriorData(1, order + 1)->Cost);
+        const TicketProgressBar& bar = *panel->_ticketProgress;
+        bool flew = false;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            flew = flew || FindShown("FlyingTicket");
+            ASSERT_EQ(bar._text->GetText(), says) << "object " << order << ", frame " << frame;
+            ASSERT_EQ(panel->_installButton->IsActiveAndEnabled(), !isLast)
+                << "object " << order << ", frame " << frame;
+            ASSERT_EQ(panel->_createTowerButton->IsActiveAndEnabled(), isLast)
+                << "object " << order << ", frame " << frame;
+            RunFrames(1);
+        }
+        EXPECT_TRUE(flew) << order;
+        EXPECT_EQ(TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(order)->CurState(), State::Wait);
+    }
+}
+
+// A visitor waits at the table while the piano is chosen and bought: its bubble stays over the table as the tower rises
+// over the sheet, while the tickets fly and as the tower comes back down, never left where the table stood before.
+TEST_F(TowerPanel, AVisitorsBubbleStaysOverItsObjectWhileTheTowerRisesForABuildAndComesBack) {
+    NextToBuy(6);
+    ASSERT_TRUE(ReloadLobby());
+    panel = TowerUI::Instance();
+    const auto layer = TowerItemController::Instance()->TowerSuportUI();
+    ASSERT_TRUE(RunUntil([&] { return layer->GetSupportItem(1, 1) != nullptr; }, 10));
+    const auto bubble = layer->GetSupportItem(1, 1);
+    const auto table = bubble->CurItem();
+    const Node& content = *TowerItemController::Instance()->ContentRect();
+    const float resting = content.Position().y;
+    float highest = resting;
+    const auto overTheTable = [&](const char* when) {
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            highest = std::max(highest, content.Position().y);
+            const Vec2 at = Vec2(bubble->GetNode().Position()), place = Vec2(table->GetNode().Position());
+            ASSERT_NEAR(at.x, place.x, 0.01f) << when << ", frame " << frame;
+            // Raised over another object's words at most by a badge's height, never below its place.
+            ASSERT_GE(at.y, place.y + 1.5f - 0.01f) << when << ", frame " << frame;
+            ASSERT_LE(at.y, place.y + 3.f) << when << ", frame " << frame;
+        }
+    };
+    panel->OnClickInstallBtn();
+    overTheTable("the sheet opening");
+    panel->OnBatchItem();
+    overTheTable("the tickets flying");
+    overTheTable("the tower coming down");
+    EXPECT_GT(highest, resting + 1) << "the tower rose over the sheet";
+    EXPECT_NEAR(content.Position().y, resting, 0.01f) << "and came back";
+    EXPECT_TRUE(bubble->GetNode().IsActive());
 }
 
 } // namespace

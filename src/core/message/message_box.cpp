@@ -108,6 +108,11 @@ void MessageBox::ShowGroups(const MessageInfo& message) {
     _secretGroup->SetActive(type == Type_SecetMusic);
     _imageGroup->SetActive(type == Type_Img);
     if (type == Type_Img) _image->SetSprite(message.Spr);
+    _prizeGroup->SetActive(message.PrizeIcon != nullptr);
+    if (message.PrizeIcon) {
+        _prizeIcon->SetSprite(message.PrizeIcon);
+        _prizeAmount->SetText(fmt::format("x{}", message.PrizeAmount));
+    }
     if (type == Type_SecetMusic && message.Musicinfo) _secret.Show(*message.Musicinfo);
 }
 

@@ -65,6 +65,9 @@ public:
     Ref<Text> _titleText, _messageText, _confirmText, _cancelText, _adText;
     Ref<Node> _confirmGroup, _cancelGroup, _adGroup, _secretGroup, _imageGroup;
     Ref<Image> _image;
+    Ref<Node> _prizeGroup;
+    Ref<Image> _prizeIcon;
+    Ref<Text> _prizeAmount;
     SecretMusicCard _secret;
 
 private:
@@ -81,7 +84,7 @@ private:
     Tween _tween;
 
     WIRED(_backdrop, _messageGroup, _titleText, _messageText, _confirmText, _cancelText, _adText, _confirmGroup,
-          _cancelGroup, _adGroup, _secretGroup, _imageGroup, _image)
+          _cancelGroup, _adGroup, _secretGroup, _imageGroup, _image, _prizeGroup, _prizeIcon, _prizeAmount)
 };
 
 } // namespace KVRT

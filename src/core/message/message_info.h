@@ -24,6 +24,9 @@ struct MessageInfo {
     BtnStringType BtnstringType = BtnStringType::Confirm_Cancel;
     const MusicInfoCSVData* Musicinfo = nullptr; // for `Type_SecetMusic`
     std::shared_ptr<Sprite> Spr;                 // for `Type_Img`
+    // What the question is about, shown over its words with its amount, such as a prize found; whatever the type.
+    std::shared_ptr<Sprite> PrizeIcon;
+    int PrizeAmount = 0;
     // News of the game rather than a question of the screen, such as the save working again: a change of scene
     // does not drop it, and it shows in the next one.
     bool OutlivesScene = false;

@@ -62,6 +62,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, con
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
 
     const GlyphBitmap bitmap = face.Rasterise(glyph, style);
+    ++_rasterised;
     const int width = bitmap.width + 2 * kRim, height = bitmap.height + 2 * kRim;
     if (bitmap.coverage.empty() || std::max(width, height) > kLargestSide) return _entries[key] = {};
 

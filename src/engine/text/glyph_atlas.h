@@ -33,6 +33,8 @@ public:
     // The glyphs held, and the rows of the texture that their shelves take.
     std::size_t GlyphCount() const { return _entries.size(); }
     int FilledRows() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
+    // Glyphs rasterised since the start: each costs tens of microseconds, so a frame can afford only a few dozen.
+    int Rasterised() const { return _rasterised; }
 
 private:
     struct Shelf {
@@ -51,6 +53,7 @@ private:
     std::vector<Shelf> _shelves;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::int64_t _startedOver = -(1 << 30); // the frame of the last start over
+    int _rasterised = 0;
 };
 
 } // namespace engine

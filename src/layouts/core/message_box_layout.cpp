@@ -76,6 +76,11 @@ void AddMessageBox(Node& scene) {
     box._secretGroup = AddSecretCard(frame.group, box._secret);
     box._imageGroup = FixedRow(Group(frame.group, "Illustration", At({0, 0}, {kContentWidth, 0})), 260);
     box._image = Picture(box._imageGroup, "Picture", "", Fill());
+    // The prize a question is about: its picture and its amount, side by side in the middle.
+    box._prizeGroup = FixedRow(Group(frame.group, "Prize", At({0, 0}, {kContentWidth, 0})), 104);
+    box._prizeIcon = Picture(box._prizeGroup, "Icon", "", At({-56, 0}, {96, 96}));
+    box._prizeIcon->SetPreserveAspect(true);
+    box._prizeAmount = Value(box._prizeGroup, "Amount", At({64, 0}, {150, 64}), kBody.Sized(40).Left());
     box._messageText = Value(frame.group, "Message", At({0, 0}, {kContentWidth, 0}), kBody.Sized(30).Unfitted());
     box._messageText->GetNode().Add<LayoutElement>().minHeight = 130;
     AddButtons(frame.group, box);

@@ -25,6 +25,18 @@ namespace {
 using namespace kit;
 
 // `column` counts screen widths from the middle page.
+// A side column is out of sight until the lobby's start brings it in, with the top bar and the panel at the end of
+// the tower's rise; it goes again while a floor or an object is previewed.
+AppearDisappearMoveObject& SideSlide(Node& column, float outwards) {
+    constexpr float kOutOfSight = kSideRoom + 90;
+    auto& slide = column.Add<AppearDisappearMoveObject>();
+    slide._disAppearPosition = {outwards * kOutOfSight, 0};
+    slide._tweenType = Ease::OutCubic;
+    slide._defaultMoveTime = 0.25f;
+    slide._startDisAppear = true;
+    return slide;
+}
+
 LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type, float column) {
     const float left = (column + 1) / 3;
     Node& page = Group(strip, std::move(name), {{left, 0}, {left + 1.f / 3, 1}});
@@ -53,6 +65,8 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     AddRewardButtons(sides, lobby);
     AddMissionButtons(sides, lobby);
     AddSideButtons(sides, lobby);
+    if (const Ref<Node> left = sides.Find("BoostButtons")) tower._sideUIappear = SideSlide(*left, -1);
+    if (const Ref<Node> right = sides.Find("RewardButtons")) tower._rightSideUIappear = SideSlide(*right, 1);
     // While a floor or an object is previewed, its site may rise where the gold bonus hangs: the bonus goes up under
     // the top bar.
     if (const Ref<Node> band = sides.Find("GoldBonusBand")) {

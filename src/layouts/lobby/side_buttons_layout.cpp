@@ -14,6 +14,7 @@
 #include "rewards/shop/no_ads_popups.h"
 #include "tower/panel/tower_ui.h"
 #include "ui/effects/appear_disappear_move_object.h"
+#include "ui/widgets/common_button.h"
 
 namespace KVRT {
 namespace {
@@ -147,15 +148,23 @@ void AddNotices(Node& column, LobbyScene& lobby) {
 
 // The crown's word, beside it.
 void AddVipTooltip(Node& sides, LobbyScene& lobby) {
-    // It stands on the crown, pointing down at it, and grows upwards with its text.
+    // It stands beside the crown, pointing back at it, and grows both ways with its text: above the crown it would
+    // cover the column's other tiles.
     Node& crown = lobby._oldVipButton ? lobby._oldVipButton->GetNode() : sides;
     const BubbleParts tooltip =
-        Tooltip(crown, "VipTooltip", "", Place{{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {70, 14}, lobby._vipTooltipBoxSize});
+        Tooltip(crown, "VipTooltip", "", Place{{1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {34, 0}, lobby._vipTooltipBoxSize});
+    if (const Ref<Node> pointer = tooltip.node.Find("Pointer")) {
+        At(Align::Left, {-8, 0}, pointer->SizeDelta()).ApplyTo(*pointer);
+        pointer->SetRotation(-90);
+    }
     At({0, 0}, lobby._vipTooltipBoxSize - lobby._vipTooltipTextInset).ApplyTo(tooltip.text.GetNode());
     tooltip.text.SetWrap(true);
     lobby._vipTooltipText = tooltip.text;
     lobby._vipTooltipBox = tooltip.node.Get<Image>();
-    ForTutorial(Pressable(tooltip.node, "CloseTooltip", Fill(), Bind(lobby, &LobbyScene::OnClickCloseVipInfo)).node);
+    // A touch on the word puts it away: the word is its own button, so its text is no other control's.
+    lobby._vipTooltipBox->SetRaycastTarget(true);
+    tooltip.node.Add<CommonButton>().onClick.Add(Bind(lobby, &LobbyScene::OnClickCloseVipInfo));
+    ForTutorial(tooltip.node);
     lobby._vipTooltip = tooltip.node.Add<CanvasGroup>(0);
     tooltip.node.SetActive(false);
 }

@@ -35,8 +35,6 @@ void AddDialog(Node& layer, TutorialManager& tutorial) {
     Node& dialog = Hidden(Group(layer, "Dialog", At({0, 0}, kDialogSize)));
     tutorial._descRt = dialog;
     tutorial._descPosArr = {{0, 170}, {0, -250}};
-    // The lowest first: what a step points at stands mostly higher.
-    tutorial._descHeights = {0, 1, 0.5f, 0.25f, 0.75f};
     tutorial._narratorInsideY = -100;
     tutorial._narratorInsideInset = 190;
     tutorial._descNarrowWidth = 440;

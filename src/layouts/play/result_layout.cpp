@@ -28,7 +28,9 @@ void AddBackdrop(Node& root, Popup& popup) {
 }
 
 SkeletonGraphic& AddTag(Node& card, std::string name, std::string_view skin, std::string key, float x, float tilt) {
-    auto& tag = Figure(card, std::move(name), "Result/Tag", At(Align::Top, {x, -120}), "Idle");
+    // Tilted over the card's corner, clear of the score below it and the title above; as large as its plate, so that
+    // only its sparkles reach beyond it.
+    auto& tag = Figure(card, std::move(name), "Result/Tag", At(Align::Top, {x, -114}, {216, 42}), "Idle");
     tag.SetSkin(skin);
     tag.GetNode().SetRotation(tilt);
     tag.GetNode().Add<Entrance>();
@@ -97,8 +99,8 @@ void AddCard(Node& group, Popup& popup) {
 
     popup._scoreCounter = Counter(card, "FinalScore", At(Align::Top, {0, -192}, {340, 124}),
                                   kHeading.Sized(104).Colored(kViolet).Unfitted(), 0.9f);
-    popup._newRecordSpine = AddTag(card, "NewRecord", "Record", "RESULT_NEW_RECORD", -192, 7);
-    popup._missionClearSpine = AddTag(card, "MissionWon", "Mission", "BANNER_MISSION_CLEAR", 192, -7);
+    popup._newRecordSpine = AddTag(card, "NewRecord", "Record", "RESULT_NEW_RECORD", -206, 7);
+    popup._missionClearSpine = AddTag(card, "MissionWon", "Mission", "BANNER_MISSION_CLEAR", 206, -7);
 
     using enum Popup::RewardType;
     popup._rewardRows = {AddReward(card, NormalGold, "GoldReward", "RESULT_ROW_GOLD", "Icons/gold", -200),

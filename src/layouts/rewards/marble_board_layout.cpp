@@ -56,8 +56,9 @@ Ref<MarbleMissionItem> AddCell(Node& board, int index) {
     for (int kind = int(RewardType::Gold); kind <= int(RewardType::SuperRecoveryPotion); ++kind) {
         cell._rewardSprites.push_back(RewardIcon(RewardType(kind)));
     }
-    // As wide as the cell; a long word takes a second line.
-    if (index == 0) Label(node, "Start", "MARBLE_START", At({0, 4}, {kCell.x, 60}), kBanner.Sized(22));
+    // Under the cell, where the piece that stands on it leaves it to be read.
+    if (index == 0)
+        Label(node, "Start", "MARBLE_START", At({0, -kCell.y / 2 - 15}, {kStep + 30, 30}), kBanner.Sized(22));
     return cell;
 }
 
@@ -161,6 +162,12 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     charactor._guitarData = SkeletonData::Load("Missions/PieceGuitar");
     charactor._pianoData = SkeletonData::Load("Missions/PiecePiano");
     board._marbleCharactor = charactor;
+    // What the piece found, held up over its head in front of the board while the board asks about it.
+    Node& found = Hidden(Group(cells, "FoundPrize", At(CellPosition(0), {84, 84})));
+    board._foundPrize = found;
+    board._foundPrizeIcon = Picture(found, "Picture", "", Fill());
+    board._foundPrizeIcon->SetPreserveAspect(true);
+    board._foundPrizeIcon->SetRaycastTarget(false);
 
     AddSongPanel(root, board);
     AddDie(root, board);

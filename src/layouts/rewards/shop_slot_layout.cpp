@@ -99,13 +99,15 @@ ShopItemUI& AddShopSlot(Node& parent, std::string name, Place place, ShopSlotSiz
 
     AddButtons(slot, card, plan.button);
 
-    Node& sold = Hidden(Group(card, "SoldOut"));
+    // A bought-up row keeps its name and words readable: the stamp takes the price button's place, and the goods'
+    // picture greys.
+    Node& sold = Hidden(Group(card, "SoldOut", plan.button));
     slot._purchaseObj = sold;
-    slot._purchaseImg = Plate(sold, "Veil", Fill(), kInk.WithAlpha(0.55f), 24);
-    Image& stamp = Plate(sold, "Stamp", At({0, 10}, {170, 60}), kCoral, 14);
-    stamp.GetNode().SetRotation(-8);
+    Image& stamp = Plate(sold, "Stamp", Fill(10, 8, 10, 8), kCoral, 14);
+    stamp.GetNode().SetRotation(-4);
     Label(stamp, "Text", "SHOP_SOLD_OUT", Fill(8, 2, 8, 4), kLight.Sized(26));
-    slot._purchaseBgColor = kInk.WithAlpha(0.55f);
+    slot._purchaseImg = slot._itemImage;
+    slot._purchaseBgColor = Color::Hex(0xA79FBE);
     slot._purchaseTxtColor = kSoftInk;
 
     Node& offline = Hidden(Group(card, "Offline"));

@@ -424,6 +424,8 @@ void LobbyScene::DisablePlayServiceMenu() {
 
 void LobbyScene::EscapeInput() {
     if (_playServiceState == PlayServiceActiveState::Enable) return OnClickPlayService();
+    // The crown's word is not a popup, but a back key that left it standing behind the quit question would be lost.
+    if (_vipTooltip && _vipTooltip->GetNode().IsActiveSelf()) return OnClickCloseVipInfo();
     SceneBase::EscapeInput();
 }
 

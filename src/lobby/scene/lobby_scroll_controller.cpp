@@ -5,6 +5,8 @@
 #include "core/scene/scene_base.h"
 #include "data/state/data_manager.h"
 #include "engine/base/time.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "gamemode/sound/sound_manager.h"
@@ -25,6 +27,9 @@ using Page = LobbyScrollType;
 
 constexpr int kSwipePhase = 11;
 constexpr float kShopX = 0, kMainX = 0.5f, kMarbleX = 1;
+// Texts made ready in a frame while the lobby rests; the loop then runs at its idle rate, where a few milliseconds
+// more go unseen, and faster otherwise.
+constexpr int kTextsPerIdleFrame = 12, kTextsPerFrame = 3;
 
 float PositionOf(Page page) {
     return page == Page::Shop ? kShopX : page == Page::Main ? kMainX : kMarbleX;
@@ -79,6 +84,7 @@ void LobbyScrollController::OnDestroy() {
 }
 
 void LobbyScrollController::OnFrame() {
+    PrepareShop();
     // Away from the tower the key closes the popups, then leads home; on the tower the scene asks to leave.
     const bool away =
         _curScrollType == Page::Shop || (_curScrollType == Page::Marble && !TutorialManager::AnyTutorialPlaying());
@@ -126,11 +132,59 @@ void LobbyScrollController::LoadData(Page scrollType) {
         PrepareMarbleBoard();
         _marbleMissionController->InitMarbleBoard();
     } else if (scrollType == Page::Shop) {
-        _shopScrollController->LoadData(_shopType, false);
+        if (_shopPrepared == Prepared::Top || _shopPrepared == Prepared::Group) FinishShop();
+        _shopScrollController->LoadData(_shopType, std::exchange(_refillShop, false));
     } else {
         _towerItemController->RefreshTowers();
         _shopType = ShopLocationType::RecommendedShop;
     }
+}
+
+// The first turn to the shop made its rows, shaped their texts and drew their glyphs all in one frame, well over a
+// frame's time. While the lobby rests on the tower with no finger down they are made here instead, undrawn: the rows
+// in one frame, then a few of their texts a frame, first those at the top of the list, where a turn starts, then
+// those of the group that it scrolls to. The turn fills the rows again from the state of its moment, which reuses
+// them and finds their glyphs drawn, so that it shows the page it always would have.
+void LobbyScrollController::PrepareShop() {
+    if (_shopPrepared == Prepared::Yes || !HasPage(Page::Shop) || _curScrollType != Page::Main ||
+        _heading != Page::Main || _move.IsPlaying() || !Input::Touches().empty()) {
+        return;
+    }
+    const Ref<Node> rows = _shopScrollController->CachedScrollRect()->content;
+    const auto queueShownTexts = [&] { _textsToPrepare = rows->GetAllInChildren<Text>(Search::Active); };
+    if (_shopPrepared == Prepared::No) {
+        if (!Time::IsIdle()) return;
+        // Shown at no alpha, the rows fill as they would on screen, but no text of theirs is drawn until it is ready.
+        _shopVeil = rows->Add<CanvasGroup>(0.f);
+        _shopScrollController->LoadData(_shopType, false);
+        _shopScrollController->JumpTo(ShopLocationType::None);
+        queueShownTexts();
+        _shopPrepared = Prepared::Top;
+        _refillShop = true;
+        return;
+    }
+    for (int left = Time::IsIdle() ? kTextsPerIdleFrame : kTextsPerFrame; left > 0 && !_textsToPrepare.empty();) {
+        const Ref<Text> text = _textsToPrepare.back();
+        _textsToPrepare.pop_back();
+        if (!text) continue;
+        text->GetMesh();
+        --left;
+    }
+    if (!_textsToPrepare.empty()) return;
+    if (_shopPrepared == Prepared::Top) {
+        // The list binds its rows to the records in view as it moves.
+        _shopScrollController->JumpTo(_shopType);
+        queueShownTexts();
+        _shopPrepared = Prepared::Group;
+        return;
+    }
+    FinishShop();
+}
+
+void LobbyScrollController::FinishShop() {
+    if (_shopVeil) _shopVeil->SetAlpha(1);
+    _textsToPrepare.clear();
+    _shopPrepared = Prepared::Yes;
 }
 
 void LobbyScrollController::OnClickMoveContent(Page scrollType, ShopLocationType shopType, bool isAnimation,

@@ -7,7 +7,9 @@
 #include "ui/list/table_view_controller.h"
 
 namespace engine {
+class CanvasGroup;
 class SkeletonGraphic;
+class Text;
 struct SkeletonEvent;
 } // namespace engine
 
@@ -91,6 +93,8 @@ private:
     void PrepareKeeper(bool holdsIntro);
     void GreetCustomer(bool isAnimation);
     void OnKeeperEvent(const SkeletonEvent& event);
+    void PrepareShop();
+    void FinishShop();
 
     static inline Ref<LobbyScrollController> _instance;
 
@@ -101,6 +105,11 @@ private:
     Vec2 _beginPos{0};
     double _beginTime = 0;
     Tween _move;
+    // The shop's rows, made while the lobby rests, and the texts of theirs not yet drawn into the glyph atlas.
+    enum class Prepared { No, Top, Group, Yes } _shopPrepared = Prepared::No;
+    std::vector<Ref<Text>> _textsToPrepare;
+    Ref<CanvasGroup> _shopVeil; // keeps the rows undrawn until their texts are ready
+    bool _refillShop = false;   // at its next showing, from the state of then
 
     WIRED(_scrollRect, _shopScrollController, _towerItemController, _NpcSpine)
 };

@@ -19,6 +19,7 @@
 #include "engine/scene/template.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/missions/marble_mission_controller.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kOpeningPhase = 1, kShopPhase = 10, kSwipePhase = 11, kClosingPhase = 12, kCraftPhase = 14;
 constexpr int kFirstSongPhase = 3, kBuildPhase = 4, kGiftPhase = 17, kMaterialPhase = 18, kBoardPhase = 19;
+// The tower whose whole first floor opens the marble board.
+constexpr int kBoardTower = 1;
 constexpr float kMenuHideDelay = 0.25f, kCraftStartWait = 2, kLobbyRecheckDelay = 1.5f;
 constexpr int kGoldKeysAfterMissions = 2, kTicketsForTheFirstBuild = 3;
 
@@ -98,6 +101,15 @@ bool IsLessonGone(int phase) {
 bool IsBoardButtonThere() {
     const auto lobby = LobbyScene::Current();
     return lobby && lobby->_marbleButton && lobby->_marbleButton->IsActiveSelf();
+}
+
+// A player may build the next floor before the café's last objects are placed: the board's lesson still comes when
+// the café is whole and brings the board, in whatever order the player went.
+bool IsBoardLessonToCome() {
+    const TutorialDataGroupCSVData* board = TutorialDataGroupUtility::GetTutorialInfoData(kBoardPhase);
+    if (!board || board->TutorialDatas.empty() || board->TutorialDatas.front() == 0) return false;
+    if (IsDone(kBoardPhase) || !Player().IsFirstOpen) return false;
+    return !TowerManager::Instance().IsCompleteTower(kBoardTower) || MarbleMissionController::HasMarbleMission();
 }
 
 } // namespace
@@ -176,8 +188,9 @@ bool TutorialManager::CheckTutorial(CheckType type) {
         if (row->TutorialDatas.empty() || row->TutorialDatas.front() == 0) continue;
         if (Progress().GetOrAddTutorialInfo(row->Index).IsComplete) continue;
         // The first floor's end points at the button that builds the next one, which a player may have found first.
+        // Its end ends the tutorial, so it waits for the board's lesson, which the café whole brings.
         if (row->Index == kClosingPhase && Player().FloorLevel > 1) {
-            Progress().SetTutorialInfo(kClosingPhase, true);
+            if (!IsBoardLessonToCome()) Progress().SetTutorialInfo(kClosingPhase, true);
             continue;
         }
         if (!IsVaildTrigger(*row)) continue;

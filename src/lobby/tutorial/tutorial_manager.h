@@ -94,9 +94,7 @@ public:
     Ref<Image> _msgBoxImg;
     std::vector<Vec2> _descPosArr;
     // Where the dialog may stand instead, when its step's place would hide what the step points at or the words
-    // around it: as fractions of the way from its lowest place on the screen to its highest, with the narrator
-    // leaning on its top corner and then set into that corner, the words beside it.
-    std::vector<float> _descHeights;
+    // around it, it keeps the narrator leaning on its top corner or sets it into that corner, the words beside it.
     float _narratorInsideY = 0, _narratorInsideInset = 0;
     // And narrower, to stand between the lobby's side columns.
     float _descNarrowWidth = 0;
@@ -143,10 +141,12 @@ private:
     void FindTutorialObejct(const std::string& name);
     bool FindsEachOnce(const TutorialDataCSVData& data);
     void SetArrow();
-    std::vector<Rect> WordsInView(std::vector<Rect>* faces = nullptr) const;
+    std::vector<Rect> WordsInView(std::vector<Rect>* faces = nullptr, std::vector<Rect>* pictures = nullptr) const;
     const ArrowPlace& ClearestArrowPlace(const Node& target, const ArrowPlace& own);
     void PlaceArrow(const ArrowPlace& place);
-    void PlaceDialogClear();
+    void PlaceDialogClear(bool glide);
+    float FullFrameHeight();
+    bool FitsWhole();
     void ShapeDialog(bool inside, float width);
     void PlayArrowSound();
     void OnTypingUpdate();
@@ -177,6 +177,7 @@ private:
     int _loadTicket = 0; // a template that arrives after its step has gone is dropped
     Tween _arrowFXTween, _iconTween, _typingTween, _frameTween, _moveTween;
     std::vector<Vec2> _narratorHomes; // where each narrator leans, and where the dialog's words stand beside none
+    std::vector<Vec2> _skipHomes;
     Vec2 _textHomeMin{}, _textHomeMax{};
     float _dialogWidth = 0;
     bool _touchEnabled = true;

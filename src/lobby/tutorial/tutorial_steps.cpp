@@ -1,4 +1,6 @@
 // What happens inside a phase: the dialogs, the highlighted copies, the arrow and the taps.
+#include <optional>
+
 #include "core/assets/addressable_loader.h"
 #include "core/sound/fx_sound.h"
 #include "core/tasks/wait_second.h"
@@ -47,8 +49,10 @@ constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
 // How far the arrow's bounce carries it, in its own units; and how much worse a part off the screen is than a part
 // over words.
 constexpr float kArrowBounce = 18, kOffScreenWeight = 4;
-// How far the dialog keeps from the screen's edges.
-constexpr float kDialogMargin = 30;
+// How far the dialog keeps from the screen's edges, and the steps in which its places are tried.
+constexpr float kDialogMargin = 30, kDialogSweep = 8;
+// A picture larger than this share of the screen is a background.
+constexpr float kPictureShare = 0.15f;
 constexpr auto kDashBoardButton = "DashBoardBtn";
 
 bool OpensOptions(int phase) {
@@ -199,7 +203,12 @@ Routine TutorialManager::TutorialDialog(NarratorPosType position, NarratorType n
     _frameTween = Tween::Size(_msgBoxImg->GetNode(), _defaultSize, kFrameTime);
     _moveTween.Kill();
     _moveTween = Tween::MoveAnchored(_descRt, At(_descPosArr, int(position)), kMoveTime)
-                     .OnComplete(Bind(this, [](TutorialManager& self) { self._descRt->SetActive(true); }));
+                     .OnComplete(Bind(this, [](TutorialManager& self) {
+                         // What a step without copies talks about is the screen itself, which has come to rest by
+                         // now: the dialog appears where it hides the least of it.
+                         if (!IsCopy(self._curData)) self.PlaceDialogClear(false);
+                         self._descRt->SetActive(true);
+                     }));
 
     _descText = LanguageUtility::GetDescription(desc);
     _descTxt->SetText("");
@@ -297,7 +306,7 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
         co_return;
     }
     SetArrow();
-    PlaceDialogClear();
+    PlaceDialogClear(true);
 }
 
 // A quick player can undo what the step before opened (close the list its button opened, say) before this step
@@ -340,7 +349,7 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
         swapParent = slot->SwapTr();
     }
     SetArrow();
-    PlaceDialogClear();
+    PlaceDialogClear(true);
 }
 
 Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
@@ -449,7 +458,7 @@ void TutorialManager::PlaceArrow(const ArrowPlace& place) {
 
 // The words on the screen that the player may read during a step: those of the screen in front, over which no layer
 // of the whole screen lies but the tutorial's, and the tutorial's dialog. With `faces`, also the faces of its controls.
-std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces) const {
+std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces, std::vector<Rect>* pictures) const {
     const auto items = Stage::Items();
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const auto onScreen = [](const StageItem& item, const Rect& local) {
@@ -475,6 +484,13 @@ std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces) const {
                 faces->push_back(face);
         }
         const auto* text = dynamic_cast<const Text*>(items[i].drawable);
+        // The things drawn on the screen, but its backgrounds and what the tutorial draws.
+        if (pictures && !text && !node.IsWithin(*objMainUIGroup) &&
+            items[i].alpha * items[i].drawable->Alpha() >= 0.5f) {
+            const Rect drawn = onScreen(items[i], items[i].drawable->MeshBounds()).Intersection(screen);
+            if (!drawn.IsEmpty() && drawn.width * drawn.height < kPictureShare * screen.width * screen.height)
+                pictures->push_back(drawn);
+        }
         if (!text || items[i].alpha * text->Alpha() <= 0.01f || text->GetNode().IsWithin(*_descRt)) continue;
         if (text->GetText().find_first_not_of(" \n") == std::string::npos) continue;
         if (const Rect rect = onScreen(items[i], text->DrawnRect()); !rect.IsEmpty()) words.push_back(rect);
@@ -532,24 +548,22 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
 }
 
 // Once the step's copies stand, the dialog and its narrator keep off them and the arrow; and, where the step's own
-// place would hide words or controls around them (a popup the step opened, the lobby's columns), they stand where
-// they hide the least. Only a step that points at something moves its dialog.
-void TutorialManager::PlaceDialogClear() {
-    if (std::ranges::none_of(_copys, [](const Ref<Node>& copy) { return bool(copy); })) return;
-    struct Place {
-        Vec2 at;
-        bool inside = false;
-        float width;
-    };
-    const Place own{At(_descPosArr, int(_curData.NarratorPostion)), false, _defaultSize.x};
+// place would hide words or controls around them (a popup the step opened, the lobby's columns, a page that a step
+// with nothing to point at talks about), they stand where they hide the least. `glide` moves a dialog already shown.
+void TutorialManager::PlaceDialogClear(bool glide) {
+    const Vec2 own = At(_descPosArr, int(_curData.NarratorPostion));
     _moveTween.Kill();
     _frameTween.Kill();
-    ShapeDialog(false, own.width);
-    _descRt->SetAnchoredPosition(own.at);
+    const float frameHeight = _msgBoxImg->GetNode().Size().y;
+    ShapeDialog(false, _defaultSize.x);
+    _descRt->SetAnchoredPosition(own);
     _descRt->SetActive(true);
     Stage::Layout();
-    std::vector<Rect> faces;
-    const std::vector<Rect> words = WordsInView(&faces);
+    // A step that leaves the screen bright, pointing at nothing, talks about what the screen shows: its pictures are
+    // kept clear too, after its words and controls.
+    const bool showsTheScreen = !IsCopy(_curData) && !_curData.BG;
+    std::vector<Rect> faces, pictures;
+    const std::vector<Rect> words = WordsInView(&faces, showsTheScreen ? &pictures : nullptr);
     std::vector<Rect> pointedAt;
     for (const auto& copy : _copys) {
         if (copy) pointedAt.push_back(ScreenRectOf(*copy));
@@ -561,65 +575,108 @@ void TutorialManager::PlaceDialogClear() {
     }
     std::vector<Ref<Node>> parts{_msgBoxImg->GetNode()};
     const size_t narrator = size_t(_curNarratorType);
-    if (narrator < _narrotrs.size() && _narrotrs[narrator]->IsActiveSelf()) parts.push_back(_narrotrs[narrator]);
+    if (narrator < _narrotrs.size() && _narrotrs[narrator]->IsActiveSelf()) {
+        parts.push_back(_narrotrs[narrator]);
+        if (narrator < _narratorSkipButtons.size() && _narratorSkipButtons[narrator]->IsActiveSelf()) {
+            parts.push_back(_narratorSkipButtons[narrator]);
+        }
+    }
 
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
-    // A word partly hidden is hidden: first how many, then how much of the controls.
+    // A word or a control partly hidden is hidden: first how many, then how much of the controls and of the words;
+    // of places that hide as much, the nearest to the step's own.
     struct Hidden {
         float pointedAt = 0;
-        int words = 0;
-        float faces = 0, wordArea = 0;
+        int things = 0, pictures = 0;
+        float faces = 0, wordArea = 0, away = 0;
         auto operator<=>(const Hidden&) const = default;
     };
-    const auto hidden = [&](const Place& place) {
-        _descRt->SetAnchoredPosition(place.at);
-        ShapeDialog(place.inside, place.width);
-        Stage::Layout();
-        Hidden covered;
-        std::vector<bool> hit(words.size());
-        for (const auto& part : parts) {
-            const Rect drawn = ScreenRectOf(*part);
+    // The parts of a shape drawn `rise` screen pixels above where they were measured.
+    const auto hidden = [&](const std::vector<Rect>& drawnParts, float rise, float away) {
+        Hidden covered{.away = away};
+        std::vector<bool> wordHit(words.size()), faceHit(faces.size()), pictureHit(pictures.size());
+        for (Rect drawn : drawnParts) {
+            drawn.y += rise;
             covered.pointedAt += kOffScreenWeight * (area(drawn) - area(drawn.Intersection(screen)));
             for (const Rect& rect : pointedAt) covered.pointedAt += area(drawn.Intersection(rect));
             for (size_t i = 0; i < words.size(); ++i) {
                 const float over = area(drawn.Intersection(words[i]));
-                hit[i] = hit[i] || over > 0;
+                wordHit[i] = wordHit[i] || over > 0;
                 covered.wordArea += over;
             }
-            for (const Rect& face : faces) covered.faces += area(drawn.Intersection(face));
+            for (size_t i = 0; i < faces.size(); ++i) {
+                const float over = area(drawn.Intersection(faces[i]));
+                faceHit[i] = faceHit[i] || over > 0;
+                covered.faces += over;
+            }
+            for (size_t i = 0; i < pictures.size(); ++i) pictureHit[i] = pictureHit[i] || drawn.Overlaps(pictures[i]);
         }
-        covered.words = int(std::ranges::count(hit, true));
+        covered.things = int(std::ranges::count(wordHit, true) + std::ranges::count(faceHit, true));
+        covered.pictures = int(std::ranges::count(pictureHit, true));
         return covered;
     };
-    // From the screen's bottom edge to its top, the narrator kept on the screen.
-    const float half = Screen::CanvasSize().y / 2, frame = _defaultSize.y / 2;
+    struct Shape {
+        bool inside;
+        float width;
+    };
+    // Each shape is measured once at the step's place, then moved from the screen's bottom to its top, the narrator
+    // kept on the screen: the dialog moves as one piece.
+    const float half = Screen::CanvasSize().y / 2;
     const float figure = parts.size() > 1 ? _narrotrs[narrator]->Size().y : 0;
     const float lean = parts.size() > 1 ? _narratorHomes.at(narrator).y : 0;
-    std::vector<Place> places;
-    for (const float width : {_defaultSize.x, _descNarrowWidth}) {
-        for (const bool inside : {false, true}) {
-            const float lowest = -half + frame + kDialogMargin;
-            const float above = inside ? figure / 2 + _narratorInsideY - frame : figure / 2 + lean;
-            const float highest = half - frame - std::max(0.f, above) - kDialogMargin;
-            for (const float height : _descHeights) {
-                places.push_back({{own.at.x, std::lerp(lowest, highest, height)}, inside, width});
+    Shape best{false, _defaultSize.x};
+    float bestY = own.y;
+    std::optional<Hidden> least;
+    for (const Shape shape : {Shape{false, _defaultSize.x}, Shape{true, _defaultSize.x}, Shape{false, _descNarrowWidth},
+                              Shape{true, _descNarrowWidth}}) {
+        if (least == Hidden{}) break;
+        ShapeDialog(shape.inside, shape.width);
+        const float frame = FullFrameHeight();
+        _msgBoxImg->GetNode().SetSize({shape.width, frame});
+        Stage::Layout();
+        // A shape too small for the words at their size is none, but the step's own: they would be drawn smaller.
+        if (least && !FitsWhole()) continue;
+        std::vector<Rect> drawnParts;
+        for (const auto& part : parts) drawnParts.push_back(ScreenRectOf(*part));
+        const float lowest = -half + frame / 2 + kDialogMargin;
+        const float above = shape.inside ? figure / 2 + _narratorInsideY - frame / 2 : figure / 2 + lean;
+        const float highest = half - frame / 2 - std::max(0.f, above) - kDialogMargin;
+        std::vector<float> heights{own.y};
+        for (float y = lowest; y <= highest; y += kDialogSweep) heights.push_back(y);
+        for (const float y : heights) {
+            const Hidden covered = hidden(drawnParts, (y - own.y) * Screen::CanvasScale(), std::abs(y - own.y));
+            if (!least || covered < *least) {
+                least = covered;
+                best = shape;
+                bestY = y;
             }
         }
     }
-    Place best = own;
-    Hidden least = hidden(own);
-    for (const Place& place : places) {
-        if (least == Hidden{}) break;
-        if (const Hidden covered = hidden(place); covered < least) {
-            least = covered;
-            best = place;
-        }
-    }
-    _descRt->SetAnchoredPosition(own.at);
     ShapeDialog(best.inside, best.width);
+    _msgBoxImg->GetNode().SetSize({best.width, frameHeight});
     OnTypingUpdate();
-    if (best.at != own.at) _moveTween = Tween::MoveAnchored(_descRt, best.at, kMoveTime);
+    const Vec2 at{own.x, bestY};
+    _descRt->SetAnchoredPosition(glide ? own : at);
+    if (glide && at != own) _moveTween = Tween::MoveAnchored(_descRt, at, kMoveTime);
+}
+
+bool TutorialManager::FitsWhole() {
+    if (!_descTxt->IsBestFit()) return true;
+    const std::string typed = _descTxt->GetText();
+    _descTxt->SetText(_descText);
+    const bool whole = _descTxt->FittedFontSize() >= _descTxt->FontSize();
+    _descTxt->SetText(typed);
+    return whole;
+}
+
+float TutorialManager::FullFrameHeight() {
+    if (_defaultTextHeight <= 0) return _defaultSize.y;
+    const std::string typed = _descTxt->GetText();
+    _descTxt->SetText(_descText);
+    const float ratio = _descTxt->PreferredHeight() / _defaultTextHeight;
+    _descTxt->SetText(typed);
+    return ratio < kGrowRatio ? _defaultSize.y : _defaultImgHeight + ratio * kGrowPerRatio;
 }
 
 void TutorialManager::ShapeDialog(bool inside, float width) {
@@ -628,6 +685,7 @@ void TutorialManager::ShapeDialog(bool inside, float width) {
     _msgBoxImg->GetNode().SetSize({width, _msgBoxImg->GetNode().Size().y});
     if (_narratorHomes.empty()) {
         for (const auto& figure : _narrotrs) _narratorHomes.push_back(figure->AnchoredPosition());
+        for (const auto& skip : _narratorSkipButtons) _skipHomes.push_back(skip->AnchoredPosition());
         _textHomeMin = _descTxt->GetNode().OffsetMin();
         _textHomeMax = _descTxt->GetNode().OffsetMax();
     }
@@ -636,6 +694,13 @@ void TutorialManager::ShapeDialog(bool inside, float width) {
         Vec2 at = _narratorHomes[i];
         if (inside) at.y = _narratorInsideY;
         _narrotrs[i]->SetAnchoredPosition(at);
+        // The skip button stays over the dialog's other top corner, wherever its narrator stands.
+        if (i < _skipHomes.size()) {
+            Vec2 skip = _skipHomes[i];
+            skip.x -= std::copysign(_defaultSize.x - width, skip.x);
+            skip.y -= at.y - _narratorHomes[i].y;
+            _narratorSkipButtons[i]->SetAnchoredPosition(skip);
+        }
         // Leaning on the dialog it stands behind its frame; set into it, in front.
         if (inside) {
             _narrotrs[i]->SetAsLastSibling();

@@ -17,6 +17,8 @@ namespace {
 
 using CardType = CardDrawingSystem::CardType;
 constexpr float kTurnSeconds = 0.5f;
+// How long the turned cards stay to be read once the draw is taken, before the panel closes by itself.
+constexpr float kLookSeconds = 1.5f;
 
 template <class T>
 const T& At(const std::vector<T>& list, CardType type) {
@@ -30,8 +32,8 @@ void Enable(const Ref<CommonButton>& button, bool enabled) {
 }
 
 // Once the adverts are removed, or for a VIP, a double is given at once.
-void WithVideo(Action<> reward) {
-    ADManager::Instance().ShowAdThen(ADManager::RewardAdType::None, std::move(reward));
+void WithVideo(Action<> reward, Action<> unwatched) {
+    ADManager::Instance().ShowAdThen(ADManager::RewardAdType::None, std::move(reward), std::move(unwatched));
 }
 
 } // namespace
@@ -83,8 +85,20 @@ void YaroGachaPanel::ShowGachaResult(bool ten) {
     theTenGachaEnd = !ten;
     oneObj->SetActive(!ten);
     tenObj->SetActive(ten);
-    for (const auto& button : {oneSetBtn, oneAdsBtn, tenSetBtn, tenAdsBtn}) Enable(button, true);
+    _finish.Stop();
+    EnableChoices(true);
     SetActive(true);
+}
+
+void YaroGachaPanel::EnableChoices(bool enabled) {
+    for (const auto& button : {oneSetBtn, oneAdsBtn, tenSetBtn, tenAdsBtn}) Enable(button, enabled);
+}
+
+void YaroGachaPanel::Finish() {
+    // The goods were saved with the draw: all that is left is to let the turned cards be seen.
+    EnableChoices(false);
+    _finish.Stop();
+    _finish = Invoke(Bind(this, &YaroGachaPanel::ClosePanel), kTurnSeconds + kLookSeconds);
 }
 
 void YaroGachaPanel::SetGachaResult(bool ten) {
@@ -104,20 +118,28 @@ void YaroGachaPanel::CreditWaiting(bool ten) {
 }
 
 void YaroGachaPanel::OneShowResultPanel() {
+    TurnOne();
+    Finish();
+}
+
+void YaroGachaPanel::TurnOne() {
     oneGachaCard->Flip();
     SetGachaResult(false);
     Enable(oneSetBtn, false);
 }
 
 void YaroGachaPanel::OneAdsDouble() {
-    OneShowResultPanel();
-    WithVideo(Bind(this, &YaroGachaPanel::OneAdsDoubleCallBack));
+    TurnOne();
+    // While the video plays neither choice can be made again; one left unwatched gives both back.
+    EnableChoices(false);
+    WithVideo(Bind(this, &YaroGachaPanel::OneAdsDoubleCallBack), Bind(this, &YaroGachaPanel::EnableChoices, true));
 }
 
 void YaroGachaPanel::OneAdsDoubleCallBack() {
     theOneGachaEnd = false;
     SetGachaResult(false);
     Enable(oneAdsBtn, false);
+    Finish();
 }
 
 void YaroGachaPanel::FlipAllCard() {
@@ -128,6 +150,11 @@ void YaroGachaPanel::FlipAllCard() {
 }
 
 void YaroGachaPanel::TenShowResultPanel() {
+    TurnTen();
+    Finish();
+}
+
+void YaroGachaPanel::TurnTen() {
     if (std::ranges::any_of(gachaCards, [](const auto& card) { return !card->IsFront(); })) return FlipAllCard();
     SetGachaResult(true);
     Enable(tenSetBtn, false);
@@ -135,8 +162,9 @@ void YaroGachaPanel::TenShowResultPanel() {
 }
 
 void YaroGachaPanel::TenAdsDouble() {
-    TenShowResultPanel();
-    WithVideo(Bind(this, &YaroGachaPanel::TenAdsDoubleCallBack));
+    TurnTen();
+    EnableChoices(false);
+    WithVideo(Bind(this, &YaroGachaPanel::TenAdsDoubleCallBack), Bind(this, &YaroGachaPanel::EnableChoices, true));
 }
 
 void YaroGachaPanel::TenAdsDoubleCallBack() {
@@ -145,6 +173,7 @@ void YaroGachaPanel::TenAdsDoubleCallBack() {
     Enable(tenSetBtn, false);
     theTenGachaEnd = false;
     SetGachaResult(true);
+    Finish();
 }
 
 void YaroGachaPanel::ShowSummary() {
@@ -156,6 +185,7 @@ void YaroGachaPanel::ShowSummary() {
 
 void YaroGachaPanel::ClosePanel() {
     // One press credits whatever still waits, and closes.
+    _finish.Stop();
     SetGachaResult(false);
     SetGachaResult(true);
     SetActive(false);

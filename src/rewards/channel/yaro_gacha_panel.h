@@ -59,6 +59,7 @@ public:
 };
 
 // Shows a draw's cards face down. The draw credits them as it is made; a double by video credits them once more.
+// Taking, or a double once paid, turns the cards, lets them be seen a moment and closes the panel.
 class YaroGachaPanel : public CommonBehaviour {
 public:
     using CardDrawResult = CardDrawingSystem::CardDrawResult;
@@ -96,9 +97,14 @@ public:
 
 private:
     void ShowSummary();
+    void TurnOne();
+    void TurnTen();
+    void EnableChoices(bool enabled);
+    void Finish();
 
     bool theOneGachaEnd = true, theTenGachaEnd = true; // nothing waits to be credited
     std::array<CardDrawingSystem::CardShowResult, CardDrawingSystem::kKinds> _summary{};
+    Task _finish;
 
     WIRED(oneObj, tenObj, oneGachaCard, gachaCards, oneSetBtn, oneAdsBtn, tenSetBtn, tenAdsBtn, closeBtn,
           gachaResultCards, summaryObj)

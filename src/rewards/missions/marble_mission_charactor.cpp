@@ -215,9 +215,11 @@ void MarbleMissionCharactor::Arrived(const MarbleRoll& roll) {
 void MarbleMissionCharactor::AskReward(Ref<MarbleMissionItem> cell) {
     const RewardType type = cell->MarbleRewardType();
     const int amount = cell->RewardValue(), index = cell->MarbleIndex();
-    // The board's prize doubles with no video, so its question shows no film and asks nothing of the network.
-    MessageBoxUtility::MessageBoxConfirmCancel(
-        LanguageUtility::GetDescription("MARBLE_DOUBLE_REWARD_MSG"),
+    // The board's prize doubles with no video, so its question shows no film and asks nothing of the network. Both
+    // it and the board show what was found, which the piece stands on.
+    if (const auto board = Board()) board->ShowFoundPrize(*cell);
+    MessageBoxUtility::MessageBoxPrize(
+        LanguageUtility::GetDescription("MARBLE_DOUBLE_REWARD_MSG"), cell->GetRewardSprite(), amount,
         Bind(this, &MarbleMissionCharactor::RewardResult, type, amount * 2, index),
         Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index),
         Bind(this, &MarbleMissionCharactor::RewardResult, type, amount, index), BtnStringType::Double_GetReward);
@@ -232,11 +234,13 @@ void MarbleMissionCharactor::RewardResult(RewardType type, int amount, int cell)
         MissionManager::Instance().RefreshMarbleMusicMission();
         Missions().MarbleMissionInfo.SetMarbleMissionComplete(cell);
     });
-    if (claim.Make() != PlayDataResult::Success) return;
     const auto board = Board();
+    const auto item = board ? board->GetMarbleMissionItem(cell) : nullptr;
+    // The prize flies from where it was held up.
+    const Vec3 from = item ? board->FoundPrizePosition(*item) : GetNode().Position();
+    if (board) board->HideFoundPrize();
+    if (claim.Make() != PlayDataResult::Success) return;
     if (board) board->SetMarbleMusicInfo();
-    const Vec3 from = board && board->GetMarbleMissionItem(cell) ? board->GetMarbleMissionItem(cell)->Position()
-                                                                 : GetNode().Position();
     FlyMissionReward(type, amount, from, RewardType::GolenTicket, [] {
         if (const auto board = Board()) board->_marbleCharactor->ChangeCharactor();
     });

@@ -156,6 +156,7 @@ void MarbleMissionController::InitMarbleBoard() {
         OffLineDataManager::Instance().SaveGameData();
     }
     _curMarbleIndex = missions.CurMarbleIndex;
+    HideFoundPrize();
     const auto& cells = missions.MarbleMissionInfo.MarbleMissionInfoList();
     SetItems({cells.begin(), cells.end()});
     SetMarbleMusicInfo();
@@ -255,6 +256,23 @@ void MarbleMissionController::AskOpenReward() {
             _marbleCharactor->AskReward(item);
         }
     }
+}
+
+void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
+    constexpr float kOverThePiece = 160;
+    _foundPrizeIcon->SetSprite(cell.GetRewardSprite());
+    _foundPrize->SetAnchoredPosition(cell.GetNode().AnchoredPosition() + Vec2{0, kOverThePiece});
+    _foundPrize->SetActive(true);
+    _foundPrize->SetScale(0.f);
+    Tween::Scale(_foundPrize, 0.f, 1.f, 0.25f).Ease(Ease::OutBack);
+}
+
+void MarbleMissionController::HideFoundPrize() {
+    _foundPrize->SetActive(false);
+}
+
+Vec3 MarbleMissionController::FoundPrizePosition(const MarbleMissionItem& cell) const {
+    return _foundPrize->IsActive() ? _foundPrize->Position() : cell.Position();
 }
 
 Ref<MarbleMissionItem> MarbleMissionController::GetMarbleMissionItem(int index) const {

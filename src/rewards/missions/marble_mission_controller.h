@@ -69,7 +69,8 @@ private:
 class MarbleMissionController : public CommonBehaviour {
 public:
     WIRED(_marbleCharactor, _diceGroup, _diceBg, _diceSpine, _diceStart, _diceEnd, _titleTxt, _scoreTxt, _diceCountTxt,
-          _costTxt, _playBtnGroup, _playBtnTxt, _waitBtnGroup, _waitBtnTxt, _mainCharacter)
+          _costTxt, _playBtnGroup, _playBtnTxt, _waitBtnGroup, _waitBtnTxt, _mainCharacter, _foundPrize,
+          _foundPrizeIcon)
     static constexpr int kCells = 24;
 
     static Ref<MarbleMissionController> Instance() { return _instance; }
@@ -86,6 +87,11 @@ public:
     void SetDiceSpotCount();
     // A reward cell that a kill or a page left during the walk left unanswered asks again.
     void AskOpenReward();
+    // The prize of the cell the piece stands on, held up over the piece while the board asks about it; and put away.
+    void ShowFoundPrize(const MarbleMissionItem& cell);
+    void HideFoundPrize();
+    // Where the found prize is, or the cell's place while none shows.
+    Vec3 FoundPrizePosition(const MarbleMissionItem& cell) const;
     Ref<MarbleMissionItem> GetMarbleMissionItem(int index) const;
     std::vector<Ref<MarbleMissionItem>> GetDirectionMissionItems() const;
     bool IsUpperPosition(int index) const;
@@ -112,6 +118,8 @@ public:
     float _closeDelay = 0.5f;
     Ref<UI::CommonText> _titleTxt, _scoreTxt, _diceCountTxt, _costTxt, _playBtnTxt, _waitBtnTxt;
     Color _curScoreColor, _goalScoreColor;
+    Ref<Node> _foundPrize; // over the piece's head
+    Ref<Image> _foundPrizeIcon;
 
 private:
     void Roll(int dice);

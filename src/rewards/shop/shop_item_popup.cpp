@@ -18,6 +18,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "lobby/scene/lobby_scene.h"
+#include "rewards/shop/purchase_question.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/popup/instance_message_utility.h"
 #include "ui/popup/message_box_utility.h"
@@ -161,7 +162,8 @@ void ShopItemPopup::OnClickBuy() {
         _oneTimeBuyCheck = false;
         return;
     }
-    MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_1"),
+    const std::string price = LanguageUtility::GetDescriptionFormat("SHOP_PRICE_RUBIES", kRubyPrice);
+    MessageBoxUtility::MessageBoxConfirmCancel(PurchaseQuestion(*_shopItem, price),
                                                Bind(this, &ShopItemPopup::OnConfirmBuy),
                                                Bind(this, &ShopItemPopup::OnCancelBuy));
 }

@@ -14,6 +14,7 @@
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "rewards/shop/channel_packs.h"
+#include "rewards/shop/purchase_question.h"
 #include "rewards/shop/shop_scroll_controller.h"
 #include "services/billing/billing_manager.h"
 #include "services/device/network_reachability_state.h"
@@ -50,13 +51,6 @@ bool IsOnline() {
 std::string Clock3(TimeSpan left) {
     // Whole hours: a wait of more than a day shows them all.
     return fmt::format("{:02}:{:02}:{:02}", int(left.TotalHours()), left.Minutes(), left.Seconds());
-}
-
-// The question names the goods and their price, as the slot shows them.
-std::string AskToBuy(const ShopCSVData& row, std::string price) {
-    const ChannelPack* pack = FindChannelPack(row.ItemCodeName);
-    const std::string goods = pack ? LanguageUtility::GetDescription(pack->name) : row.GetItemName();
-    return LanguageUtility::GetDescriptionFormat("SHOP_PURCHASE_ITEM_MSG", goods, price);
 }
 
 } // namespace
@@ -168,6 +162,11 @@ void ShopItemUI::SetShopItemUI(int itemIndex) {
 
     if (!_productList.empty() && _itemCountTxt) _itemCountTxt->SetText(fmt::format("x{}", _productList.front()->Value));
     ShowPrice(*row, isOnline);
+    // The sold-out mark stands where the price was.
+    if (_isLimit) {
+        Show(_cashBtnObj, false);
+        Show(_rubyBtnObj, false);
+    }
 
     const bool linked = ShopInfoUtility::GetLinkItem(row->Index) != nullptr;
     SetText(_linkPriceTxt, linked ? "Get" : "");
@@ -274,7 +273,7 @@ void ShopItemUI::BuyWithRubies(const ShopCSVData& row) {
     const std::string price = pack && !pack->isRubyPack
                                   ? LanguageUtility::GetDescriptionFormat("SHOP_PRICE_VOUCHERS", pack->vouchers)
                                   : LanguageUtility::GetDescriptionFormat("SHOP_PRICE_RUBIES", row.Price);
-    MessageBoxUtility::MessageBoxConfirmCancel(AskToBuy(row, price), Bind(this, &ShopItemUI::ConfirmRubyBuy),
+    MessageBoxUtility::MessageBoxConfirmCancel(PurchaseQuestion(row, price), Bind(this, &ShopItemUI::ConfirmRubyBuy),
                                                Bind(this, &ShopItemUI::ClearGuard));
 }
 
@@ -315,8 +314,8 @@ void ShopItemUI::BuyWithCash(const ShopCSVData& row) {
     const std::string price = pack && pack->isRubyPack
                                   ? LanguageUtility::GetDescriptionFormat("SHOP_PRICE_VOUCHERS", pack->vouchers)
                                   : LanguageUtility::GetDescription("STORE_CHECKOUT_PRICE");
-    MessageBoxUtility::MessageBoxConfirmCancel(AskToBuy(row, price), Bind(this, &ShopItemUI::StartStorePurchase),
-                                               Bind(this, &ShopItemUI::ClearGuard));
+    MessageBoxUtility::MessageBoxConfirmCancel(
+        PurchaseQuestion(row, price), Bind(this, &ShopItemUI::StartStorePurchase), Bind(this, &ShopItemUI::ClearGuard));
 }
 
 void ShopItemUI::StartStorePurchase() {

@@ -272,6 +272,12 @@ void ShopScrollController::ShopAutoScroll(Location shopType) {
     _scrollTween = Tween::MoveAnchoredY(scroll->content, GetScrollOffset(shopType), kTabSeconds).Ease(Ease::OutQuad);
 }
 
+void ShopScrollController::JumpTo(Location shopType) {
+    _scrollTween.Kill();
+    CachedScrollRect()->content->SetAnchoredPosition({0, GetScrollOffset(shopType)});
+    OnScrollPosChanged({});
+}
+
 void ShopScrollController::ScrollLimit(PointerEvent&) {
     const Ref<Node> content = CachedScrollRect()->content;
     if (content->AnchoredPosition().y <= 0) content->SetAnchoredPosition({0, 0});

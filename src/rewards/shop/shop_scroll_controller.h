@@ -118,6 +118,8 @@ public:
     // Builds the page once a lobby, then scrolls to the group of `shopType`.
     void LoadData(ShopLocationType shopType, bool force);
     void ShopAutoScroll(ShopLocationType shopType);
+    // Puts the content where the scroll to the group of `shopType` would end, at once; `None` leaves it where it is.
+    void JumpTo(ShopLocationType shopType);
     // Where the content stands with the group's title at the top; where it stands now when the group has no title.
     float GetScrollOffset(ShopLocationType shopType) const;
     void SetNpcSpeach();

@@ -51,9 +51,13 @@ bool ADManager::ShowAd(AdFormat, RewardAdType rewardadType, Action<> onStarted, 
     return true;
 }
 
-void ADManager::ShowAdThen(RewardAdType rewardadType, Action<> reward) {
-    ShowAd(AdFormat::REWARDED_VIDEO, rewardadType, {}, [reward](bool success, RewardAdType) {
-        if (success) reward();
+void ADManager::ShowAdThen(RewardAdType rewardadType, Action<> reward, Action<> unwatched) {
+    ShowAd(AdFormat::REWARDED_VIDEO, rewardadType, {}, [reward, unwatched](bool success, RewardAdType) {
+        if (success) {
+            reward();
+        } else if (unwatched) {
+            unwatched();
+        }
     });
 }
 

@@ -52,8 +52,8 @@ public:
     bool ShowAd(AdFormat format, RewardAdType rewardadType, Action<> onStarted, AdCloseCallback onClosed,
                 Action<std::string> onError = {}, bool isLoading = false, bool yaro = false);
     // For a screen that acts in the answer itself: `reward` runs once the video is watched, or at once when none is
-    // needed; an unwatched video runs nothing.
-    void ShowAdThen(RewardAdType rewardadType, Action<> reward);
+    // needed; an unwatched video runs only `unwatched`.
+    void ShowAdThen(RewardAdType rewardadType, Action<> reward, Action<> unwatched = {});
     bool IsValidAd(AdFormat) const { return true; }
     void ShowErrorMsg(AdFormat) const {}
     void Request(AdFormat format, Action<> onLoaded, Action<std::string> onLoadFailed);

@@ -176,8 +176,9 @@ bool TowerManager::IsBatchCompleteFloor(int towerIndex, int floorIndex) const {
 }
 
 bool TowerManager::IsLastCreateInteriorItem() const {
-    const auto slots = CurrentSlots();
-    return !slots.empty() && (IsAwaited(*slots.back()) || IsBuilt(*slots.back()));
+    // The slot of the last order, wherever its record stands: a decoration's may have been written after it.
+    const Slot* last = player.TowerInteriorInfo.GetTowerInteriorInfo(CurTowerIndex, CurFloorIndex, GetLastOrder());
+    return last && GetLastOrder() > 0 && (IsAwaited(*last) || IsBuilt(*last));
 }
 
 int TowerManager::GetTotalUseTicket() const {

@@ -19,14 +19,10 @@ Ref<TowerItemController> View() {
 } // namespace
 
 bool TowerViewLink::IsFloorDone() {
-    const auto view = View();
-    if (!view) {
-        const auto& tower = TowerManager::Instance();
-        return tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower();
-    }
-    const auto floor = view->CurTower();
-    return view->IsLastCreateInteriorItem() ||
-           (floor && view->IsBatchCompleteTower(floor->TowerIndex(), floor->FloorIndex()));
+    // The records, not the view: a bought object is recorded at the tap, and its slot starts only once its tickets
+    // have landed.
+    const auto& tower = TowerManager::Instance();
+    return tower.IsLastCreateInteriorItem() || tower.IsBatchCompleteTower();
 }
 
 void TowerViewLink::AppearTopUI() {

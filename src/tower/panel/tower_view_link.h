@@ -38,8 +38,8 @@ public:
     // Where the paid icons fly: the previewed object, or the middle of the screen.
     static Vec2 PreviewTarget();
 
-    // Whether the floor in the view has its last object bought: one of them still building or waiting to be placed,
-    // or every one placed.
+    // Whether the current floor has its last object bought: one of them still building or waiting to be placed, or
+    // every one placed.
     static bool IsFloorDone();
 
     static void SetPreLoadTower(Action<> complete);

@@ -400,6 +400,7 @@ int TowerItemController::FloorInView() const {
 // has pushed the content into range, and that place is no floor's own.
 void TowerItemController::OnLateFrame() {
     if (!_contentsRect || !_floorParent || !_scrollRect || !_isIntroDone) return;
+    KeepTopUIClear();
     const float height = ScrollViewport(*_scrollRect).Size().y;
     if (height == _viewHeight) {
         _floorInView = FloorInView();
@@ -439,17 +440,55 @@ void TowerItemController::ScrollRectEnable(bool isEnable) {
 }
 
 void TowerItemController::AppearTopUI() {
-    for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
-        if (group) group->AppearAction();
+    _isTopUIHeld = false;
+    for (const auto& group : {_topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear}) {
+        if (group && (group != _topUIappear || !TopUIMeetsTower())) group->AppearAction();
     }
 }
 
 void TowerItemController::DisAppearTopUI() {
     const auto tutorial = TutorialManager::Instance();
     if (tutorial && tutorial->IsTutorialPlay() && tutorial->GetCurPhase() != kTutorialUiPhase) return;
-    for (const auto& group : {_topUIappear, _sideUIappear, _bottomSideUIappear}) {
+    _isTopUIHeld = true;
+    for (const auto& group : {_topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear}) {
         if (group) group->DisAppearAction();
     }
+}
+
+bool TowerItemController::TopUIMeetsTower() const {
+    if (!_topUIappear) return false;
+    const Node& band = _topUIappear->GetNode();
+    const Ref<Node> parent = band.Parent();
+    if (!parent) return false;
+    // The band fills its parent where it rests: what it holds is asked about there, wherever it has slid to.
+    const Vec2 slid = band.WorldRect().Min() - parent->WorldRect().Min();
+    std::vector<Rect> held;
+    for (const Node& child : band.Children()) {
+        if (!child.IsActive()) continue;
+        const Rect rect = child.WorldRect();
+        held.push_back({rect.x - slid.x, rect.y - slid.y, rect.width, rect.height});
+    }
+    if (held.empty()) return false;
+    std::vector<Rect> tower;
+    for (const Floor& floor : _floors) {
+        if (floor.view && floor.view->GetNode().IsActive()) tower.push_back(floor.view->GetNode().WorldRect());
+    }
+    if (_floorSiteTr && _floorSiteTr->IsActive() && _floorSiteSpine) {
+        tower.push_back(_floorSiteTr->WorldTransform().Bounds(_floorSiteSpine->MeshBounds()));
+    }
+    return std::ranges::any_of(held, [&](const Rect& mine) {
+        return std::ranges::any_of(tower, [&](const Rect& theirs) { return mine.Overlaps(theirs); });
+    });
+}
+
+void TowerItemController::KeepTopUIClear() {
+    if (!_topUIappear || _topUIappear->IsAction()) return;
+    // A lesson keeps the lobby's groups where it put them.
+    const auto tutorial = TutorialManager::Instance();
+    if (tutorial && tutorial->IsTutorialPlay()) return;
+    const bool clear = !TopUIMeetsTower();
+    if (clear && !_isTopUIHeld && !_topUIappear->IsAppear()) _topUIappear->AppearAction();
+    if (!clear && _topUIappear->IsAppear()) _topUIappear->DisAppearAction();
 }
 
 void TowerItemController::TowerProgressUIAppear(bool isAppear) {

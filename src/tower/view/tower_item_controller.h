@@ -70,6 +70,8 @@ public:
     // Slide the lobby's top, side and bottom groups in or out around a preview.
     void AppearTopUI();
     void DisAppearTopUI();
+    // The top group (the gold bonus) hangs over the sky: it stays away while it would meet a room or the site.
+    bool TopUIMeetsTower() const;
     void TowerProgressUIAppear(bool isAppear);
     void StartLobbyCloudStream();
     void StopLobbyCloudStream();
@@ -139,7 +141,8 @@ public:
 
     // Set by the layout.
     Ref<TowerUI> _towerUI;
-    Ref<AppearDisappearMoveObject> _topUIappear, _sideUIappear, _bottomSideUIappear;
+    // The side group is two columns, which slide out on either side.
+    Ref<AppearDisappearMoveObject> _topUIappear, _sideUIappear, _rightSideUIappear, _bottomSideUIappear;
     Ref<TowerSupportUI> _towerSupportUI;
     std::shared_ptr<Template> _towerSupportPrefab, _recipeUIPrefab, _rewardUIPrefab;
     Ref<Node> _recipeParent, _rewardParent;
@@ -199,6 +202,8 @@ private:
     int PositionOf(int toweridx, int flooridx) const;
     // The floor nearest the middle of the view.
     int FloorInView() const;
+    // Slides the top group away while the tower meets it, and back once it is clear and no preview holds it away.
+    void KeepTopUIClear();
 
     std::vector<Floor> _floors;
     // Floors made on request away from the view, kept until they have come into it.
@@ -228,7 +233,8 @@ private:
     Ref<FloorCompletePopup> _floorCompleteInstance;
     bool _isFloorGoldWaiting = false; // the new floor's gold is set to fly when its popup closes
     bool _isIntroDone = false;
-    float _lifted = 0; // how far the content stands raised above the sheet
+    bool _isTopUIHeld = false; // slid away around a preview
+    float _lifted = 0;         // how far the content stands raised above the sheet
     // The way to a previewed floor or tower. A preview that ends on the way must not show its copy on arrival.
     Tween _toFloor;
     // The view's height and the floor in it, as they were before the window changed size.

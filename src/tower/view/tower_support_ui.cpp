@@ -209,7 +209,8 @@ void TowerSupportItem::PlaySupportSpeak(bool IsFull) {
 void TowerSupportItem::StandClearOf(const std::vector<Rect>& badges) {
     constexpr float kGap = 0.05f;
     Node& node = GetNode();
-    node.SetPosition(rest);
+    // Over its object where that stands now: the tower may have scrolled or risen over a sheet since the visitor came.
+    if (_item) node.SetPosition(Vec2(_item->GetNode().Position()) + Vec2{0, kBubbleRise});
     // A bubble raised over one badge may meet the next one up.
     for (std::size_t pass = 0; pass <= badges.size(); ++pass) {
         Stage::Layout();
@@ -266,8 +267,7 @@ void TowerSupportUI::AddSupoortItem(Ref<TowerItem> toweritem) {
         const Node& place = slot->GetNode();
         node.SetAnchors(place.AnchorMin(), place.AnchorMax());
         node.SetScale(place.Scale());
-        bubble->rest = Vec2(place.Position()) + Vec2{0, kBubbleRise};
-        node.SetPosition(bubble->rest);
+        node.SetPosition(Vec2(place.Position()) + Vec2{0, kBubbleRise});
         bubble->SetItem(slot);
         _supoortList.push_back(bubble);
         _byPlace[{slot->FloorIndx(), slot->Order()}] = bubble;

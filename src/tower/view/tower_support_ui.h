@@ -50,8 +50,6 @@ public:
     // Back over its object, then higher as long as it would cover any of these: another slot's words or timer.
     void StandClearOf(const std::vector<Rect>& badges);
 
-    Vec2 rest{0}; // over its object, where it is placed
-
     // Set by the template.
     Ref<Node> _iconTr;
     Ref<CommonText> _supportTxt;

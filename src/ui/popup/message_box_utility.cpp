@@ -61,6 +61,20 @@ void MessageBoxUtility::MessageBoxWithImg(std::string msg, Action<> confirm, Act
     Ask(Type_Img, msg, confirm, cancel, exit, btnstringType, nullptr, spr);
 }
 
+void MessageBoxUtility::MessageBoxPrize(std::string msg, std::shared_ptr<Sprite> icon, int amount, Action<> confirm,
+                                        Action<> cancel, Action<> exit, BtnStringType btnstringType) {
+    CommonUtility::StartTask(SetMessageBox({
+        .Type = Type_ConfirmCancel,
+        .Msg = std::move(msg),
+        .Confirm = std::move(confirm),
+        .Cancel = std::move(cancel),
+        .Exit = std::move(exit),
+        .BtnstringType = btnstringType,
+        .PrizeIcon = std::move(icon),
+        .PrizeAmount = amount,
+    }));
+}
+
 void MessageBoxUtility::MessageBoxNotice(std::string msg) {
     CommonUtility::StartTask(SetMessageBox({.Type = Type_Confirm, .Msg = std::move(msg), .OutlivesScene = true}));
 }

@@ -32,6 +32,9 @@ public:
                                  BtnStringType btnstringType, const MusicInfoCSVData* musicInfo);
     static void MessageBoxWithImg(std::string msg, Action<> confirm, Action<> cancel, Action<> exit,
                                   BtnStringType btnstringType, std::shared_ptr<Sprite> spr);
+    // A confirm-cancel question about a prize, which it shows over its words: its picture and `amount`.
+    static void MessageBoxPrize(std::string msg, std::shared_ptr<Sprite> icon, int amount, Action<> confirm,
+                                Action<> cancel, Action<> exit, BtnStringType btnstringType);
 
     // A message with nothing to decide, which a change of scene does not drop: it shows in the next scene.
     static void MessageBoxNotice(std::string msg);

@@ -11,12 +11,20 @@ protected:
     SongResult() {
         tables.MUSICINFO.Replace({{.Index = 1}, {.Index = 2}});
         tables.TOWERCOSTINFO.Replace({{.FloorLevel = 1, .GoodsLimit = 300, .ChallengeGoodsLimit = 350}});
+        // A floor of three places, so that whether its last object is bought can be asked.
+        tables.TOWERINFO.Replace({{.Index = 1, .PrefabName = "Floor_Cafe"}});
+        tables.TOWERINTERIORINFO.Replace({{.Index = 11, .TowerIndex = 1, .Order = 1},
+                                          {.Index = 12, .TowerIndex = 1, .Order = 2},
+                                          {.Index = 13, .TowerIndex = 1, .Order = 3}});
         Tune("RESULT_STAR_GOLD_BONUS", 10);
         Tune("RESULT_STAR_ACCUMULTATE_BONUS_CONSTANT", 8);
         Tune("RESULT_OBJECT_ACCUMULTATE_BONUS_CONSTANT", 20);
         Tune("OBJECT_RESULT_BONUS_LIMIT_GOLD", 36);
         player.RealGold = player.RealTicket = 0;
         Clock::Advance(1);
+        bool loaded = false;
+        TowerManager::Instance().Initialize([&loaded] { loaded = true; });
+        EXPECT_TRUE(test::RunUntil([&] { return loaded; }, 1));
         AddPlayDataBaseCallback();
     }
 

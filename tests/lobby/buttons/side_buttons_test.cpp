@@ -11,6 +11,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "lobby/buttons/offer_buttons.h"
 #include "lobby/lobby_support.h"
 #include "lobby/music/prev_music_list_popup.h"
@@ -19,6 +20,8 @@
 #include "lobby/popups/generic_shop_pack_popup.h"
 #include "lobby/popups/lobby_ad_reward_popup.h"
 #include "lobby/tutorial/tutorial_manager.h"
+#include "ui/effects/appear_disappear_move_object.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
 namespace {
@@ -130,6 +133,43 @@ TEST(LobbySides, TheFullestColumnsStayBetweenTheTopBarAndThePanel) {
         }
     }
     Screen::SetSize(720, 1280);
+}
+
+// From the title, the side tiles come in with the top bar at the end of the tower's rise: before that the title's
+// logo still fades over the clouds, and no tile stands beside it. Back from a song they come in at once.
+TEST(LobbySides, ComeInWithTheTopBarAtTheEndOfTheRise) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveName() == "Lobby"; }));
+    Node& lobby = LobbyScene::Current()->GetNode();
+    const auto bar = CommonTopUIPopup::Instance();
+    ASSERT_TRUE(bar && bar->_appearObject);
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    const auto shownTiles = [&lobby] {
+        std::vector<Ref<Node>> tiles;
+        for (const char* column : {"BoostButtons", "RewardButtons"}) {
+            for (Node& tile : lobby.FindDescendant(column)->Children()) {
+                if (tile.IsActive()) tiles.emplace_back(tile);
+            }
+        }
+        return tiles;
+    };
+    int frames = 0;
+    for (; !bar->_appearObject->IsAppear(); ++frames) {
+        ASSERT_LT(frames, 60 * 20) << "the top bar never came in";
+        for (const Ref<Node>& tile : shownTiles()) {
+            ASSERT_TRUE(ScreenRectOf(*tile).Intersection(screen).IsEmpty())
+                << tile->Path() << " shows " << frames << " frames into the lobby, before the top bar";
+        }
+        RunFrames();
+    }
+    EXPECT_GT(frames, 60) << "the tower rises for more than a second";
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    ASSERT_GE(shownTiles().size(), 2u);
+    for (const Ref<Node>& tile : shownTiles()) {
+        const Rect rect = ScreenRectOf(*tile);
+        EXPECT_TRUE(rect.Min().x >= 0 && rect.Max().x <= screen.width)
+            << tile->Path() << " is not wholly on the screen";
+    }
 }
 
 // The badge follows the recipes' new marks, which the book clears for the tab it closes on.

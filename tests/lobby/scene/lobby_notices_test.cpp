@@ -64,7 +64,7 @@ TEST(LobbyNotices, TheVipTooltipKeepsItsTimeAndClosesAtATouch) {
 
     TapAndSettle("VipBadge");
     ASSERT_TRUE(tooltip->GetNode().IsActiveSelf());
-    const auto close = FindPressable("CloseTooltip");
+    const auto close = FindPressable("VipTooltip");
     ASSERT_TRUE(close);
     Tap(close);
     RunSeconds(0.3);
