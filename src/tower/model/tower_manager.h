@@ -75,8 +75,8 @@ public:
     // The callbacks run at once for a loaded atlas, and never for one that fails to load.
     const std::shared_ptr<Atlas>& TowerIconAtlas() const { return _towerIconAtlas; }
     void LoadAsyncTowerIcon(AtlasCallback loadedComplete);
-    // A picture of the tower's icons in a texture of its own: a sheet shows a few of a tower's icons, whose whole
-    // page would else stay on the graphics device. Those of the player's towers are kept; null when it has none.
+    // A picture of the tower's icons in a texture of its own, held by whatever shows it: a sheet shows a few of a
+    // tower's icons, whose whole page would else stay on the graphics device. Null when it has none.
     std::shared_ptr<Sprite> InteriorIcon(int towerIndex, const std::string& name);
     void ReleaseAtlas() { _towerIconAtlas.reset(); }
 
@@ -146,7 +146,6 @@ private:
     Rows<KVRT::TowerInfoCSVData> _towerInfoCSVData;
     std::map<int, Rows<TowerInteriorInfoCSVData>> _towerInteriorDic;
     std::shared_ptr<Atlas> _towerIconAtlas;
-    std::map<std::pair<int, std::string>, std::shared_ptr<Sprite>> _interiorIcons;
     // Built on first use, by a query.
     mutable std::map<int, Ref<Node>> _towerObjDic;
 };

@@ -96,15 +96,11 @@ void TowerManager::LoadAsyncTowerIcon(AtlasCallback loadedComplete) {
 }
 
 std::shared_ptr<Sprite> TowerManager::InteriorIcon(int towerIndex, const std::string& name) {
-    const std::pair key{towerIndex, name};
-    if (const auto kept = _interiorIcons.find(key); kept != _interiorIcons.end()) return kept->second;
     const auto* tower = TowerInfoUtility::GetTowerInfoData(towerIndex);
     if (!tower) return nullptr;
     const std::string_view wanted = name;
     const auto copies = Atlas::Copies("IconAtlas/" + tower->IconName, std::span(&wanted, 1));
-    const auto icon = copies.empty() ? nullptr : copies.front();
-    if (icon && IsInPlayersTower(towerIndex)) _interiorIcons[key] = icon;
-    return icon;
+    return copies.empty() ? nullptr : copies.front();
 }
 
 } // namespace KVRT
