@@ -168,20 +168,36 @@ Rect DrawnAround(const Node& node) {
     return around;
 }
 
+// The shown nodes of a path: several where copies share a name, as the marks taken from a pool do.
+std::vector<Ref<Node>> ShownNamed(const std::string& path) {
+    std::vector<Ref<Node>> shown;
+    for (const auto& node : FindActive(path)) {
+        if (IsShown(*node)) shown.push_back(node);
+    }
+    if (shown.empty()) shown.push_back(NodeNamed(path));
+    return shown;
+}
+
 // That two things, such as a badge and the picture it hangs over, are drawn apart.
 void ExpectApart(Arguments& in) {
-    Node& first = NodeNamed(in.Word());
-    Node& second = NodeNamed(in.Word());
+    const std::string firstPath = in.Word(), secondPath = in.Word();
     Stage::Layout();
-    const Rect a = DrawnAround(first), b = DrawnAround(second);
-    if (a.IsEmpty() || b.IsEmpty()) Fail("{} or {} is not drawn", first.Path(), second.Path());
-    if (const Rect both = a.Intersection(b); !both.IsEmpty()) {
-        Fail("{} and {} are drawn over each other, {:.0f} x {:.0f} px", first.Path(), second.Path(), both.width,
-             both.height);
+    for (const auto& first : ShownNamed(firstPath)) {
+        for (const auto& second : ShownNamed(secondPath)) {
+            const Rect a = DrawnAround(*first), b = DrawnAround(*second);
+            if (a.IsEmpty() || b.IsEmpty()) Fail("{} or {} is not drawn", first->Path(), second->Path());
+            if (const Rect both = a.Intersection(b); !both.IsEmpty()) {
+                Fail("{} and {} are drawn over each other, {:.0f} x {:.0f} px", first->Path(), second->Path(),
+                     both.width, both.height);
+            }
+        }
     }
 }
 
-const Word kExpectApart{"expect apart", "NODE NODE (no part of either is drawn over the other)", ExpectApart};
+const Word kExpectApart{"expect apart",
+                        "NODE NODE (no part of either is drawn over the other; a name that several shown nodes "
+                        "share asks it of each)",
+                        ExpectApart};
 
 const Word kExpectClear{"expect clear",
                         "NODE (nothing drawn over its middle or its ends, nor taking touches there, but a layer over "

@@ -1,8 +1,10 @@
 #include "tower/view/badge_spacing.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/canvas/image.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_interior_item.h"
 #include "tower/view/tower_item_controller.h"
@@ -25,8 +27,9 @@ bool Meet(const Rect& a, const Rect& b) {
     return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
 }
 
-// What the slot's badges show, in the floor's own units.
-Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor) {
+// What the slot's badges show, in the floor's own units. A mark jumps over its badge: it is counted with the most it
+// has reached, so that the badges around it do not follow each jump.
+Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordered_map<const Node*, Rect>& reach) {
     Rect shown;
     const auto add = [&](const Node& node, const Rect& local) {
         shown = Around(shown, (toFloor * node.WorldTransform()).Bounds(local));
@@ -39,6 +42,11 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor) {
         if (!slot._remaindTime->GetText().empty()) add(slot._remaindTime->GetNode(), slot._remaindTime->DrawnRect());
     }
     if (slot._timerObj && slot._timerObj->IsActive()) add(*slot._timerObj, slot._timerObj->LocalRect());
+    for (const auto& mark : slot.ShownMarks()) {
+        Rect& most = reach[&mark->GetNode()];
+        most = Around(Around(most, mark->GetNode().LocalRect()), mark->MeshBounds());
+        add(mark->GetNode(), most);
+    }
     return shown;
 }
 
@@ -74,7 +82,7 @@ void BadgeSpacing::OnLateFrame() {
         const auto& slot = slots[i];
         if (!slot || !slot->_remaindTime) continue;
         Node& badges = *slot->_remaindTime->GetNode().Parent();
-        Rect home = ShownBy(*slot, toFloor);
+        Rect home = ShownBy(*slot, toFloor, _reach);
         float lift = 0, shift = 0;
         if (!home.IsEmpty()) {
             home.y -= _lifts[i];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "core/app/common_behaviour.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     std::vector<float> _lifts, _shifts;
+    std::unordered_map<const Node*, Rect> _reach; // of each mark, in its own units
 };
 
 } // namespace KVRT

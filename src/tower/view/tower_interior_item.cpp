@@ -310,6 +310,16 @@ void TowerInteriorItem::PlaceMarks() {
     }
 }
 
+std::vector<Ref<SkeletonGraphic>> TowerInteriorItem::ShownMarks() const {
+    std::vector<Ref<SkeletonGraphic>> shown;
+    for (const auto& wrapper : {&_recipeWrapper, &_rewardWrapper}) {
+        if (const Ref<SkeletonGraphic> icon = wrapper->Value(); icon && icon->GetNode().IsActive()) {
+            shown.push_back(icon);
+        }
+    }
+    return shown;
+}
+
 void TowerInteriorItem::ShowBonusIcon() {
     const auto view = TowerItemController::Instance();
     if (!view || !view->RewardIconItemPool() || !_stateImg || _rewardWrapper) return;

@@ -119,6 +119,8 @@ public:
     void SetCopyState(TowerInteriorState state);
     void HideObjects();
     void PlaceMarks();
+    // The recipe's and the bonus's marks over the state badge, while they show.
+    std::vector<Ref<SkeletonGraphic>> ShownMarks() const;
 
     void OnDestroy() override;
 
