@@ -16,6 +16,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/canvas.h"
@@ -189,6 +190,28 @@ TEST_F(TowerPanel, ASwapPaysTwentyTimesTheCostAndIsSaved) {
     const auto slot = std::find_if(saved.begin(), saved.end(), [](const auto& record) { return record.Order == 1; });
     ASSERT_NE(slot, saved.end());
     EXPECT_EQ(slot->SelectType, int(Type::TypeB));
+}
+
+// The sheet shows one or a few of a tower's icons, each a copy of its own picture: the tower's whole icon page would
+// else stay on the graphics device for the rest of the run, one more page with each tower the player builds in.
+TEST_F(TowerPanel, TheSheetsIconsHoldNoWholeIconPage) {
+    const auto holdsAPage = [] {
+        return std::ranges::any_of(Assets::HeldAddresses(),
+                                   [](const std::string& held) { return held.find("IconAtlas/Tower_") != held.npos; });
+    };
+    Building(100);
+    Open(TowerUIType::Immediate, Type::TypeA);
+    EXPECT_TRUE(panel->_immediateImg->GetSprite());
+    EXPECT_FALSE(holdsAPage());
+
+    PressBack();
+    RunSeconds(1);
+    Placed(1, Type::TypeA);
+    Open(TowerUIType::Swap, Type::TypeA);
+    const auto& styles = InteriorSelectScrollController::Instance()->Infos();
+    ASSERT_FALSE(styles.empty());
+    for (const auto& style : styles) EXPECT_TRUE(style.interiorSprite) << int(style.InteriorType);
+    EXPECT_FALSE(holdsAPage());
 }
 
 // A crafted special object comes to its slot by a free swap: the picker keeps to the slot's regular styles and marks

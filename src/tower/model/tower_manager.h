@@ -16,6 +16,7 @@
 namespace engine {
 class SkeletonData;
 class Atlas;
+class Sprite;
 class TemplatePreparation;
 } // namespace engine
 
@@ -82,8 +83,9 @@ public:
     // The callbacks run at once for a loaded atlas, and never for one that fails to load.
     const std::shared_ptr<Atlas>& TowerIconAtlas() const { return _towerIconAtlas; }
     void LoadAsyncTowerIcon(AtlasCallback loadedComplete);
-    void GetFloorAtlas(int towerIndex, AtlasCallback loadedComplete);
-    void LoadAsyncTowerAtlas(int towerIndex, AtlasCallback loadedComplete);
+    // A picture of the tower's icons in a texture of its own, held by whatever shows it: a sheet shows a few of a
+    // tower's icons, whose whole page would else stay on the graphics device. Null when it has none.
+    std::shared_ptr<Sprite> InteriorIcon(int towerIndex, const std::string& name);
     void ReleaseAtlas() { _towerIconAtlas.reset(); }
 
     // The next slot to buy; null when there is none.
@@ -153,7 +155,6 @@ private:
     Rows<KVRT::TowerInfoCSVData> _towerInfoCSVData;
     std::map<int, Rows<TowerInteriorInfoCSVData>> _towerInteriorDic;
     std::shared_ptr<Atlas> _towerIconAtlas;
-    std::map<int, std::shared_ptr<Atlas>> _spriteAtlasDic;
     // Built on first use, by a query.
     mutable std::map<int, Ref<Node>> _towerObjDic;
     mutable std::shared_ptr<TemplatePreparation> _preparation;

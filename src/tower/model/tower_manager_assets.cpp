@@ -131,22 +131,12 @@ void TowerManager::LoadAsyncTowerIcon(AtlasCallback loadedComplete) {
                   }));
 }
 
-void TowerManager::GetFloorAtlas(int towerIndex, AtlasCallback loadedComplete) {
-    if (const auto cached = _spriteAtlasDic.find(towerIndex); cached != _spriteAtlasDic.end()) {
-        return loadedComplete(cached->second);
-    }
-    LoadAsyncTowerAtlas(towerIndex, std::move(loadedComplete));
-}
-
-void TowerManager::LoadAsyncTowerAtlas(int towerIndex, AtlasCallback loadedComplete) {
+std::shared_ptr<Sprite> TowerManager::InteriorIcon(int towerIndex, const std::string& name) {
     const auto* tower = TowerInfoUtility::GetTowerInfoData(towerIndex);
-    if (!tower) return;
-    LoadIconAtlas(tower->IconName,
-                  Bind(this, [towerIndex, loadedComplete](TowerManager& self, std::shared_ptr<Atlas> atlas) {
-                      // The book asks for every tower's: those of other towers go with the scene's assets.
-                      if (self.IsInPlayersTower(towerIndex)) self._spriteAtlasDic[towerIndex] = atlas;
-                      loadedComplete(atlas);
-                  }));
+    if (!tower) return nullptr;
+    const std::string_view wanted = name;
+    const auto copies = Atlas::Copies("IconAtlas/" + tower->IconName, std::span(&wanted, 1));
+    return copies.empty() ? nullptr : copies.front();
 }
 
 } // namespace KVRT

@@ -4,15 +4,13 @@
 
 #include "core/view/gray_ui.h"
 #include "data/queries/tower_queries.h"
-#include "engine/assets/atlas.h"
 #include "engine/canvas/image.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
 
 namespace KVRT {
 
-void InteriorSelectScrollController::LoadData(const std::shared_ptr<Atlas>& atlas,
-                                              const TowerInteriorInfoCSVData& interiorData, TowerUIType uiType,
+void InteriorSelectScrollController::LoadData(const TowerInteriorInfoCSVData& interiorData, TowerUIType uiType,
                                               bool isFree, TowerInteriorType swapOri) {
     _tableData.clear();
     _curSelectInfo = nullptr;
@@ -23,14 +21,15 @@ void InteriorSelectScrollController::LoadData(const std::shared_ptr<Atlas>& atla
         const auto* style = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByIndex(interiorData.InteriorGroup[i]);
         const auto type = TowerInteriorType(style ? style->TowerInteriarType : 0);
         if (!style || type >= TowerInteriorType::SpecialTypeA) continue;
-        _tableData.push_back({.TowerIndex = interiorData.TowerIndex,
-                              .InteriorIndex = interiorData.Index,
-                              .Order = interiorData.Order,
-                              .InteriorType = type,
-                              .TowerUiType = uiType,
-                              .IsAdType = interiorData.CreatType == i + 1,
-                              .IsComplete = true,
-                              .interiorSprite = atlas ? atlas->Find(style->TypeSprite) : nullptr});
+        _tableData.push_back(
+            {.TowerIndex = interiorData.TowerIndex,
+             .InteriorIndex = interiorData.Index,
+             .Order = interiorData.Order,
+             .InteriorType = type,
+             .TowerUiType = uiType,
+             .IsAdType = interiorData.CreatType == i + 1,
+             .IsComplete = true,
+             .interiorSprite = TowerManager::Instance().InteriorIcon(interiorData.TowerIndex, style->TypeSprite)});
     }
     std::ranges::stable_sort(_tableData, [](const auto& a, const auto& b) {
         if (a.InteriorType != b.InteriorType) return a.InteriorType < b.InteriorType;

@@ -7,7 +7,6 @@
 #include "ui/list/table_view_controller.h"
 
 namespace engine {
-class Atlas;
 class Image;
 } // namespace engine
 
@@ -30,8 +29,8 @@ class InteriorSelectScrollController : public TableViewController<InteriorSelect
 public:
     static Ref<InteriorSelectScrollController> Instance() { return _instance; }
 
-    void LoadData(const std::shared_ptr<Atlas>& atlas, const TowerInteriorInfoCSVData& interiorData, TowerUIType uiType,
-                  bool isFree, TowerInteriorType swapOri);
+    void LoadData(const TowerInteriorInfoCSVData& interiorData, TowerUIType uiType, bool isFree,
+                  TowerInteriorType swapOri);
     void SelectInteriorItem(TowerInteriorType interiorType);
     const std::vector<InteriorSelectItemInfo>& Infos() const { return _tableData; }
 

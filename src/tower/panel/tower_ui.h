@@ -201,7 +201,7 @@ private:
     bool ShowModeLock();
     void SlideSheetIn(Action<> done);
     void OnSheetIn();
-    void ShowSheetFor(const std::shared_ptr<Atlas>& atlas);
+    void ShowSheet();
     void ClearGuard();
     void ReleaseInput();
     void ShowSwapButtons(bool isEnabled);

@@ -8,7 +8,6 @@
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
-#include "engine/assets/atlas.h"
 #include "engine/canvas/image.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -85,19 +84,17 @@ void TowerUI::SetSelectGroup(const TowerInteriorInfoCSVData& data, int flooridx,
     // A plan bought in the shop, or run out, since the last refresh picks the buttons too.
     ReadVipStatus();
     if (uiType == TowerUIType::Swap && isFree) _selectType = selectType;
-    TowerManager::Instance().GetFloorAtlas(data.TowerIndex, Bind(this, &TowerUI::ShowSheetFor));
+    ShowSheet();
 }
 
-void TowerUI::ShowSheetFor(const std::shared_ptr<Atlas>& atlas) {
+void TowerUI::ShowSheet() {
     if (!_data || _curUiType == TowerUIType::None) return;
     switch (_curUiType) {
         case TowerUIType::Immediate: {
             if (!_immediateImg) break;
             Show(_normalBgGroup, true);
-            if (atlas) {
-                _immediateImg->SetSprite(
-                    atlas->Find(TowerInteriorEtcInfoUtility::GetSpriteName(_data->Index, _selectType)));
-            }
+            _immediateImg->SetSprite(TowerManager::Instance().InteriorIcon(
+                _data->TowerIndex, TowerInteriorEtcInfoUtility::GetSpriteName(_data->Index, _selectType)));
             if (!SetTimer()) {
                 TowerViewLink::DestroyPreview();
                 return Init(false);
@@ -128,7 +125,7 @@ void TowerUI::ShowSheetFor(const std::shared_ptr<Atlas>& atlas) {
             for (const auto& count : _needSwapCount)
                 SetText(count, std::to_string(TowerManager::Instance().SwapRuby()));
             if (_interiorSelectScrollController) {
-                _interiorSelectScrollController->LoadData(atlas, *_data, TowerUIType::Swap, _isFreeSwap, _selectType);
+                _interiorSelectScrollController->LoadData(*_data, TowerUIType::Swap, _isFreeSwap, _selectType);
             }
             SelectUI(_selectType, false, true);
             Show(_selectItemGroup, true);
@@ -140,8 +137,7 @@ void TowerUI::ShowSheetFor(const std::shared_ptr<Atlas>& atlas) {
         case TowerUIType::Making: {
             Show(_largyBgGroup, true);
             if (_interiorSelectScrollController) {
-                _interiorSelectScrollController->LoadData(atlas, *_data, TowerUIType::Making, false,
-                                                          TowerInteriorType::None);
+                _interiorSelectScrollController->LoadData(*_data, TowerUIType::Making, false, TowerInteriorType::None);
             }
             SelectUI(_selectType, false, true);
             Show(_selectItemGroup, true);

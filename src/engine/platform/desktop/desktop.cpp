@@ -90,12 +90,14 @@ void ReportFrames(int budget) {
     fmt::print("frames {} {:.2f} {:.2f} {:.2f} {}\n", times.size(), at(0.5), at(0.99), at(1), over);
 }
 
-// Prints "heap IN_USE COPIES TEXTURES ATLAS": the heap in use and what of it the renderer's copies of textures take,
-// in MB, their number and the glyph atlas's side; beside the resident memory that the system reports.
+// Prints "heap IN_USE COPIES TEXTURES ATLAS GLYPHS": the heap in use and what of it the renderer's copies of textures
+// take, in MB, their number, the glyph atlas's side and the glyphs it holds; beside the resident memory that the
+// system reports.
 void ReportHeap(int) {
     const auto copies = SdlRenderDevice::Copies();
-    fmt::print("heap {:.1f} {:.1f} {} {}\n", double(SystemInfo::HeapInUse()) / (1 << 20),
-               double(copies.bytes) / (1 << 20), copies.textures, GlyphAtlas::Instance().GetTexture().Width());
+    auto& atlas = GlyphAtlas::Instance();
+    fmt::print("heap {:.1f} {:.1f} {} {} {}\n", double(SystemInfo::HeapInUse()) / (1 << 20),
+               double(copies.bytes) / (1 << 20), copies.textures, atlas.GetTexture().Width(), atlas.GlyphCount());
 }
 
 void ReadDebugConsole() {
@@ -146,7 +148,7 @@ void Desktop::Run() {
                            "Print \"frames COUNT MEDIAN P99 WORST OVER\" of the frames since the last ask, in ms, OVER "
                            "those over N microseconds, and count afresh",
                            &ReportFrames);
-    DebugConsole::Register("heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE\"", &ReportHeap);
+    DebugConsole::Register("heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS\"", &ReportHeap);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
         const auto woken = std::chrono::steady_clock::now();
