@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
 #include "lobby/scene/lobby_scene.h"
 #include "tower/panel/tower_ui.h"
@@ -80,6 +81,26 @@ void GoodsGetManager::OnStart() {
     if (const auto clip = SoundManagerEntryExtension::GetAudioClip(FXSound::GoodsCount)) {
         _goodSoundLength = clip->Length();
     }
+}
+
+void GoodsGetManager::OnPointerClick(PointerEvent& event) {
+    if (event.hit != _blocker) return;
+    for (const Run& run : _running) {
+        if (!run->tapLands || run->hurried) continue;
+        run->hurried = true;
+        for (const auto& icon : run->flying) {
+            if (icon) icon->Hurry();
+        }
+        if (!_heldTap) _heldTap = HeldTap{run, event.pointerId, event.position};
+    }
+}
+
+void GoodsGetManager::OnFrame() {
+    // The tap goes on once its run is over and nothing of it covers the screen.
+    if (!_heldTap || std::ranges::find(_running, _heldTap->run) != _running.end()) return;
+    const HeldTap tap = *std::exchange(_heldTap, std::nullopt);
+    EventSystem::Press(tap.pointerId, tap.position);
+    EventSystem::Release(tap.pointerId, tap.position);
 }
 
 void GoodsGetManager::SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom,
@@ -160,9 +181,10 @@ void GoodsGetManager::DropGoodsGetAnimation(std::span<const GoodsType> granted) 
     SettleCounters(*run);
 }
 
-void GoodsGetManager::StartGoodsUseAnimation(float closeDelay, Action<> complete) {
+void GoodsGetManager::StartGoodsUseAnimation(float closeDelay, Action<> complete, bool tapLands) {
     const Run run = Begin(_preparedSpending);
     if (!run) return complete();
+    run->tapLands = tapLands;
     StartTask(PlaySpending(run, closeDelay, std::move(complete)));
 }
 
@@ -224,9 +246,13 @@ Routine GoodsGetManager::PlaySpending(Run run, float closeDelay, Action<> comple
 void GoodsGetManager::Launch(const Run& run) {
     RefreshCover();
     Action<> throwSound = [] { SoundManagerEntryExtension::Play(FXSound::ThrowGoods); };
-    const Action<> landed = [run] { --run->inFlight; };
     for (const auto& icon : std::exchange(run->icons, {})) {
         ++run->inFlight;
+        run->flying.push_back(icon);
+        const Action<> landed = [run, icon] {
+            --run->inFlight;
+            std::erase(run->flying, icon);
+        };
         if (run->isUse) {
             icon->PlayUse(std::exchange(throwSound, nullptr), landed);
         } else {
@@ -237,7 +263,8 @@ void GoodsGetManager::Launch(const Run& run) {
 }
 
 Routine GoodsGetManager::ActionEndCheck(Run run, float seconds, float closeDelay, Action<> complete) {
-    co_await Wait::Seconds(seconds);
+    const double landing = Time::Now() + seconds;
+    co_await Wait::Until([&run, landing] { return run->hurried || Time::Now() >= landing; });
     const double due = Time::Now() + kLostIconSeconds;
     co_await Wait::Until([&run, due] { return run->inFlight == 0 || Time::Now() > due; });
     run->wantsBackdrop = run->wantsBlocker = false;
