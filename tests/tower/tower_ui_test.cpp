@@ -116,6 +116,18 @@ protected:
         player.SetRealTicket(TowerInteriorInfoUtility::GetInteriorData(1, order)->Cost + 1);
     }
 
+    // Its object chosen in the panel's sheet and bought with the tickets it costs; one is left.
+    void Buy(int order) {
+        NextToBuy(order);
+        ASSERT_TRUE(ReloadLobby());
+        panel = TowerUI::Instance();
+        RunSeconds(2);
+        panel->OnClickInstallBtn();
+        RunSeconds(1);
+        panel->OnBatchItem();
+        ASSERT_EQ(player.Ticket(), 1);
+    }
+
     CSVDataManager& tables = CSVDataManager::Instance();
     PlayerInfoData& player = DataManager::PlayerInfo;
     TowerManager& tower = TowerManager::Instance();
@@ -921,14 +933,7 @@ TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBala
 // no build for a price of nothing.
 TEST_F(TowerPanel, WhileTheTicketsFlyThePanelShowsTheTicketsLeftAndWhatComesNext) {
     for (const int order : {5, 6}) {
-        NextToBuy(order);
-        ASSERT_TRUE(ReloadLobby());
-        panel = TowerUI::Instance();
-        RunSeconds(2);
-        panel->OnClickInstallBtn();
-        RunSeconds(1);
-        panel->OnBatchItem();
-        ASSERT_EQ(player.Ticket(), 1);
+        ASSERT_NO_FATAL_FAILURE(Buy(order));
         const bool isLast = order == 6;
         const std::string says =
             isLast ? LanguageUtility::GetDescription("COMPLETED_PARTY")
@@ -987,14 +992,7 @@ TEST_F(TowerPanel, AVisitorsBubbleStaysOverItsObjectWhileTheTowerRisesForABuildA
 // the collection book's button lands them at once, and then opens the book: the object was saved with its price at
 // Build, and it builds.
 TEST_F(TowerPanel, ATapWhileTheTicketsFlyLandsThemAndReachesItsButton) {
-    NextToBuy(3);
-    ASSERT_TRUE(ReloadLobby());
-    panel = TowerUI::Instance();
-    RunSeconds(2);
-    panel->OnClickInstallBtn();
-    RunSeconds(1);
-    panel->OnBatchItem();
-    ASSERT_EQ(player.Ticket(), 1);
+    ASSERT_NO_FATAL_FAILURE(Buy(3));
     RunSeconds(1);
     const auto book = FindShown("BoostButtons/Book");
     ASSERT_TRUE(book);
