@@ -23,7 +23,8 @@ class RewardPanel;
 struct GoodsRun;
 
 // Flies icons to the top bar for a reward, and away from it for a spending. It moves only what the counters show, never
-// the player's state. A run is one or more `Set...` calls and then the matching `Start...` call:
+// the player's state: a reward's icons raise them as they land, while a spending's leave counters that already show
+// the balance. A run is one or more `Set...` calls and then the matching `Start...` call:
 //
 //     goods->SetGoodsGetAnimation(GoodsType::Gold, from, 45, true, true, true);
 //     goods->StartGoodsGetAnimation(0, [gold] { Grant(gold); });
@@ -49,6 +50,9 @@ public:
                               bool useBG, bool isRandom, bool isSimple, GoodsGetStartCallBack StartCallBack = {},
                               GoodsUseEndCallBack EndCallBack = {}, bool isAlpha = false);
     void StartGoodsUseAnimation(float closeDelay = 0, Action<> complete = {});
+
+    // Whether a run has started and not yet ended.
+    bool IsFlying() const { return !_running.empty(); }
 
     // An icon has arrived.
     void GoodsGetEnd(GoodsType type, int goodsValue);
@@ -138,14 +142,16 @@ private:
     void FadeBackdrop(float from, float to, float seconds);
     void RefreshCover();
     void SettleCounters(const GoodsRun& run);
+    void ShowBalance(GoodsType type);
 
     Ref<CommonTopUIPopup> _topUI;
     Ref<Image> _bgImage; // the top bar's
     std::map<GoodsType, IconPool> _pools;
     Run _preparedRewards, _preparedSpending;
     std::vector<Run> _running;
-    std::vector<Run> _charging; // spendings whose screen may still charge
-    Run _panelRun;              // whose amounts the panel shows
+    std::vector<Run> _charging;         // spendings whose screen may still charge
+    Run _panelRun;                      // whose amounts the panel shows
+    std::map<GoodsType, int> _unlanded; // of rewards, by kind: what their icons have still to add to the counters
     double _countSoundEnd = 0;
     float _goodSoundLength = 0.1f;
 
