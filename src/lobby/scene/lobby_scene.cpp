@@ -193,10 +193,13 @@ void LobbyScene::OnFrame() {
 }
 
 // What moves on its own for longer than a touch keeps the full rate: the wheel turning down to its prize, the goods
-// flying. A frame a second would show the prize's card a second late, and the flight in jumps.
+// flying, the die and the board's piece. A frame a second would show the prize's card a second late, and the rest in
+// jumps.
 bool LobbyScene::IsMoving() const {
     const auto goods = GoodsGetManager::Instance();
-    return (_roulettePopup && _roulettePopup->IsSpinning()) || (goods && goods->IsFlying());
+    const auto board = MarbleMissionController::Instance();
+    return (_roulettePopup && _roulettePopup->IsSpinning()) || (goods && goods->IsFlying()) ||
+           (board && board->IsRolling());
 }
 
 void LobbyScene::OnAppPause(bool paused) {

@@ -2,6 +2,7 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/scene/template.h"
 #include "lobby/lobby_support.h"
@@ -167,6 +168,28 @@ TEST_F(MarbleBoard, ARollIsWrittenWholeAsTheDieIsThrown) {
         EXPECT_EQ(Missions().CurMarbleIndex, cell);
         EXPECT_FALSE(Board()._diceGroup->IsActiveSelf());
     }
+}
+
+// Nobody touches the screen while the die rolls and the piece walks, which take longer than a touch keeps the full
+// frame rate: the lobby keeps it all the same, or the walk would go in jumps.
+TEST_F(MarbleBoard, TheLobbyKeepsItsFullRateWhileTheDieRollsAndThePieceWalks) {
+    Missions().SetCurMarbleIndex(0);
+    Missions().SetDice(true);
+    Board().InitMarbleBoard();
+    Board().SetTestDiceSpot(6);
+    // The lobby sets the rate in its frame, the first after the throw.
+    RunFrames(1);
+    int frames = 0, slow = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!Board().IsRolling()) return frames > 0;
+            ++frames;
+            slow += engine::Time::IdleFrameRate() != 0;
+            return false;
+        },
+        30));
+    EXPECT_GT(frames, 60 * 3) << "the roll and walk outlast a touch's full rate";
+    EXPECT_EQ(slow, 0) << "of " << frames << " frames";
 }
 
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
