@@ -110,17 +110,9 @@ TEST_F(DailyAndWheel, ATurningWheelKeepsTheLobbyAtItsFullRateUntilItsPrizeHasLan
     EXPECT_EQ(engine::Time::IdleFrameRate(), 1) << "a still popup lets the lobby rest";
     const auto popup = FindShown("RoulettePopup")->Get<RoulettePopup>();
     Tap(FindShown("FreeSpin"));
-    int frames = 0, slow = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (!popup->IsSpinning()) return frames > 0;
-            ++frames;
-            slow += engine::Time::IdleFrameRate() != 0;
-            return false;
-        },
-        20));
-    EXPECT_GT(frames, 60 * 4) << "the wheel turns for longer than a touch keeps the rate up";
-    EXPECT_EQ(slow, 0) << "of " << frames << " frames";
+    const auto spin = WatchTheRateWhile([&popup] { return popup->IsSpinning(); });
+    EXPECT_GT(spin.frames, 60 * 4) << "the wheel turns for longer than a touch keeps the rate up";
+    EXPECT_EQ(spin.slow, 0) << "of " << spin.frames << " frames";
     RunSeconds(1);
     EXPECT_EQ(engine::Time::IdleFrameRate(), 1);
 }

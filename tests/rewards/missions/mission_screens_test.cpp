@@ -2,7 +2,6 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
-#include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/scene/template.h"
 #include "lobby/lobby_support.h"
@@ -179,17 +178,9 @@ TEST_F(MarbleBoard, TheLobbyKeepsItsFullRateWhileTheDieRollsAndThePieceWalks) {
     Board().SetTestDiceSpot(6);
     // The lobby sets the rate in its frame, the first after the throw.
     RunFrames(1);
-    int frames = 0, slow = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (!Board().IsRolling()) return frames > 0;
-            ++frames;
-            slow += engine::Time::IdleFrameRate() != 0;
-            return false;
-        },
-        30));
-    EXPECT_GT(frames, 60 * 3) << "the roll and walk outlast a touch's full rate";
-    EXPECT_EQ(slow, 0) << "of " << frames << " frames";
+    const auto walk = WatchTheRateWhile([] { return Board().IsRolling(); });
+    EXPECT_GT(walk.frames, 60 * 3) << "the roll and walk outlast a touch's full rate";
+    EXPECT_EQ(walk.slow, 0) << "of " << walk.frames << " frames";
 }
 
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
