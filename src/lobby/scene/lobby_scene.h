@@ -201,6 +201,7 @@ public:
 
 private:
     void Init();
+    bool IsMoving() const;
     Routine StartScene();
     void CloseMenuOnTouchElsewhere();
     void CreatePopUp();

@@ -169,6 +169,20 @@ TEST_F(MarbleBoard, ARollIsWrittenWholeAsTheDieIsThrown) {
     }
 }
 
+// Nobody touches the screen while the die rolls and the piece walks, which take longer than a touch keeps the full
+// frame rate: the lobby keeps it all the same, or the walk would go in jumps.
+TEST_F(MarbleBoard, TheLobbyKeepsItsFullRateWhileTheDieRollsAndThePieceWalks) {
+    Missions().SetCurMarbleIndex(0);
+    Missions().SetDice(true);
+    Board().InitMarbleBoard();
+    Board().SetTestDiceSpot(6);
+    // The lobby sets the rate in its frame, the first after the throw.
+    RunFrames(1);
+    const auto walk = WatchTheRateWhile([] { return Board().IsRolling(); });
+    EXPECT_GT(walk.frames, 60 * 3) << "the roll and walk outlast a touch's full rate";
+    EXPECT_EQ(walk.slow, 0) << "of " << walk.frames << " frames";
+}
+
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
     auto& player = DataManager::PlayerInfo;
     player.SetRealGoldenTicket(2);
