@@ -188,6 +188,7 @@ void LobbyScene::PlayDataResultCallback(PlayDataCode code, PlayDataResult result
 void LobbyScene::OnFrame() {
     if (const auto ad = _adResultQueue.Take()) PlayAdResultProc(ad->_rewardResult, ad->_adType);
     CloseMenuOnTouchElsewhere();
+    LetClosedPopupsGo();
     SceneBase::OnFrame();
     engine::Time::SetIdleFrameRate(IsMoving() ? 0 : IsOpenPop() ? kCoveredIdleFrameRate : kIdleFrameRate);
 }

@@ -49,7 +49,7 @@ TEST_F(MissionScreens, TheDaysStampTakesAllMissionsButOneAndAVideoGivesTwoOnce) 
     SetDay(4);
     Missions().SetStampCount(0);
     OpenTab(MissionOpenType::Daily);
-    const auto tab = DailyMissionScrollController::Instance();
+    auto tab = DailyMissionScrollController::Instance();
     EXPECT_EQ(tab->StampState(), MissionState::Progress);
     tab->OnAdGetDailyStamp();
     RunSeconds(2);
@@ -59,6 +59,8 @@ TEST_F(MissionScreens, TheDaysStampTakesAllMissionsButOneAndAVideoGivesTwoOnce) 
     RunSeconds(0.5);
     SetDay(5);
     OpenTab(MissionOpenType::Daily);
+    // The closed popup went; this is the one built anew.
+    tab = DailyMissionScrollController::Instance();
     ASSERT_EQ(tab->StampState(), MissionState::CompleteWait);
     ChannelStandIn::Instance().SetNextVideo(ChannelStandIn::Video::Ready);
     tab->OnAdGetDailyStamp();
