@@ -154,8 +154,8 @@ void Desktop::Run() {
         const auto woken = std::chrono::steady_clock::now();
         _window->PumpEvents();
         Notifications::Instance().Poll();
-        if (console) ReadDebugConsole();
         if (Application::IsPaused() || stepping) {
+            if (console) ReadDebugConsole();
             _window->PumpEvents(stepping ? kSteppingWaitMilliseconds : kBackgroundWaitMilliseconds);
             due = Clock::Seconds();
             lastFrame = due - Application::kStep;
@@ -167,6 +167,9 @@ void Desktop::Run() {
             frameTimes.push_back(
                 std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - woken).count());
         }
+        // Answered between frames, so that what the console asks for (such as the list of what takes a touch) is in
+        // no frame's time: a player never asks for it.
+        if (console) ReadDebugConsole();
         due = AwaitNextFrame(due, [this](double seconds) {
             if (const int milliseconds = int(seconds * 1000)) return _window->PumpEvents(milliseconds);
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
