@@ -30,6 +30,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system_info.h"
+#include "engine/platform/warm_room.h"
 #include "engine/render/screen.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -37,7 +38,6 @@ namespace engine {
 namespace {
 
 constexpr int kBackgroundWaitMilliseconds = 250;
-constexpr int kLargeBlock = 256 * 1024;
 constexpr int kSteppingWaitMilliseconds = 5;
 
 void ChooseDataFolder(const Desktop::Options& options) {
@@ -126,7 +126,7 @@ Desktop::Desktop(const Options& options) {
         throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
     }
     // Left to itself the allocator raises this limit, and then never gives back the room a picture was decoded in.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_MMAP_THRESHOLD, WarmRoom::kLargeBlock);
     ChooseDataFolder(options);
     _window = &Display::Install<Window>(options.title, options.surround);
     if (const auto icon = Picture::Decode(Assets::ReadBytes(options.iconAddress).value_or(""))) {
