@@ -49,6 +49,14 @@ LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type,
     return {type, page, scroll};
 }
 
+} // namespace
+
+void ShowLobbyTowerArt() {
+    ShowTowerArtAt(FitRoom::ScaleIn(Screen::CanvasSize(), kTowerWidth, kSideRoom, kTowerRestTop, kTopBadgeRoom));
+}
+
+namespace {
+
 TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby, Node& root) {
     auto& tower = page.UIGroup->Add<TowerItemController>();
     BuildTowerView(tower, page.ScrollRect->GetNode(), root);
@@ -60,7 +68,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     fit._sideRoom = kSideRoom;
     fit._contentHeight = kTowerRestTop;
     fit._topRoom = kTopBadgeRoom;
-    ShowTowerArtAt(fit.ScaleIn(Screen::CanvasSize()));
+    ShowLobbyTowerArt();
     Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, kSidesTop, 0, kPanelHeight));
     AddRewardButtons(sides, lobby);
     AddMissionButtons(sides, lobby);
