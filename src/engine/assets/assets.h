@@ -78,6 +78,9 @@ public:
     static std::shared_ptr<Asset> LoadAhead(std::string_view address, std::vector<std::shared_ptr<Texture>>& pictures);
     // Sends a picture loaded ahead to the device once its pixels are made; false while they are being made.
     static bool SendToDevice(Texture& picture);
+    // Sends the pictures that this frame's loads are decoding to the device, once they are made. A frame calls it
+    // before it draws: in the meantime its other work goes on.
+    static void SendLoaded();
     // A load that is done already.
     static AssetLoad LoadNow(std::string address);
 
