@@ -67,6 +67,7 @@ void SendTypedText(std::string_view text) {
 
 // Whether the picture changed.
 bool DrawStage() {
+    Assets::SendLoaded();
     static DrawList list;
     Stage::Build(list);
     return Display::Instance().Device().Draw(list);
