@@ -930,8 +930,9 @@ TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBala
 
 // An object bought: through every frame of its tickets' flight the panel says what is saved, the tickets left against
 // the next object's price or, once the last is bought, the floor complete with the next floor's price, and it offers
-// no build for a price of nothing.
-TEST_F(TowerPanel, WhileTheTicketsFlyThePanelShowsTheTicketsLeftAndWhatComesNext) {
+// no build for a price of nothing. The top bar's count of tickets says the same: the tickets only leave it.
+TEST_F(TowerPanel, WhileTheTicketsFlyThePanelAndTheTopBarShowTheTicketsLeftAndWhatComesNext) {
+    const Text& tickets = *CommonTopUIPopup::Instance()->CounterOf(GoodsType::Ticket)->_text;
     for (const int order : {5, 6}) {
         ASSERT_NO_FATAL_FAILURE(Buy(order));
         const bool isLast = order == 6;
@@ -943,6 +944,7 @@ TEST_F(TowerPanel, WhileTheTicketsFlyThePanelShowsTheTicketsLeftAndWhatComesNext
         for (int frame = 0; frame < 5 * 60; ++frame) {
             flew = flew || FindShown("FlyingTicket");
             ASSERT_EQ(bar._text->GetText(), says) << "object " << order << ", frame " << frame;
+            ASSERT_EQ(tickets.GetText(), "1") << "the top bar, object " << order << ", frame " << frame;
             ASSERT_EQ(panel->_installButton->IsActiveAndEnabled(), !isLast)
                 << "object " << order << ", frame " << frame;
             ASSERT_EQ(panel->_createTowerButton->IsActiveAndEnabled(), isLast)

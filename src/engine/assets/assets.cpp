@@ -100,8 +100,16 @@ std::shared_ptr<Asset> Assets::LoadAhead(std::string_view address, std::vector<s
 
 bool Assets::SendToDevice(Texture& picture) {
     if (!picture.IsDecoded()) return false;
-    if (Display::Instance().IsWatched()) Display::Instance().Device().Prepare(picture);
-    return true;
+    return !Display::Instance().IsWatched() || Display::Instance().Device().PrepareAhead(picture);
+}
+
+void Assets::SendLoaded() {
+    // A picture that went within the frame is not waited for.
+    for (const auto& loaded : std::exchange(PicturesToSend(), {})) {
+        if (const auto picture = loaded.lock(); picture && Display::Instance().IsWatched()) {
+            Display::Instance().Device().Prepare(*picture);
+        }
+    }
 }
 
 AssetLoad Assets::LoadNow(std::string address) {

@@ -1,13 +1,17 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/tower_queries.h"
+#include "data/state/data_manager.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
+#include "layouts/tower/tower_parts.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
 
 namespace KVRT {
 namespace {
+
+PlayerInfoData& player = DataManager::PlayerInfo;
 
 void LoadIconAtlas(const std::string& name, TowerManager::AtlasCallback loaded) {
     AddressableLoader::LoadAsync<Atlas>("IconAtlas/" + name, AssetFolder::Atlas, AssetGroup::LobbyScene,
@@ -28,6 +32,7 @@ Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
         if (floor) floor->Destroy();
     }
     PrepareTowerObject(0);
+    PrepareOpeningTowerObjects();
     loadedComplete();
 }
 
@@ -41,6 +46,7 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
         _preparation.reset();
         _preparingTower = 0;
     }
+    std::erase_if(_openingPreparations, [towerIndex](const auto& entry) { return entry.first == towerIndex; });
     return built;
 }
 
@@ -66,22 +72,57 @@ Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
     return built;
 }
 
+std::shared_ptr<TemplatePreparation> TowerManager::MakePreparation(int towerIndex) const {
+    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return nullptr;
+    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
+    if (tower == _towerInfoCSVData.end()) return nullptr;
+    auto design = Template::Find(TemplateAddress(**tower));
+    return design ? std::make_shared<TemplatePreparation>(std::move(design)) : nullptr;
+}
+
 void TowerManager::PrepareTowerObject(int towerIndex) {
     if (towerIndex == _preparingTower) return;
     _preparation.reset();
     _preparingTower = 0;
     if (towerIndex == 0 || !IsInPlayersTower(towerIndex)) return;
-    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return;
-    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
-    if (tower == _towerInfoCSVData.end()) return;
-    if (auto design = Template::Find(TemplateAddress(**tower))) {
-        _preparation = std::make_shared<TemplatePreparation>(std::move(design));
-        _preparingTower = towerIndex;
+    if ((_preparation = MakePreparation(towerIndex))) _preparingTower = towerIndex;
+}
+
+void TowerManager::PrepareOpeningTowerObjects() {
+    _openingPreparations.clear();
+    ShowLobbyTowerArt();
+    std::vector<int> towers{CurTowerIndex};
+    for (const TowerInteriorInfo& slot : player.TowerInteriorInfo.TowerInteriorInfoList()) {
+        if (slot.Order <= 0 || slot.SelectType == TowerInteriorType::Default) continue;
+        if (slot.State == TowerInteriorState::Wait || slot.State == TowerInteriorState::WaitComplete) {
+            towers.push_back(slot.ParentIndex);
+        }
+    }
+    const auto& floors = player.TowerInfo.TowerInfoList();
+    for (auto floor = floors.rbegin(); floor != floors.rend() && floor - floors.rbegin() < 2; ++floor) {
+        towers.push_back(floor->Index);
+    }
+    for (const int tower : towers) {
+        if (std::ranges::find(_openingPreparations, tower, &decltype(_openingPreparations)::value_type::first) !=
+            _openingPreparations.end()) {
+            continue;
+        }
+        if (auto preparation = MakePreparation(tower)) _openingPreparations.emplace_back(tower, std::move(preparation));
     }
 }
 
+bool TowerManager::AreOpeningTowerObjectsReady() const {
+    return std::ranges::all_of(_openingPreparations, [](const auto& entry) { return entry.second->IsReady(); });
+}
+
 // A step a frame; the design is built in a frame of its own once everything it needs is loaded and on the device.
+// Those of the lobby's opening come first, and are built by the lobby.
 void TowerManager::OnFrame() {
+    for (const auto& [tower, preparation] : _openingPreparations) {
+        if (preparation->IsReady()) continue;
+        preparation->Step();
+        return;
+    }
     if (!_preparation) return;
     if (!_preparation->IsReady()) {
         _preparation->Step();
@@ -92,6 +133,8 @@ void TowerManager::OnFrame() {
 
 void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView) {
     if (_preparingTower != 0 && std::ranges::find(inView, _preparingTower) == inView.end()) PrepareTowerObject(0);
+    std::erase_if(_openingPreparations,
+                  [&inView](const auto& entry) { return std::ranges::find(inView, entry.first) == inView.end(); });
     std::erase_if(_towerObjDic, [&](const auto& entry) {
         const auto& [index, floor] = entry;
         if (index == CurTowerIndex || std::ranges::find(inView, index) != inView.end()) return false;

@@ -6,6 +6,7 @@
 #include "core/app/game_manager.h"
 #include "core/scene/scene_controll_manager.h"
 #include "core/util/sound_manager_entry_extension.h"
+#include "data/state/saturating.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -109,7 +110,10 @@ void GoodsGetManager::SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int ge
     GoodsRun& run = Prepare(_preparedRewards, useBG, isAlpha);
     if (type == Clock || !PoolOf(type)) return;
     run.totals[type] = getValue;
-    if (const auto counter = CounterOf(type)) counter->ExpectIcons(getValue);
+    if (const auto counter = CounterOf(type)) {
+        counter->ExpectIcons(getValue);
+        _unlanded[type] = SaturatingSum(_unlanded[type], getValue);
+    }
 
     float delay = 0;
     for (const int share : Split(getValue, _maxValue)) {
@@ -185,6 +189,9 @@ void GoodsGetManager::StartGoodsUseAnimation(float closeDelay, Action<> complete
     const Run run = Begin(_preparedSpending);
     if (!run) return complete();
     run->tapLands = tapLands;
+    // What is spent is taken at the tap, or at the end of the caller's wait: the counter shows the balance all the
+    // while, and the icons only leave it.
+    for (const auto& total : run->totals) ShowBalance(total.first);
     StartTask(PlaySpending(run, closeDelay, std::move(complete)));
 }
 
@@ -289,6 +296,8 @@ void GoodsGetManager::SettleCounters(const GoodsRun& run) {
             std::ranges::any_of(_charging, carries)) {
             continue;
         }
+        // No icon of the kind is left to land, whether or not all did.
+        _unlanded.erase(total.first);
         if (const auto counter = CounterOf(total.first)) counter->RefreshUI(true);
     }
 }
@@ -306,6 +315,9 @@ void GoodsGetManager::RefreshCover() {
 
 void GoodsGetManager::GoodsGetEnd(GoodsType type, int goodsValue) {
     if (const auto counter = CounterOf(type)) {
+        if (const auto unlanded = _unlanded.find(type); unlanded != _unlanded.end()) {
+            unlanded->second = std::max(unlanded->second - goodsValue, 0);
+        }
         counter->StartGetAnimation();
         counter->Add(goodsValue, true);
     } else if (type == BonusBox) {
@@ -318,11 +330,19 @@ void GoodsGetManager::GoodsGetEnd(GoodsType type, int goodsValue) {
     PlayGoodsCountSound();
 }
 
-void GoodsGetManager::GoodsUseEnd(GoodsType type, int goodsValue) {
+void GoodsGetManager::GoodsUseEnd(GoodsType type, int) {
     const auto counter = CounterOf(type);
     if (!counter) return;
     counter->StartUseAnimation();
-    counter->Add(-goodsValue, true);
+    ShowBalance(type);
+}
+
+// The player's amount, less what a reward's icons have still to bring to the counter.
+void GoodsGetManager::ShowBalance(GoodsType type) {
+    const auto counter = CounterOf(type);
+    if (!counter) return;
+    const auto unlanded = _unlanded.find(type);
+    counter->ShowBalance(unlanded == _unlanded.end() ? 0 : unlanded->second);
 }
 
 void GoodsGetManager::PlayGoodsCountSound() {

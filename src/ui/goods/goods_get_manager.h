@@ -25,7 +25,8 @@ class RewardPanel;
 struct GoodsRun;
 
 // Flies icons to the top bar for a reward, and away from it for a spending. It moves only what the counters show, never
-// the player's state. A run is one or more `Set...` calls and then the matching `Start...` call:
+// the player's state: a reward's icons raise them as they land, while a spending's leave counters that already show
+// the balance. A run is one or more `Set...` calls and then the matching `Start...` call:
 //
 //     goods->SetGoodsGetAnimation(GoodsType::Gold, from, 45, true, true, true);
 //     goods->StartGoodsGetAnimation(0, [gold] { Grant(gold); });
@@ -53,6 +54,9 @@ public:
     // With `tapLands`, a tap while the icons fly lands them at once and, once the run is over, goes on to what it was
     // meant for: the player's state has changed already, and the flight only shows it.
     void StartGoodsUseAnimation(float closeDelay = 0, Action<> complete = {}, bool tapLands = false);
+
+    // Whether a run has started and not yet ended.
+    bool IsFlying() const { return !_running.empty(); }
 
     // An icon has arrived.
     void GoodsGetEnd(GoodsType type, int goodsValue);
@@ -145,6 +149,7 @@ private:
     void FadeBackdrop(float from, float to, float seconds);
     void RefreshCover();
     void SettleCounters(const GoodsRun& run);
+    void ShowBalance(GoodsType type);
 
     struct HeldTap {
         Run run;
@@ -158,8 +163,9 @@ private:
     std::map<GoodsType, IconPool> _pools;
     Run _preparedRewards, _preparedSpending;
     std::vector<Run> _running;
-    std::vector<Run> _charging; // spendings whose screen may still charge
-    Run _panelRun;              // whose amounts the panel shows
+    std::vector<Run> _charging;         // spendings whose screen may still charge
+    Run _panelRun;                      // whose amounts the panel shows
+    std::map<GoodsType, int> _unlanded; // of rewards, by kind: what their icons have still to add to the counters
     double _countSoundEnd = 0;
     float _goodSoundLength = 0.1f;
 
