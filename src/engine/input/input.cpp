@@ -57,6 +57,10 @@ bool Input::BackPressed() {
     return backPressed && backEnabled;
 }
 
+bool Input::CoverBackPressed() {
+    return backPressed && !backEnabled;
+}
+
 void Input::SetBackEnabled(bool enabled) {
     backEnabled = enabled;
 }

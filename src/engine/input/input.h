@@ -25,8 +25,9 @@ class Input {
 public:
     static std::span<const Touch> Touches();
     static bool BackPressed();
-    // While something outside the game covers it, the back key is not the game's.
+    // While something outside the game covers it, the back key is not the game's: it is that cover's.
     static void SetBackEnabled(bool enabled);
+    static bool CoverBackPressed();
     // While off, a finger that lands while another is down is ignored for as long as it stays down.
     static void SetMultiTouchEnabled(bool enabled);
     // UTF-8, with '\b' for backspace and '\n' for return.

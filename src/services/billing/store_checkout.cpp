@@ -11,9 +11,13 @@ void StoreCheckout::Show(const std::string& name, Action<bool> answer) {
     _answer = std::move(answer);
 }
 
-// The back key belongs to the screen below until the store has answered.
+// The back key is the store's until it has answered, and like a store's own sheet it cancels.
 void StoreCheckout::OnEnable() {
     Input::SetBackEnabled(false);
+}
+
+void StoreCheckout::OnFrame() {
+    if (Input::CoverBackPressed()) Finish(false);
 }
 
 void StoreCheckout::OnDisable() {

@@ -19,6 +19,7 @@ public:
     void OnClickCancel() { Finish(false); }
 
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
     // A card that dies unanswered, as with a change of scene, is a cancel.
     void OnDestroy() override { Finish(false); }
