@@ -67,6 +67,7 @@ void SendTypedText(std::string_view text) {
 
 // Whether the picture changed.
 bool DrawStage() {
+    Assets::SendLoaded();
     static DrawList list;
     Stage::Build(list);
     return Display::Instance().Device().Draw(list);
@@ -142,6 +143,10 @@ void Application::RunFrame(double elapsed) {
     Redraw();
     Frame::End();
     GiveBackAfterSceneChange();
+}
+
+void Application::GiveBackFreeMemorySoon() {
+    if (!giveBackAt) giveBackAt = Clock::Seconds() + kGiveBackAfterSeconds;
 }
 
 void Application::Step() {

@@ -103,6 +103,15 @@ bool Assets::SendToDevice(Texture& picture) {
     return !Display::Instance().IsWatched() || Display::Instance().Device().PrepareAhead(picture);
 }
 
+void Assets::SendLoaded() {
+    // A picture that went within the frame is not waited for.
+    for (const auto& loaded : std::exchange(PicturesToSend(), {})) {
+        if (const auto picture = loaded.lock(); picture && Display::Instance().IsWatched()) {
+            Display::Instance().Device().Prepare(*picture);
+        }
+    }
+}
+
 AssetLoad Assets::LoadNow(std::string address) {
     AssetLoad load;
     load._state->address = std::move(address);

@@ -79,6 +79,9 @@ public:
     // Sends a picture loaded ahead to the device once its pixels are made; false until it is there, which may take the
     // device more than one call.
     static bool SendToDevice(Texture& picture);
+    // Sends the pictures that this frame's loads are decoding to the device, once they are made. A frame calls it
+    // before it draws: in the meantime its other work goes on.
+    static void SendLoaded();
     // A load that is done already.
     static AssetLoad LoadNow(std::string address);
 

@@ -30,11 +30,11 @@ std::shared_ptr<Asset> LoadFont(const std::string& address, std::string) {
 std::shared_ptr<Asset> LoadTexture(const std::string& address, std::string bytes) {
     auto texture = OpenPng(address, std::move(bytes));
     if (!texture || !Display::Instance().IsWatched()) return texture;
+    texture->DecodeAhead();
     if (auto* ahead = PicturesLoadedAhead()) {
-        texture->DecodeAhead();
         ahead->push_back(texture);
     } else {
-        Display::Instance().Device().Prepare(*texture);
+        PicturesToSend().push_back(texture);
     }
     return texture;
 }
@@ -52,6 +52,11 @@ std::shared_ptr<Asset> LoadSkeleton(const std::string& address, std::string byte
 std::vector<std::shared_ptr<Texture>>*& PicturesLoadedAhead() {
     static std::vector<std::shared_ptr<Texture>>* pictures = nullptr;
     return pictures;
+}
+
+std::vector<std::weak_ptr<Texture>>& PicturesToSend() {
+    static auto* pictures = new std::vector<std::weak_ptr<Texture>>;
+    return *pictures;
 }
 
 std::shared_ptr<Sprite> WholeSprite(const std::shared_ptr<Asset>& texture) {

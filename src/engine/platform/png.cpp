@@ -38,7 +38,11 @@ struct RowReader {
         png = png_create_read_struct(
             PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
             [](png_structp, png_const_charp) {});
-        if (png) info = png_create_info_struct(png);
+        if (!png) return;
+        info = png_create_info_struct(png);
+        // Our own content, whose blocks the inflater checks as it goes: the sum over all of the pixels was a third
+        // of a large atlas's decoding.
+        png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     }
     RowReader(const RowReader&) = delete;
     ~RowReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
@@ -72,6 +76,14 @@ bool ReadPart(RowReader& reader, std::vector<png_byte>& row, std::vector<Color32
         area.y + area.height > int(png_get_image_height(png, reader.info))) {
         return false;
     }
+    // Whole rows go straight where they belong.
+    if (area.x == 0 && area.width == int(width)) {
+        for (int y = 0; y < area.y + area.height; ++y) {
+            png_read_row(png, reinterpret_cast<png_bytep>(&part[std::size_t(std::max(y - area.y, 0)) * width]),
+                         nullptr);
+        }
+        return true;
+    }
     row.resize(width * sizeof(Color32));
     for (int y = 0; y < area.y + area.height; ++y) {
         png_read_row(png, row.data(), nullptr);
@@ -87,11 +99,13 @@ bool ReadPart(RowReader& reader, std::vector<png_byte>& row, std::vector<Color32
 // where the whole picture would cost all of them.
 std::vector<Color32> DecodePart(const std::string& name, std::string_view bytes, PixelRect area, int width,
                                 int height) {
-    if (area == PixelRect{0, 0, width, height}) return Decode(name, bytes);
     std::vector<Color32> part(std::size_t(area.width) * area.height, {0, 0, 0, 0});
     RowReader reader(bytes);
     std::vector<png_byte> row;
-    if (!reader.info || !ReadPart(reader, row, part, area)) Log::Error("{}: cannot read a part of it", name);
+    if (reader.info && ReadPart(reader, row, part, area)) return part;
+    // An interlaced file is read whole, as the library reads any.
+    if (area == PixelRect{0, 0, width, height}) return Decode(name, bytes);
+    Log::Error("{}: cannot read a part of it", name);
     return part;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -129,24 +130,38 @@ struct Blocks {
     std::vector<std::uint64_t> opaque, empty;
 };
 
+// A large picture's load waits for this map, so each row is read eight pixels at a time: the alphas of a block's row
+// are and-ed and or-ed together in two words, and a block is opaque when the and of its rows is 255 and empty when
+// their or is 0.
 Blocks MapBlocks(std::span<const Color32> pixels, int width, int height) {
     const int words = WordsPerRow(width), columns = (width + kBlock - 1) / kBlock,
-              rows = (height + kBlock - 1) / kBlock;
+              rows = (height + kBlock - 1) / kBlock, whole = width / kBlock;
     Blocks blocks{std::vector<std::uint64_t>(std::size_t(words) * rows, 0),
                   std::vector<std::uint64_t>(std::size_t(words) * rows, 0)};
+    std::vector<std::uint8_t> all(columns), any(columns);
+    constexpr std::uint64_t kAlphas = 0xFF000000FF000000ull;
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            bool opaque = true, empty = true;
-            for (int y = row * kBlock; (opaque || empty) && y < std::min(height, (row + 1) * kBlock); ++y) {
-                const Color32* line = &pixels[std::size_t(y) * width];
-                for (int x = column * kBlock; x < std::min(width, (column + 1) * kBlock); ++x) {
-                    opaque &= line[x].a == 255;
-                    empty &= line[x].a == 0;
-                }
+        std::fill(all.begin(), all.end(), std::uint8_t(255));
+        std::fill(any.begin(), any.end(), std::uint8_t(0));
+        for (int y = row * kBlock; y < std::min(height, (row + 1) * kBlock); ++y) {
+            const Color32* line = &pixels[std::size_t(y) * width];
+            for (int column = 0; column < whole; ++column) {
+                std::uint64_t four[4];
+                std::memcpy(four, line + column * kBlock, sizeof four);
+                const std::uint64_t both = four[0] & four[1] & four[2] & four[3] & kAlphas;
+                const std::uint64_t either = (four[0] | four[1] | four[2] | four[3]) & kAlphas;
+                all[column] &= std::uint8_t((both >> 24) & (both >> 56));
+                any[column] |= std::uint8_t((either >> 24) | (either >> 56));
             }
+            for (int x = whole * kBlock; x < width; ++x) {
+                all[whole] &= line[x].a;
+                any[whole] |= line[x].a;
+            }
+        }
+        for (int column = 0; column < columns; ++column) {
             const std::size_t word = std::size_t(row) * words + column / kWordBits;
-            if (opaque) blocks.opaque[word] |= 1ull << (column % kWordBits);
-            if (empty) blocks.empty[word] |= 1ull << (column % kWordBits);
+            if (all[column] == 255) blocks.opaque[word] |= 1ull << (column % kWordBits);
+            if (any[column] == 0) blocks.empty[word] |= 1ull << (column % kWordBits);
         }
     }
     return blocks;

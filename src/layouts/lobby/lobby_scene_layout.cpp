@@ -76,10 +76,12 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     if (const Ref<Node> left = sides.Find("BoostButtons")) tower._sideUIappear = SideSlide(*left, -1);
     if (const Ref<Node> right = sides.Find("RewardButtons")) tower._rightSideUIappear = SideSlide(*right, 1);
     // While a floor or an object is previewed, its site may rise where the gold bonus hangs: the bonus goes up under
-    // the top bar.
+    // the top bar. It waits there at the start, as the columns do, so that nothing stands over the title's logo
+    // while the tower rises.
     if (const Ref<Node> band = sides.Find("GoldBonusBand")) {
         auto& slide = band->Add<AppearDisappearMoveObject>();
         slide._disAppearPosition = {0, kTopBadgeRoom + kGoldBonusSize.y};
+        slide._startDisAppear = true;
         tower._topUIappear = slide;
     }
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);

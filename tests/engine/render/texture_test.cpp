@@ -66,6 +66,58 @@ TEST(Texture, KnowsWhereItIsOpaque) {
     EXPECT_TRUE(texture->IsOpaque({0, 0, 64, 32})) << "after an edit";
 }
 
+// The map read eight pixels at a time agrees with every pixel, also in the blocks that the picture's edges cut short.
+TEST(Texture, ItsMapOfOpaqueAndClearBlocksAgreesWithEveryPixel) {
+    constexpr int kWidth = 37, kHeight = 19, kColumns = 5, kRows = 3;
+    std::vector<Color32> pixels(kWidth * kHeight, Color32{1, 2, 3, 255});
+    // Clear rows and columns, a faint pixel in a clear block, a clear one in an opaque block, the edges half and half.
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            Color32& pixel = pixels[y * kWidth + x];
+            if ((x >= 8 && x < 16) || (y >= 16 && x < 24) || (x >= 32 && y % 2 == 0)) pixel.a = 0;
+        }
+    }
+    pixels[3 * kWidth + 12].a = 1;
+    pixels[5 * kWidth + 20].a = 0;
+    pixels[17 * kWidth + 2].a = 128;
+    const auto texture = std::make_shared<Texture>(kWidth, kHeight, pixels);
+    bool opaque[kRows][kColumns], clear[kRows][kColumns];
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            opaque[row][column] = clear[row][column] = true;
+            for (int y = row * 8; y < std::min(kHeight, row * 8 + 8); ++y) {
+                for (int x = column * 8; x < std::min(kWidth, column * 8 + 8); ++x) {
+                    opaque[row][column] &= pixels[y * kWidth + x].a == 255;
+                    clear[row][column] &= pixels[y * kWidth + x].a == 0;
+                }
+            }
+            EXPECT_EQ(texture->IsOpaque({column * 8, row * 8, 8, 8}), opaque[row][column])
+                << "block " << column << ", " << row;
+        }
+    }
+    EXPECT_FALSE(clear[0][1]) << "the faint pixel";
+    EXPECT_FALSE(opaque[0][2]) << "the clear pixel";
+    // What is left of an area once its clear blocks are cut away, with a pixel more for filtering.
+    for (const PixelRect area : {PixelRect{0, 0, kWidth, kHeight}, {8, 8, 8, 11}, {0, 16, 24, 3}, {30, 0, 7, 19}}) {
+        int left = kColumns, right = -1, top = kRows, bottom = -1;
+        for (int row = area.y / 8; row <= (area.y + area.height - 1) / 8; ++row) {
+            for (int column = area.x / 8; column <= (area.x + area.width - 1) / 8; ++column) {
+                if (clear[row][column]) continue;
+                left = std::min(left, column), right = std::max(right, column);
+                top = std::min(top, row), bottom = std::max(bottom, row);
+            }
+        }
+        PixelRect expected = area;
+        if (right >= 0) {
+            const int x0 = std::max(area.x, left * 8 - 1), x1 = std::min(area.x + area.width, right * 8 + 9);
+            const int y0 = std::max(area.y, top * 8 - 1), y1 = std::min(area.y + area.height, bottom * 8 + 9);
+            expected = {x0, y0, x1 - x0, y1 - y0};
+        }
+        EXPECT_EQ(texture->Visible(area), expected)
+            << area.x << " " << area.y << " " << area.width << " " << area.height;
+    }
+}
+
 // Pixels made ahead on another thread are those the source makes, with what is opaque known, and are made once.
 TEST(Texture, PixelsMadeAheadAreTheSourcesAndAreMadeOnce) {
     std::atomic<int> made = 0;
