@@ -51,6 +51,8 @@ std::size_t RoomFor(SDL_Point size) {
 int warmCopiesGone = 0;
 // A software driver frees a texture's memory once the drawing that last used it is over.
 constexpr int kGiveBackAfterDraws = 3;
+// A room that nobody asks for again in this many draws goes: what it was made for was no longer wanted.
+constexpr int kRoomKeptDraws = 30;
 
 struct SdlCopy : Texture::DeviceCopy {
     SdlCopy(SDL_Texture* texture, Texture& owner)
@@ -136,6 +138,7 @@ bool SdlRenderDevice::PrepareAhead(Texture& texture) {
         Uploaded(texture);
         return true;
     }
+    _roomUnaskedDraws = 0;
     if (!_room || _roomFor.x != size.x || _roomFor.y != size.y) {
         _room = std::make_unique<WarmRoom>(RoomFor(size));
         _roomFor = size;
@@ -288,6 +291,10 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     DestroyDiscarded();
     if (std::exchange(warmCopiesGone, 0) > 0) _giveBackIn = kGiveBackAfterDraws;
     if (_giveBackIn > 0 && --_giveBackIn == 0) SystemInfo::GiveBackFreeMemory();
+    if (_room && ++_roomUnaskedDraws > kRoomKeptDraws) {
+        _room.reset();
+        _giveBackIn = kGiveBackAfterDraws;
+    }
     if (!_keepsPicture) _keepsPicture = KeepsItsPicture();
     const SDL_Rect area = Area();
     const bool sameSize = _drawnSize.x == area.w && _drawnSize.y == area.h;

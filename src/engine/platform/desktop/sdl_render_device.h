@@ -74,6 +74,7 @@ private:
     // Warm room for the next large texture made ahead, of that size.
     std::unique_ptr<WarmRoom> _room;
     SDL_Point _roomFor{0, 0};
+    int _roomUnaskedDraws = 0;
     int _giveBackIn = 0; // draws until the heap gives back what large textures that went had held
 };
 
