@@ -1,8 +1,10 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/tower_queries.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
 
@@ -18,6 +20,22 @@ std::string TemplateAddress(const TowerInfoCSVData& tower) {
     return AddressableLoader::GetAssetPath("FloorPrefabs/" + tower.PrefabName, AssetFolder::Prefabs);
 }
 
+// Every picture that a design's skeletons draw from.
+std::set<std::shared_ptr<Texture>> PicturesOf(const Node& design) {
+    std::set<std::shared_ptr<Texture>> pictures;
+    for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
+        if (!spine->Data()) continue;
+        for (const SkeletonPart& part : spine->Data()->Parts()) {
+            for (const SkeletonPart::Look& look : part.looks) {
+                for (const auto& frame : look.frames) {
+                    if (frame && frame->texture) pictures.insert(frame->texture);
+                }
+            }
+        }
+    }
+    return pictures;
+}
+
 } // namespace
 
 // Each tower's floor is built when it is first asked for: every one holds its pictures, and a player sees the floors
@@ -27,12 +45,17 @@ Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
     for (const auto& [index, floor] : std::exchange(_towerObjDic, {})) {
         if (floor) floor->Destroy();
     }
+    _keptAsFiles.clear();
     PrepareTowerObject(0);
     loadedComplete();
 }
 
 Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
     if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) {
+        // Its pictures decode beside the rest of the frame that asked.
+        if (_keptAsFiles.erase(towerIndex)) {
+            for (const auto& picture : PicturesOf(*floor->second)) Assets::SendSoon(picture);
+        }
         return floor->second;
     }
     const Ref<Node> built = BuildTowerObject(towerIndex);
@@ -71,7 +94,15 @@ void TowerManager::PrepareTowerObject(int towerIndex) {
     _preparation.reset();
     _preparingTower = 0;
     if (towerIndex == 0 || !IsInPlayersTower(towerIndex)) return;
-    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return;
+    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) {
+        // Those that are on the device stay there; the others decode on other threads while the view comes to them.
+        if (_keptAsFiles.contains(towerIndex)) {
+            for (const auto& picture : PicturesOf(*floor->second)) {
+                if (!picture->deviceCopy) picture->DecodeAhead();
+            }
+        }
+        return;
+    }
     const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
     if (tower == _towerInfoCSVData.end()) return;
     if (auto design = Template::Find(TemplateAddress(**tower))) {
@@ -90,14 +121,37 @@ void TowerManager::OnFrame() {
     GetTowerObject(_preparingTower);
 }
 
-void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView) {
+void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView, bool othersAsFiles) {
     if (_preparingTower != 0 && std::ranges::find(inView, _preparingTower) == inView.end()) PrepareTowerObject(0);
+    const auto kept = [&](int index) {
+        return index == CurTowerIndex || std::ranges::find(inView, index) != inView.end();
+    };
+    if (othersAsFiles) {
+        // A picture that a design in view shares, such as the sign every floor shows, stays.
+        std::set<std::shared_ptr<Texture>> shown;
+        for (const auto& [index, floor] : _towerObjDic) {
+            if (floor && kept(index)) shown.merge(PicturesOf(*floor));
+        }
+        for (const auto& [index, floor] : _towerObjDic) {
+            if (!floor || kept(index) || !_keptAsFiles.insert(index).second) continue;
+            for (const auto& picture : PicturesOf(*floor)) {
+                if (!shown.contains(picture)) picture->KeepOnlyTheSource();
+            }
+        }
+        return;
+    }
     std::erase_if(_towerObjDic, [&](const auto& entry) {
         const auto& [index, floor] = entry;
-        if (index == CurTowerIndex || std::ranges::find(inView, index) != inView.end()) return false;
+        if (kept(index)) return false;
+        _keptAsFiles.erase(index);
         if (floor) floor->Destroy();
         return true;
     });
+}
+
+bool TowerManager::HoldsPicturesOf(int towerIndex) const {
+    const auto floor = _towerObjDic.find(towerIndex);
+    return floor != _towerObjDic.end() && floor->second && !_keptAsFiles.contains(towerIndex);
 }
 
 bool TowerManager::IsInPlayersTower(int towerIndex) const {
