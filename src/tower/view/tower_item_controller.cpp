@@ -371,9 +371,9 @@ void TowerItemController::ViewFloor(Vec2) {
         const float toNext = moved < 0 ? foot : _baseOffset - foot;
         const int next = moved < 0 ? now.from - 1 : now.to + 1;
         // Faster than a design can be made ahead, the towers it meets keep theirs while the view runs, with only their
-        // pictures' files: one that comes back needs its pictures again, and those decode ahead.
+        // pictures' files: one that comes back needs its pictures again, which decode beside the frame that asks.
         if (std::abs(moved) * kPrepareFrames > _baseOffset) _isFling = true;
-        const bool inTime = _isFling || next == _ahead || toNext >= kLeadFrames * std::abs(moved);
+        const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
         _ahead = next >= 0 && next < floors && inTime ? next : -1;
     }
     if (now == _viewed && _ahead == _aheadKept) return;
