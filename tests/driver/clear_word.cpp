@@ -1,6 +1,8 @@
 // That words or a picture the player must read lie clear of anything drawn over them or taking touches over them. A
 // layer over the whole screen, such as a popup's dimming or a tutorial's, hides nothing in particular and is let be.
 
+#include <algorithm>
+
 #include "driver/words.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
@@ -193,6 +195,30 @@ void ExpectApart(Arguments& in) {
         }
     }
 }
+
+// That a thing, such as a floor's badge, is drawn within another, such as its room.
+void ExpectInside(Arguments& in) {
+    constexpr float kSlack = 1; // px
+    const std::string path = in.Word(), areaPath = in.Word();
+    Stage::Layout();
+    const Node& area = NodeNamed(areaPath);
+    const Rect room = ScreenRectOf(area);
+    for (const auto& node : ShownNamed(path)) {
+        const Rect drawn = DrawnAround(*node);
+        if (drawn.IsEmpty()) Fail("{} is not drawn", node->Path());
+        const Vec2 below = room.Min() - drawn.Min(), above = drawn.Max() - room.Max();
+        if (std::max({below.x, below.y, above.x, above.y}) > kSlack) {
+            Fail("{} is drawn out of {}: {:.0f}, {:.0f} to {:.0f}, {:.0f} against {:.0f}, {:.0f} to {:.0f}, {:.0f}",
+                 node->Path(), area.Path(), drawn.Min().x, drawn.Min().y, drawn.Max().x, drawn.Max().y, room.Min().x,
+                 room.Min().y, room.Max().x, room.Max().y);
+        }
+    }
+}
+
+const Word kExpectInside{"expect inside",
+                         "NODE AREA (all that is drawn of it lies within the node AREA; a name that several shown "
+                         "nodes share asks it of each)",
+                         ExpectInside};
 
 const Word kExpectApart{"expect apart",
                         "NODE NODE (no part of either is drawn over the other; a name that several shown nodes "

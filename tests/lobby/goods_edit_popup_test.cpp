@@ -48,7 +48,7 @@ TEST(GoodsEdit, ConfirmingNothingOnlyCloses) {
     EXPECT_TRUE(popup->IsOpen()) << "the back key leaves it open";
     popup->OnClickConfirm();
     RunSeconds(1);
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup && popup->IsOpen()) << "closed, and gone once its close is over";
     EXPECT_EQ(DataManager::PlayerInfo.Ruby(), rubies);
     EXPECT_TRUE(LobbyScene::Current());
 }

@@ -20,6 +20,7 @@
 #include "engine/assets/atlas.h"
 #include "engine/audio/audio_device.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/render/screen.h"
@@ -960,8 +961,9 @@ TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBala
 
 // An object bought: through every frame of its tickets' flight the panel says what is saved, the tickets left against
 // the next object's price or, once the last is bought, the floor complete with the next floor's price, and it offers
-// no build for a price of nothing.
-TEST_F(TowerPanel, WhileTheTicketsFlyThePanelShowsTheTicketsLeftAndWhatComesNext) {
+// no build for a price of nothing. The top bar's count of tickets says the same: the tickets only leave it.
+TEST_F(TowerPanel, WhileTheTicketsFlyThePanelAndTheTopBarShowTheTicketsLeftAndWhatComesNext) {
+    const Text& tickets = *CommonTopUIPopup::Instance()->CounterOf(GoodsType::Ticket)->_text;
     for (const int order : {5, 6}) {
         NextToBuy(order);
         ASSERT_TRUE(ReloadLobby());
@@ -980,6 +982,7 @@ TEST_F(TowerPanel, WhileTheTicketsFlyThePanelShowsTheTicketsLeftAndWhatComesNext
         for (int frame = 0; frame < 5 * 60; ++frame) {
             flew = flew || FindShown("FlyingTicket");
             ASSERT_EQ(bar._text->GetText(), says) << "object " << order << ", frame " << frame;
+            ASSERT_EQ(tickets.GetText(), "1") << "the top bar, object " << order << ", frame " << frame;
             ASSERT_EQ(panel->_installButton->IsActiveAndEnabled(), !isLast)
                 << "object " << order << ", frame " << frame;
             ASSERT_EQ(panel->_createTowerButton->IsActiveAndEnabled(), isLast)
@@ -1023,6 +1026,30 @@ TEST_F(TowerPanel, AVisitorsBubbleStaysOverItsObjectWhileTheTowerRisesForABuildA
     EXPECT_GT(highest, resting + 1) << "the tower rose over the sheet";
     EXPECT_NEAR(content.Position().y, resting, 0.01f) << "and came back";
     EXPECT_TRUE(bubble->GetNode().IsActive());
+}
+
+// The tickets of a build fly for seconds behind a blocker, over a dimmed lobby whose buttons show. A tap meanwhile on
+// the collection book's button lands them at once, and then opens the book: the object was saved with its price at
+// Build, and it builds.
+TEST_F(TowerPanel, ATapWhileTheTicketsFlyLandsThemAndReachesItsButton) {
+    NextToBuy(3);
+    ASSERT_TRUE(ReloadLobby());
+    panel = TowerUI::Instance();
+    RunSeconds(2);
+    panel->OnClickInstallBtn();
+    RunSeconds(1);
+    panel->OnBatchItem();
+    ASSERT_EQ(player.Ticket(), 1);
+    RunSeconds(1);
+    const auto book = FindShown("BoostButtons/Book");
+    ASSERT_TRUE(book);
+    const auto covered = EventSystem::Raycast(ScreenPoint(*book));
+    ASSERT_TRUE(covered && covered->Name() == "GoodsBlock") << "the tickets are still in the air";
+    TapAt(ScreenPoint(*book));
+    RunFrames(10);
+    EXPECT_TRUE(FindShown("CollectionListPopup")) << "the tap opened the book";
+    EXPECT_EQ(TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(3)->CurState(), State::Wait);
+    EXPECT_EQ(player.Ticket(), 1);
 }
 
 } // namespace

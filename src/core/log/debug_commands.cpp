@@ -3,8 +3,17 @@
 #include "data/state/data_manager.h"
 #include "engine/platform/debug_console.h"
 #include "lobby/scene/lobby_scene.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
+namespace {
+
+// A changed balance shows on the bar at once, as it does on every other page that reads the player.
+void ShowBalances() {
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
+}
+
+} // namespace
 
 void DebugCommands::Register() {
     DebugConsole::Register("setticket", "Set Ticket Value", &SetTicket);
@@ -16,14 +25,17 @@ void DebugCommands::Register() {
 
 void DebugCommands::SetTicket(int ticket) {
     DataManager::PlayerInfo.RealTicket = ticket;
+    ShowBalances();
 }
 
 void DebugCommands::AddTicket(int value) {
     DataManager::PlayerInfo.AddTicket(value);
+    ShowBalances();
 }
 
 void DebugCommands::AddGold(int value) {
     DataManager::PlayerInfo.AddGold(value);
+    ShowBalances();
 }
 
 void DebugCommands::EditGoods(int) {
@@ -32,6 +44,7 @@ void DebugCommands::EditGoods(int) {
 
 void DebugCommands::AddGems(int value) {
     DataManager::PlayerInfo.AddRuby(value);
+    ShowBalances();
 }
 
 } // namespace KVRT

@@ -4,7 +4,7 @@
 
 namespace KVRT {
 
-// Developer commands. They change the bought part of a balance, and neither save nor tell any screen.
+// Developer commands. They change the bought part of a balance and show it on the top bar; the next save keeps it.
 class DebugCommands {
 public:
     static void Register();

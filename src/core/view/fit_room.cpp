@@ -16,8 +16,8 @@ float FitRoom::Scale() const {
     return ScaleIn(GetNode().Size());
 }
 
-float FitRoom::ScaleIn(Vec2 size) const {
-    return std::min(Fit(_contentWidth, size.x - 2 * _sideRoom), Fit(_contentHeight, size.y - _topRoom));
+float FitRoom::ScaleIn(Vec2 size, float contentWidth, float sideRoom, float contentHeight, float topRoom) {
+    return std::min(Fit(contentWidth, size.x - 2 * sideRoom), Fit(contentHeight, size.y - topRoom));
 }
 
 void FitRoom::Apply() {

@@ -17,7 +17,9 @@ public:
     // 1 where there is room enough.
     float Scale() const;
     // The same in a node of that size.
-    float ScaleIn(Vec2 size) const;
+    float ScaleIn(Vec2 size) const { return ScaleIn(size, _contentWidth, _sideRoom, _contentHeight, _topRoom); }
+    // The same for those settings, with no node.
+    static float ScaleIn(Vec2 size, float contentWidth, float sideRoom, float contentHeight, float topRoom);
 
     std::vector<Ref<Node>> _targets;
     float _contentWidth = 0, _contentHeight = 0;

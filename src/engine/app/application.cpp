@@ -145,6 +145,10 @@ void Application::RunFrame(double elapsed) {
     GiveBackAfterSceneChange();
 }
 
+void Application::GiveBackFreeMemorySoon() {
+    if (!giveBackAt) giveBackAt = Clock::Seconds() + kGiveBackAfterSeconds;
+}
+
 void Application::Step() {
     Clock::Advance(kStep);
     if (!paused) RunFrame(kStep);

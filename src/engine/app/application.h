@@ -33,6 +33,10 @@ public:
     static void Step();
     static constexpr double kStep = 1.0 / 60;
 
+    // Gives the memory freed by now back to the system a second from now, as after a scene change: for what lets go of
+    // a whole screen within a scene.
+    static void GiveBackFreeMemorySoon();
+
     // Runs the quit hooks, destroys every node and saves the preferences.
     static void Shutdown();
 };

@@ -100,8 +100,7 @@ std::shared_ptr<Asset> Assets::LoadAhead(std::string_view address, std::vector<s
 
 bool Assets::SendToDevice(Texture& picture) {
     if (!picture.IsDecoded()) return false;
-    if (Display::Instance().IsWatched()) Display::Instance().Device().Prepare(picture);
-    return true;
+    return !Display::Instance().IsWatched() || Display::Instance().Device().PrepareAhead(picture);
 }
 
 void Assets::SendLoaded() {

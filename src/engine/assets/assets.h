@@ -76,7 +76,8 @@ public:
     // As `Load`, but the pictures that a window would send to the graphics device as they load are decoded on other
     // threads and added to `pictures` instead, for the caller to send when it will (`SendToDevice`).
     static std::shared_ptr<Asset> LoadAhead(std::string_view address, std::vector<std::shared_ptr<Texture>>& pictures);
-    // Sends a picture loaded ahead to the device once its pixels are made; false while they are being made.
+    // Sends a picture loaded ahead to the device once its pixels are made; false until it is there, which may take the
+    // device more than one call.
     static bool SendToDevice(Texture& picture);
     // Sends the pictures that this frame's loads are decoding to the device, once they are made. A frame calls it
     // before it draws: in the meantime its other work goes on.

@@ -19,6 +19,11 @@ public:
     virtual void Invalidate() {}
     // Uploads it now, so that the frame which first shows it does not stall.
     virtual void Prepare(Texture& texture) = 0;
+    // The same, spread over calls on several frames where that costs each of them less; true once it is done.
+    virtual bool PrepareAhead(Texture& texture) {
+        Prepare(texture);
+        return true;
+    }
     // What was last drawn.
     virtual std::shared_ptr<Texture> ReadPixels() = 0;
     // Lets go of the copies of the textures that the last `Draw` drew, and has the next one draw everything.

@@ -1,6 +1,9 @@
 #include "engine/text/font_face.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -10,6 +13,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace engine {
 
@@ -43,6 +47,40 @@ struct Library {
 Library& TheLibrary() {
     static Library library;
     return library;
+}
+
+// Reads `count` bytes at `offset`; a count of 0 only asks whether the offset is in the file (0 if it is).
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    auto* file = static_cast<std::FILE*>(stream->descriptor.pointer);
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    if (std::fseek(file, long(offset), SEEK_SET) != 0) return 0;
+    return static_cast<unsigned long>(std::fread(buffer, 1, count, file));
+}
+
+void CloseFont(FT_Stream stream) {
+    std::fclose(static_cast<std::FILE*>(stream->descriptor.pointer));
+    stream->descriptor.pointer = nullptr;
+}
+
+// The shaper's tables, each read as it first asks for it. The outlines are the rasteriser's: the shaper would only
+// measure glyphs with them, for marks in fonts that do not place their own, and they are most of a file.
+hb_blob_t* ReadTable(hb_face_t*, hb_tag_t tag, void* data) {
+    auto* face = static_cast<FT_Face>(data);
+    static constexpr hb_tag_t kOutlines[] = {HB_TAG('g', 'l', 'y', 'f'), HB_TAG('l', 'o', 'c', 'a'),
+                                             HB_TAG('C', 'F', 'F', ' '), HB_TAG('C', 'F', 'F', '2')};
+    FT_ULong length = 0;
+    if (tag == 0 || std::ranges::find(kOutlines, tag) != std::end(kOutlines) ||
+        FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) {
+        return nullptr;
+    }
+    auto* bytes = static_cast<FT_Byte*>(std::malloc(length));
+    if (!bytes) return nullptr;
+    if (FT_Load_Sfnt_Table(face, tag, 0, bytes, &length) != 0) {
+        std::free(bytes);
+        return nullptr;
+    }
+    return hb_blob_create(reinterpret_cast<const char*>(bytes), unsigned(length), HB_MEMORY_MODE_WRITABLE, bytes,
+                          std::free);
 }
 
 FT_Pos ToFixed(float pixels) {
@@ -84,15 +122,28 @@ const FontFace& FontFace::Open(const std::filesystem::path& file) {
     return faces.try_emplace(file, file, int(faces.size())).first->second;
 }
 
-FontFace::FontFace(const std::filesystem::path& file, int number) : _number(number) {
-    if (FT_New_Face(TheLibrary().freetype, file.c_str(), 0, &_face) != 0) {
+FontFace::FontFace(const std::filesystem::path& file, int number)
+    : _file(std::make_unique<FT_StreamRec>()), _number(number) {
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    if (!stream || std::fseek(stream, 0, SEEK_END) != 0) {
+        if (stream) std::fclose(stream);
         throw std::runtime_error("Cannot open the font " + file.string());
     }
-    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
-    hb_face_t* face = hb_face_create(blob, 0);
+    *_file = {};
+    _file->size = static_cast<unsigned long>(std::ftell(stream));
+    _file->descriptor.pointer = stream;
+    _file->read = ReadFont;
+    _file->close = CloseFont;
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = _file.get();
+    // FreeType closes the stream, also when the face does not open.
+    if (FT_Open_Face(TheLibrary().freetype, &source, 0, &_face) != 0) {
+        throw std::runtime_error("Cannot open the font " + file.string());
+    }
+    hb_face_t* face = hb_face_create_for_tables(ReadTable, _face, nullptr);
     _shaper = hb_font_create(face);
     hb_face_destroy(face);
-    hb_blob_destroy(blob);
 }
 
 FontFace::~FontFace() {

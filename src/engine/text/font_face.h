@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/base/math.h"
 
 struct FT_FaceRec_;
+struct FT_StreamRec_;
 struct hb_font_t;
 
 namespace engine {
@@ -57,6 +59,9 @@ public:
     GlyphBitmap Rasterise(std::uint32_t glyph, const GlyphStyle& style) const;
 
 private:
+    // The file is read where a glyph or table is needed, not mapped whole: a mapped font keeps in memory every page
+    // that any glyph once touched, some 10 MB after a few languages' screens.
+    std::unique_ptr<FT_StreamRec_> _file;
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;
     int _number;

@@ -49,6 +49,14 @@ LobbyScrollItemInfo AddPage(Node& strip, std::string name, LobbyScrollType type,
     return {type, page, scroll};
 }
 
+} // namespace
+
+void ShowLobbyTowerArt() {
+    ShowTowerArtAt(FitRoom::ScaleIn(Screen::CanvasSize(), kTowerWidth, kSideRoom, kTowerRestTop, kTopBadgeRoom));
+}
+
+namespace {
+
 TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby, Node& root) {
     auto& tower = page.UIGroup->Add<TowerItemController>();
     BuildTowerView(tower, page.ScrollRect->GetNode(), root);
@@ -60,7 +68,7 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     fit._sideRoom = kSideRoom;
     fit._contentHeight = kTowerRestTop;
     fit._topRoom = kTopBadgeRoom;
-    ShowTowerArtAt(fit.ScaleIn(Screen::CanvasSize()));
+    ShowLobbyTowerArt();
     Node& sides = Group(page.UIGroup, "SideButtons", Fill(0, kSidesTop, 0, kPanelHeight));
     AddRewardButtons(sides, lobby);
     AddMissionButtons(sides, lobby);
@@ -68,10 +76,12 @@ TowerItemController& AddTower(const LobbyScrollItemInfo& page, LobbyScene& lobby
     if (const Ref<Node> left = sides.Find("BoostButtons")) tower._sideUIappear = SideSlide(*left, -1);
     if (const Ref<Node> right = sides.Find("RewardButtons")) tower._rightSideUIappear = SideSlide(*right, 1);
     // While a floor or an object is previewed, its site may rise where the gold bonus hangs: the bonus goes up under
-    // the top bar.
+    // the top bar. It waits there at the start, as the columns do, so that nothing stands over the title's logo
+    // while the tower rises.
     if (const Ref<Node> band = sides.Find("GoldBonusBand")) {
         auto& slide = band->Add<AppearDisappearMoveObject>();
         slide._disAppearPosition = {0, kTopBadgeRoom + kGoldBonusSize.y};
+        slide._startDisAppear = true;
         tower._topUIappear = slide;
     }
     TowerUI& panel = AddTowerPanel(*page.UIGroup, lobby);

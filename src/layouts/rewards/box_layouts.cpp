@@ -123,13 +123,17 @@ void BuildBoxMessage(Node& root) {
                     {RewardType::Material_1, RewardType::Material_2, RewardType::Material_3, RewardType::Material_4});
     popup._bonusBoxGroup = Group(active, "BoxCount", TopBand(88, 132));
 
-    // The key switch: only a VIP has it on, and it then takes the box for nothing.
+    // The key switch: only a VIP has it on, and it then takes the box for nothing, with no key spent.
     Node& keyRow = Group(active, "KeyRow", TopBand(236, 64, 40, 40));
     popup._useKeyTxt = Value(keyRow, "UseKey", Fill(0, 0, 250, 0), kBody.Sized(26).Left());
     popup._remainCountTxt = Value(keyRow, "KeyCount", Fill(300, 0, 110, 0), kCaption.Sized(24).Right());
     auto& toggle = Switch(keyRow, "UseKeySwitch", At(Align::Right, {-52, 0}));
     toggle.onValueChanged.Add(Bind(popup, &BonusBoxMessagePopupUI::ToggleValueChanged));
     popup._toggle = toggle;
+    // A VIP's switch wears the crown on its knob.
+    if (const Ref<Node> on = toggle.GetNode().FindDescendant("On")) {
+        popup._vipKeyMark = Hidden(Picture(*on, "VipMark", "Icons/crown", At({24, 2}, {34, 34})).GetNode());
+    }
     popup._tooltipTxt = Value(active, "KeyTip", TopBand(304, 34), kCaption.Sized(22));
 
     Node& buttons = Group(active, "Buttons", BottomBand(0, 104));

@@ -64,7 +64,7 @@ void AddPrize(Node& root, RoulettePopup& popup) {
     popup._rewardBG = Blocker(prize, "PrizeBlocker");
     Node& card = Group(prize, "Card", At({0, 120}, {320, 280}));
     Picture(card, "Rays", "Sparks/rays", At({0, 20}, {480, 480}), kSun.WithAlpha(0.7f)).SetRaycastTarget(false);
-    Plate(card, "Plate", Fill(), kInk.WithAlpha(0.88f), 40);
+    Plate(card, "Plate", Fill(), kInk.WithAlpha(0.96f), 40);
     Label(card, "Won", "ROULETTE_WON", TopBand(0, 56), kBanner.Sized(44));
     popup._goodsIconImg = Picture(card, "Icon", "", At({0, 0}, {120, 120}));
     CommonText& count = Value(card, "Count", BottomBand(0, 60), kBanner.Sized(52));

@@ -23,6 +23,7 @@ using namespace kit;
 using Type = TowerInteriorType;
 
 constexpr float kCeiling = 596; // above the floor's foot
+constexpr float kWall = 18;     // of the room, at each side
 constexpr Vec2 kHangingTouch{180, 220};
 constexpr float kObjectScale = 0.85f; // of the drawings, which are made a little larger than they stand in the room
 
@@ -202,6 +203,8 @@ void BuildFloor(Node& root, const FloorDesign& design) {
     }
     floor._interiorItemList.resize(design.slots.size());
     auto& spacing = root.Add<BadgeSpacing>();
+    // Between the boards and the ceiling's stripe, inside the walls: where the floor's badges and visitors stand.
+    spacing.room = Group(root, "Room", FromFoot({0, 0}, {kTowerFloorSize.x - 2 * kWall, kCeiling}));
     for (const SlotDesign& slot : design.slots) {
         floor._interiorItemList.at(slot.order - 1) = AddSlot(root, slot);
         // The front objects' badges stand lowest: those behind rise over them.

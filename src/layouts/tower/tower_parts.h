@@ -14,6 +14,9 @@ inline constexpr Vec2 kTowerFloorSize{600, 620};
 void TowerSlotBadges(Node& slot, TowerInteriorItem& item, bool nearRightWall = false);
 // The towers' pictures, whose floors the lobby draws at `towerScale` of their size, load at the detail that suits it.
 void ShowTowerArtAt(float towerScale);
+// The same for the scale at which the lobby draws its tower on this screen, so that what is loaded before the lobby
+// opens is what it shows.
+void ShowLobbyTowerArt();
 // The lobby's tower: its floors in the page's scroll view, the building site, the visitors and the object preview.
 void BuildTowerView(TowerItemController& tower, Node& scroll, Node& lobbyRoot);
 

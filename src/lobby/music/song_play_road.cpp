@@ -34,7 +34,7 @@ void OpenGoldShop() {
     CommonTopUIPopup::Instance()->OnOpenShopPopup(ShopLocationType::GoldShop);
 }
 
-// The flying coins lower the counter whether or not they are then taken.
+// A road that gives up leaves the counters on what the player has.
 void ShowTrueBalance() {
     if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
 }

@@ -16,6 +16,7 @@
 #include "rewards/missions/mission_manager.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/distant_view/distant_view.h"
+#include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/ui_manager.h"
 
@@ -187,8 +188,19 @@ void LobbyScene::PlayDataResultCallback(PlayDataCode code, PlayDataResult result
 void LobbyScene::OnFrame() {
     if (const auto ad = _adResultQueue.Take()) PlayAdResultProc(ad->_rewardResult, ad->_adType);
     CloseMenuOnTouchElsewhere();
+    LetClosedPopupsGo();
     SceneBase::OnFrame();
-    engine::Time::SetIdleFrameRate(IsOpenPop() ? kCoveredIdleFrameRate : kIdleFrameRate);
+    engine::Time::SetIdleFrameRate(IsMoving() ? 0 : IsOpenPop() ? kCoveredIdleFrameRate : kIdleFrameRate);
+}
+
+// What moves on its own for longer than a touch keeps the full rate: the wheel turning down to its prize, the goods
+// flying, the die and the board's piece. A frame a second would show the prize's card a second late, and the rest in
+// jumps.
+bool LobbyScene::IsMoving() const {
+    const auto goods = GoodsGetManager::Instance();
+    const auto board = MarbleMissionController::Instance();
+    return (_roulettePopup && _roulettePopup->IsSpinning()) || (goods && goods->IsFlying()) ||
+           (board && board->IsRolling());
 }
 
 void LobbyScene::OnAppPause(bool paused) {

@@ -201,6 +201,7 @@ public:
 
 private:
     void Init();
+    bool IsMoving() const;
     Routine StartScene();
     void CloseMenuOnTouchElsewhere();
     void CreatePopUp();
@@ -246,6 +247,9 @@ private:
         if (!instance) instance = Popups::Get<T>(_popupParent);
         return instance;
     }
+    // A popup that has closed goes, and with it its nodes and the pictures only it showed: kept until the next song,
+    // every screen a player looked at would stay in memory at once. The next open builds it again.
+    void LetClosedPopupsGo();
 
     Ref<DailyRewardPopup> _dailyRewardPopup;
     Ref<TowerDashBoardItem> _dashBoard;

@@ -2,6 +2,7 @@
 #include "data/options/option_data_manager.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/app/application.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
@@ -51,6 +52,29 @@ const ShopCSVData* ChooseShopOffer(ShopPopUpType type, bool isRandom, int forceI
 // Only what must exist before it opens is built here: the option popup follows the save's broadcasts from its creation.
 void LobbyScene::CreatePopUp() {
     Popup(_optionPopup);
+}
+
+namespace {
+
+// Every open shows its node before it returns, so one that is hidden has closed and finished its close.
+template <class T>
+int LetGoIfClosed(Ref<T>& popup) {
+    if (!popup || popup->GetNode().IsActive()) return 0;
+    // At once, so that a popup asked for later in this frame is built anew rather than found dying.
+    popup->GetNode().DestroyNow();
+    popup = {};
+    return 1;
+}
+
+} // namespace
+
+void LobbyScene::LetClosedPopupsGo() {
+    // The option popup stays: it follows the save's broadcasts from its creation.
+    int gone = 0;
+    gone += LetGoIfClosed(_collectionPopup) + LetGoIfClosed(_roulettePopup) + LetGoIfClosed(_dailyRewardPopup);
+    gone += LetGoIfClosed(_missionPopup) + LetGoIfClosed(_musicMenu) + LetGoIfClosed(_prevMusicPopup);
+    gone += LetGoIfClosed(_goodsEditPopup) + LetGoIfClosed(_collectionPurchasePopup) + LetGoIfClosed(_adRewardPopup);
+    if (gone > 0) engine::Application::GiveBackFreeMemorySoon();
 }
 
 void LobbyScene::OnOpenMusicList() {

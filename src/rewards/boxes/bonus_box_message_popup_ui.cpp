@@ -74,8 +74,14 @@ void BonusBoxMessagePopupUI::Init() {
     _isVip = player.IsVip() && !_isVipSub;
     // Only a VIP takes a reward box with the key switched on: a key never opens one.
     _haveKey = false;
-    _useGoldKey = _isVip || _isVipSub;
+    const bool vip = _isVip || _isVipSub;
+    _useGoldKey = vip;
     _toggle->SetIsOnWithoutNotify(_useGoldKey);
+    // A VIP's switch stands on with the crown and takes no touch: it tells that the box opens free, and no key count
+    // stands beside it, since none is spent.
+    _toggle->SetEnabled(!vip);
+    _vipKeyMark->SetActive(vip);
+    _remainCountTxt->GetNode().SetActive(!vip);
     ShowKeyRoad(_useGoldKey);
     if (_curBoxType != BoxType::RewardBox) return;
 
@@ -88,11 +94,12 @@ void BonusBoxMessagePopupUI::Init() {
 }
 
 void BonusBoxMessagePopupUI::UpdateFont() {
-    _useKeyTxt->SetText(Text("LOBBY_USE_BOXKEY_TXT"));
+    const bool vip = _isVip || _isVipSub;
+    _useKeyTxt->SetText(Text(vip ? "LOBBY_USE_BOXKEY_VIP_TXT" : "LOBBY_USE_BOXKEY_TXT"));
     _buyKeyTxt->SetText(Text("BUTTON_BUY_KEY"));
     _openTxt->SetText(Text("CONFIRM"));
     _cancelTxt->SetText(Text("CANCEL"));
-    _tooltipTxt->SetText(Text("LOBBY_BOXKEY_TIP"));
+    _tooltipTxt->SetText(Text(vip ? "LOBBY_BOXKEY_VIP_TIP" : "LOBBY_BOXKEY_TIP"));
     _remainCountTxt->SetText(
         LanguageUtility::GetDescriptionFormat("LOBBY_KEYCOUNT_TXT", DataManager::PlayerInfo.GoldKey));
     _rewardOpenTxt->SetText(Text("BUTTON_GET"));
@@ -152,7 +159,9 @@ void BonusBoxMessagePopupUI::OnClickGotoShop() {
 }
 
 void BonusBoxMessagePopupUI::OnKeyShopClosed(bool bought) {
-    if (bought && _isOpen) Init();
+    if (!bought || !_isOpen) return;
+    Init();
+    UpdateFont();
 }
 
 void BonusBoxMessagePopupUI::OnClickConfirm() {

@@ -51,6 +51,7 @@ public:
         _rewardDoubleOpenTxt;
     Ref<Node> _adBtnGroup, _goldKeyGroup, _useGoldKeyObj, _shopBtn;
     Ref<Node> _adBtnIcon, _vipBtnIcon, _vipSubBtnIcon;
+    Ref<Node> _vipKeyMark; // the crown on the key switch of a VIP, whose box opens free
     std::vector<BonusRewardInfo> _rewardInfo, _bonusMaterialInfo;
     Ref<UI::CommonToggle> _toggle;
     float _bgAlphaMaxValue = 0.8f;
@@ -78,7 +79,7 @@ private:
 
     WIRED(_bgImage, _mainUIGroup, _bonusMaterialGroup, _activeGroup, _rewardBoxGroup, _bonusBoxGroup, _boxSpine,
           _titleTxt, _messageTxt, _messageRewardTxt, _adBtnGroup, _goldKeyGroup, _useGoldKeyObj, _shopBtn, _adBtnIcon,
-          _vipBtnIcon, _vipSubBtnIcon, _toggle)
+          _vipBtnIcon, _vipSubBtnIcon, _vipKeyMark, _toggle)
 };
 
 // Says that a gift box or a material box is empty.

@@ -41,8 +41,8 @@ using Button = RoulettePopup::RouletteButtonType;
 constexpr auto kVideo = ADManager::AdFormat::REWARDED_VIDEO;
 constexpr auto kRouletteAd = ADManager::RewardAdType::Roulette;
 constexpr float kPressSeconds = 0.2f, kSecondLightDelay = 0.2f;
-// How long the prize stands on its card, counted up, before its icons leave for the top bar.
-constexpr float kPrizeReadSeconds = 1.f;
+// How long the prize stands on its card, after its picture has popped in, before its icons leave for the top bar.
+constexpr float kPrizeReadSeconds = 1.f, kPrizePopSeconds = 0.3f;
 
 bool MayUse() {
     return DataManager::PlayerInfo.IsValidRouletUse();
@@ -186,6 +186,10 @@ void RoulettePopup::OnClickRouletteStart() {
         [](const std::string&) { ADManager::Instance().ShowErrorMsg(kVideo); }, true);
 }
 
+bool RoulettePopup::IsSpinning() const {
+    return _isShowing && (_spin || _isRouletteStart || _rewardGroupObj->IsActiveSelf());
+}
+
 void RoulettePopup::OnFrame() {
     if (const auto result = _adResultQueue.Take(); result && result->_rewardResult && result->_adType == kRouletteAd) {
         if (_isShowing && _isValidStart) StartSpin();
@@ -315,15 +319,18 @@ void RoulettePopup::SetRewardGroup(RewardType kind, int value) {
     _rewardBG->SetRaycastTarget(true);
     _rewardGroupObj->SetActive(true);
     _goodsIconImg->SetSprite(RewardIcon(kind));
+    // The card says what was won from its first frame; the prize's picture pops in beside the amount.
     _rewardValCountAniText->Initialize();
-    _rewardValCountAniText->SetCount(value);
+    _rewardValCountAniText->SetCount(value, false);
+    Tween::KillAllOf(_goodsIconImg->GetNode());
+    Tween::Scale(_goodsIconImg->GetNode(), 0.6f, 1, kPrizePopSeconds).Ease(Ease::OutBack);
     _prize.Stop();
     _prize = StartTask(FlyPrize(kind, value));
 }
 
 // The icons burst out over the card, so they wait until it has been read; till then it stays.
 Routine RoulettePopup::FlyPrize(RewardType kind, int value) {
-    co_await Wait::Seconds(_rewardValCountAniText->AnimationTime() + kPrizeReadSeconds);
+    co_await Wait::Seconds(kPrizePopSeconds + kPrizeReadSeconds);
     _isValidClose = true;
     const auto goods = GoodsGetManager::Instance();
     goods->SetGoodsGetAnimation(GoodsType(kind), _goodsIconImg->GetNode().Position(), value, false, true, true);

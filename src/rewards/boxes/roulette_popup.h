@@ -58,6 +58,8 @@ public:
     void TestRoulette() { StartSpin(); }
 
     bool IsShowing() const { return _isShowing; }
+    // From the tap on a spin until its prize has landed: the wheel turns, slows and shows what it gave.
+    bool IsSpinning() const;
     RouletteButtonType ButtonState() const { return _curBtnState; }
 
     void OnFrame() override;

@@ -300,6 +300,10 @@ void MarbleMissionController::OnClickBack() {
     }
 }
 
+bool MarbleMissionController::IsRolling() const {
+    return _diceGroup->IsActiveSelf() || _marbleCharactor->IsMoving();
+}
+
 void MarbleMissionController::OnClickPlayMusic() {
     if (_marbleCharactor->IsMoving() || _diceGroup->IsActive()) return;
     if (_isWait) return OnClickBack();

@@ -96,6 +96,8 @@ public:
     std::vector<Ref<MarbleMissionItem>> GetDirectionMissionItems() const;
     bool IsUpperPosition(int index) const;
     static bool IsArrowRight(int index) { return index < 7 || index > 18; }
+    // The die is thrown, or the piece walks the board.
+    bool IsRolling() const;
     int CurMarbleIndex() const { return _curMarbleIndex; }
     int DiceResult() const { return _diceResult; }
     void OnClickPlayMusic();

@@ -83,6 +83,12 @@ public:
     bool HoldsPicturesOf(int towerIndex) const;
     // The tower whose design is being made ahead, or 0.
     int PreparingTower() const { return _preparingTower; }
+    // Starts making, over the frames that follow, the designs that the lobby builds as it opens: those of the
+    // current floor, of the floors with a build under way and of the top two floors. One is made at a time, before a
+    // design for the scroll; each goes once it is built, or once the lobby's view leaves it out.
+    void PrepareOpeningTowerObjects();
+    // Whether those designs are all ready to build at once.
+    bool AreOpeningTowerObjectsReady() const;
     void OnFrame() override;
     std::shared_ptr<SkeletonData> GetInteriorSpine(int towerIndex, int interiorIndex, TowerInteriorType type) const;
     // The callbacks run at once for a loaded atlas, and never for one that fails to load.
@@ -153,6 +159,8 @@ private:
     int GetCost(int order) const;
     Routine LoadSAsyncTowerData(Action<> loadedComplete);
     Ref<Node> BuildTowerObject(int towerIndex) const;
+    // The making of the tower's design, if it has one and it is not built.
+    std::shared_ptr<TemplatePreparation> MakePreparation(int towerIndex) const;
 
     int _immediateRuby = 0;
     int _swapRuby = 0;
@@ -166,6 +174,8 @@ private:
     mutable int _preparingTower = 0;
     // The designs whose own pictures `KeepTowerObjectsOf` sent back to their files.
     mutable std::set<int> _keptAsFiles;
+    // By tower, in the order they are made.
+    mutable std::vector<std::pair<int, std::shared_ptr<TemplatePreparation>>> _openingPreparations;
 };
 
 } // namespace KVRT

@@ -1,15 +1,19 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/tower_queries.h"
+#include "data/state/data_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "layouts/tower/tower_parts.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
 
 namespace KVRT {
 namespace {
+
+PlayerInfoData& player = DataManager::PlayerInfo;
 
 void LoadIconAtlas(const std::string& name, TowerManager::AtlasCallback loaded) {
     AddressableLoader::LoadAsync<Atlas>("IconAtlas/" + name, AssetFolder::Atlas, AssetGroup::LobbyScene,
@@ -47,6 +51,7 @@ Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
     }
     _keptAsFiles.clear();
     PrepareTowerObject(0);
+    PrepareOpeningTowerObjects();
     loadedComplete();
 }
 
@@ -64,6 +69,7 @@ Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
         _preparation.reset();
         _preparingTower = 0;
     }
+    std::erase_if(_openingPreparations, [towerIndex](const auto& entry) { return entry.first == towerIndex; });
     return built;
 }
 
@@ -89,30 +95,64 @@ Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
     return built;
 }
 
+std::shared_ptr<TemplatePreparation> TowerManager::MakePreparation(int towerIndex) const {
+    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return nullptr;
+    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
+    if (tower == _towerInfoCSVData.end()) return nullptr;
+    auto design = Template::Find(TemplateAddress(**tower));
+    return design ? std::make_shared<TemplatePreparation>(std::move(design)) : nullptr;
+}
+
 void TowerManager::PrepareTowerObject(int towerIndex) {
     if (towerIndex == _preparingTower) return;
     _preparation.reset();
     _preparingTower = 0;
     if (towerIndex == 0 || !IsInPlayersTower(towerIndex)) return;
-    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) {
-        // Those that are on the device stay there; the others decode on other threads while the view comes to them.
-        if (_keptAsFiles.contains(towerIndex)) {
-            for (const auto& picture : PicturesOf(*floor->second)) {
-                if (!picture->deviceCopy) picture->DecodeAhead();
-            }
+    // A design kept as files decodes those of its pictures that are not on the device while the view comes to it.
+    if (const auto floor = _towerObjDic.find(towerIndex);
+        floor != _towerObjDic.end() && floor->second && _keptAsFiles.contains(towerIndex)) {
+        for (const auto& picture : PicturesOf(*floor->second)) {
+            if (!picture->deviceCopy) picture->DecodeAhead();
         }
-        return;
     }
-    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
-    if (tower == _towerInfoCSVData.end()) return;
-    if (auto design = Template::Find(TemplateAddress(**tower))) {
-        _preparation = std::make_shared<TemplatePreparation>(std::move(design));
-        _preparingTower = towerIndex;
+    if ((_preparation = MakePreparation(towerIndex))) _preparingTower = towerIndex;
+}
+
+void TowerManager::PrepareOpeningTowerObjects() {
+    _openingPreparations.clear();
+    ShowLobbyTowerArt();
+    std::vector<int> towers{CurTowerIndex};
+    for (const TowerInteriorInfo& slot : player.TowerInteriorInfo.TowerInteriorInfoList()) {
+        if (slot.Order <= 0 || slot.SelectType == TowerInteriorType::Default) continue;
+        if (slot.State == TowerInteriorState::Wait || slot.State == TowerInteriorState::WaitComplete) {
+            towers.push_back(slot.ParentIndex);
+        }
+    }
+    const auto& floors = player.TowerInfo.TowerInfoList();
+    for (auto floor = floors.rbegin(); floor != floors.rend() && floor - floors.rbegin() < 2; ++floor) {
+        towers.push_back(floor->Index);
+    }
+    for (const int tower : towers) {
+        if (std::ranges::find(_openingPreparations, tower, &decltype(_openingPreparations)::value_type::first) !=
+            _openingPreparations.end()) {
+            continue;
+        }
+        if (auto preparation = MakePreparation(tower)) _openingPreparations.emplace_back(tower, std::move(preparation));
     }
 }
 
+bool TowerManager::AreOpeningTowerObjectsReady() const {
+    return std::ranges::all_of(_openingPreparations, [](const auto& entry) { return entry.second->IsReady(); });
+}
+
 // A step a frame; the design is built in a frame of its own once everything it needs is loaded and on the device.
+// Those of the lobby's opening come first, and are built by the lobby.
 void TowerManager::OnFrame() {
+    for (const auto& [tower, preparation] : _openingPreparations) {
+        if (preparation->IsReady()) continue;
+        preparation->Step();
+        return;
+    }
     if (!_preparation) return;
     if (!_preparation->IsReady()) {
         _preparation->Step();
@@ -123,6 +163,8 @@ void TowerManager::OnFrame() {
 
 void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView, bool othersAsFiles) {
     if (_preparingTower != 0 && std::ranges::find(inView, _preparingTower) == inView.end()) PrepareTowerObject(0);
+    std::erase_if(_openingPreparations,
+                  [&inView](const auto& entry) { return std::ranges::find(inView, entry.first) == inView.end(); });
     const auto kept = [&](int index) {
         return index == CurTowerIndex || std::ranges::find(inView, index) != inView.end();
     };

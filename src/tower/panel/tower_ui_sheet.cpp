@@ -336,11 +336,15 @@ void TowerUI::MakeResult() {
         GoodsType::Ticket, GoodsUseType::CREATE_ITEM, from, item ? Vec2(item->GetNode().Position()) : Vec2{0, 0}, price,
         false, false, false, Bind(this, &TowerUI::CreateAction),
         item ? GoodsUseEndCallBack(Bind(item, &TowerInteriorItem::CreateEvent)) : GoodsUseEndCallBack{});
-    // Also when the lobby goes meanwhile, the view shows what was bought.
-    goods->StartGoodsUseAnimation(0, [target] {
-        if (const auto panel = TowerUI::Instance()) return panel->OnTicketsLanded(target);
-        TowerViewLink::CreateTowerInteriorItem(target.order, target.type, {});
-    });
+    // Also when the lobby goes meanwhile, the view shows what was bought. The object is saved already, so a tap while
+    // the tickets fly lands them at once and is not lost: it goes on to the button it was meant for.
+    goods->StartGoodsUseAnimation(
+        0,
+        [target] {
+            if (const auto panel = TowerUI::Instance()) return panel->OnTicketsLanded(target);
+            TowerViewLink::CreateTowerInteriorItem(target.order, target.type, {});
+        },
+        true);
 }
 
 void TowerUI::CreateAction(int goodsValue, int maxValue) {

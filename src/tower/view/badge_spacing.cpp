@@ -1,6 +1,8 @@
 #include "tower/view/badge_spacing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/canvas/image.h"
@@ -23,8 +25,18 @@ Rect Around(const Rect& a, const Rect& b) {
     return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
-bool Meet(const Rect& a, const Rect& b) {
-    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+Rect Moved(Rect rect, Vec2 by) {
+    rect.x += by.x;
+    rect.y += by.y;
+    return rect;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return Rect::Between(rect.Min() - Vec2{by, by}, rect.Max() + Vec2{by, by});
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.width * rect.height;
 }
 
 // What the slot's badges show, in the floor's own units. A mark jumps over its badge: it is counted with the most it
@@ -61,19 +73,72 @@ Rect PanelOver(const Affine& toFloor) {
 
 } // namespace
 
+// Tried: where it stands, and each place just beside one of the others or against a wall of the room.
+Vec2 NearestClearMove(const Rect& home, const std::vector<Rect>& others, const Rect& room, float gap, MoveCosts costs) {
+    constexpr float kSlack = 0.01f; // what rounding leaves of a place that only touches another
+    std::vector<float> xs{0, room.Min().x - home.Min().x, room.Max().x - home.Max().x};
+    std::vector<float> ys{0, room.Min().y - home.Min().y, room.Max().y - home.Max().y};
+    for (const Rect& other : others) {
+        xs.push_back(other.Max().x + gap - home.Min().x);
+        xs.push_back(other.Min().x - gap - home.Max().x);
+        ys.push_back(other.Max().y + gap - home.Min().y);
+        ys.push_back(other.Min().y - gap - home.Max().y);
+    }
+    const auto inside = [&](const Rect& at) {
+        return at.Min().x >= room.Min().x - kSlack && at.Max().x <= room.Max().x + kSlack &&
+               at.Min().y >= room.Min().y - kSlack && at.Max().y <= room.Max().y + kSlack;
+    };
+    // A room too small for it does not hold it.
+    const bool held = !room.IsEmpty() && home.width <= room.width + kSlack && home.height <= room.height + kSlack;
+    struct Choice {
+        bool clear = false;
+        float covered = 0, cost = 0;
+        Vec2 move{};
+    };
+    std::optional<Choice> best;
+    for (const float dx : xs) {
+        for (const float dy : ys) {
+            const Rect at = Moved(home, {dx, dy});
+            if (held && !inside(at)) continue;
+            Choice choice{.clear = true,
+                          .cost = std::abs(dx) * costs.aside + std::abs(dy) * (dy < 0 ? costs.down : costs.up),
+                          .move = {dx, dy}};
+            for (const Rect& other : others) {
+                choice.covered += Area(at.Intersection(other));
+                if (choice.clear && at.Overlaps(Grown(other, gap - kSlack))) choice.clear = false;
+            }
+            const auto better = [](const Choice& a, const Choice& b) {
+                if (a.clear != b.clear) return a.clear;
+                if (std::abs(a.covered - b.covered) > 1) return a.covered < b.covered;
+                return a.cost < b.cost;
+            };
+            if (!best || better(choice, *best)) best = choice;
+        }
+    }
+    return best ? best->move : Vec2{};
+}
+
+Rect BadgeSpacing::RoomInWorld() const {
+    if (!room) return {};
+    return room->WorldTransform().Bounds(room->LocalRect());
+}
+
 void BadgeSpacing::OnLateFrame() {
-    _lifts.resize(slots.size(), 0);
-    _shifts.resize(slots.size(), 0);
+    _moves.resize(slots.size());
     const Affine toFloor = GetNode().WorldTransform().Inverse();
+    const Rect inside = room ? (toFloor * room->WorldTransform()).Bounds(room->LocalRect()) : GetNode().LocalRect();
     // A floor below the one being built stands partly behind the bottom panel: an object there that finishes shows its
-    // badges above the panel, where they can be read and pressed, rather than under its buttons.
-    const Rect panel = PanelOver(toFloor), floor = GetNode().LocalRect();
+    // badges above the panel, where they can be read and pressed, rather than under its buttons. Below the panel is
+    // off the screen.
+    std::vector<std::pair<Rect, const TowerInteriorItem*>> taken;
+    if (const Rect panel = PanelOver(toFloor); !panel.IsEmpty()) {
+        taken.emplace_back(Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max()), nullptr);
+    }
     // A hanging object takes touches far below its slot: another's badge there moves aside to be pressed.
-    std::vector<std::pair<Rect, const TowerInteriorItem*>> hanging;
     for (const auto& slot : slots) {
         if (!slot) continue;
         if (const Ref<Node> touch = slot->GetNode().Find("HangingTouch"); touch && touch->IsActive()) {
-            hanging.emplace_back((toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get());
+            taken.emplace_back((toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get());
         }
     }
     std::vector<Rect> placed;
@@ -83,42 +148,19 @@ void BadgeSpacing::OnLateFrame() {
         if (!slot || !slot->_remaindTime) continue;
         Node& badges = *slot->_remaindTime->GetNode().Parent();
         Rect home = ShownBy(*slot, toFloor, _reach);
-        float lift = 0, shift = 0;
+        Vec2 move{};
         if (!home.IsEmpty()) {
-            home.y -= _lifts[i];
-            home.x -= _shifts[i];
-            if (!panel.IsEmpty() && Meet(home, panel)) lift = panel.Max().y + kGap - home.Min().y;
-            // Each rise can meet one placed higher, so look again until it meets none.
-            for (bool met = true; met;) {
-                met = false;
-                for (const Rect& other : placed) {
-                    Rect at = home;
-                    at.y += lift;
-                    if (!Meet(at, other)) continue;
-                    lift = other.Max().y + kGap - home.Min().y;
-                    met = true;
-                }
+            home = Moved(home, -_moves[i]);
+            std::vector<Rect> others = placed;
+            for (const auto& [rect, owner] : taken) {
+                if (owner != slot.Get()) others.push_back(rect);
             }
-            home.y += lift;
-            for (const auto& [touch, owner] : hanging) {
-                Rect at = home;
-                at.x += shift;
-                if (owner == slot.Get() || !Meet(at, touch)) continue;
-                const float right = touch.Max().x + kGap - home.Min().x, left = touch.Min().x - kGap - home.Max().x;
-                const bool rightFits = home.Max().x + right <= floor.Max().x;
-                const bool leftFits = home.Min().x + left >= floor.Min().x;
-                if (rightFits && (!leftFits || right <= -left))
-                    shift = right;
-                else if (leftFits)
-                    shift = left;
-            }
-            home.x += shift;
-            placed.push_back(home);
+            move = NearestClearMove(home, others, inside, kGap);
+            placed.push_back(Moved(home, move));
         }
-        if (lift != _lifts[i] || shift != _shifts[i]) {
-            badges.SetAnchoredPosition(badges.AnchoredPosition() + Vec2{shift - _shifts[i], lift - _lifts[i]});
-            _lifts[i] = lift;
-            _shifts[i] = shift;
+        if (move != _moves[i]) {
+            badges.SetAnchoredPosition(badges.AnchoredPosition() + move - _moves[i]);
+            _moves[i] = move;
             slot->PlaceMarks();
             moved = true;
         }

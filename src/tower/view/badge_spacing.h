@@ -9,20 +9,35 @@ namespace KVRT {
 
 class TowerInteriorItem;
 
-// Keeps the badges of a floor's objects apart. Objects stand close, and the label and timer of one ("Tap to place!",
-// the clock of one still building) would stand over a neighbour's: each badge that meets one placed before it rises
-// above it, and comes down again when that one is gone. Badges also rise above the lobby's bottom panel, and step
-// aside from where a hanging object takes touches.
+// What a move of a badge or a bubble costs, for each unit it goes up, down or aside.
+struct MoveCosts {
+    float up = 1, down = 2, aside = 1;
+};
+
+// The cheapest move that brings `home` inside `room` and apart from each of `others` by `gap`. Where no place is
+// clear, the one that covers the least of them. By default a move down costs twice one up or aside, since what stands
+// over an object reads as its own.
+Vec2 NearestClearMove(const Rect& home, const std::vector<Rect>& others, const Rect& room, float gap,
+                      MoveCosts costs = {});
+
+// Keeps the badges of a floor's objects apart, and inside their own room. Objects stand close, and the label and timer
+// of one ("Tap to place!", the clock of one still building) would stand over a neighbour's: each badge that meets one
+// placed before it moves to the nearest place clear of those, and comes back again when they are gone. Badges also
+// rise above the lobby's bottom panel, and step aside from where a hanging object takes touches, but never over the
+// ceiling or the walls of their room: the floor above has marks of its own.
 class BadgeSpacing : public CommonBehaviour {
 public:
     void OnLateFrame() override;
+    // Between the floor's boards and its ceiling, inside its walls.
+    Rect RoomInWorld() const;
 
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place
+    Ref<Node> room;
 
-    WIRED(slots)
+    WIRED(slots, room)
 
 private:
-    std::vector<float> _lifts, _shifts;
+    std::vector<Vec2> _moves;
     std::unordered_map<const Node*, Rect> _reach; // of each mark, in its own units
 };
 

@@ -183,6 +183,11 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
         }
         _floors.push_back({floor.Index, floor.FloorIndex});
     }
+    // What the opening builds was begun before the lobby opened; the floors wait for it, so that no frame loads a
+    // design whole.
+    if (!tower.AreOpeningTowerObjectsReady()) {
+        co_await Wait::Until([&tower] { return tower.AreOpeningTowerObjectsReady(); });
+    }
     const int built = int(_floors.size());
     _landing = built - 1;
     for (int p = 0; p < built; ++p) {

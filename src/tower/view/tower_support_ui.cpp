@@ -15,10 +15,12 @@
 #include "engine/canvas/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/box_popups.h"
+#include "tower/view/badge_spacing.h"
 #include "tower/view/tower_interior_item.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
@@ -206,26 +208,22 @@ void TowerSupportItem::PlaySupportSpeak(bool IsFull) {
     if (const auto voice = VoiceOf(_item->SoundType())) SoundManager::Instance().Play(*voice);
 }
 
-void TowerSupportItem::StandClearOf(const std::vector<Rect>& badges) {
+void TowerSupportItem::StandClearOf(const std::vector<Rect>& badges, const Rect& room) {
     constexpr float kGap = 0.05f;
     Node& node = GetNode();
     // Over its object where that stands now: the tower may have scrolled or risen over a sheet since the visitor came.
     if (_item) node.SetPosition(Vec2(_item->GetNode().Position()) + Vec2{0, kBubbleRise});
-    // A bubble raised over one badge may meet the next one up.
-    for (std::size_t pass = 0; pass <= badges.size(); ++pass) {
-        Stage::Layout();
-        // The tail hangs below the box, pointing at the slot: it is as much the bubble as the box.
-        Rect box = _msgBoxImg->GetNode().WorldRect();
-        if (_fadeImgs.size() > 1 && _fadeImgs[1]) {
-            const Rect tail = _fadeImgs[1]->GetNode().WorldRect();
-            box = Rect::Between(glm::min(box.Min(), tail.Min()), glm::max(box.Max(), tail.Max()));
-        }
-        float lift = 0;
-        for (const Rect& badge : badges) {
-            if (box.Overlaps(badge)) lift = std::max(lift, badge.Max().y - box.Min().y);
-        }
-        if (lift <= 0) return;
-        node.SetPosition(Vec2(node.Position()) + Vec2{0, lift + kGap});
+    Stage::Layout();
+    // The tail hangs below the box, pointing at the slot: it is as much the bubble as the box.
+    Rect box = _msgBoxImg->GetNode().WorldRect();
+    if (_fadeImgs.size() > 1 && _fadeImgs[1]) {
+        const Rect tail = _fadeImgs[1]->GetNode().WorldRect();
+        box = Rect::Between(glm::min(box.Min(), tail.Min()), glm::max(box.Max(), tail.Max()));
+    }
+    // It rises rather than moves aside, where its tail would point past its object, or down over the object itself.
+    constexpr MoveCosts kCosts{.up = 1, .down = 4, .aside = 3};
+    if (const Vec2 move = NearestClearMove(box, badges, room, kGap, kCosts); move != Vec2{}) {
+        node.SetPosition(Vec2(node.Position()) + move);
     }
 }
 
@@ -299,10 +297,14 @@ void TowerSupportUI::KeepClearOfBadges(int towerIdx, int floorIdx) {
                 if (part.IsActive()) badges.push_back(part.WorldRect());
             }
         }
+        for (const auto& mark : slot->ShownMarks()) badges.push_back(mark->GetNode().WorldRect());
     }
+    // Its floor's room holds it: the floor above has visitors of its own.
+    const auto spacing = floor->GetNode().Get<BadgeSpacing>();
+    const Rect room = spacing ? spacing->RoomInWorld() : Rect{};
     for (const auto& slot : floor->GetTowerInteriorItems()) {
         if (!slot) continue;
-        if (const auto bubble = GetSupportItem(floorIdx, slot->Order())) bubble->StandClearOf(badges);
+        if (const auto bubble = GetSupportItem(floorIdx, slot->Order())) bubble->StandClearOf(badges, room);
     }
 }
 

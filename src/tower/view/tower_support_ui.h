@@ -47,8 +47,9 @@ public:
     static std::optional<FXSound> VoiceOf(SupportSoundType type);
     void Close();
     void ReleaseWrapper();
-    // Back over its object, then higher as long as it would cover any of these: another slot's words or timer.
-    void StandClearOf(const std::vector<Rect>& badges);
+    // Back over its object, then at the nearest place inside its floor's room that covers none of these: the slots'
+    // words, timers and marks.
+    void StandClearOf(const std::vector<Rect>& badges, const Rect& room);
 
     // Set by the template.
     Ref<Node> _iconTr;

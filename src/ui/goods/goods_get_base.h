@@ -36,6 +36,8 @@ public:
     Vec3 EndPos() const { return _moveEndPosition; }
     // From being played until a little after its arrival.
     float TotalTime() const;
+    // Lands at the next frame, wherever it is, and delivers what it carries as it would have.
+    void Hurry() { _moveSequence.Kill(); }
 
     // `startPlay` runs as the final flight begins.
     void Play(Action<> startPlay = {}, Action<> endPlayCallBack = {});

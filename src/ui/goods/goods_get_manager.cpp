@@ -6,10 +6,12 @@
 #include "core/app/game_manager.h"
 #include "core/scene/scene_controll_manager.h"
 #include "core/util/sound_manager_entry_extension.h"
+#include "data/state/saturating.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
 #include "lobby/scene/lobby_scene.h"
 #include "tower/panel/tower_ui.h"
@@ -82,13 +84,36 @@ void GoodsGetManager::OnStart() {
     }
 }
 
+void GoodsGetManager::OnPointerClick(PointerEvent& event) {
+    if (event.hit != _blocker) return;
+    for (const Run& run : _running) {
+        if (!run->tapLands || run->hurried) continue;
+        run->hurried = true;
+        for (const auto& icon : run->flying) {
+            if (icon) icon->Hurry();
+        }
+        if (!_heldTap) _heldTap = HeldTap{run, event.pointerId, event.position};
+    }
+}
+
+void GoodsGetManager::OnFrame() {
+    // The tap goes on once its run is over and nothing of it covers the screen.
+    if (!_heldTap || std::ranges::find(_running, _heldTap->run) != _running.end()) return;
+    const HeldTap tap = *std::exchange(_heldTap, std::nullopt);
+    EventSystem::Press(tap.pointerId, tap.position);
+    EventSystem::Release(tap.pointerId, tap.position);
+}
+
 void GoodsGetManager::SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom,
                                            bool isAlpha) {
     if (getValue <= 0) return;
     GoodsRun& run = Prepare(_preparedRewards, useBG, isAlpha);
     if (type == Clock || !PoolOf(type)) return;
     run.totals[type] = getValue;
-    if (const auto counter = CounterOf(type)) counter->ExpectIcons(getValue);
+    if (const auto counter = CounterOf(type)) {
+        counter->ExpectIcons(getValue);
+        _unlanded[type] = SaturatingSum(_unlanded[type], getValue);
+    }
 
     float delay = 0;
     for (const int share : Split(getValue, _maxValue)) {
@@ -160,9 +185,13 @@ void GoodsGetManager::DropGoodsGetAnimation(std::span<const GoodsType> granted) 
     SettleCounters(*run);
 }
 
-void GoodsGetManager::StartGoodsUseAnimation(float closeDelay, Action<> complete) {
+void GoodsGetManager::StartGoodsUseAnimation(float closeDelay, Action<> complete, bool tapLands) {
     const Run run = Begin(_preparedSpending);
     if (!run) return complete();
+    run->tapLands = tapLands;
+    // What is spent is taken at the tap, or at the end of the caller's wait: the counter shows the balance all the
+    // while, and the icons only leave it.
+    for (const auto& total : run->totals) ShowBalance(total.first);
     StartTask(PlaySpending(run, closeDelay, std::move(complete)));
 }
 
@@ -224,9 +253,13 @@ Routine GoodsGetManager::PlaySpending(Run run, float closeDelay, Action<> comple
 void GoodsGetManager::Launch(const Run& run) {
     RefreshCover();
     Action<> throwSound = [] { SoundManagerEntryExtension::Play(FXSound::ThrowGoods); };
-    const Action<> landed = [run] { --run->inFlight; };
     for (const auto& icon : std::exchange(run->icons, {})) {
         ++run->inFlight;
+        run->flying.push_back(icon);
+        const Action<> landed = [run, icon] {
+            --run->inFlight;
+            std::erase(run->flying, icon);
+        };
         if (run->isUse) {
             icon->PlayUse(std::exchange(throwSound, nullptr), landed);
         } else {
@@ -237,7 +270,8 @@ void GoodsGetManager::Launch(const Run& run) {
 }
 
 Routine GoodsGetManager::ActionEndCheck(Run run, float seconds, float closeDelay, Action<> complete) {
-    co_await Wait::Seconds(seconds);
+    const double landing = Time::Now() + seconds;
+    co_await Wait::Until([&run, landing] { return run->hurried || Time::Now() >= landing; });
     const double due = Time::Now() + kLostIconSeconds;
     co_await Wait::Until([&run, due] { return run->inFlight == 0 || Time::Now() > due; });
     run->wantsBackdrop = run->wantsBlocker = false;
@@ -262,6 +296,8 @@ void GoodsGetManager::SettleCounters(const GoodsRun& run) {
             std::ranges::any_of(_charging, carries)) {
             continue;
         }
+        // No icon of the kind is left to land, whether or not all did.
+        _unlanded.erase(total.first);
         if (const auto counter = CounterOf(total.first)) counter->RefreshUI(true);
     }
 }
@@ -279,6 +315,9 @@ void GoodsGetManager::RefreshCover() {
 
 void GoodsGetManager::GoodsGetEnd(GoodsType type, int goodsValue) {
     if (const auto counter = CounterOf(type)) {
+        if (const auto unlanded = _unlanded.find(type); unlanded != _unlanded.end()) {
+            unlanded->second = std::max(unlanded->second - goodsValue, 0);
+        }
         counter->StartGetAnimation();
         counter->Add(goodsValue, true);
     } else if (type == BonusBox) {
@@ -291,11 +330,19 @@ void GoodsGetManager::GoodsGetEnd(GoodsType type, int goodsValue) {
     PlayGoodsCountSound();
 }
 
-void GoodsGetManager::GoodsUseEnd(GoodsType type, int goodsValue) {
+void GoodsGetManager::GoodsUseEnd(GoodsType type, int) {
     const auto counter = CounterOf(type);
     if (!counter) return;
     counter->StartUseAnimation();
-    counter->Add(-goodsValue, true);
+    ShowBalance(type);
+}
+
+// The player's amount, less what a reward's icons have still to bring to the counter.
+void GoodsGetManager::ShowBalance(GoodsType type) {
+    const auto counter = CounterOf(type);
+    if (!counter) return;
+    const auto unlanded = _unlanded.find(type);
+    counter->ShowBalance(unlanded == _unlanded.end() ? 0 : unlanded->second);
 }
 
 void GoodsGetManager::PlayGoodsCountSound() {

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "core/app/singletons.h"
 #include "core/pool/object_pool.h"
+#include "engine/canvas/pointer_event.h"
 #include "ui/goods/goods_callbacks.h"
 
 namespace engine {
@@ -23,14 +25,15 @@ class RewardPanel;
 struct GoodsRun;
 
 // Flies icons to the top bar for a reward, and away from it for a spending. It moves only what the counters show, never
-// the player's state. A run is one or more `Set...` calls and then the matching `Start...` call:
+// the player's state: a reward's icons raise them as they land, while a spending's leave counters that already show
+// the balance. A run is one or more `Set...` calls and then the matching `Start...` call:
 //
 //     goods->SetGoodsGetAnimation(GoodsType::Gold, from, 45, true, true, true);
 //     goods->StartGoodsGetAnimation(0, [gold] { Grant(gold); });
 //
 // Runs may overlap and outlast their scene. `complete` is called exactly once; one that grants or charges should not
 // be bound to a screen, or it dies with it.
-class GoodsGetManager : public DontDestroyOnLoadObject<GoodsGetManager> {
+class GoodsGetManager : public DontDestroyOnLoadObject<GoodsGetManager>, public IPointerClickHandler {
 public:
     using IconPool = ObjectPool<Ref<GoodsGetBase>>;
 
@@ -48,7 +51,12 @@ public:
     void SetGoodsUseAnimation(GoodsType type, GoodsUseType useType, Vec2 startPos, Vec2 endPos, int useValue,
                               bool useBG, bool isRandom, bool isSimple, GoodsGetStartCallBack StartCallBack = {},
                               GoodsUseEndCallBack EndCallBack = {}, bool isAlpha = false);
-    void StartGoodsUseAnimation(float closeDelay = 0, Action<> complete = {});
+    // With `tapLands`, a tap while the icons fly lands them at once and, once the run is over, goes on to what it was
+    // meant for: the player's state has changed already, and the flight only shows it.
+    void StartGoodsUseAnimation(float closeDelay = 0, Action<> complete = {}, bool tapLands = false);
+
+    // Whether a run has started and not yet ended.
+    bool IsFlying() const { return !_running.empty(); }
 
     // An icon has arrived.
     void GoodsGetEnd(GoodsType type, int goodsValue);
@@ -101,7 +109,10 @@ public:
     void DisposeAll();
 
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override { DisposeAll(); }
+    // A tap on the blocker.
+    void OnPointerClick(PointerEvent& event) override;
 
     int _maxValue = 20;        // the most icons of one call
     float _weightValue = 0.1f; // seconds between two reward icons
@@ -138,14 +149,23 @@ private:
     void FadeBackdrop(float from, float to, float seconds);
     void RefreshCover();
     void SettleCounters(const GoodsRun& run);
+    void ShowBalance(GoodsType type);
+
+    struct HeldTap {
+        Run run;
+        int pointerId = 0;
+        Vec2 position{0};
+    };
+    std::optional<HeldTap> _heldTap; // waits for its run to end
 
     Ref<CommonTopUIPopup> _topUI;
     Ref<Image> _bgImage; // the top bar's
     std::map<GoodsType, IconPool> _pools;
     Run _preparedRewards, _preparedSpending;
     std::vector<Run> _running;
-    std::vector<Run> _charging; // spendings whose screen may still charge
-    Run _panelRun;              // whose amounts the panel shows
+    std::vector<Run> _charging;         // spendings whose screen may still charge
+    Run _panelRun;                      // whose amounts the panel shows
+    std::map<GoodsType, int> _unlanded; // of rewards, by kind: what their icons have still to add to the counters
     double _countSoundEnd = 0;
     float _goodSoundLength = 0.1f;
 

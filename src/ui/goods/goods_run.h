@@ -17,6 +17,9 @@ struct GoodsRun {
     bool isUse = false;
     bool useBG = false, useAlpha = false;
     bool wantsBackdrop = false, wantsBlocker = false;
+    // A tap on the blocker lands the icons still in the air at once, and then reaches what lies under it.
+    bool tapLands = false, hurried = false;
+    std::vector<Ref<GoodsGetBase>> flying; // played and not yet landed
 };
 
 } // namespace KVRT

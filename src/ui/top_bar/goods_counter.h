@@ -5,6 +5,7 @@
 #include "core/app/common_behaviour.h"
 #include "core/sound/fx_sound.h"
 #include "data/play_data/play_data_callback.h"
+#include "data/state/saturating.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Text;
 
 namespace KVRT {
 
-// One amount on the top bar. What it shows may lag behind the player's state: flying icons add to it as they land.
+// One amount on the top bar. What it shows may lag behind a gain: a reward's flying icons add to it as they land.
 class GoodsCounter : public CommonBehaviour, public IPlayDataCallbackBase {
 public:
     // `complete` runs at the end of a count, so not when the amount is unchanged or `isAnimation` is off.
@@ -22,6 +23,8 @@ public:
     void Add(int addValue, bool isAnimation, Action<> complete = {});
     // Shows the player's amount.
     void RefreshUI(bool isAnimation = false) { SetUI(StoredAmount(), isAnimation); }
+    // Shows the player's amount less what a reward's icons have still to bring, at once.
+    void ShowBalance(int stillToLand) { SetUI(SaturatingSum(StoredAmount(), -stillToLand)); }
     int ShownAmount() const { return _count; }
     // Icons are about to bring `amount`. If a result has just announced that very gain, it is left to them.
     void ExpectIcons(int amount);

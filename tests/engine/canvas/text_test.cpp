@@ -1,5 +1,7 @@
 #include "engine/canvas/text.h"
 
+#include <fstream>
+
 #include "engine/assets/assets.h"
 #include "engine/base/time.h"
 #include "engine/canvas/canvas_fixture.h"
@@ -37,6 +39,27 @@ TEST(Font, JapaneseHasItsOwnIdeographs) {
         const auto& own = japanese->FaceFor(character, japanese->AlphabetFace({}));
         EXPECT_NE(&own, &chinese);
     }
+}
+
+// The font files are read where a glyph or table is needed, not mapped: a mapped file keeps resident every page that
+// any glyph once touched, and after the Japanese and Korean screens that is some 10 MB for the rest of the run.
+TEST_F(TextTest, TheFontFilesAreReadNotMapped) {
+    const std::string every = "Für Élise Песня Tiếng Việt 노래 เพลง 歌曲设置 繁體設定 うた ★♪×…";
+    for (const auto& font : {Font::Default(), Assets::Load<Font>("AssetBundle/Dynamic/Font/NanumBarunGothicBold.ttf"),
+                             Assets::Load<Font>("AssetBundle/Dynamic/Font/VL-PGothic-Regular.ttf")}) {
+        Box(root, "Every", {900, 100}).Add<Text>(every, 30).SetFont(font);
+    }
+    Draw();
+    EXPECT_GT(GlyphAtlas::Instance().GlyphCount(), 40u);
+    std::ifstream maps("/proc/self/maps");
+    int mapped = 0;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.ends_with(".ttf") || line.ends_with(".ttc")) {
+            ADD_FAILURE() << line;
+            ++mapped;
+        }
+    }
+    EXPECT_EQ(mapped, 0);
 }
 
 TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {

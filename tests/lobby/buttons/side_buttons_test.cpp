@@ -172,6 +172,38 @@ TEST(LobbySides, ComeInWithTheTopBarAtTheEndOfTheRise) {
     }
 }
 
+// The gold bonus of the last song hangs at the top of the lobby. It comes in with the top bar at the end of the rise,
+// from the title at the start and again after a change of language, so that nothing stands over the fading logo.
+TEST(LobbySides, TheGoldBonusWaitsForTheTopBarAlsoAfterALanguageChange) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/floor_built_gold_bonus.json").value()));
+    const auto bar = CommonTopUIPopup::Instance;
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    const auto riseToTheTopBar = [&](const char* when) {
+        ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveName() == "Lobby"; }));
+        ASSERT_TRUE(bar() && bar()->_appearObject);
+        int frames = 0;
+        for (; !bar()->_appearObject->IsAppear(); ++frames) {
+            ASSERT_LT(frames, 60 * 20) << when << ": the top bar never came in";
+            if (const auto bonus = FindShown("GoldBonus")) {
+                ASSERT_TRUE(ScreenRectOf(*bonus).Intersection(screen).IsEmpty())
+                    << when << ": the gold bonus shows " << frames << " frames into the lobby, before the top bar";
+            }
+            RunFrames();
+        }
+        EXPECT_GT(frames, 60) << when << ": the tower rises for more than a second";
+        ASSERT_TRUE(RunUntilLobbyIsOpen());
+        const auto bonus = FindShown("GoldBonus");
+        ASSERT_TRUE(bonus) << when;
+        EXPECT_TRUE(ScreenRectOf(*bonus).Intersection(screen) == ScreenRectOf(*bonus)) << when;
+    };
+    StartGame();
+    riseToTheTopBar("from the title");
+    for (const char* button : {"Options", "Language", "French", "LanguagePage/Confirm"}) TapAndSettle(button);
+    ASSERT_TRUE(RunUntil([] { return engine::Scenes::ActiveName() == "Title"; }));
+    riseToTheTopBar("after French");
+}
+
 // The badge follows the recipes' new marks, which the book clears for the tab it closes on.
 TEST(LobbySides, TheBookCarriesABadgeWhileARecipeIsNew) {
     StartInOpenLobby();

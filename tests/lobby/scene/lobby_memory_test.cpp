@@ -9,6 +9,7 @@
 #include "engine/canvas/survey.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/scene/node.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/collection/collection_item_ui.h"
@@ -68,6 +69,46 @@ TEST(LobbyMemory, TheBooksObjectsHoldNoTowersIcons) {
     }
     EXPECT_EQ(shown, 6);
     EXPECT_FALSE(IsHeld("IconAtlas/Tower_"));
+}
+
+// A popup that has closed goes with what it held: its nodes, and the pictures only it showed. Kept until the next song,
+// every screen of a round stood in memory at once, the book alone with some 1,200 nodes and its atlas.
+TEST(LobbyMemory, AClosedPopupLetsGoOfItsNodesAndPictures) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
+    StartInOpenLobby();
+    RunSeconds(4);
+    const auto lobby = LobbyScene::Current();
+    struct Case {
+        const char* name;
+        void (LobbyScene::*open)();
+        const char* atlas; // held only while the popup stands
+    };
+    const Case cases[] = {
+        {"CollectionListPopup", &LobbyScene::OnOpenCollectionPop, "Atlas/Collection-"},
+        {"RoulettePopup", &LobbyScene::OnOpenRoulettePop, "Atlas/Roulette-"},
+        {"MissionListPopup", &LobbyScene::OnOpenMissionPop, "Atlas/Missions-"},
+        {"MusicMenuItem", &LobbyScene::OnOpenMusicList, nullptr},
+    };
+    for (const Case& popup : cases) {
+        SCOPED_TRACE(popup.name);
+        const std::size_t before = engine::Node::LiveCount();
+        ((*lobby).*popup.open)();
+        // The wheel's close button comes a second after it opens.
+        RunSeconds(1.5);
+        ASSERT_TRUE(FindShown(popup.name));
+        EXPECT_GT(engine::Node::LiveCount(), before + 50);
+        if (popup.atlas) EXPECT_TRUE(IsHeld(popup.atlas));
+        PressBack();
+        RunSeconds(1);
+        EXPECT_FALSE(FindShown(popup.name));
+        EXPECT_LE(engine::Node::LiveCount(), before + 10);
+        if (popup.atlas) EXPECT_FALSE(IsHeld(popup.atlas));
+    }
+    // Asked for again, it is built again.
+    lobby->OnOpenCollectionPop();
+    RunSeconds(1);
+    EXPECT_TRUE(FindShown("CollectionListPopup"));
 }
 
 // On a screen where the tower is drawn smaller, its objects are drawn at about four tenths of their finest texels:

@@ -1,6 +1,7 @@
 // The box popups on the real top bar, played by touches.
 #include "core/scene/popups.h"
 #include "data/queries/bonus_box_utility.h"
+#include "data/queries/language_utility.h"
 #include "data/save/local_game_data.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
@@ -277,6 +278,41 @@ TEST_F(BoxPopups, APlainRewardBoxNeedsTheNetworkAndLeavingGrantsNothing) {
     EXPECT_TRUE(test::FindShown("Buttons/Cancel"));
     TapAndSettle("Buttons/Cancel");
     EXPECT_FALSE(Bar().BonusBoxPopMsgInstance()->_toggle->IsOn());
+}
+
+// A VIP's reward box opens free: the key switch stands on with the crown and takes no touch, no key count stands
+// beside it, and the words say that no key is spent, which taking the box bears out. Anyone else sees the key road.
+TEST_F(BoxPopups, AVipsRewardBoxSaysItOpensFreeAndSpendsNoKey) {
+    const auto text = [](std::string_view path) { return test::FindShown(path)->Get<Text>()->GetText(); };
+    const struct {
+        const char* who;
+        bool lifetime, subscriber;
+    } cases[] = {{"lifetime VIP", true, false}, {"pass holder", false, true}, {"player", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        Player().SetOldVip(c.lifetime);
+        Player().SetVipSubscriber(c.subscriber);
+        Player().GoldKey = 1;
+        const bool vip = c.lifetime || c.subscriber;
+        TowerManager::Instance().RewardBoxDic = {{RewardType::Gold, 30}};
+        Bar().OnOpenBonusBoxPop(AdType::TowerRewardBox);
+        test::RunSeconds(1.5);
+        EXPECT_EQ(text("KeyRow/UseKey"),
+                  LanguageUtility::GetDescription(vip ? "LOBBY_USE_BOXKEY_VIP_TXT" : "LOBBY_USE_BOXKEY_TXT"));
+        EXPECT_EQ(text("KeyTip"), LanguageUtility::GetDescription(vip ? "LOBBY_BOXKEY_VIP_TIP" : "LOBBY_BOXKEY_TIP"));
+        EXPECT_EQ(bool(test::FindShown("KeyRow/KeyCount")), !vip);
+        EXPECT_EQ(bool(test::FindShown("UseKeySwitch/Face/On/VipMark")), vip);
+        EXPECT_EQ(bool(FindPressable("UseKeySwitch")), !vip);
+        EXPECT_EQ(Bar().BonusBoxPopMsgInstance()->_toggle->IsOn(), vip);
+        if (!vip) {
+            TapAndSettle("BonusBoxMessagePopupUI/Group/Close");
+            continue;
+        }
+        TapAndSettle("Take");
+        Settle();
+        EXPECT_EQ(Player().GoldKey, 1) << "no key is spent";
+        EXPECT_TRUE(TowerManager::Instance().RewardBoxDic.empty());
+    }
 }
 
 // Each kind says that it is empty in its own words, after the box has opened, and closes with one press.

@@ -2,6 +2,7 @@
 #include "data/queries/fill_table.h"
 #include "data/state/data_manager.h"
 #include "engine/base/clock.h"
+#include "engine/base/time.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/device.h"
 #include "lobby/lobby_support.h"
@@ -99,6 +100,21 @@ TEST_F(DailyAndWheel, TheWheelSpinsFreeOnceThenForVideosWithARest) {
     Clock::Skip(TimeSpan::FromMinutes(31));
     RunSeconds(1.5);
     EXPECT_EQ(popup->ButtonState(), RoulettePopup::RouletteButtonType::RB_AD);
+}
+
+// Left alone under a popup, the lobby draws a frame a second; a turning wheel keeps the full rate from the tap until
+// its prize has landed, or its card would show a second late and the wheel would turn in jumps.
+TEST_F(DailyAndWheel, ATurningWheelKeepsTheLobbyAtItsFullRateUntilItsPrizeHasLanded) {
+    TapAndSettle("Roulette");
+    RunSeconds(3.5);
+    EXPECT_EQ(engine::Time::IdleFrameRate(), 1) << "a still popup lets the lobby rest";
+    const auto popup = FindShown("RoulettePopup")->Get<RoulettePopup>();
+    Tap(FindShown("FreeSpin"));
+    const auto spin = WatchTheRateWhile([&popup] { return popup->IsSpinning(); });
+    EXPECT_GT(spin.frames, 60 * 4) << "the wheel turns for longer than a touch keeps the rate up";
+    EXPECT_EQ(spin.slow, 0) << "of " << spin.frames << " frames";
+    RunSeconds(1);
+    EXPECT_EQ(engine::Time::IdleFrameRate(), 1);
 }
 
 } // namespace

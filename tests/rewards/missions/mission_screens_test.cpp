@@ -49,7 +49,7 @@ TEST_F(MissionScreens, TheDaysStampTakesAllMissionsButOneAndAVideoGivesTwoOnce) 
     SetDay(4);
     Missions().SetStampCount(0);
     OpenTab(MissionOpenType::Daily);
-    const auto tab = DailyMissionScrollController::Instance();
+    auto tab = DailyMissionScrollController::Instance();
     EXPECT_EQ(tab->StampState(), MissionState::Progress);
     tab->OnAdGetDailyStamp();
     RunSeconds(2);
@@ -59,6 +59,8 @@ TEST_F(MissionScreens, TheDaysStampTakesAllMissionsButOneAndAVideoGivesTwoOnce) 
     RunSeconds(0.5);
     SetDay(5);
     OpenTab(MissionOpenType::Daily);
+    // The closed popup went; this is the one built anew.
+    tab = DailyMissionScrollController::Instance();
     ASSERT_EQ(tab->StampState(), MissionState::CompleteWait);
     ChannelStandIn::Instance().SetNextVideo(ChannelStandIn::Video::Ready);
     tab->OnAdGetDailyStamp();
@@ -167,6 +169,20 @@ TEST_F(MarbleBoard, ARollIsWrittenWholeAsTheDieIsThrown) {
         EXPECT_EQ(Missions().CurMarbleIndex, cell);
         EXPECT_FALSE(Board()._diceGroup->IsActiveSelf());
     }
+}
+
+// Nobody touches the screen while the die rolls and the piece walks, which take longer than a touch keeps the full
+// frame rate: the lobby keeps it all the same, or the walk would go in jumps.
+TEST_F(MarbleBoard, TheLobbyKeepsItsFullRateWhileTheDieRollsAndThePieceWalks) {
+    Missions().SetCurMarbleIndex(0);
+    Missions().SetDice(true);
+    Board().InitMarbleBoard();
+    Board().SetTestDiceSpot(6);
+    // The lobby sets the rate in its frame, the first after the throw.
+    RunFrames(1);
+    const auto walk = WatchTheRateWhile([] { return Board().IsRolling(); });
+    EXPECT_GT(walk.frames, 60 * 3) << "the roll and walk outlast a touch's full rate";
+    EXPECT_EQ(walk.slow, 0) << "of " << walk.frames << " frames";
 }
 
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {

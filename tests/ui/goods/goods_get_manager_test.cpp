@@ -7,6 +7,7 @@
 #include "ui/effects/fx_effect_manager.h"
 #include "ui/goods/goods_get_base.h"
 #include "ui/goods/reward_panel.h"
+#include "ui/top_bar/goods_counter.h"
 #include "ui/top_bar/material_bar_ui.h"
 #include "ui/top_bar/top_bar_fixture.h"
 
@@ -66,7 +67,8 @@ TEST_F(FlyingGoodsTest, ARewardIsShownOnThePanelAndThenArrivesShareByShare) {
     }
 }
 
-TEST_F(FlyingGoodsTest, TheLongestGoldSpendingEndsBeforeTheLobbyChargesAndDoesNotBounceBack) {
+// The counter shows the balance through a spending, whose icons only leave it: here the charge never comes.
+TEST_F(FlyingGoodsTest, TheLongestGoldSpendingEndsBeforeTheLobbyChargesAndLeavesTheBalanceShown) {
     int started = 0, arrived = 0;
     Spend(
         Gold, 45, [&](int share, int) { started += share; }, [&](int share, int) { arrived += share; });
@@ -79,11 +81,34 @@ TEST_F(FlyingGoodsTest, TheLongestGoldSpendingEndsBeforeTheLobbyChargesAndDoesNo
     EXPECT_EQ(arrived, 45);
     EXPECT_TRUE(Heard(FXSound::ThrowGoods));
 
-    test::RunSeconds(1);
-    EXPECT_EQ(Shown(Gold), "55");
-    // The charge never came, so in the end the counter tells the truth.
-    test::RunSeconds(5);
     EXPECT_EQ(Shown(Gold), "100");
+    test::RunSeconds(6);
+    EXPECT_EQ(Shown(Gold), "100");
+}
+
+// A spending paid at its tap shows at once, also while a reward of the same goods still lands: the counter is the
+// balance less what the reward's icons have still to bring, and never more than the balance.
+TEST_F(FlyingGoodsTest, ASpendingShowsAtOnceBesideARewardThatStillLands) {
+    const GoodsCounter& counter = *Bar().CounterOf(Ticket);
+    Player().AddTicket(10);
+    Reward(Ticket, 10);
+    Goods().StartGoodsGetAnimation(0, Counted());
+    ASSERT_TRUE(test::RunUntil([&] { return counter.ShownAmount() > 7; }));
+    const int landed = counter.ShownAmount() - 7;
+    ASSERT_TRUE(landed > 0 && landed < 10) << landed;
+
+    Player().AddTicket(-4);
+    Spend(Ticket, 4);
+    Goods().StartGoodsUseAnimation(0, Counted());
+    EXPECT_EQ(counter.ShownAmount(), Player().Ticket() - (10 - landed));
+    int most = 0;
+    ASSERT_TRUE(test::RunUntil([&] {
+        most = std::max(most, counter.ShownAmount());
+        return completions >= 2;
+    }));
+    EXPECT_EQ(most, 13) << "never above the balance";
+    test::RunSeconds(6);
+    EXPECT_EQ(Shown(Ticket), "13");
 }
 
 TEST_F(FlyingGoodsTest, GoodsGrantedOrChargedOnCompletionEndEqualToTheSave) {
@@ -92,7 +117,7 @@ TEST_F(FlyingGoodsTest, GoodsGrantedOrChargedOnCompletionEndEqualToTheSave) {
         PlayDataManager::LobbyProc().SwapUseRuby(3);
         done();
     });
-    EXPECT_EQ(Watch(Ruby), (std::vector{50, 49, 48, 47}));
+    EXPECT_EQ(Watch(Ruby), (std::vector{50, 47})) << "the balance, which drops at the charge";
     EXPECT_TRUE(Heard(FXSound::UseGoodsExplosion) && Heard(FXSound::UseGoodsExplosion_End));
 
     Reward(Ticket, 2);
@@ -182,9 +207,13 @@ TEST_F(FlyingGoodsTest, AnIconTakenAwayInFlightHoldsBackNeitherTheRunNorTheCount
 
 TEST_F(FlyingGoodsTest, ACallbackThatThrowsDoesNotStopTheRun) {
     const test::ExpectedError expected("screen is gone");
-    Spend(Ticket, 2, [](int, int) { throw std::runtime_error("screen is gone"); });
+    int arrived = 0;
+    Spend(
+        Ticket, 2, [](int, int) { throw std::runtime_error("screen is gone"); },
+        [&arrived](int share, int) { arrived += share; });
     Goods().StartGoodsUseAnimation(0, Counted());
-    EXPECT_EQ(Watch(Ticket), (std::vector{7, 6, 5}));
+    ASSERT_TRUE(test::RunUntil([&] { return completions > 0; }));
+    EXPECT_EQ(arrived, 2);
 }
 
 TEST_F(FlyingGoodsTest, AnotherCallersBlockOutlastsARunAndIsInvisibleAfterIt) {

@@ -1,8 +1,10 @@
 #include <climits>
 
+#include "core/log/debug_commands.h"
 #include "core/message/message_box.h"
 #include "core/scene/scene_loader.h"
 #include "data/queries/shop_queries.h"
+#include "engine/platform/debug_console.h"
 #include "engine/render/camera.h"
 #include "rewards/channel/yaro_static_manager.h"
 #include "ui/top_bar/top_bar_fixture.h"
@@ -24,6 +26,13 @@ TEST_F(TopBarTest, WritesAmountsInEachCountersFormat) {
         Bar().CounterOf(type)->SetUI(value);
         EXPECT_EQ(Shown(type), text);
     }
+}
+
+TEST_F(TopBarTest, ShowsWhatADeveloperCommandSetsAtOnce) {
+    DebugCommands::Register();
+    for (const auto* line : {"setticket 20", "addgold 30", "addgems 4"}) ASSERT_EQ(DebugConsole::Execute(line), "");
+    test::RunFrames(1);
+    EXPECT_EQ(std::tuple(Shown(Ticket), Shown(Gold), Shown(Ruby)), std::tuple("20", "130", "54"));
 }
 
 TEST_F(TopBarTest, SlidesOutOfSightAndBackInWithTheSavedAmounts) {

@@ -30,6 +30,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system_info.h"
+#include "engine/platform/warm_room.h"
 #include "engine/render/screen.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -37,7 +38,6 @@ namespace engine {
 namespace {
 
 constexpr int kBackgroundWaitMilliseconds = 250;
-constexpr int kLargeBlock = 256 * 1024;
 constexpr int kSteppingWaitMilliseconds = 5;
 
 void ChooseDataFolder(const Desktop::Options& options) {
@@ -126,7 +126,7 @@ Desktop::Desktop(const Options& options) {
         throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
     }
     // Left to itself the allocator raises this limit, and then never gives back the room a picture was decoded in.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_MMAP_THRESHOLD, WarmRoom::kLargeBlock);
     ChooseDataFolder(options);
     _window = &Display::Install<Window>(options.title, options.surround);
     if (const auto icon = Picture::Decode(Assets::ReadBytes(options.iconAddress).value_or(""))) {
@@ -154,8 +154,8 @@ void Desktop::Run() {
         const auto woken = std::chrono::steady_clock::now();
         _window->PumpEvents();
         Notifications::Instance().Poll();
-        if (console) ReadDebugConsole();
         if (Application::IsPaused() || stepping) {
+            if (console) ReadDebugConsole();
             _window->PumpEvents(stepping ? kSteppingWaitMilliseconds : kBackgroundWaitMilliseconds);
             due = Clock::Seconds();
             lastFrame = due - Application::kStep;
@@ -167,6 +167,9 @@ void Desktop::Run() {
             frameTimes.push_back(
                 std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - woken).count());
         }
+        // Answered between frames, so that what the console asks for (such as the list of what takes a touch) is in
+        // no frame's time: a player never asks for it.
+        if (console) ReadDebugConsole();
         due = AwaitNextFrame(due, [this](double seconds) {
             if (const int milliseconds = int(seconds * 1000)) return _window->PumpEvents(milliseconds);
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

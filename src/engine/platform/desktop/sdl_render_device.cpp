@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/damage.h"
 #include "engine/render/screen.h"
 
@@ -38,6 +39,19 @@ std::vector<SdlCopy*>& Spares() {
 
 SdlRenderDevice::Held held;
 
+// From this size a texture made ahead gets warm room (`WarmRoom`).
+constexpr std::size_t kWarmFrom = 1 << 20;
+// What a driver allocates for a texture of that size, and some: it may round its rows and their count up.
+std::size_t RoomFor(SDL_Point size) {
+    constexpr int kRounding = 64;
+    constexpr std::size_t kSlack = 64 * 1024;
+    return std::size_t(size.x + kRounding) * (size.y + kRounding) * 4 + kSlack;
+}
+// Textures made in warm room whose copies went: their memory stays on the heap until it is given back.
+int warmCopiesGone = 0;
+// A software driver frees a texture's memory once the drawing that last used it is over.
+constexpr int kGiveBackAfterDraws = 3;
+
 struct SdlCopy : Texture::DeviceCopy {
     SdlCopy(SDL_Texture* texture, Texture& owner)
         : texture(texture),
@@ -49,6 +63,7 @@ struct SdlCopy : Texture::DeviceCopy {
         held.bytes += bytes;
     }
     ~SdlCopy() override {
+        if (warm) ++warmCopiesGone;
         held.textures -= 1;
         held.bytes -= bytes;
         std::erase(Spares(), this);
@@ -59,6 +74,7 @@ struct SdlCopy : Texture::DeviceCopy {
     double drawn;   // when a frame last drew it, in `Clock` seconds
     std::size_t bytes;
     bool nearest = false; // sampled texel by texel, not filtered
+    bool warm = false;    // made in warm room, so on the heap
 };
 
 // Whether the triangle lays its texels one to one on the screen's pixels, unturned and on whole-pixel offsets: then
@@ -114,17 +130,41 @@ void SdlRenderDevice::SetDrawColor(Color color) {
     SDL_SetRenderDrawColor(_renderer, r, g, b, SDL_ALPHA_OPAQUE);
 }
 
-SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
+bool SdlRenderDevice::PrepareAhead(Texture& texture) {
+    const SDL_Point size{texture.Width(), texture.Height()};
+    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomFor(size) < kWarmFrom) {
+        Uploaded(texture);
+        return true;
+    }
+    if (!_room || _roomFor.x != size.x || _roomFor.y != size.y) {
+        _room = std::make_unique<WarmRoom>(RoomFor(size));
+        _roomFor = size;
+        return false;
+    }
+    if (!_room->IsWarm()) return false;
+    const std::unique_ptr<WarmRoom> room = std::move(_room);
+    Uploaded(texture, room.get());
+    return true;
+}
+
+SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture, WarmRoom* room) {
     PixelRect changed = texture.TakeChanges();
     // A texture not yet here, or one that another device holds.
     if (!dynamic_cast<SdlCopy*>(texture.deviceCopy.get())) {
         DestroyDiscarded();
-        SDL_Texture* created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 texture.Width(), texture.Height());
+        SDL_Texture* created = nullptr;
+        const auto create = [&] {
+            created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                        texture.Height());
+        };
+        room ? room->Use(create) : create();
         if (!created)
             Log::Error("Cannot make a {} x {} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
         SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
         texture.deviceCopy = std::make_unique<SdlCopy>(created, texture);
+        static_cast<SdlCopy&>(*texture.deviceCopy).warm = room != nullptr;
+        // The driver may have found other room; the warm room is then left over.
+        if (room) _giveBackIn = kGiveBackAfterDraws;
         changed = {0, 0, texture.Width(), texture.Height()};
     }
     SDL_Texture* copy = static_cast<SdlCopy&>(*texture.deviceCopy).texture;
@@ -246,6 +286,8 @@ void SdlRenderDevice::FillEach(const DrawList& list, std::span<const Rect> areas
 bool SdlRenderDevice::Draw(const DrawList& list) {
     LetUnusedSparesGo(list);
     DestroyDiscarded();
+    if (std::exchange(warmCopiesGone, 0) > 0) _giveBackIn = kGiveBackAfterDraws;
+    if (_giveBackIn > 0 && --_giveBackIn == 0) SystemInfo::GiveBackFreeMemory();
     if (!_keepsPicture) _keepsPicture = KeepsItsPicture();
     const SDL_Rect area = Area();
     const bool sameSize = _drawnSize.x == area.w && _drawnSize.y == area.h;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <SDL2/SDL.h>
 
+#include "engine/platform/warm_room.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ public:
     bool Draw(const DrawList& list) override;
     void Invalidate() override { _stale = true; }
     void Prepare(Texture& texture) override { Uploaded(texture); }
+    // A large texture first gets warm room, made over the frames before the one that uploads it.
+    bool PrepareAhead(Texture& texture) override;
     std::shared_ptr<Texture> ReadPixels() override;
     void LetGo() override;
     // The renderer's copy of a texture, uploaded if need be; for measuring against plain SDL.
@@ -43,7 +47,8 @@ public:
 private:
     SDL_Rect Area() const;
     void SetDrawColor(Color color);
-    SDL_Texture* Uploaded(Texture& texture);
+    // Made, when it is new, in `room` if given.
+    SDL_Texture* Uploaded(Texture& texture, WarmRoom* room = nullptr);
     // Samples the texture texel by texel or filtered, for the calls that follow.
     void Sample(Texture::DeviceCopy& copy, bool nearest);
     void Fill(const DrawList& list, const SDL_Rect* clip);
@@ -66,6 +71,10 @@ private:
     std::vector<Rect> _paintedAreas;
     double _paintedBase = 0, _redrawn = 0;
     std::optional<bool> _keepsPicture; // asked at the first frame
+    // Warm room for the next large texture made ahead, of that size.
+    std::unique_ptr<WarmRoom> _room;
+    SDL_Point _roomFor{0, 0};
+    int _giveBackIn = 0; // draws until the heap gives back what large textures that went had held
 };
 
 } // namespace engine

@@ -1,11 +1,18 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
+#include <chrono>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/display.h"
 #include "engine/platform/system_info.h"
+#include "engine/platform/warm_room.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -147,6 +154,42 @@ TEST_F(SdlDevice, APictureLaidTexelForPixelIsSampledTexelByTexelAndLooksTheSame)
         // Filtering between stripes of two colours mixes them.
         if (!each.nearest) EXPECT_GT(mixed, kSide);
     }
+}
+
+// Memory never written costs a fault for each page on the thread that first writes it, and a driver writes all of a
+// new texture: a tower's atlas made so took 5 ms of the frame that sent it. Made ahead, it gets room written on
+// another thread first, over earlier calls, and the call that makes it faults hardly a page.
+TEST_F(SdlDevice, ALargeTextureMadeAheadFindsItsRoomWarm) {
+    if (!WarmRoom::Works()) GTEST_SKIP() << "the sanitizers' allocator gives every large block pages of its own";
+    auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
+    constexpr int kWidth = 1600, kHeight = 1100;
+    const auto texture = std::make_shared<Texture>(kWidth, kHeight, [] {
+        return std::vector<Color32>(std::size_t(kWidth) * kHeight, {61, 214, 176, 255});
+    });
+    texture->Pixels();
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    int calls = 0;
+    long last = 0;
+    for (bool done = false; !done && calls < 1000; ++calls) {
+        if (calls > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const long before = faults();
+        done = device.PrepareAhead(*texture);
+        last = faults() - before;
+    }
+    ASSERT_TRUE(texture->deviceCopy);
+    EXPECT_GT(calls, 1) << "made in one call";
+    const long pages = long(texture->MemorySize()) / sysconf(_SC_PAGESIZE);
+    EXPECT_LT(last, pages / 10) << "the call that made it faulted " << last << " of its " << pages << " pages";
+
+    Panel(root, "Picture", {200, 200}).Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+    device.Invalidate();
+    device.Draw(Draw());
+    const auto picture = device.ReadPixels();
+    EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), (Color32{61, 214, 176, 255}));
 }
 
 } // namespace
