@@ -11,6 +11,7 @@
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
 #include "engine/app/application.h"
+#include "engine/platform/desktop/sdl_render_device.h"
 #include "engine/platform/file_writer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -63,7 +64,12 @@ double HeapKilobytes() {
 
 // `stride` floors a frame, each frame rasterised on software GL. At one floor a frame, every frame brings a floor into
 // view and culls one.
-Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride, Samples* painted = nullptr) {
+struct Sweeping {
+    Samples painted, processor; // screens, and milliseconds of this thread, a frame
+    double deviceMegabytes = 0; // the most that the device held of pictures
+};
+
+Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride, Sweeping* seen = nullptr) {
     Node& content = *tower.ContentRect();
     TheScreen().watched = true;
     const float x = content.AnchoredPosition().x;
@@ -72,10 +78,16 @@ Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int st
         for (int step = 0; step < kFloors; step += stride) {
             const int floor = pass == 0 ? kFloors - 1 - step : step;
             content.SetAnchoredPosition({x, -(tower._baseOffset * float(floor) + 174)});
+            const double start = ProcessorMilliseconds();
             frames.Add(Milliseconds([] { test::RunFrames(1); }));
+            if (seen) {
+                seen->processor.Add(ProcessorMilliseconds() - start);
+                seen->deviceMegabytes =
+                    std::max(seen->deviceMegabytes, double(SdlRenderDevice::Copies().bytes) / (1 << 20));
+            }
             mostActive = std::max(mostActive, ActiveFloors(tower));
             mostMade = std::max(mostMade, int(tower.GetTowerList().size()));
-            if (painted) painted->Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
+            if (seen) seen->painted.Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
         }
     }
     TheScreen().watched = false;
@@ -103,12 +115,18 @@ void MeasureTallTower() {
     Sweep(*tower, mostActive, mostMade, 3);
     const std::size_t nodes = Node::LiveCount();
     const double heap = HeapKilobytes();
-    Samples painted;
-    const Samples frames = Sweep(*tower, mostActive, mostMade, 1, &painted);
+    const double restingMegabytes = double(SdlRenderDevice::Copies().bytes) / (1 << 20);
+    Sweeping seen;
+    const Samples frames = Sweep(*tower, mostActive, mostMade, 1, &seen);
+    const Samples& painted = seen.painted;
     Report("a frame scrolling a floor a frame to the ground and back, on software GL, 99th percentile",
            frames.Percentile(99), "ms", AtMost(16.7));
     Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
     Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
+    Report("processor time of the game's thread in such a frame, median", seen.processor.Median(), "ms");
+    Report("99th percentile", seen.processor.Percentile(99), "ms");
+    Report(fmt::format("pictures on the device at most while scrolling, beside {:.1f} MB before", restingMegabytes),
+           seen.deviceMegabytes, "MB");
     Report(fmt::format("screens that a frame of it paints, the background's fill included, median (most {:.2f})",
                        painted.Max()),
            painted.Median(), "screens", AtMost(3));

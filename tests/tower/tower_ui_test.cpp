@@ -726,20 +726,63 @@ TEST_F(TallTower, VisitorsOfFloorsFlickedIntoViewStandOverTheirSlots) {
 }
 
 // A tower's pictures come with its first floor near the view and go once none of its floors is: a lobby that opens
-// on the top floors holds only their towers' templates, and a scroll down through every tower holds no more than
-// those of the floors in view and the current tower's.
+// on the top floors holds only their towers' templates, and a scroll down through every tower holds the pictures of
+// no more than those of the floors in view and the current tower's. A scroll that fast keeps the designs it met as
+// files until it rests.
 TEST_F(TallTower, OnlyTheTowersNearTheViewAreLoaded) {
     const int towers = TowerInfoUtility::TowerInfoTableData().Count();
     Stack(2 * towers);
     ASSERT_TRUE(ReloadLobby());
     const auto templates = [this] { return int(tower.GetNode().ChildCount()); };
+    const auto withPictures = [this, towers] {
+        int held = 0;
+        for (int index = 1; index <= towers; ++index) held += tower.HoldsPicturesOf(index);
+        return held;
+    };
     // The three towers of the floors in view, and the café's that the first lobby, on its first floor, built.
     EXPECT_LE(templates(), 4);
     for (int p = 2 * towers - 1; p >= 0; --p) {
         Look(p);
-        EXPECT_LE(templates(), 4) << "with floor " << p << " in view";
+        EXPECT_LE(withPictures(), 4) << "with floor " << p << " in view";
         EXPECT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
     }
+    RunSeconds(3);
+    EXPECT_LE(templates(), 4);
+}
+
+// A fling brings a floor of another tower every frame or two, too soon to make its design ahead: each tower's design
+// is built once and kept while the view runs, and those beyond the floors in being go once it rests.
+TEST_F(TallTower, AFlingOfAFloorAFrameBuildsEachTowersDesignOnce) {
+    constexpr int kFloors = 40;
+    const int towers = TowerInfoUtility::TowerInfoTableData().Count();
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    std::vector<Ref<Node>> seen;
+    int built = 0;
+    const auto count = [&] {
+        for (const Node& design : tower.GetNode().Children()) {
+            if (std::ranges::any_of(seen, [&](const Ref<Node>& it) { return it && &*it == &design; })) continue;
+            seen.push_back(const_cast<Node&>(design));
+            ++built;
+        }
+    };
+    count();
+    const int before = built;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step < kFloors; ++step) {
+            const int p = pass == 0 ? kFloors - 1 - step : step;
+            content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
+            RunFrames(1);
+            count();
+            ASSERT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
+        }
+    }
+    EXPECT_LE(built - before, towers) << "designs built again while the fling ran";
+    RunSeconds(3);
+    std::set<int> shown{tower.CurTowerIndex};
+    for (const auto& floor : view()->GetTowerList()) shown.insert(floor->TowerIndex());
+    EXPECT_EQ(int(tower.GetNode().ChildCount()), int(shown.size()));
 }
 
 // Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its

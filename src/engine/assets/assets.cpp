@@ -112,6 +112,12 @@ void Assets::SendLoaded() {
     }
 }
 
+void Assets::SendSoon(const std::shared_ptr<Texture>& picture) {
+    if (picture->deviceCopy || !Display::Instance().IsWatched()) return;
+    picture->DecodeAhead();
+    PicturesToSend().push_back(picture);
+}
+
 AssetLoad Assets::LoadNow(std::string address) {
     AssetLoad load;
     load._state->address = std::move(address);

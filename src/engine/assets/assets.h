@@ -82,6 +82,8 @@ public:
     // Sends the pictures that this frame's loads are decoding to the device, once they are made. A frame calls it
     // before it draws: in the meantime its other work goes on.
     static void SendLoaded();
+    // Decodes a picture on another thread, and sends it with those when it has no copy on the device.
+    static void SendSoon(const std::shared_ptr<Texture>& picture);
     // A load that is done already.
     static AssetLoad LoadNow(std::string address);
 

@@ -30,11 +30,11 @@ std::shared_ptr<Asset> LoadFont(const std::string& address, std::string) {
 std::shared_ptr<Asset> LoadTexture(const std::string& address, std::string bytes) {
     auto texture = OpenPng(address, std::move(bytes));
     if (!texture || !Display::Instance().IsWatched()) return texture;
-    texture->DecodeAhead();
     if (auto* ahead = PicturesLoadedAhead()) {
+        texture->DecodeAhead();
         ahead->push_back(texture);
     } else {
-        PicturesToSend().push_back(texture);
+        Assets::SendSoon(texture);
     }
     return texture;
 }

@@ -104,6 +104,13 @@ void Texture::ReleasePixels() {
     if (_source || !_alpha.empty()) _pixels = std::vector<Color32>();
 }
 
+void Texture::KeepOnlyTheSource() {
+    if (!_source) return;
+    deviceCopy.reset();
+    _pixels = std::vector<Color32>();
+    _ahead = {};
+}
+
 std::span<std::uint8_t> Texture::EditAlpha(PixelRect area) {
     // Colours made from the alphas before would be stale.
     _pixels = std::vector<Color32>();

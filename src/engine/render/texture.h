@@ -92,6 +92,9 @@ public:
     bool HasChanges() const { return !_changes.IsEmpty(); }
     // For the device: frees the pixels if they can be made again.
     void ReleasePixels();
+    // Keeps no more than what makes the pixels again, if they can be: no copy on the device and no pixels in memory.
+    // What is opaque stays known, and the next draw sends it again.
+    void KeepOnlyTheSource();
     // Starts making the pixels from the source on another thread, so that whoever next needs them finds them made, or
     // waits only for the rest. Nothing happens when they are made already or cannot be made again.
     void DecodeAhead();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,13 +70,17 @@ public:
     Ref<Node> GetTowerObject(int towerIndex) const;
     // Lets go of the copies of the towers that are neither the current one nor among `inView`, and so of their
     // pictures: a floor's atlas is as large as the screen.
-    void KeepTowerObjectsOf(const std::vector<int>& inView);
+    // With `othersAsFiles`, those copies stay, and only their own pictures go, to what their files hold: while the
+    // view runs faster than a design can be made ahead, a tower that comes back needs only its pictures again.
+    void KeepTowerObjectsOf(const std::vector<int>& inView, bool othersAsFiles = false);
     // Whether the tower has a floor template, without building it and loading its pictures.
     bool HasTowerObject(int towerIndex) const;
     // Starts making the tower's floor design over the next frames, for a floor that is about to come into view, so
     // that no frame builds one whole; 0 stops one under way. One at a time, and only of the player's towers. Kept as
-    // `KeepTowerObjectsOf` says, as a design built at once is.
+    // `KeepTowerObjectsOf` says, as a design built at once is. A design kept as files starts decoding its pictures.
     void PrepareTowerObject(int towerIndex);
+    // Whether the tower's design is in being with its pictures, not only as their files.
+    bool HoldsPicturesOf(int towerIndex) const;
     // The tower whose design is being made ahead, or 0.
     int PreparingTower() const { return _preparingTower; }
     // Starts making, over the frames that follow, the designs that the lobby builds as it opens: those of the
@@ -167,6 +172,8 @@ private:
     mutable std::map<int, Ref<Node>> _towerObjDic;
     mutable std::shared_ptr<TemplatePreparation> _preparation;
     mutable int _preparingTower = 0;
+    // The designs whose own pictures `KeepTowerObjectsOf` sent back to their files.
+    mutable std::set<int> _keptAsFiles;
     // By tower, in the order they are made.
     mutable std::vector<std::pair<int, std::shared_ptr<TemplatePreparation>>> _openingPreparations;
 };

@@ -1,9 +1,11 @@
 #include "core/assets/addressable_loader.h"
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/tower/tower_parts.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
@@ -22,6 +24,22 @@ std::string TemplateAddress(const TowerInfoCSVData& tower) {
     return AddressableLoader::GetAssetPath("FloorPrefabs/" + tower.PrefabName, AssetFolder::Prefabs);
 }
 
+// Every picture that a design's skeletons draw from.
+std::set<std::shared_ptr<Texture>> PicturesOf(const Node& design) {
+    std::set<std::shared_ptr<Texture>> pictures;
+    for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
+        if (!spine->Data()) continue;
+        for (const SkeletonPart& part : spine->Data()->Parts()) {
+            for (const SkeletonPart::Look& look : part.looks) {
+                for (const auto& frame : look.frames) {
+                    if (frame && frame->texture) pictures.insert(frame->texture);
+                }
+            }
+        }
+    }
+    return pictures;
+}
+
 } // namespace
 
 // Each tower's floor is built when it is first asked for: every one holds its pictures, and a player sees the floors
@@ -31,6 +49,7 @@ Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
     for (const auto& [index, floor] : std::exchange(_towerObjDic, {})) {
         if (floor) floor->Destroy();
     }
+    _keptAsFiles.clear();
     PrepareTowerObject(0);
     PrepareOpeningTowerObjects();
     loadedComplete();
@@ -38,6 +57,10 @@ Routine TowerManager::LoadSAsyncTowerData(Action<> loadedComplete) {
 
 Ref<Node> TowerManager::GetTowerObject(int towerIndex) const {
     if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) {
+        // Its pictures decode beside the rest of the frame that asked.
+        if (_keptAsFiles.erase(towerIndex)) {
+            for (const auto& picture : PicturesOf(*floor->second)) Assets::SendSoon(picture);
+        }
         return floor->second;
     }
     const Ref<Node> built = BuildTowerObject(towerIndex);
@@ -85,6 +108,13 @@ void TowerManager::PrepareTowerObject(int towerIndex) {
     _preparation.reset();
     _preparingTower = 0;
     if (towerIndex == 0 || !IsInPlayersTower(towerIndex)) return;
+    // A design kept as files decodes those of its pictures that are not on the device while the view comes to it.
+    if (const auto floor = _towerObjDic.find(towerIndex);
+        floor != _towerObjDic.end() && floor->second && _keptAsFiles.contains(towerIndex)) {
+        for (const auto& picture : PicturesOf(*floor->second)) {
+            if (!picture->deviceCopy) picture->DecodeAhead();
+        }
+    }
     if ((_preparation = MakePreparation(towerIndex))) _preparingTower = towerIndex;
 }
 
@@ -131,16 +161,39 @@ void TowerManager::OnFrame() {
     GetTowerObject(_preparingTower);
 }
 
-void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView) {
+void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView, bool othersAsFiles) {
     if (_preparingTower != 0 && std::ranges::find(inView, _preparingTower) == inView.end()) PrepareTowerObject(0);
     std::erase_if(_openingPreparations,
                   [&inView](const auto& entry) { return std::ranges::find(inView, entry.first) == inView.end(); });
+    const auto kept = [&](int index) {
+        return index == CurTowerIndex || std::ranges::find(inView, index) != inView.end();
+    };
+    if (othersAsFiles) {
+        // A picture that a design in view shares, such as the sign every floor shows, stays.
+        std::set<std::shared_ptr<Texture>> shown;
+        for (const auto& [index, floor] : _towerObjDic) {
+            if (floor && kept(index)) shown.merge(PicturesOf(*floor));
+        }
+        for (const auto& [index, floor] : _towerObjDic) {
+            if (!floor || kept(index) || !_keptAsFiles.insert(index).second) continue;
+            for (const auto& picture : PicturesOf(*floor)) {
+                if (!shown.contains(picture)) picture->KeepOnlyTheSource();
+            }
+        }
+        return;
+    }
     std::erase_if(_towerObjDic, [&](const auto& entry) {
         const auto& [index, floor] = entry;
-        if (index == CurTowerIndex || std::ranges::find(inView, index) != inView.end()) return false;
+        if (kept(index)) return false;
+        _keptAsFiles.erase(index);
         if (floor) floor->Destroy();
         return true;
     });
+}
+
+bool TowerManager::HoldsPicturesOf(int towerIndex) const {
+    const auto floor = _towerObjDic.find(towerIndex);
+    return floor != _towerObjDic.end() && floor->second && !_keptAsFiles.contains(towerIndex);
 }
 
 bool TowerManager::IsInPlayersTower(int towerIndex) const {

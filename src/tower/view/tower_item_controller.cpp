@@ -375,6 +375,9 @@ void TowerItemController::ViewFloor(Vec2) {
         const float foot = y - _maskOffset - _baseOffset * float(b);
         const float toNext = moved < 0 ? foot : _baseOffset - foot;
         const int next = moved < 0 ? now.from - 1 : now.to + 1;
+        // Faster than a design can be made ahead, the towers it meets keep theirs while the view runs, with only their
+        // pictures' files: one that comes back needs its pictures again, which decode beside the frame that asks.
+        if (std::abs(moved) * kPrepareFrames > _baseOffset) _isFling = true;
         const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
         _ahead = next >= 0 && next < floors && inTime ? next : -1;
     }
@@ -411,7 +414,7 @@ void TowerItemController::KeepTowers() {
     _aheadKept = _ahead >= 0 && _ahead < std::ssize(_floors) ? _ahead : -1;
     const int ahead = _aheadKept >= 0 ? _floors[_aheadKept].tower : 0;
     if (ahead != 0) kept.push_back(ahead);
-    tower.KeepTowerObjectsOf(kept);
+    tower.KeepTowerObjectsOf(kept, _isFling);
     tower.PrepareTowerObject(ahead);
 }
 
@@ -427,9 +430,10 @@ int TowerItemController::FloorInView() const {
 // has pushed the content into range, and that place is no floor's own.
 void TowerItemController::OnLateFrame() {
     // A view at rest lets the design it made ahead go: what it holds is what it shows.
-    if (_ahead >= 0 && (_restSeconds += Time::UnscaledDelta()) > kRestSeconds &&
+    if ((_ahead >= 0 || _isFling) && (_restSeconds += Time::UnscaledDelta()) > kRestSeconds &&
         !(_scrollRect && _scrollRect->IsDragging())) {
         _ahead = -1;
+        _isFling = false;
         KeepTowers();
     }
     if (!_contentsRect || !_floorParent || !_scrollRect || !_isIntroDone) return;

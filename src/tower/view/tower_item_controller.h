@@ -200,7 +200,8 @@ private:
     // served, one asked for by a command, and every one while an object's copy shows.
     bool KeepsView(int position) const;
     int PositionOf(int toweridx, int flooridx) const;
-    // Lets go of the designs of the towers that no floor in being has, but for the one of the floor ahead.
+    // Lets go of the designs of the towers that no floor in being has, but for the one of the floor ahead; in a fling,
+    // only of their pictures.
     void KeepTowers();
     // The floor nearest the middle of the view.
     int FloorInView() const;
@@ -229,7 +230,10 @@ private:
     static constexpr float kRestSeconds = 2;
     // Frames of the scroll's pace before the next floor comes, below which it is not made ahead.
     static constexpr float kLeadFrames = 2;
+    // Frames that making a design ahead takes; a view that brings floors faster keeps the designs it meets.
+    static constexpr float kPrepareFrames = 8;
     int _ahead = -1, _aheadKept = -1;
+    bool _isFling = false;
     float _lastY = 0, _restSeconds = 0;
     Ref<Node> _preTower;
     std::vector<Ref<Node>> _preTowerList;
