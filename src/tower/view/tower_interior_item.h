@@ -68,8 +68,11 @@ public:
     // The press that becomes a swap, and the views that copies use.
     void OnPointerDown(PointerEvent& eventData) override;
     void OnPointerUp(PointerEvent& eventData) override;
-    // A slot with nothing in it lets a press through to the object it stands in front of.
+    // A slot with nothing in it lets a press through to the object it stands in front of, and so does one under
+    // another's label or sign.
     bool IsRaycastLocationValid(Vec2 screenPosition, const Viewpoint& viewpoint) override;
+    // Its words or its sign are drawn at that point of the world.
+    bool ShowsBadgeAt(Vec2 world) const;
     void OnLongClickEvent();
     void OnCliclEvent();
     void SwapItem(TowerInteriorType type, Action<> complete);

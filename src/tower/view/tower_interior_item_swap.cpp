@@ -1,4 +1,6 @@
 // The slot's side of the style swap, and the views that copies of a slot show.
+#include <algorithm>
+
 #include <boost/describe/enum_to_string.hpp>
 
 #include "core/app/game_manager.h"
@@ -6,12 +8,14 @@
 #include "data/state/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/object_copy.h"
 #include "tower/view/tower_interior_item.h"
+#include "tower/view/tower_item.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/util/spine_utility.h"
 #include "ui/widgets/common_text.h"
@@ -81,8 +85,25 @@ void TowerInteriorItem::OnLongClickEvent() {
     tower.TochItem = {};
 }
 
-bool TowerInteriorItem::IsRaycastLocationValid(Vec2, const Viewpoint&) {
-    return _curInteriorType >= TowerInteriorType::TypeA;
+// Badges kept apart may stand over an object in front of theirs: there they are pressed, not that object.
+bool TowerInteriorItem::IsRaycastLocationValid(Vec2 screenPosition, const Viewpoint& viewpoint) {
+    if (_curInteriorType < TowerInteriorType::TypeA) return false;
+    const Ref<Node> parent = GetNode().Parent();
+    const Ref<TowerItem> floor = parent ? parent->Get<TowerItem>() : Ref<TowerItem>{};
+    if (!floor) return true;
+    const Vec2 at = viewpoint.ScreenToWorld(screenPosition);
+    return std::ranges::none_of(floor->GetTowerInteriorItems(), [&](const Ref<TowerInteriorItem>& other) {
+        return other && other.Get() != this && other->ShowsBadgeAt(at);
+    });
+}
+
+bool TowerInteriorItem::ShowsBadgeAt(Vec2 world) const {
+    if (_remaindTime && _remaindTime->IsActiveAndEnabled() && !_remaindTime->GetText().empty()) {
+        const Node& node = _remaindTime->GetNode();
+        if (node.WorldTransform().Bounds(_remaindTime->DrawnRect()).Contains(world)) return true;
+    }
+    return _stateImg && _stateImg->IsActiveAndEnabled() && _stateImg->GetSprite() &&
+           _stateImg->GetNode().WorldRect().Contains(world);
 }
 
 // A press always lets go of the held slot, also one that the swap sheet overtook.
