@@ -972,15 +972,16 @@ TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBala
 }
 
 // An object bought: through every frame of its tickets' flight the panel says what is saved, the tickets left against
-// the next object's price or, once the last is bought, the floor complete with the next floor's price, and it offers
-// no build for a price of nothing. The top bar's count of tickets says the same: the tickets only leave it.
+// the next object's price or, once the last is bought, the floor almost complete (its last object builds) with the next
+// floor's price, and it offers no build for a price of nothing. The top bar's count of tickets says the same: the
+// tickets only leave it.
 TEST_F(TowerPanel, WhileTheTicketsFlyThePanelAndTheTopBarShowTheTicketsLeftAndWhatComesNext) {
     const Text& tickets = *CommonTopUIPopup::Instance()->CounterOf(GoodsType::Ticket)->_text;
     for (const int order : {5, 6}) {
         ASSERT_NO_FATAL_FAILURE(Buy(order));
         const bool isLast = order == 6;
         const std::string says =
-            isLast ? LanguageUtility::GetDescription("COMPLETED_PARTY")
+            isLast ? LanguageUtility::GetDescription("COMPLETED_PARTY_SOON")
                    : fmt::format("1/{}", TowerInteriorInfoUtility::GetInteriorData(1, order + 1)->Cost);
         const TicketProgressBar& bar = *panel->_ticketProgress;
         bool flew = false;
