@@ -387,6 +387,13 @@ void TowerInteriorItem::ShowTime(int remaining) {
     if (_gauageImg) _gauageImg->SetFillAmount(_batchTime > 0 ? float(remaining) / float(_batchTime) : 0);
 }
 
+bool TowerInteriorItem::WaitsForTap() const {
+    if (_curState == TowerInteriorState::WaitComplete) return true;
+    if (_curState != TowerInteriorState::Wait || _curInteriorType < TowerInteriorType::TypeA) return false;
+    const TowerInteriorInfo* info = Record();
+    return GameData::SecondsSince(ParseOrMin(info ? info->StartTime : std::string())) >= _batchTime;
+}
+
 void TowerInteriorItem::SetTimer() {
     const TowerInteriorInfo* info = Record();
     const DateTime start = ParseOrMin(info ? info->StartTime : std::string());

@@ -117,6 +117,8 @@ public:
     Ref<Image> StateImg() const { return _stateImg; }
     // Whether the build's time has run out, with the slot still waiting for its tap.
     bool HasUntakenBonus() const { return _isReward && !_isGetBonusReward; }
+    // Built, and waiting for the tap that places it; also while its floor is hidden and its timer stands.
+    bool WaitsForTap() const;
     // For copies of the slot, which show without owning its icons, timer or tweens.
     void AsCopy();
     void SetCopyState(TowerInteriorState state);
