@@ -191,6 +191,23 @@ void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView, bool other
     });
 }
 
+void TowerManager::ExpectTowerObject(int towerIndex) {
+    if (towerIndex == _expectedTower) return;
+    // Only a design kept as files has pictures to decode; one that has come into view since sends its own.
+    const auto decodable = [this](int index) -> std::set<std::shared_ptr<Texture>> {
+        const auto floor = _towerObjDic.find(index);
+        if (index == 0 || floor == _towerObjDic.end() || !floor->second || !_keptAsFiles.contains(index)) return {};
+        auto pictures = PicturesOf(*floor->second);
+        std::erase_if(pictures, [](const auto& picture) { return picture->deviceCopy != nullptr; });
+        return pictures;
+    };
+    const auto expected = decodable(towerIndex);
+    for (const auto& picture : decodable(std::exchange(_expectedTower, towerIndex))) {
+        if (!expected.contains(picture)) picture->KeepOnlyTheSource();
+    }
+    for (const auto& picture : expected) Assets::DecodeNext(picture);
+}
+
 bool TowerManager::HoldsPicturesOf(int towerIndex) const {
     const auto floor = _towerObjDic.find(towerIndex);
     return floor != _towerObjDic.end() && floor->second && !_keptAsFiles.contains(towerIndex);
