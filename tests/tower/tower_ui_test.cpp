@@ -26,6 +26,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/buttons/lock_ui.h"
 #include "lobby/lobby_support.h"
@@ -786,6 +787,46 @@ TEST_F(TallTower, AFlingOfAFloorAFrameBuildsEachTowersDesignOnce) {
     std::set<int> shown{tower.CurTowerIndex};
     for (const auto& floor : view()->GetTowerList()) shown.insert(floor->TowerIndex());
     EXPECT_EQ(int(tower.GetNode().ChildCount()), int(shown.size()));
+}
+
+// Every fling after a rest builds again the designs that the rest let go. Their skeletons are parsed once: the
+// designs built again parse no file, and hold their tower's pictures as before.
+TEST_F(TallTower, AFlingAfterARestParsesNoSkeletonAgain) {
+    constexpr int kFloors = 24;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    const auto fling = [&] {
+        for (int step = 0; step < kFloors; ++step) {
+            const int p = kFloors - 1 - step;
+            content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
+            RunFrames(1);
+            ASSERT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
+        }
+        for (int step = 0; step < kFloors; ++step) {
+            content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(step) + 174)});
+            RunFrames(1);
+        }
+        RunSeconds(3);
+    };
+    fling();
+    const int designs = int(tower.GetNode().ChildCount());
+    const int parsed = SkeletonData::FilesParsed();
+    fling();
+    EXPECT_EQ(SkeletonData::FilesParsed() - parsed, 0) << "skeleton files parsed again by the second fling";
+    EXPECT_EQ(int(tower.GetNode().ChildCount()), designs) << "designs held after the rest";
+    int pictures = 0;
+    for (const Node& design : tower.GetNode().Children()) {
+        for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
+            for (const SkeletonPart& part : spine->Data()->Parts()) {
+                for (const auto& look : part.looks) {
+                    ASSERT_EQ(look.frames.size(), look.pictures.size()) << spine->GetNode().Name();
+                    for (const auto& frame : look.frames) pictures += frame && frame->texture;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 // A display that someone watches, whose device takes each picture's pixels as a real one does, and tells which.

@@ -179,6 +179,9 @@ private:
     // The designs whose own pictures `KeepTowerObjectsOf` sent back to their files.
     mutable std::set<int> _keptAsFiles;
     int _expectedTower = 0;
+    // The parsed skeletons of each of the player's towers' designs, without their pictures: a design built again, as
+    // every fling after a rest does, parses none of its files again.
+    mutable std::map<int, std::vector<std::shared_ptr<const SkeletonData>>> _parsedSkeletons;
     // By tower, in the order they are made.
     mutable std::vector<std::pair<int, std::shared_ptr<TemplatePreparation>>> _openingPreparations;
 };

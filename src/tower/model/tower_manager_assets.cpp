@@ -90,7 +90,14 @@ Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
     // One holds all its tower's pictures, and the floor picker and the book ask for every tower's: the others serve
     // their caller in this frame, and go at its end.
     const bool kept = IsInPlayersTower(towerIndex);
-    if (built && kept) _towerObjDic[towerIndex] = built;
+    if (built && kept) {
+        _towerObjDic[towerIndex] = built;
+        auto& parsed = _parsedSkeletons[towerIndex];
+        parsed.clear();
+        for (const auto& spine : built->GetAllInChildren<SkeletonGraphic>(Search::All)) {
+            if (spine->Data()) parsed.push_back(spine->Data()->Parsed());
+        }
+    }
     if (built && !kept) built->Destroy();
     return built;
 }
