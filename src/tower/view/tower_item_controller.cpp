@@ -386,8 +386,9 @@ void TowerItemController::ViewFloor(Vec2) {
         if (std::abs(moved) * kPrepareFrames > _baseOffset) _isFling = true;
         const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
         _ahead = next >= 0 && next < floors && inTime ? next : -1;
+        _next = next >= 0 && next < floors ? next : -1;
     }
-    if (now == _viewed && _ahead == _aheadKept) return;
+    if (now == _viewed && _ahead == _aheadKept) return ExpectNext();
     const auto near = [&now](int p) { return p >= now.from && p <= now.to; };
     std::erase_if(_asked, near);
     // Floors that leave the view give their views back; those that have to keep them are hidden.
@@ -407,6 +408,12 @@ void TowerItemController::ViewFloor(Vec2) {
     }
     _viewed = now;
     KeepTowers();
+    ExpectNext();
+}
+
+void TowerItemController::ExpectNext() {
+    const bool expects = _isFling && _next >= 0 && _next < std::ssize(_floors) && !_floors[_next].node;
+    TowerManager::Instance().ExpectTowerObject(expects ? _floors[_next].tower : 0);
 }
 
 // A tower none of whose floors is in being any more gives its pictures back, unless the scroll is about to bring one:
@@ -441,6 +448,7 @@ void TowerItemController::OnLateFrame() {
         _ahead = -1;
         _isFling = false;
         KeepTowers();
+        ExpectNext();
     }
     if (!_contentsRect || !_floorParent || !_scrollRect || !_isIntroDone) return;
     KeepTopUIClear();

@@ -204,6 +204,8 @@ private:
     // Lets go of the designs of the towers that no floor in being has, but for the one of the floor ahead; in a fling,
     // only of their pictures.
     void KeepTowers();
+    // In a fling, has the tower of the next floor decode the pictures it kept only as files.
+    void ExpectNext();
     // The floor nearest the middle of the view.
     int FloorInView() const;
     // Slides the top group away while the tower meets it, and back once it is clear and no preview holds it away.
@@ -239,7 +241,7 @@ private:
     static constexpr float kLeadFrames = 2;
     // Frames that making a design ahead takes; a view that brings floors faster keeps the designs it meets.
     static constexpr float kPrepareFrames = 8;
-    int _ahead = -1, _aheadKept = -1;
+    int _ahead = -1, _aheadKept = -1, _next = -1;
     bool _isFling = false;
     float _lastY = 0, _restSeconds = 0;
     Ref<Node> _preTower;
