@@ -126,6 +126,35 @@ TEST_F(StageTest, GreyFollowsLaterEditsOfTheTexture) {
     EXPECT_EQ(Draw().Calls()[0].paint.texture->At(0, 0), (Color32{149, 149, 149, 9}));
 }
 
+// A greyed picture of a large page is drawn from a grey copy of its own part, not of the whole page: a locked button
+// would else put a grey form of the whole kit on the device. The part follows later edits of the page.
+TEST_F(StageTest, AGreyPictureOfAPageIsDrawnFromAGreyCopyOfItsPartAlone) {
+    auto page = std::make_shared<Texture>(256, 256, Color32{0, 0, 255, 255});
+    const PixelRect area{16, 32, 40, 20};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) page->Edit()[std::size_t(y) * 256 + x] = {255, 0, 0, 255};
+    }
+    Box(root, "Locked", {40, 20}).Add<Image>(std::make_shared<Sprite>(page, area)).SetGrey(true);
+    const auto drawn = [&] {
+        const DrawList& list = Draw();
+        EXPECT_EQ(list.Calls().size(), 1u);
+        return list.Calls()[0];
+    };
+    const Texture& part = *drawn().paint.texture;
+    EXPECT_LE(part.Width(), area.width + 2);
+    EXPECT_LE(part.Height(), area.height + 2);
+    // Every corner still falls on the picture's own texels, now in the part.
+    const DrawList& list = Draw();
+    for (const int index : list.Indices(list.Calls()[0])) {
+        const Vec2 texel = list.Vertices()[index].uv * Vec2(part.Width(), part.Height());
+        const int x = std::clamp(int(texel.x), 1, part.Width() - 2), y = std::clamp(int(texel.y), 1, part.Height() - 2);
+        EXPECT_EQ(part.At(x, y), (Color32{255, 0, 0, 255}).Grey()) << texel.x << ", " << texel.y;
+    }
+    page->Edit()[std::size_t(area.y) * 256 + area.x] = {0, 255, 0, 255};
+    // The part keeps a texel of the page around the picture, for filtering at its edges.
+    EXPECT_EQ(drawn().paint.texture->At(1, 1), (Color32{0, 255, 0, 255}).Grey());
+}
+
 TEST_F(StageTest, FillsShowTheRightPart) {
     using enum Image::Fill;
     const struct {
