@@ -172,6 +172,15 @@ void BadgeSpacing::OnLateFrame() {
             taken.emplace_back((toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get());
         }
     }
+    // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
+    constexpr std::ptrdiff_t kCompactFrom = 4;
+    const auto waiting = [](const Ref<TowerInteriorItem>& slot) {
+        return slot && slot->CurState() == TowerInteriorState::WaitComplete;
+    };
+    const bool compact = std::ranges::count_if(slots, waiting) >= kCompactFrom;
+    for (const auto& slot : slots) {
+        if (slot) slot->SetCompactLabel(compact && waiting(slot));
+    }
     std::vector<Rect> placed;
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
