@@ -149,6 +149,12 @@ std::optional<float> BadgeSpacing::ShortOfSight() const {
     return most;
 }
 
+Rect BadgeSpacing::MarkInWorld(SkeletonGraphic& mark) const {
+    Rect local = Around(mark.GetNode().LocalRect(), mark.MeshBounds());
+    if (const auto reach = _reach.find(&mark.GetNode()); reach != _reach.end()) local = Around(local, reach->second);
+    return mark.GetNode().WorldTransform().Bounds(local);
+}
+
 Rect BadgeSpacing::RoomInWorld() const {
     if (!room) return {};
     return room->WorldTransform().Bounds(room->LocalRect());
