@@ -149,6 +149,12 @@ std::optional<float> BadgeSpacing::ShortOfSight() const {
     return most;
 }
 
+Rect BadgeSpacing::MarkInWorld(SkeletonGraphic& mark) const {
+    Rect local = Around(mark.GetNode().LocalRect(), mark.MeshBounds());
+    if (const auto reach = _reach.find(&mark.GetNode()); reach != _reach.end()) local = Around(local, reach->second);
+    return mark.GetNode().WorldTransform().Bounds(local);
+}
+
 Rect BadgeSpacing::RoomInWorld() const {
     if (!room) return {};
     return room->WorldTransform().Bounds(room->LocalRect());
@@ -171,6 +177,15 @@ void BadgeSpacing::OnLateFrame() {
         if (const Ref<Node> touch = slot->GetNode().Find("HangingTouch"); touch && touch->IsActive()) {
             taken.emplace_back((toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get());
         }
+    }
+    // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
+    constexpr std::ptrdiff_t kCompactFrom = 4;
+    const auto waiting = [](const Ref<TowerInteriorItem>& slot) {
+        return slot && slot->CurState() == TowerInteriorState::WaitComplete;
+    };
+    const bool compact = std::ranges::count_if(slots, waiting) >= kCompactFrom;
+    for (const auto& slot : slots) {
+        if (slot) slot->SetCompactLabel(compact && waiting(slot));
     }
     std::vector<Rect> placed;
     bool moved = false;

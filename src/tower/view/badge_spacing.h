@@ -6,6 +6,10 @@
 
 #include "core/app/common_behaviour.h"
 
+namespace engine {
+class SkeletonGraphic;
+} // namespace engine
+
 namespace KVRT {
 
 class TowerInteriorItem;
@@ -35,6 +39,8 @@ public:
     // its tap to stand above the bottom panel; below zero, what it could give up. None while no such words wait, the
     // panel is away, or the room's top lies below the panel's foot, off the screen.
     std::optional<float> ShortOfSight() const;
+    // Where a mark of one of its objects is drawn, with the most that its jump has reached.
+    Rect MarkInWorld(SkeletonGraphic& mark) const;
 
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place
     Ref<Node> room;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,8 @@ public:
     void PlaceMarks();
     // The recipe's and the bonus's marks over the state badge, while they show.
     std::vector<Ref<SkeletonGraphic>> ShownMarks() const;
+    // Its words on lines no wider than its longest word, beside its sign, for a room where many wait for a tap.
+    void SetCompactLabel(bool compact);
 
     void OnDestroy() override;
 
@@ -134,6 +137,9 @@ public:
     Ref<Image> _stateImg, _gauageImg;
     Ref<Node> _timerObj, _clockRt;
     Ref<CommonText> _remaindTime;
+    // The words' own box, and the words that the narrow one was measured for.
+    std::optional<std::pair<Vec2, Vec2>> _labelPlace;
+    std::string _compactFor;
     TowerInteriorSpineInfo _defaultInfo;
     std::vector<TowerInteriorSpineInfo> _spineInfoList;
     std::string _defaultSkin = "default";

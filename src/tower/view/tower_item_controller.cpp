@@ -481,6 +481,8 @@ void TowerItemController::LeaveRest() {
 void TowerItemController::RiseForWaitingLabels() {
     constexpr float kMostRise = 320, kSeconds = 0.3f;
     if (!_restY || _lifted != 0 || _scrollRect->IsDragging() || !_toFloor.IsDone()) return;
+    // A lesson points at what it shows where it stands.
+    if (TutorialManager::AnyTutorialPlaying()) return;
     const auto panel = TowerUI::Instance();
     if (!panel || !panel->_progressUI || !panel->_progressUI->IsAppear() || panel->_progressUI->IsAction()) return;
     const Ref<Node> units = _contentsRect->Parent();
