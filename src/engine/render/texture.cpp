@@ -321,9 +321,11 @@ Texture& Texture::Grey() {
 }
 
 Texture* Texture::GreyPart(PixelRect area) {
-    // So many parts of one texture are a skeleton's or a changing mesh's, for which the whole serves better.
+    // Parts that together reach half of the texture are a skeleton's or a changing mesh's, for which the whole serves
+    // better; so are very many.
     constexpr std::size_t kMostParts = 16;
-    if (_colorless || std::size_t(area.width) * area.height * 2 > std::size_t(_width) * _height) return nullptr;
+    const auto size = [](PixelRect rect) { return std::size_t(rect.width) * rect.height; };
+    if (_colorless || size(area) * 2 > size({0, 0, _width, _height})) return nullptr;
     if (std::exchange(_greyPartsStale, false)) {
         for (auto& [cut, part] : _greyParts) {
             std::ranges::transform(Crop(Pixels(), _width, cut), part->Edit().begin(), &Color32::Grey);
@@ -331,7 +333,9 @@ Texture* Texture::GreyPart(PixelRect area) {
     }
     const auto found = std::ranges::find(_greyParts, area, &decltype(_greyParts)::value_type::first);
     if (found != _greyParts.end()) return found->second.get();
-    if (_greyParts.size() >= kMostParts) return nullptr;
+    std::size_t made = size(area);
+    for (const auto& [cut, part] : _greyParts) made += size(cut);
+    if (_greyParts.size() >= kMostParts || made * 2 > size({0, 0, _width, _height})) return nullptr;
     std::unique_ptr<Texture> part;
     if (_source) {
         // Made again whenever the device wants it, so the device may let it go when it is not drawn.

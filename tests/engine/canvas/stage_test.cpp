@@ -134,7 +134,8 @@ TEST_F(StageTest, AGreyPictureOfAPageIsDrawnFromAGreyCopyOfItsPartAlone) {
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x) page->Edit()[std::size_t(y) * 256 + x] = {255, 0, 0, 255};
     }
-    Box(root, "Locked", {40, 20}).Add<Image>(std::make_shared<Sprite>(page, area)).SetGrey(true);
+    Image& image = Box(root, "Locked", {40, 20}).Add<Image>(std::make_shared<Sprite>(page, area));
+    image.SetGrey(true);
     const auto drawn = [&] {
         const DrawList& list = Draw();
         EXPECT_EQ(list.Calls().size(), 1u);
@@ -153,6 +154,16 @@ TEST_F(StageTest, AGreyPictureOfAPageIsDrawnFromAGreyCopyOfItsPartAlone) {
     page->Edit()[std::size_t(area.y) * 256 + area.x] = {0, 255, 0, 255};
     // The part keeps a texel of the page around the picture, for filtering at its edges.
     EXPECT_EQ(drawn().paint.texture->At(1, 1), (Color32{0, 255, 0, 255}).Grey());
+
+    // Most of the page, or parts that together come to half of it, are drawn from the whole page's grey form.
+    const struct {
+        PixelRect area;
+        bool whole;
+    } cases[] = {{{0, 0, 256, 200}, true}, {{0, 0, 256, 100}, false}, {{0, 128, 256, 100}, true}};
+    for (const auto& [part, whole] : cases) {
+        image.SetSprite(std::make_shared<Sprite>(page, part));
+        EXPECT_EQ(drawn().paint.texture == &page->Grey(), whole) << part.y << " " << part.height;
+    }
 }
 
 TEST_F(StageTest, FillsShowTheRightPart) {
