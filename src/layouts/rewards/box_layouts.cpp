@@ -82,15 +82,15 @@ void BuildGiftBox(Node& root) {
     ForTutorial(key.node);
     popup._collectButtons = {key.button};
     popup._goldKeyLabel = key.amount;
-    const auto vip = [&](std::string name, Color crown) {
+    const auto vip = [&](std::string name) {
         // Alone in the row: a VIP has no key to pay and no video to choose.
         const auto button = Button(buttons, std::move(name), "GIFTBOX_OPEN_VIP", Tone::Sun, At({0, 0}, {268, 104}),
                                    Bind(popup, &GiftBoxPopupUI::OnClickConfirm));
-        Picture(button.face, "Crown", "Icons/crown", At(Align::Top, {0, 6}, {44, 44}), crown);
+        Picture(button.face, "Crown", "Icons/crown", At(Align::Top, {0, 6}, {44, 44}));
         return Ref(button.button);
     };
-    popup._collectVipButton = vip("OpenByVip", kWhite);
-    popup._collectVipSubButton = vip("OpenByVipSub", kSky);
+    popup._collectVipButton = vip("OpenByVip");
+    popup._collectVipSubButton = vip("OpenByVipSub");
     const auto video =
         Button(buttons, "OpenByVideo", "GIFTBOX_OPEN_AD", Tone::Sky, At(Align::Right, {-134, 0}, {268, 104}),
                Bind(popup, &GiftBoxPopupUI::OnBonusBoxAdClick), "Kit/video");

@@ -22,7 +22,7 @@ std::vector<BonusRewardInfo> RewardChips(NodeArg parent, std::string name, Place
 
 AdSigns AddAdSigns(Node& face, Place place) {
     return {Picture(face, "Video", "Kit/video", place).GetNode(), Picture(face, "Vip", "Icons/crown", place).GetNode(),
-            Picture(face, "VipSub", "Icons/crown", place, kSky).GetNode()};
+            Picture(face, "VipSub", "Icons/crown", place).GetNode()};
 }
 
 } // namespace KVRT::rewards_layout
