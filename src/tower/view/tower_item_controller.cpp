@@ -386,8 +386,9 @@ void TowerItemController::ViewFloor(Vec2) {
         if (std::abs(moved) * kPrepareFrames > _baseOffset) _isFling = true;
         const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
         _ahead = next >= 0 && next < floors && inTime ? next : -1;
-        // Its pictures are decoded only once it is a frame or two away: a fling that slows down may never bring it.
-        _next = next >= 0 && next < floors && toNext <= kLeadFrames * std::abs(moved) ? next : -1;
+        // Its pictures are decoded only once the next frame brings it: a fling that slows down may never, and their
+        // pixels would stand beside a design that it builds meanwhile.
+        _next = next >= 0 && next < floors && toNext <= std::abs(moved) ? next : -1;
     }
     if (now == _viewed && _ahead == _aheadKept) return ExpectNext();
     const auto near = [&now](int p) { return p >= now.from && p <= now.to; };
