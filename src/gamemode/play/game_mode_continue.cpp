@@ -1,5 +1,6 @@
 // A song that has stopped, and the ways in which it can go on.
 
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "gamemode/display/in_game_play_ui_manager.h"
 #include "gamemode/display/note_line_manager.h"
@@ -18,6 +19,8 @@ using NoteStateType = GuitarNoteBase::NoteStateType;
 constexpr float kShowDroppedNoteSeconds = 1;
 constexpr float kLingerSeconds = 1.5f; // on the stopped field, before a popup covers it
 constexpr float kContinueDelay = 0.2f, kRestAfterRewind = 0.1f;
+// Frame times are sums of floats, as a timed wait allows for.
+constexpr double kTimeSlack = 1e-5;
 
 bool IsScreenTouched() {
     return std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0;
@@ -85,13 +88,20 @@ Routine GameModeManager::_GuitarGameContinue(bool isAngelWing) {
         .Ease(_settings->ReverseTweenType());
     if (isFirstPlay && _ftueTryAgainPopup) _ftueTryAgainPopup->Open(_gameEndType == GameEndType::JudgeMentOut);
     SetCurrentTime(resumeTime);
-    co_await Wait::Seconds(_settings->ReverseTweenTime() + kRestAfterRewind);
+    // A tap on the card as it comes is the player's answer to it: kept, and taken once the notes stand again.
+    bool tappedDuringRewind = false;
+    const double rewound = Time::Now() + _settings->ReverseTweenTime() + kRestAfterRewind;
+    co_await Wait::Until([&] {
+        tappedDuringRewind = tappedDuringRewind || (isFirstPlay && IsScreenTouched());
+        return Time::Now() + kTimeSlack >= rewound;
+    });
 
     if (isFirstPlay) {
         _isWaitingForRetry = true;
-        if (_ftueTryAgainPopup) _ftueTryAgainPopup->AwaitTap();
-        co_await Wait::Until(
-            [this] { return IsScreenTouched() || (_ftueTryAgainPopup && !_ftueTryAgainPopup->IsOpen()); });
+        if (_ftueTryAgainPopup && !tappedDuringRewind) _ftueTryAgainPopup->AwaitTap();
+        co_await Wait::Until([&] {
+            return tappedDuringRewind || IsScreenTouched() || (_ftueTryAgainPopup && !_ftueTryAgainPopup->IsOpen());
+        });
         _isWaitingForRetry = false;
         if (_ftueTryAgainPopup && _ftueTryAgainPopup->IsOpen()) _ftueTryAgainPopup->Close();
     }

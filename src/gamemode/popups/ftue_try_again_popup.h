@@ -15,7 +15,7 @@ public:
     static constexpr auto kAddress = "AssetBundle/Dynamic/Prefabs/UI/FtueTryAgainPopup.prefab";
     // Its advice names what went wrong: a tile let pass, or a touch beside the tiles.
     void Open(bool tilePassed = false);
-    // "Tap to try again" shows only once a tap does it: during the rewind a tap is not taken.
+    // "Tap to try again" shows once the rewind has ended; a tap during the rewind goes on when it ends, unprompted.
     void AwaitTap() { _prompt->SetActive(true); }
     void Close();
     // The back key closes it as a tap does, and the song goes on as after the tap.

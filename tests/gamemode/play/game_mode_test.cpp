@@ -264,6 +264,16 @@ TEST_F(NotePlay, AFirstTimePlayerRetriesFreeUntilTheFirstClear) {
     AwaitResult();
 }
 
+TEST_F(NotePlay, AFirstTimePlayersTapOnTheComingTryAgainCardIsTakenOnceTheSongHasRewound) {
+    Player().TutorialInfo.Clear();
+    Begin({Note(0, 1), Note(1, 2)});
+    ASSERT_TRUE(RunUntil([] { return FindShown("FtueTryAgainPopup") != nullptr; }));
+    TapAt({360, 640});
+    EXPECT_FALSE(Song().IsWaitingForRetry()) << "still rewinding";
+    AwaitPlaying();
+    EXPECT_FALSE(FindShown("FtueTryAgainPopup/Panel/Prompt")) << "asked for a tap it had already taken";
+}
+
 TEST_F(NotePlay, ComingBackPausesAndGivesANearNoteItsRunUp) {
     const auto leaveAndReturn = [] {
         Application::SetPaused(true);
