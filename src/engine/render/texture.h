@@ -103,6 +103,8 @@ public:
     void DecodeAhead();
     // Whether the pixels are at hand without waiting.
     bool IsDecoded() const;
+    // Whether they are at hand or being made.
+    bool IsDecodeBegun() const { return !_pixels.empty() || _ahead.valid(); }
     std::unique_ptr<DeviceCopy> deviceCopy;
 
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/color_gradient.h"
+#include "engine/canvas/event_system.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -60,6 +61,28 @@ TEST_F(StageTest, SortsByLayerThenOrderThenDepthThenHierarchy) {
     WorldSprite("body", SortingLayer::Top, 1, group);
 
     EXPECT_THAT(DrawingOrder(), ElementsAre("sky", "body", "face", "first", "second", "far", "near", "raised", "top"));
+}
+
+// A label of an object at the back stands over an object in front: it comes after the whole room, in the drawing and
+// for touches, and stays where it stood among its own.
+TEST_F(StageTest, ANodeInFrontComesAfterTheRestOfItsAncestor) {
+    Node& room = Box(root, "Room", {400, 400});
+    Node& back = Box(room, "Back", {200, 200});
+    Panel(back, "BackObject", {200, 200});
+    Node& label = Panel(back, "Label", {100, 40});
+    label.Add<InFront>(2);
+    Panel(label, "Sign", {20, 20});
+    Panel(back, "BackShadow", {50, 50});
+    Node& front = Box(room, "Front", {200, 200});
+    Node& frontObject = Panel(front, "FrontObject", {200, 200});
+    Panel(root, "Panel", {400, 100}, {0, -300});
+
+    EXPECT_THAT(DrawingOrder(), ElementsAre("BackObject", "BackShadow", "FrontObject", "Label", "Sign", "Panel"));
+    EXPECT_EQ(EventSystem::Raycast(OnScreen({40, 0})).Get(), &label);
+    EXPECT_EQ(EventSystem::Raycast(OnScreen({0, 60})).Get(), &frontObject);
+
+    label.Get<InFront>()->SetEnabled(false);
+    EXPECT_THAT(DrawingOrder(), ElementsAre("BackObject", "Label", "Sign", "BackShadow", "FrontObject", "Panel"));
 }
 
 TEST_F(StageTest, BatchesAcrossRowsButNeverThroughAnOverlap) {
