@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/assets/assets.h"
@@ -30,6 +31,18 @@ bool paused = false;
 constexpr double kGiveBackAfterSeconds = 1;
 std::string sceneSeen;
 std::optional<double> giveBackAt;
+// Within a scene too a burst is freed (a song's first pictures sent and their pixels dropped, a screen gone), and held
+// free it stood as the highest reading of a song's first minute: once this much has gone since the heap was last at
+// its highest, it goes back at the next look, one a second.
+constexpr std::size_t kGiveBackFreed = 8 << 20;
+constexpr double kHeapLookSeconds = 1;
+std::size_t heapHighest = 0;
+double heapLookedAt = 0;
+
+void GiveBack() {
+    SystemInfo::GiveBackFreeMemory();
+    heapHighest = SystemInfo::HeapInUse();
+}
 
 void GiveBackAfterSceneChange() {
     const double now = Clock::Seconds();
@@ -39,8 +52,13 @@ void GiveBackAfterSceneChange() {
     }
     if (giveBackAt && now >= *giveBackAt) {
         giveBackAt.reset();
-        SystemInfo::GiveBackFreeMemory();
+        GiveBack();
     }
+    if (now < heapLookedAt + kHeapLookSeconds && now >= heapLookedAt) return;
+    heapLookedAt = now;
+    const std::size_t inUse = SystemInfo::HeapInUse();
+    heapHighest = std::max(heapHighest, inUse);
+    if (heapHighest - inUse >= kGiveBackFreed) GiveBack();
 }
 
 void SendTouch(const Touch& touch) {

@@ -1,6 +1,8 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <thread>
 
 #include <sys/resource.h>
@@ -88,6 +90,38 @@ TEST_F(SdlDevice, ACaptureGivesBackTheMemoryOfTheTexturesItDrew) {
         image.SetSprite(nullptr);
     }
     EXPECT_LT(double(SystemInfo::HeapInUse()) - double(before), 4 << 20);
+}
+
+// Resident anonymous memory, in bytes.
+std::size_t ResidentAnonymous() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stoul(line.substr(8)) * 1024;
+    }
+    return 0;
+}
+
+// Memory freed in a burst within a scene, such as a song's first pictures sent to the device and their pixels dropped,
+// goes back to the system within a second or two, and not only at the next scene change.
+TEST_F(SdlDevice, MemoryFreedInABurstGoesBackWithinTheScene) {
+    if (!WarmRoom::Works()) GTEST_SKIP() << "the sanitizers' allocator keeps what it frees as it likes";
+    const auto run = [](double seconds) {
+        for (double ran = 0; ran < seconds; ran += Application::kStep) Application::Step();
+    };
+    run(2);
+    const std::size_t before = ResidentAnonymous();
+    constexpr std::size_t kBlock = 64 * 1024, kBlocks = 256; // 16 MB in blocks that the heap itself holds
+    // Each with a small block after it that stays, so that the heap cannot simply shrink when they go.
+    std::vector<std::unique_ptr<char[]>> burst, kept;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        burst.emplace_back(new char[kBlock]);
+        std::memset(burst.back().get(), 1, kBlock);
+        kept.emplace_back(new char[64]);
+    }
+    run(1.5);
+    burst.clear();
+    run(2.5);
+    EXPECT_LT(double(ResidentAnonymous()) - double(before), 4 << 20);
 }
 
 // The glyphs of text are held as their alphas alone, a byte a pixel, also once they are drawn, and draw in the text's
