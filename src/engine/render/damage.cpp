@@ -15,9 +15,9 @@ constexpr float kBleed = 2;
 // Damage is gathered in squares of this side, so that what changes in many small places is drawn in few rectangles.
 constexpr int kSquare = 8;
 constexpr int kSquaresPerCell = int(DrawList::kCell) / kSquare;
-// Each rectangle is a pass over the calls that reach it, which costs a software rasteriser about what drawing this
-// many more pixels does: two rectangles become one while joining them adds fewer. Runs of squares beyond the first
-// count are taken two by two before they are joined.
+// Each rectangle has the triangles that cross its edges cut and its bare ground filled, and leaves seams where
+// triangles are cut: two rectangles become one while joining them adds fewer pixels than this. Runs of squares beyond
+// the first count are taken two by two before they are joined.
 constexpr float kPassPixels = 32 * 32;
 constexpr size_t kMostAreas = 32, kMostRuns = 96;
 constexpr float kMostShare = 0.6f;
@@ -72,7 +72,7 @@ public:
 
     // The marked squares as a few rectangles, in window pixels: runs along each row, and runs alike in rows one above
     // another as one, with the squares' side doubled while there are very many; then the two whose joining adds
-    // least become one, while that costs less than a pass or too many are left.
+    // least become one, while that costs less than a rectangle or too many are left.
     std::vector<Rect> Areas() const {
         std::vector<Rect> areas;
         for (int scale = 1;; scale *= 2) {

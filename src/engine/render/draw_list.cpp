@@ -46,6 +46,7 @@ DrawList::DrawList() {
     _calls.reserve(2 * kBatchRoom);
     _blended.reserve(kIndexRoom);
     _blendedBoxes.reserve(kIndexRoom / 3);
+    _callBoxes.reserve(kIndexRoom / 3);
 }
 
 void DrawList::Begin(Color background, Vec2 size) {
@@ -57,6 +58,7 @@ void DrawList::Begin(Color background, Vec2 size) {
     _pieces.clear();
     _batches.clear();
     _calls.clear();
+    _callBoxes.clear();
 }
 
 void DrawList::Add(const Mesh& mesh, const Placement& placement) {
@@ -192,9 +194,14 @@ void DrawList::AddReaching(const DrawCall& call, const Rect& area, std::vector<i
         out.insert(out.end(), indices.begin(), indices.end());
         return;
     }
+    if (_callBoxes.empty()) {
+        for (std::size_t i = 0; i + 2 < _indices.size(); i += 3)
+            _callBoxes.push_back(BoxOf(std::span(_indices).subspan(i, 3)));
+    }
+    const Box* boxes = &_callBoxes[std::size_t(call.firstIndex) / 3];
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const auto corners = indices.subspan(i, 3);
-        if (within.Overlaps(BoxOf(corners))) out.insert(out.end(), corners.begin(), corners.end());
+        if (within.Overlaps(boxes[i / 3]))
+            out.insert(out.end(), indices.begin() + std::ptrdiff_t(i), indices.begin() + std::ptrdiff_t(i + 3));
     }
 }
 

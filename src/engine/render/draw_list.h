@@ -142,6 +142,9 @@ private:
     // A batch's triangles that are blended, and where each lies.
     std::vector<int> _blended;
     std::vector<Box> _blendedBoxes;
+    // Around each triangle of the calls, made at the first `AddReaching` of a frame: a frame drawn again in many
+    // areas asks of each triangle once for each area.
+    mutable std::vector<Box> _callBoxes;
 };
 
 // The pixels that drawing `list` paints, the background's fill included, inside `areas` if any are given: every layer

@@ -196,5 +196,49 @@ TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
     SDL_FreeSurface(surface);
 }
 
+// Changes all over a frame are drawn again in many places with each of the list's calls given once, cut to those
+// places: a call for each place had the renderer set every call up again for each, several times what the pixels
+// saved were worth. Under a translucent haze, the pieces of a triangle cut on both sides of a border meet without a
+// seam, and the frame looks as the whole one does.
+TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<Node*> changing;
+    const auto sprite = NewSprite();
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {12, 12},
+                              {-315 + 90.f * float(column), -550 + 100.f * float(row)});
+            dot.Get<Image>()->SetSprite(sprite);
+            if ((row + column) % 3 == 0) changing.push_back(&dot);
+        }
+    }
+    Panel(root, "Haze", {720, 1280}).Get<Image>()->SetColor(Color::Hex(0xFFF8EC, 0.5f));
+    for (const bool inACopy : {false, true}) {
+        SCOPED_TRACE(inACopy);
+        SdlRenderDevice device(renderer, inACopy);
+        device.Draw(Draw());
+        const DrawList before = Draw();
+        for (Node* dot : changing) dot->Get<Image>()->SetColor(Color::Hex(inACopy ? 0x3DD6B0 : 0xFF6B6B));
+        const DrawList& now = Draw();
+        const Damage damage = FindDamage(before, now, Screen::Size());
+        ASSERT_FALSE(damage.whole);
+        EXPECT_GE(damage.areas.size(), 8u);
+        EXPECT_TRUE(device.Draw(now));
+        EXPECT_LE(device.LastCalls(), int(now.Calls().size())) << damage.areas.size() << " areas";
+        const auto partly = device.ReadPixels();
+
+        device.Invalidate();
+        EXPECT_TRUE(device.Draw(Draw()));
+        const auto whole = device.ReadPixels();
+        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
+                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 } // namespace engine

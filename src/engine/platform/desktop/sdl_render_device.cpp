@@ -191,52 +191,97 @@ void SdlRenderDevice::Sample(Texture::DeviceCopy& copy, bool nearest) {
     sdl.nearest = nearest;
 }
 
-// The list's background and calls, within `clip` of the current target if given. Within a clip only the calls and
-// triangles that reach it are given, since the rasteriser sets up every triangle that it is given.
-void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
-    SDL_RenderSetClipRect(_renderer, clip);
-    SetDrawColor(list.Background());
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    const Rect within = clip ? Rect{float(clip->x), float(clip->y), float(clip->w), float(clip->h)} : Rect{};
-    _bare.clear();
-    for (const Rect& r : list.Bare()) {
-        if (!clip || r.Overlaps(within)) _bare.push_back({r.x, r.y, r.width, r.height});
-    }
-    SDL_RenderFillRectsF(_renderer, _bare.data(), int(_bare.size()));
+void SdlRenderDevice::Ready(const DrawList& list) {
     const auto vertices = list.Vertices();
+    _sent.clear();
     for (const DrawCall& call : list.Calls()) {
-        _reaching.clear();
-        if (clip) {
-            list.AddReaching(call, within, _reaching);
-        } else {
-            const auto indices = list.Indices(call);
-            _reaching.assign(indices.begin(), indices.end());
-        }
-        if (_reaching.empty()) continue;
-        SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
+        Texture* source = call.paint.texture;
+        SDL_Texture* texture = source ? Uploaded(*source) : nullptr;
+        // Decided on all of the call's triangles, so that each area samples as the whole frame would, and no texture
+        // changes its sampling between areas, which would flush the renderer's queue each time.
+        bool nearest = texture != nullptr;
         if (texture) {
-            const Vec2 size(call.paint.texture->Width(), call.paint.texture->Height());
-            bool nearest = true;
-            for (size_t i = 0; nearest && i + 2 < _reaching.size(); i += 3) {
-                nearest =
-                    TexelForPixel(vertices[_reaching[i]], vertices[_reaching[i + 1]], vertices[_reaching[i + 2]], size);
+            const Vec2 size(source->Width(), source->Height());
+            const auto indices = list.Indices(call);
+            for (size_t i = 0; nearest && i + 2 < indices.size(); i += 3) {
+                nearest = TexelForPixel(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], size);
             }
-            Sample(*call.paint.texture->deviceCopy, nearest);
         }
         const auto blend = call.opaque                               ? SDL_BLENDMODE_NONE
                            : call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                                                      : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
-
-        // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
-        const auto [first, last] = std::ranges::minmax(_reaching);
-        for (int& index : _reaching) index -= first;
-        const Vertex& start = vertices[first];
-        SDL_RenderGeometryRaw(_renderer, texture, &start.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
-                              sizeof(Vertex), last - first + 1, _reaching.data(), int(_reaching.size()), sizeof(int));
+        _sent.push_back({texture, blend, nearest});
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+// The list's background and calls, all of them or only within `areas` of the current target; `Ready` comes first.
+// Each call is made once, however many areas it reaches, with its triangles cut to those areas on the processor: the
+// renderer sets up every call that it is given, which cost many times what cutting does when each area was a call of
+// its own under a scissor. Triangles that reach no area are not given, since it sets up every triangle too.
+void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
+    SetDrawColor(list.Background());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    _clips.clear();
+    for (const Rect& area : areas) _clips.push_back(Rect::Between(glm::floor(area.Min()), glm::ceil(area.Max())));
+    _bare.clear();
+    for (const Rect& bare : list.Bare()) {
+        if (areas.empty()) _bare.push_back({bare.x, bare.y, bare.width, bare.height});
+        for (const Rect& clip : _clips) {
+            if (const Rect in = bare.Intersection(clip); !in.IsEmpty())
+                _bare.push_back({in.x, in.y, in.width, in.height});
+        }
+    }
+    SDL_RenderFillRectsF(_renderer, _bare.data(), int(_bare.size()));
+    const auto vertices = list.Vertices();
+    const auto calls = list.Calls();
+    for (std::size_t each = 0; each < calls.size(); ++each) {
+        const DrawCall& call = calls[each];
+        const Sent& sent = _sent[each];
+        const auto ready = [&] {
+            if (sent.texture) {
+                Sample(*call.paint.texture->deviceCopy, sent.nearest);
+                SDL_SetTextureBlendMode(sent.texture, sent.blend);
+            } else {
+                SDL_SetRenderDrawBlendMode(_renderer, sent.blend);
+            }
+        };
+        if (areas.empty()) {
+            // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
+            const auto indices = list.Indices(call);
+            if (indices.empty()) continue;
+            const auto [first, last] = std::ranges::minmax(indices);
+            _reaching.clear();
+            for (const int index : indices) _reaching.push_back(index - first);
+            ready();
+            const Vertex& start = vertices[first];
+            ++_calls;
+            SDL_RenderGeometryRaw(_renderer, sent.texture, &start.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
+                                  sizeof(Vertex), last - first + 1, _reaching.data(), int(_reaching.size()),
+                                  sizeof(int));
+            continue;
+        }
+        _cut.clear();
+        for (const Rect& clip : _clips) {
+            _reaching.clear();
+            list.AddReaching(call, clip, _reaching);
+            for (std::size_t i = 0; i + 2 < _reaching.size(); i += 3) {
+                const ClippedTriangle piece(vertices[_reaching[i]], vertices[_reaching[i + 1]],
+                                            vertices[_reaching[i + 2]], clip);
+                const auto corners = piece.Corners();
+                for (std::size_t k = 2; k < corners.size(); ++k) {
+                    _cut.insert(_cut.end(), {corners[0], corners[k - 1], corners[k]});
+                }
+            }
+        }
+        if (_cut.empty()) continue;
+        ready();
+        const Vertex& start = _cut.front();
+        ++_calls;
+        SDL_RenderGeometryRaw(_renderer, sent.texture, &start.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
+                              sizeof(Vertex), int(_cut.size()), nullptr, 0, 0);
+    }
 }
 
 // A copy of the screen's area that can be drawn into; false when the renderer cannot keep one.
@@ -277,15 +322,6 @@ bool SdlRenderDevice::KeepsItsPicture() {
     return true;
 }
 
-void SdlRenderDevice::FillEach(const DrawList& list, std::span<const Rect> areas) {
-    for (const Rect& part : areas) {
-        const SDL_Rect clip{int(std::floor(part.x)), int(std::floor(part.y)),
-                            int(std::ceil(part.x + part.width)) - int(std::floor(part.x)),
-                            int(std::ceil(part.y + part.height)) - int(std::floor(part.y))};
-        Fill(list, &clip);
-    }
-}
-
 bool SdlRenderDevice::Draw(const DrawList& list) {
     LetUnusedSparesGo(list);
     DestroyDiscarded();
@@ -304,6 +340,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     _stale = false;
     _paintedHow = Painted::Nothing;
     _paintedBase = _redrawn = 0;
+    _calls = 0;
     if (damage.IsNone()) return false;
 
     const bool surrounded = area.x > 0 || area.y > 0;
@@ -314,13 +351,15 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         SDL_RenderSetViewport(_renderer, &area);
     };
     for (const Rect& part : damage.areas) _redrawn += double(part.width) * part.height;
-    if (damage.whole || (!*_keepsPicture && !KeepReady(area))) {
+    const bool whole = damage.whole || (!*_keepsPicture && !KeepReady(area));
+    Ready(list);
+    if (whole) {
         _keptValid = false;
         _paintedHow = Painted::Whole;
         _redrawn = double(area.w) * area.h;
         SDL_RenderSetViewport(_renderer, &area);
         if (surrounded) surround();
-        Fill(list, nullptr);
+        Fill(list, {});
         return true;
     }
     if (*_keepsPicture) {
@@ -328,7 +367,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         _paintedHow = Painted::Areas;
         _paintedAreas = damage.areas;
         SDL_RenderSetViewport(_renderer, &area);
-        FillEach(list, damage.areas);
+        Fill(list, damage.areas);
         return true;
     }
 
@@ -336,12 +375,12 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     SDL_RenderSetViewport(_renderer, nullptr);
     _paintedBase = double(area.w) * area.h;
     if (!_keptValid) {
-        Fill(list, nullptr);
+        Fill(list, {});
         _paintedHow = Painted::Whole;
     } else {
         _paintedHow = Painted::Areas;
         _paintedAreas = damage.areas;
-        FillEach(list, damage.areas);
+        Fill(list, damage.areas);
     }
     _keptValid = true;
     SDL_SetRenderTarget(_renderer, nullptr);
