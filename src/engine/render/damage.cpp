@@ -38,9 +38,16 @@ bool IsNew(const Paint& paint) {
 class Marks {
 public:
     Marks(Vec2 size)
-        : _columns(int(std::ceil(size.x / kSquare))), _rows(int(std::ceil(size.y / kSquare))), _size(size) {
+        : _columns(int(std::ceil(size.x / kSquare))),
+          _rows(int(std::ceil(size.y / kSquare))),
+          _size(size),
+          _most(kMostShare * size.x * size.y) {
         _marked.assign(size_t(std::max(_columns, 0) * std::max(_rows, 0)), false);
     }
+
+    // Whether the squares marked already cover so much that the whole screen is drawn again, whatever else changed:
+    // the rectangles hold every square marked.
+    bool Full() const { return _markedArea > _most; }
 
     // Where the triangle shows in `list`: a square that opaque pictures drawn later hide has not changed.
     void Triangle(const DrawList& list, int part, std::span<const int> corners) {
@@ -58,9 +65,17 @@ public:
         const int firstRow = std::max(int(std::floor(low.y / kSquare)), 0);
         const int lastRow = std::min(int(std::ceil(high.y / kSquare)), _rows) - 1;
         for (int row = firstRow; row <= lastRow; ++row) {
+            const float height = std::min(float(kSquare), _size.y - float(row * kSquare));
+            int cell = -1;
+            bool hidden = false;
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                if (list.HidesPart(part, column / kSquaresPerCell, row / kSquaresPerCell)) continue;
-                _marked[size_t(row * _columns + column)] = true;
+                // The squares of a cell are hidden alike.
+                if (column / kSquaresPerCell != cell) {
+                    cell = column / kSquaresPerCell;
+                    hidden = list.HidesPart(part, cell, row / kSquaresPerCell);
+                }
+                if (hidden || std::exchange(_marked[size_t(row * _columns + column)], true)) continue;
+                _markedArea += std::min(float(kSquare), _size.x - float(column * kSquare)) * height;
             }
         }
     }
@@ -150,7 +165,8 @@ private:
 
     int _columns, _rows;
     Vec2 _size;
-    std::vector<bool> _marked;
+    float _most, _markedArea = 0;
+    std::vector<std::uint8_t> _marked;
 };
 
 // Where one frame's parts differ from the last's.
@@ -176,7 +192,7 @@ public:
         // A part drawn in another order among the others than before counts in both places; where a pair has swapped,
         // one of the two is enough.
         int lastInOrder = -1;
-        for (int part = 0; part < _now.PartCount(); ++part) {
+        for (int part = 0; part < _now.PartCount() && !_marks.Full(); ++part) {
             const DrawList::Part each = _now.PartAt(part);
             const Key key{each.source, each.section, 0};
             auto found = std::ranges::lower_bound(old, key.Tuple(), {}, &Key::Tuple);
@@ -196,6 +212,7 @@ public:
             lastInOrder = found->part;
             ComparePart(part, found->part);
         }
+        if (_marks.Full()) return;
         for (size_t i = 0; i < old.size(); ++i) {
             if (!matched[i]) _marks.Part(_before, old[i].part);
         }
@@ -251,6 +268,7 @@ Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size) {
     if (std::memcmp(&background, &oldBackground, sizeof(Color)) != 0) return whole;
     Marks marks(size);
     Differ(before, now, marks).Compare();
+    if (marks.Full()) return whole;
     Damage damage{.areas = marks.Areas()};
     float total = 0;
     for (const Rect& area : damage.areas) total += area.width * area.height;
