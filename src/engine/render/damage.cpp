@@ -20,7 +20,6 @@ constexpr int kSquaresPerCell = int(DrawList::kCell) / kSquare;
 // the first count are taken two by two before they are joined.
 constexpr float kPassPixels = 32 * 32;
 constexpr size_t kMostAreas = 32, kMostRuns = 96;
-constexpr float kMostShare = 0.6f;
 
 bool Same(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.uv == b.uv && std::memcmp(&a.color, &b.color, sizeof(a.color)) == 0;
@@ -37,11 +36,11 @@ bool IsNew(const Paint& paint) {
 // Which squares of the screen change.
 class Marks {
 public:
-    Marks(Vec2 size)
+    Marks(Vec2 size, float wholeFrom)
         : _columns(int(std::ceil(size.x / kSquare))),
           _rows(int(std::ceil(size.y / kSquare))),
           _size(size),
-          _most(kMostShare * size.x * size.y) {
+          _most(wholeFrom * size.x * size.y) {
         _marked.assign(size_t(std::max(_columns, 0) * std::max(_rows, 0)), false);
     }
 
@@ -262,17 +261,17 @@ private:
 
 } // namespace
 
-Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size) {
+Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size, float wholeFrom) {
     const Damage whole{.whole = true};
     const Color background = now.Background(), oldBackground = before.Background();
     if (std::memcmp(&background, &oldBackground, sizeof(Color)) != 0) return whole;
-    Marks marks(size);
+    Marks marks(size, wholeFrom);
     Differ(before, now, marks).Compare();
     if (marks.Full()) return whole;
     Damage damage{.areas = marks.Areas()};
     float total = 0;
     for (const Rect& area : damage.areas) total += area.width * area.height;
-    if (total > kMostShare * size.x * size.y) return whole;
+    if (total > wholeFrom * size.x * size.y) return whole;
     return damage;
 }
 

@@ -240,5 +240,39 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
     SDL_FreeSurface(surface);
 }
 
+// When most of the screen changes but not all, a screen that keeps its picture is drawn again only where it changed, as
+// the tower dragged over a background that holds still is: nothing else pays for drawing what stayed. Into a kept copy
+// that must then be drawn onto the screen, it is drawn whole.
+TEST_F(DamageTest, MostOfAKeptScreenChangingIsDrawnOnlyWhereItChanged) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    Node& tower = Panel(root, "Tower", {520, 1100});
+    tower.Get<Image>()->SetSprite(NewSprite());
+    const double screen = double(Screen::Size().x) * Screen::Size().y;
+    for (const bool inACopy : {false, true}) {
+        SCOPED_TRACE(inACopy);
+        SdlRenderDevice device(renderer, inACopy);
+        device.Draw(Draw());
+        tower.SetAnchoredPosition({0, inACopy ? 0.f : 12.f});
+        EXPECT_TRUE(device.Draw(Draw()));
+        if (inACopy) {
+            EXPECT_EQ(device.LastRedrawn(), screen);
+        } else {
+            EXPECT_GT(device.LastRedrawn(), 0.6 * screen);
+            EXPECT_LT(device.LastRedrawn(), 0.8 * screen);
+        }
+        const auto partly = device.ReadPixels();
+        device.Invalidate();
+        device.Draw(Draw());
+        const auto whole = device.ReadPixels();
+        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
+                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 } // namespace engine

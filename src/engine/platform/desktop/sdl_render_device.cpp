@@ -53,6 +53,8 @@ int warmCopiesGone = 0;
 constexpr int kGiveBackAfterDraws = 3;
 // A room that nobody asks for again in this many draws goes: what it was made for was no longer wanted.
 constexpr int kRoomKeptDraws = 30;
+// The share of the screen that changes beyond which a frame is drawn whole.
+constexpr float kWholeFromOnAKeptScreen = 0.9f, kWholeFromInACopy = 0.6f;
 
 struct SdlCopy : Texture::DeviceCopy {
     SdlCopy(SDL_Texture* texture, Texture& owner)
@@ -331,10 +333,18 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         _room.reset();
         _giveBackIn = kGiveBackAfterDraws;
     }
-    if (!_keepsPicture) _keepsPicture = KeepsItsPicture();
+    if (!_keepsPicture) {
+        _keepsPicture = KeepsItsPicture();
+        Log::Info("The screen {} its picture from one frame to the next", *_keepsPicture ? "keeps" : "does not keep");
+    }
     const SDL_Rect area = Area();
     const bool sameSize = _drawnSize.x == area.w && _drawnSize.y == area.h;
-    Damage damage = _stale || !sameSize ? Damage{.whole = true} : FindDamage(_drawn, list, Vec2(area.w, area.h));
+    // Drawn into a kept copy, the changes cost the copy's drawing onto the screen besides: that pays only while they
+    // are a small part of it. Straight onto a screen that keeps its picture, what stayed is never drawn, so a drag
+    // of the tower over a background that holds still draws a fifth less.
+    const float wholeFrom = *_keepsPicture ? kWholeFromOnAKeptScreen : kWholeFromInACopy;
+    Damage damage =
+        _stale || !sameSize ? Damage{.whole = true} : FindDamage(_drawn, list, Vec2(area.w, area.h), wholeFrom);
     _drawn = list;
     _drawnSize = {area.w, area.h};
     _stale = false;
