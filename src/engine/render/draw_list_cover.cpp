@@ -1,6 +1,7 @@
 // What a frame need not draw. The screen is cut into cells; a cell is covered by the last piece whose opaque
 // triangles hold it whole, and nothing drawn before that piece shows there. A triangle behind covered cells is left
 // out, and a large one that is hidden only in part is cut down to the rows of cells where it shows.
+#include <array>
 #include <cmath>
 
 #include "engine/render/draw_list.h"
@@ -255,18 +256,23 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
         const glm::ivec2 to = glm::ivec2(glm::ceil(uvHigh * size)) + 1;
         return texture->IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y});
     };
-    // An upright rectangle, as most pictures are, holds the cells that lie within its bounds, and when it is opaque
-    // all over so is each of them: neither is asked again of every cell.
+    // An upright rectangle, as most pictures are, holds the cells that lie within its bounds; and when the outline is
+    // opaque all over, so is each cell that it holds. Neither is asked again of every cell.
     const bool upright = outline.size() == 4 && std::ranges::all_of(outline, [&](const Vertex& corner) {
                              return (corner.position.x == low.x || corner.position.x == high.x) &&
                                     (corner.position.y == low.y || corner.position.y == high.y);
                          });
-    const Vec2 bounds[]{low, {high.x, low.y}, high, {low.x, high.y}};
-    const bool opaqueAll = !texture || (upright && opaque(bounds));
-    const int firstColumn = std::max(int(std::floor(low.x / kCell)), 0);
-    const int lastColumn = std::min(int(std::ceil(high.x / kCell)), _columns) - 1;
-    const int firstRow = std::max(int(std::floor(low.y / kCell)), 0);
-    const int lastRow = std::min(int(std::ceil(high.y / kCell)), _rows) - 1;
+    std::array<Vec2, 12> points;
+    for (std::size_t i = 0; i < outline.size() && i < points.size(); ++i) points[i] = outline[i].position;
+    const bool opaqueAll = !texture || opaque(std::span(points).first(std::min(outline.size(), points.size())));
+    // Only a cell within the bounds can be held, the screen's last ones cut short by its edge.
+    const auto within = [](float from, float to, float size, int count) {
+        const int first = std::max(int(std::ceil(from / kCell)), 0);
+        const int last = to >= size ? count - 1 : std::min(int(std::floor(to / kCell)), count) - 1;
+        return std::pair(first, last);
+    };
+    const auto [firstColumn, lastColumn] = within(low.x, high.x, _size.x, _columns);
+    const auto [firstRow, lastRow] = within(low.y, high.y, _size.y, _rows);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const Rect cell = Cell(column, row);
