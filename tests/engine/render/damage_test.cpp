@@ -22,6 +22,30 @@ protected:
     }
 
     Ref<Node> Find(std::string_view name) { return root.Find(name); }
+
+    // A software renderer that draws into memory of the screen's size, where the picture stays from frame to frame.
+    struct SoftwareScreen {
+        SoftwareScreen()
+            : surface(SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32)),
+              renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+        ~SoftwareScreen() {
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (surface) SDL_FreeSurface(surface);
+        }
+        SDL_Surface* surface;
+        SDL_Renderer* renderer;
+    };
+
+    // Whether what the device has drawn so far is the picture that it draws of the whole frame, which it leaves.
+    bool LooksWhole(SdlRenderDevice& device) {
+        const auto partly = device.ReadPixels();
+        device.Invalidate();
+        device.Draw(Draw());
+        const auto whole = device.ReadPixels();
+        return partly->Width() == whole->Width() &&
+               std::ranges::equal(partly->Pixels(), whole->Pixels(),
+                                  [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
+    }
     // A canvas position in window pixels, which run down.
     static Vec2 Pixel(Vec2 position) { return Screen::Size() / 2.f + position * Vec2(1, -1) * Screen::CanvasScale(); }
 };
@@ -157,13 +181,11 @@ TEST_F(DamageTest, ARectangleIsGivenOnlyTheTrianglesThatReachIt) {
 // What is drawn again over the last picture, on the screen or in a kept copy of it, looks exactly as a whole new
 // drawing of the frame would.
 TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(surface);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const SoftwareScreen screen;
+    ASSERT_TRUE(screen.renderer);
     for (const bool inACopy : {false, true}) {
         SCOPED_TRACE(inACopy);
-        SdlRenderDevice device(renderer, inACopy);
+        SdlRenderDevice device(screen.renderer, inACopy);
         Node& left = *Find("Left");
         Draw();
         EXPECT_TRUE(device.Draw(Draw()));
@@ -180,20 +202,11 @@ TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
         root.Find("Went")->DestroyNow();
         came.SetAnchoredPosition({290, -470});
         EXPECT_TRUE(device.Draw(Draw()));
-        const auto partly = device.ReadPixels();
         EXPECT_FALSE(device.Draw(Draw()));
-
-        device.Invalidate();
-        EXPECT_TRUE(device.Draw(Draw()));
-        const auto whole = device.ReadPixels();
-        ASSERT_EQ(partly->Width(), whole->Width());
-        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
-                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+        EXPECT_TRUE(LooksWhole(device));
         came.DestroyNow();
         left.SetAnchoredPosition({-300, 500});
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 // Changes all over a frame are drawn again in many places with each of the list's calls given once, cut to those
@@ -201,10 +214,8 @@ TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
 // saved were worth. Under a translucent haze, the pieces of a triangle cut on both sides of a border meet without a
 // seam, and the frame looks as the whole one does.
 TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(surface);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const SoftwareScreen screen;
+    ASSERT_TRUE(screen.renderer);
     std::vector<Node*> changing;
     const auto sprite = NewSprite();
     for (int row = 0; row < 12; ++row) {
@@ -218,7 +229,7 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
     Panel(root, "Haze", {720, 1280}).Get<Image>()->SetColor(Color::Hex(0xFFF8EC, 0.5f));
     for (const bool inACopy : {false, true}) {
         SCOPED_TRACE(inACopy);
-        SdlRenderDevice device(renderer, inACopy);
+        SdlRenderDevice device(screen.renderer, inACopy);
         device.Draw(Draw());
         const DrawList before = Draw();
         for (Node* dot : changing) dot->Get<Image>()->SetColor(Color::Hex(inACopy ? 0x3DD6B0 : 0xFF6B6B));
@@ -228,32 +239,22 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
         EXPECT_GE(damage.areas.size(), 8u);
         EXPECT_TRUE(device.Draw(now));
         EXPECT_LE(device.LastCalls(), int(now.Calls().size())) << damage.areas.size() << " areas";
-        const auto partly = device.ReadPixels();
-
-        device.Invalidate();
-        EXPECT_TRUE(device.Draw(Draw()));
-        const auto whole = device.ReadPixels();
-        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
-                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+        EXPECT_TRUE(LooksWhole(device));
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 // When most of the screen changes but not all, a screen that keeps its picture is drawn again only where it changed, as
 // the tower dragged over a background that holds still is: nothing else pays for drawing what stayed. Into a kept copy
 // that must then be drawn onto the screen, it is drawn whole.
 TEST_F(DamageTest, MostOfAKeptScreenChangingIsDrawnOnlyWhereItChanged) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(surface);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const SoftwareScreen software;
+    ASSERT_TRUE(software.renderer);
     Node& tower = Panel(root, "Tower", {520, 1100});
     tower.Get<Image>()->SetSprite(NewSprite());
     const double screen = double(Screen::Size().x) * Screen::Size().y;
     for (const bool inACopy : {false, true}) {
         SCOPED_TRACE(inACopy);
-        SdlRenderDevice device(renderer, inACopy);
+        SdlRenderDevice device(software.renderer, inACopy);
         device.Draw(Draw());
         tower.SetAnchoredPosition({0, inACopy ? 0.f : 12.f});
         EXPECT_TRUE(device.Draw(Draw()));
@@ -263,15 +264,8 @@ TEST_F(DamageTest, MostOfAKeptScreenChangingIsDrawnOnlyWhereItChanged) {
             EXPECT_GT(device.LastRedrawn(), 0.6 * screen);
             EXPECT_LT(device.LastRedrawn(), 0.8 * screen);
         }
-        const auto partly = device.ReadPixels();
-        device.Invalidate();
-        device.Draw(Draw());
-        const auto whole = device.ReadPixels();
-        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
-                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+        EXPECT_TRUE(LooksWhole(device));
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 } // namespace
