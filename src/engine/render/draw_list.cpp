@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kVertexRoom = 1 << 15, kIndexRoom = 1 << 16, kPieceRoom = 1 << 11, kBatchRoom = 1 << 8;
 // The cells of a tall window, and the bare rows between its opaque pictures.
 constexpr std::size_t kCellRoom = 1 << 12, kBareRoom = 1 << 8;
+// The cells that the large pieces of a frame hold, a few screens' worth.
+constexpr std::size_t kMemoCellRoom = 1 << 14;
 // An opaque triangle among more translucent ones of its batch than this stays blended, in its place: looking for
 // overlaps would cost more than it saves.
 constexpr std::size_t kMostLooks = 256;
@@ -47,6 +49,11 @@ DrawList::DrawList() {
     _blended.reserve(kIndexRoom);
     _blendedBoxes.reserve(kIndexRoom / 3);
     _callBoxes.reserve(kIndexRoom / 3);
+    for (CoverMemos* memos : {&_memos, &_lastMemos}) {
+        memos->memos.reserve(kPieceRoom);
+        memos->vertices.reserve(kVertexRoom);
+        memos->cells.reserve(kMemoCellRoom);
+    }
 }
 
 void DrawList::Begin(Color background, Vec2 size) {
