@@ -136,7 +136,9 @@ void ClippedTriangle::Cut(int axis, float limit, float side) {
         const float t = depth(a) / (depth(a) - depth(b));
         const Color32 color =
             a.color == b.color ? a.color : Color32::From(Lerp(a.color.ToColor(), b.color.ToColor(), t));
-        _corners[_count++] = {Lerp(a.position, b.position, t), color, Lerp(a.uv, b.uv, t)};
+        Vec2 position = Lerp(a.position, b.position, t);
+        position[axis] = limit;
+        _corners[_count++] = {position, color, Lerp(a.uv, b.uv, t)};
     }
 }
 

@@ -94,6 +94,33 @@ bool TexelForPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 size)
     return same(offset, glm::round(offset));
 }
 
+// Whether two of the triangle's edges are upright or level, as those of a picture's quad are: cut across an area's
+// border, such edges keep their line exactly, and the third is shared with the quad's other half, cut at the same
+// points.
+bool IsUpright(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const auto straight = [](Vec2 p, Vec2 q) { return p.x == q.x || p.y == q.y; };
+    return int(straight(a.position, b.position)) + int(straight(b.position, c.position)) +
+               int(straight(c.position, a.position)) >=
+           2;
+}
+
+// Adds what of `rect` the clips from `from` on do not hold yet, in rectangles apart from them: a place that two of them
+// held would be drawn twice, and what is translucent there blended twice.
+void AddApart(std::vector<Rect>& clips, const Rect& rect, std::size_t from = 0) {
+    if (rect.IsEmpty()) return;
+    for (std::size_t i = from; i < clips.size(); ++i) {
+        const Rect held = clips[i];
+        if (!rect.Overlaps(held)) continue;
+        const float top = std::max(rect.y, held.y), bottom = std::min(rect.Max().y, held.Max().y);
+        AddApart(clips, Rect::Between(rect.Min(), {rect.Max().x, top}), i + 1);
+        AddApart(clips, Rect::Between({rect.x, bottom}, rect.Max()), i + 1);
+        AddApart(clips, Rect::Between({rect.x, top}, {held.x, bottom}), i + 1);
+        AddApart(clips, Rect::Between({held.Max().x, top}, {rect.Max().x, bottom}), i + 1);
+        return;
+    }
+    clips.push_back(rect);
+}
+
 // Lets the copies of spare textures that `list` does not draw go, once they have been unused for a while.
 void LetUnusedSparesGo(const DrawList& list) {
     const double now = Clock::Seconds();
@@ -216,6 +243,17 @@ void SdlRenderDevice::Ready(const DrawList& list) {
     }
 }
 
+// SDL checks every vertex it is given, so a call gets only the stretch that it uses. `indices` are made relative to it.
+void SdlRenderDevice::Send(SDL_Texture* texture, std::span<const Vertex> vertices, std::vector<int>& indices) {
+    const auto [first, last] = std::ranges::minmax(indices);
+    for (int& index : indices) index -= first;
+    const Vertex& start = vertices[first];
+    ++_calls;
+    SDL_RenderGeometryRaw(_renderer, texture, &start.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x, sizeof(Vertex),
+                          last - first + 1, indices.data(), int(indices.size()), sizeof(int));
+}
+
 // The list's background and calls, all of them or only within `areas` of the current target; `Ready` comes first.
 // Each call is made once, however many areas it reaches, with its triangles cut to those areas on the processor: the
 // renderer sets up every call that it is given, which cost many times what cutting does when each area was a call of
@@ -224,7 +262,7 @@ void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
     SetDrawColor(list.Background());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     _clips.clear();
-    for (const Rect& area : areas) _clips.push_back(Rect::Between(glm::floor(area.Min()), glm::ceil(area.Max())));
+    for (const Rect& area : areas) AddApart(_clips, Rect::Between(glm::floor(area.Min()), glm::ceil(area.Max())));
     _bare.clear();
     for (const Rect& bare : list.Bare()) {
         if (areas.empty()) _bare.push_back({bare.x, bare.y, bare.width, bare.height});
@@ -248,33 +286,47 @@ void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
             }
         };
         if (areas.empty()) {
-            // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
             const auto indices = list.Indices(call);
             if (indices.empty()) continue;
-            const auto [first, last] = std::ranges::minmax(indices);
-            _reaching.clear();
-            for (const int index : indices) _reaching.push_back(index - first);
+            _reaching.assign(indices.begin(), indices.end());
             ready();
-            const Vertex& start = vertices[first];
-            ++_calls;
-            SDL_RenderGeometryRaw(_renderer, sent.texture, &start.position.x, sizeof(Vertex),
-                                  reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
-                                  sizeof(Vertex), last - first + 1, _reaching.data(), int(_reaching.size()),
-                                  sizeof(int));
+            Send(sent.texture, vertices, _reaching);
             continue;
         }
+        // A triangle cut along an edge that is neither upright nor level no longer meets the pixels just where it
+        // does whole: the cut corners lie a hair off its edge. A call with such a triangle across an area's border is
+        // drawn in each area under a scissor instead, whole triangles and all.
+        bool slanted = false;
         _cut.clear();
-        for (const Rect& clip : _clips) {
+        for (std::size_t each = 0; each < _clips.size() && !slanted; ++each) {
+            const Rect& clip = _clips[each];
             _reaching.clear();
             list.AddReaching(call, clip, _reaching);
-            for (std::size_t i = 0; i + 2 < _reaching.size(); i += 3) {
-                const ClippedTriangle piece(vertices[_reaching[i]], vertices[_reaching[i + 1]],
-                                            vertices[_reaching[i + 2]], clip);
+            for (std::size_t i = 0; i + 2 < _reaching.size() && !slanted; i += 3) {
+                const Vertex &a = vertices[_reaching[i]], &b = vertices[_reaching[i + 1]],
+                             &c = vertices[_reaching[i + 2]];
+                const ClippedTriangle piece(a, b, c, clip);
                 const auto corners = piece.Corners();
+                slanted = !(corners.size() == 3 && corners[0].position == a.position &&
+                            corners[1].position == b.position && corners[2].position == c.position) &&
+                          !IsUpright(a, b, c);
                 for (std::size_t k = 2; k < corners.size(); ++k) {
                     _cut.insert(_cut.end(), {corners[0], corners[k - 1], corners[k]});
                 }
             }
+        }
+        if (slanted) {
+            for (const Rect& clip : _clips) {
+                _reaching.clear();
+                list.AddReaching(call, clip, _reaching);
+                if (_reaching.empty()) continue;
+                const SDL_Rect scissor{int(clip.x), int(clip.y), int(clip.width), int(clip.height)};
+                SDL_RenderSetClipRect(_renderer, &scissor);
+                ready();
+                Send(sent.texture, vertices, _reaching);
+            }
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            continue;
         }
         if (_cut.empty()) continue;
         ready();

@@ -56,6 +56,7 @@ private:
     // Works out each call's texture, sampling and blending once for the frame, however many areas draw it.
     void Ready(const DrawList& list);
     void Fill(const DrawList& list, std::span<const Rect> areas);
+    void Send(SDL_Texture* texture, std::span<const Vertex> vertices, std::vector<int>& indices);
     bool KeepReady(const SDL_Rect& area);
     bool KeepsItsPicture();
 
