@@ -186,6 +186,7 @@ void ExpectApart(Arguments& in) {
     Stage::Layout();
     for (const auto& first : ShownNamed(firstPath)) {
         for (const auto& second : ShownNamed(secondPath)) {
+            if (first == second) continue;
             const Rect a = DrawnAround(*first), b = DrawnAround(*second);
             if (a.IsEmpty() || b.IsEmpty()) Fail("{} or {} is not drawn", first->Path(), second->Path());
             if (const Rect both = a.Intersection(b); !both.IsEmpty()) {
@@ -222,7 +223,7 @@ const Word kExpectInside{"expect inside",
 
 const Word kExpectApart{"expect apart",
                         "NODE NODE (no part of either is drawn over the other; a name that several shown nodes "
-                        "share asks it of each)",
+                        "share asks it of each, and of each pair when given twice)",
                         ExpectApart};
 
 const Word kExpectClear{"expect clear",

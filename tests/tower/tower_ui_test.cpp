@@ -23,7 +23,11 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
+#include "engine/platform/display.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/buttons/lock_ui.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -785,6 +789,128 @@ TEST_F(TallTower, AFlingOfAFloorAFrameBuildsEachTowersDesignOnce) {
     EXPECT_EQ(int(tower.GetNode().ChildCount()), int(shown.size()));
 }
 
+// Every fling after a rest builds again the designs that the rest let go. Their skeletons are parsed once: the
+// designs built again parse no file, and hold their tower's pictures as before.
+TEST_F(TallTower, AFlingAfterARestParsesNoSkeletonAgain) {
+    constexpr int kFloors = 24;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    const auto fling = [&] {
+        for (int step = 0; step < kFloors; ++step) {
+            const int p = kFloors - 1 - step;
+            content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
+            RunFrames(1);
+            ASSERT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
+        }
+        for (int step = 0; step < kFloors; ++step) {
+            content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(step) + 174)});
+            RunFrames(1);
+        }
+        RunSeconds(3);
+    };
+    fling();
+    const int designs = int(tower.GetNode().ChildCount());
+    const int parsed = SkeletonData::FilesParsed();
+    fling();
+    EXPECT_EQ(SkeletonData::FilesParsed() - parsed, 0) << "skeleton files parsed again by the second fling";
+    EXPECT_EQ(int(tower.GetNode().ChildCount()), designs) << "designs held after the rest";
+    int pictures = 0;
+    for (const Node& design : tower.GetNode().Children()) {
+        for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
+            for (const SkeletonPart& part : spine->Data()->Parts()) {
+                for (const auto& look : part.looks) {
+                    ASSERT_EQ(look.frames.size(), look.pictures.size()) << spine->GetNode().Name();
+                    for (const auto& frame : look.frames) pictures += frame && frame->texture;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+// A display that someone watches, whose device takes each picture's pixels as a real one does, and tells which.
+class WatchedDisplay : public Display {
+public:
+    struct Device : RenderDevice {
+        bool Draw(const DrawList& list) override {
+            for (const DrawCall& call : list.Calls()) {
+                if (call.paint.texture && !call.paint.texture->deviceCopy) Prepare(*call.paint.texture);
+            }
+            return true;
+        }
+        void Prepare(Texture& texture) override {
+            if (texture.deviceCopy) return;
+            texture.Pixels();
+            texture.deviceCopy = std::make_unique<Texture::DeviceCopy>();
+            texture.ReleasePixels();
+            sent.push_back(&texture);
+        }
+        std::shared_ptr<Texture> ReadPixels() override { return nullptr; }
+        std::vector<const Texture*> sent;
+    } device;
+    bool IsWatched() const override { return true; }
+    RenderDevice& Device() override { return device; }
+};
+
+// The pictures of every tower's design in being, by the tower.
+std::map<const Texture*, std::pair<int, std::shared_ptr<Texture>>> DesignPictures(const TowerManager& tower) {
+    std::map<const Texture*, std::pair<int, std::shared_ptr<Texture>>> pictures;
+    for (const Node& design : tower.GetNode().Children()) {
+        const auto& towers = TowerInfoUtility::TowerInfoTableData();
+        const auto row = std::ranges::find_if(towers, [&](const auto& it) { return it->PrefabName == design.Name(); });
+        if (row == towers.end()) continue;
+        for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
+            if (!spine->Data()) continue;
+            for (const SkeletonPart& part : spine->Data()->Parts()) {
+                for (const auto& look : part.looks) {
+                    for (const auto& frame : look.frames) {
+                        if (frame && frame->texture) pictures[frame->texture.get()] = {(*row)->Index, frame->texture};
+                    }
+                }
+            }
+        }
+    }
+    return pictures;
+}
+
+// A fling brings back towers whose pictures it kept only as files. Each one's are decoded over the frame before its
+// floor comes, once that frame has sent its own, so that the frame which brings it only sends them; and no more than
+// one tower that is not shown holds its pixels.
+TEST_F(TallTower, AFlingDecodesAReturningTowersPicturesOverTheFrameBeforeItsFloor) {
+    constexpr int kFloors = 40;
+    auto& display = Display::Install<WatchedDisplay>();
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    std::set<const Texture*> sentBefore;
+    int returning = 0, late = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step < kFloors; ++step) {
+            const int p = pass == 0 ? kFloors - 1 - step : step;
+            const auto pictures = DesignPictures(tower);
+            std::set<const Texture*> begun;
+            std::set<int> pending;
+            for (const auto& [at, entry] : pictures) {
+                if (entry.second->deviceCopy || !entry.second->IsDecodeBegun()) continue;
+                begun.insert(at);
+                pending.insert(entry.first);
+            }
+            EXPECT_LE(pending.size(), 1u) << "towers holding pixels that no device has, before floor " << p;
+            display.device.sent.clear();
+            content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
+            RunFrames(1);
+            for (const Texture* picture : display.device.sent) {
+                if (!pictures.contains(picture) || sentBefore.insert(picture).second) continue;
+                ++returning;
+                if (!begun.contains(picture)) ++late;
+            }
+        }
+    }
+    EXPECT_GT(returning, 0);
+    EXPECT_EQ(late, 0) << "of " << returning << " pictures of returning towers, decoded in the frame that sent them";
+}
+
 // Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its
 // tower's pictures, is made over the frames before it comes, so no frame builds one whole. Only that one design is
 // held beyond those of the floors in being, and none once the tower has rested.
@@ -972,15 +1098,16 @@ TEST_F(TowerPanel, ALobbyGoneUnderTheNewFloorsPopupLeavesTheGoldCounterOnTheBala
 }
 
 // An object bought: through every frame of its tickets' flight the panel says what is saved, the tickets left against
-// the next object's price or, once the last is bought, the floor complete with the next floor's price, and it offers
-// no build for a price of nothing. The top bar's count of tickets says the same: the tickets only leave it.
+// the next object's price or, once the last is bought, the floor almost complete (its last object builds) with the next
+// floor's price, and it offers no build for a price of nothing. The top bar's count of tickets says the same: the
+// tickets only leave it.
 TEST_F(TowerPanel, WhileTheTicketsFlyThePanelAndTheTopBarShowTheTicketsLeftAndWhatComesNext) {
     const Text& tickets = *CommonTopUIPopup::Instance()->CounterOf(GoodsType::Ticket)->_text;
     for (const int order : {5, 6}) {
         ASSERT_NO_FATAL_FAILURE(Buy(order));
         const bool isLast = order == 6;
         const std::string says =
-            isLast ? LanguageUtility::GetDescription("COMPLETED_PARTY")
+            isLast ? LanguageUtility::GetDescription("COMPLETED_PARTY_SOON")
                    : fmt::format("1/{}", TowerInteriorInfoUtility::GetInteriorData(1, order + 1)->Cost);
         const TicketProgressBar& bar = *panel->_ticketProgress;
         bool flew = false;

@@ -23,6 +23,7 @@ struct Library {
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> loaded;
     std::map<std::string, std::optional<std::string>, std::less<>> overrides;
     std::vector<AssetLoad> pending;
+    std::vector<std::weak_ptr<Texture>> decodeNext;
 };
 
 Library& TheLibrary() {
@@ -110,6 +111,14 @@ void Assets::SendLoaded() {
             Display::Instance().Device().Prepare(*picture);
         }
     }
+    for (const auto& next : std::exchange(TheLibrary().decodeNext, {})) {
+        if (const auto picture = next.lock(); picture && !picture->deviceCopy) picture->DecodeAhead();
+    }
+}
+
+void Assets::DecodeNext(const std::shared_ptr<Texture>& picture) {
+    if (picture->deviceCopy || !Display::Instance().IsWatched()) return;
+    TheLibrary().decodeNext.push_back(picture);
 }
 
 void Assets::SendSoon(const std::shared_ptr<Texture>& picture) {

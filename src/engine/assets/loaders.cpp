@@ -44,7 +44,7 @@ std::shared_ptr<Asset> LoadAtlas(const std::string& address, std::string bytes) 
 }
 
 std::shared_ptr<Asset> LoadSkeleton(const std::string& address, std::string bytes) {
-    return std::make_shared<SkeletonData>(address, bytes);
+    return SkeletonData::Make(address, bytes);
 }
 
 } // namespace

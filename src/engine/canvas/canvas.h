@@ -54,6 +54,19 @@ private:
     bool _interactable = true, _blocksRaycasts = true;
 };
 
+// Draws the graphics from its node down in front of everything else under its ancestor `levels` up, as if they came
+// last there, and so they take touches first; a touch on them still goes up through their own parents. Words that
+// stand over a neighbour drawn later stay readable.
+class InFront : public Component {
+public:
+    explicit InFront(int levels = 1) : Component(ComponentKind::InFront), _levels(levels) {}
+
+    int Levels() const { return _levels; }
+
+private:
+    int _levels;
+};
+
 // Cuts the graphics below its node, and their touches, to the upright box around its rectangle.
 class RectMask : public Component {
 public:

@@ -1,5 +1,6 @@
 #include "engine/canvas/stage.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/canvas/canvas.h"
@@ -44,6 +45,8 @@ public:
     std::span<const StageItem> Collect() {
         _found.clear();
         _items.clear();
+        _open.clear();
+        _later.clear();
         _visits = 0;
         _screen = Viewpoint::Current().WorldRect();
         for (const Node* root : Scenes::Roots()) Visit(*root, {.clip = _screen});
@@ -64,8 +67,11 @@ private:
 
     Rank RankOf(SortKey key, const Node& node) { return {key, -node.Position().z, ++_visits}; }
 
-    void Visit(const Node& node, Inherited state) {
+    void Visit(const Node& node, Inherited state, bool isLater = false) {
         using enum ComponentKind;
+        if (!isLater && node.Has(InFront)) {
+            if (const Node* root = InFrontOf(node)) return _later.push_back({root, &node, state});
+        }
         if (node.Has(Canvas) || node.Has(CanvasGroup) || node.Has(SortingGroup)) {
             for (Component& component : node.Components()) Inherit(component, state);
         }
@@ -77,9 +83,27 @@ private:
             if (component.Kind() == WorldRenderer) AddRenderer(static_cast<engine::WorldRenderer&>(component), state);
         }
         if (masks) state.clip = state.clip.Intersection(node.WorldRect());
+        _open.push_back(&node);
         for (const Node& child : node.Children()) {
             if (child.IsActiveSelf()) Visit(child, state);
         }
+        _open.pop_back();
+        // What asked to come in front of the rest of this node, in the order it was met.
+        for (auto later = std::ranges::find(_later, &node, &Later::root); later != _later.end();
+             later = std::ranges::find(_later, &node, &Later::root)) {
+            const Later now = *later;
+            _later.erase(later);
+            Visit(*now.node, now.state, true);
+        }
+    }
+
+    // The ancestor whose rest the node's graphics come after, while that is still being gathered.
+    const Node* InFrontOf(const Node& node) const {
+        const auto front = node.Get<engine::InFront>();
+        if (!front || !front->IsEnabled()) return nullptr;
+        const Node* root = &node;
+        for (int level = 0; level < front->Levels() && root; ++level) root = root->Parent().Get();
+        return root && std::ranges::find(_open, root) != _open.end() ? root : nullptr;
     }
 
     void Inherit(const Component& component, Inherited& state) {
@@ -111,8 +135,16 @@ private:
         _found.push_back({{&renderer, _screen, state.alpha, false}, state.group.value_or(rank), rank});
     }
 
+    struct Later {
+        const Node* root;
+        const Node* node;
+        Inherited state;
+    };
+
     std::vector<Found> _found;
     std::vector<StageItem> _items;
+    std::vector<const Node*> _open; // the ancestors of the node being visited
+    std::vector<Later> _later;
     Rect _screen;
     int _visits = 0;
 };

@@ -35,6 +35,10 @@ bool WarmRoom::Works() {
 #endif
 }
 
+void WarmRoom::GiveLargeBlocksPagesOfTheirOwn() {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 WarmRoom::WarmRoom(std::size_t bytes) : _bytes(bytes) {
     if (!Works() || bytes > std::size_t(kHeapServesAll)) return;
     {

@@ -16,6 +16,9 @@ public:
     static constexpr int kLargeBlock = 256 * 1024;
     // Whether the allocator lets a room be handed on at all; the sanitizers' does not.
     static bool Works();
+    // Has blocks from `kLargeBlock` up get pages of their own from now on, as the game's do: left to itself the
+    // allocator raises that limit, and then never gives back the room a picture was decoded in.
+    static void GiveLargeBlocksPagesOfTheirOwn();
 
     explicit WarmRoom(std::size_t bytes);
     ~WarmRoom();

@@ -54,6 +54,7 @@ DrawList::DrawList() {
         memos->vertices.reserve(kVertexRoom);
         memos->cells.reserve(kMemoCellRoom);
     }
+    _greyIndices.reserve(kBareRoom);
 }
 
 void DrawList::Begin(Color background, Vec2 size) {
@@ -81,9 +82,40 @@ void DrawList::Add(const Mesh& mesh, const Placement& placement) {
     }
     int section = 0;
     mesh.ForEachSection([&](Paint paint, std::span<const int> indices) {
-        if (placement.grey && paint.texture) paint.texture = &paint.texture->Grey();
+        if (placement.grey && paint.texture) indices = PaintGrey(paint, indices, firstVertex);
         AddSection(paint, indices, firstVertex, placement.clip, placement.source, section++);
     });
+}
+
+// A greyed picture is mostly one of many on its page: it is drawn from a grey copy of just its own part, so that the
+// device holds that part twice rather than the whole page. Its vertices are copied, mapped onto the part.
+std::span<const int> DrawList::PaintGrey(Paint& paint, std::span<const int> indices, int firstVertex) {
+    Texture& texture = *paint.texture;
+    const Vec2 size{float(texture.Width()), float(texture.Height())};
+    Vec2 low{INFINITY}, high{-INFINITY};
+    for (const int index : indices) {
+        low = glm::min(low, _vertices[firstVertex + index].uv * size);
+        high = glm::max(high, _vertices[firstVertex + index].uv * size);
+    }
+    // A texel more on each side, which filtering at the edges reaches.
+    const int left = std::max(0, int(std::floor(low.x)) - 1), top = std::max(0, int(std::floor(low.y)) - 1);
+    const int right = std::min(texture.Width(), int(std::ceil(high.x)) + 1);
+    const int bottom = std::min(texture.Height(), int(std::ceil(high.y)) + 1);
+    Texture* part = left < right && top < bottom ? texture.GreyPart({left, top, right - left, bottom - top}) : nullptr;
+    if (!part) {
+        paint.texture = &texture.Grey();
+        return indices;
+    }
+    paint.texture = part;
+    const Vec2 origin{float(left), float(top)}, partSize{float(part->Width()), float(part->Height())};
+    _greyIndices.clear();
+    for (const int index : indices) {
+        Vertex vertex = _vertices[firstVertex + index];
+        vertex.uv = (vertex.uv * size - origin) / partSize;
+        _greyIndices.push_back(int(_vertices.size()) - firstVertex);
+        _vertices.push_back(vertex);
+    }
+    return _greyIndices;
 }
 
 void DrawList::AddSection(Paint paint, std::span<const int> indices, int firstVertex, const Rect& clip,

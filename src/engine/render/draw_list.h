@@ -112,6 +112,8 @@ private:
     void AddSection(Paint paint, std::span<const int> indices, int firstVertex, const Rect& clip, const void* source,
                     int section);
     void AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip);
+    // Paints the section grey; gives the indices to draw it by.
+    std::span<const int> PaintGrey(Paint& paint, std::span<const int> indices, int firstVertex);
     Batch* FindBatch(Paint paint, const Box& box);
     Box BoxOf(std::span<const int> triangle) const;
     bool IsOpaque(Paint paint, std::span<const int> triangle) const;
@@ -136,6 +138,7 @@ private:
     Vec2 _size{0};
     std::vector<Vertex> _vertices;
     std::vector<int> _pieceIndices, _indices, _keptIndices, _addedIndices;
+    std::vector<int> _greyIndices; // of the section being painted grey
     // For each cell of the screen, the last piece that covers it with opaque triangles, or -1.
     std::vector<int> _cover, _covered;
     // The cells that each large piece held whole, by its source, the frame before and in this one: a piece alike in

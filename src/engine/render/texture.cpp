@@ -308,6 +308,7 @@ void Texture::NoteChange(PixelRect area) {
         _changes = {left, top, right - left, bottom - top};
     }
     _greyStale = true;
+    _greyPartsStale = !_greyParts.empty();
     _opacityKnown = false;
     _opacityVersion = NewOpacityVersion();
 }
@@ -326,6 +327,35 @@ Texture& Texture::Grey() {
         std::transform(_pixels.begin(), _pixels.end(), _grey->Edit().begin(), [](Color32 p) { return p.Grey(); });
     }
     return *_grey;
+}
+
+Texture* Texture::GreyPart(PixelRect area) {
+    // Parts that together reach half of the texture are a skeleton's or a changing mesh's, for which the whole serves
+    // better; so are very many.
+    constexpr std::size_t kMostParts = 16;
+    const auto size = [](PixelRect rect) { return std::size_t(rect.width) * rect.height; };
+    if (_colorless || size(area) * 2 > size({0, 0, _width, _height})) return nullptr;
+    if (std::exchange(_greyPartsStale, false)) {
+        for (auto& [cut, part] : _greyParts) {
+            std::ranges::transform(Crop(Pixels(), _width, cut), part->Edit().begin(), &Color32::Grey);
+        }
+    }
+    const auto found = std::ranges::find(_greyParts, area, &decltype(_greyParts)::value_type::first);
+    if (found != _greyParts.end()) return found->second.get();
+    std::size_t made = size(area);
+    for (const auto& [cut, part] : _greyParts) made += size(cut);
+    if (_greyParts.size() >= kMostParts || made * 2 > size({0, 0, _width, _height})) return nullptr;
+    std::unique_ptr<Texture> part;
+    if (_source) {
+        // Made again whenever the device wants it, so the device may let it go when it is not drawn.
+        part = std::make_unique<Texture>(area.width, area.height, Greyed(Cut(area)->_source));
+        part->_spare = true;
+    } else {
+        auto pixels = Crop(Pixels(), _width, area);
+        for (Color32& pixel : pixels) pixel = pixel.Grey();
+        part = std::make_unique<Texture>(area.width, area.height, std::move(pixels));
+    }
+    return _greyParts.emplace_back(area, std::move(part)).second.get();
 }
 
 PixelRect Texture::TakeChanges() {

@@ -81,6 +81,9 @@ public:
     std::shared_ptr<Texture> Cut(PixelRect area) const;
     // The same picture without colour, made on first use.
     Texture& Grey();
+    // `area` of it without colour, made on first use and kept with it; null where the whole grey form serves as well:
+    // for a texture that holds no colour, or a part of about half of it or more.
+    Texture* GreyPart(PixelRect area);
     // Promises that it never holds a colour, so it is its own grey form.
     void MarkColorless() { _colorless = true; }
     // A form made on demand, such as the grey one, whose pixels can be made again: a device may let its copy go once
@@ -100,6 +103,8 @@ public:
     void DecodeAhead();
     // Whether the pixels are at hand without waiting.
     bool IsDecoded() const;
+    // Whether they are at hand or being made.
+    bool IsDecodeBegun() const { return !_pixels.empty() || _ahead.valid(); }
     std::unique_ptr<DeviceCopy> deviceCopy;
 
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
@@ -128,13 +133,14 @@ private:
     std::vector<std::uint8_t> _alpha; // of a white texture, which makes `_pixels` only for whoever asks for them
     PixelRect _changes;
     std::unique_ptr<Texture> _grey;
+    std::vector<std::pair<PixelRect, std::unique_ptr<Texture>>> _greyParts;
     // A bit for each block of 8 x 8 pixels, set where all of them are opaque, or all transparent; rows of whole
     // words.
     mutable std::vector<std::uint64_t> _opaqueBlocks, _emptyBlocks;
     mutable bool _opacityKnown = false;
     mutable std::uint64_t _opacityVersion = NewOpacityVersion();
     mutable std::future<Decoded> _ahead;
-    bool _greyStale = true, _colorless = false, _spare = false;
+    bool _greyStale = true, _greyPartsStale = false, _colorless = false, _spare = false;
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@ enum class ComponentKind : std::uint8_t {
     WorldRenderer,
     SortingGroup,
     Collider,
+    InFront,
 };
 
 // One piece of a node's behaviour. It is made by `Node::Add` and copied, members and all, by `Node::Clone`; a class

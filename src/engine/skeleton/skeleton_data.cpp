@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,10 @@ SkeletonPart ReadPart(const json& source) {
     for (const json& entry : source.at("looks")) {
         const json& color = entry.at("color");
         SkeletonPart::Look look{.color = {color.at(0), color.at(1), color.at(2), color.at(3)}};
-        for (const std::string picture : entry.at("frames")) look.frames.push_back(LoadSprite(picture));
+        for (const std::string picture : entry.at("frames")) {
+            look.frames.push_back(LoadSprite(picture));
+            look.pictures.push_back(picture);
+        }
         part.looks.push_back(std::move(look));
     }
     return part;
@@ -63,6 +67,13 @@ Animation ReadAnimation(const json& source, int partCount) {
     return animation;
 }
 
+std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>>& KeptParses() {
+    static auto* kept = new std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>>;
+    return *kept;
+}
+
+int filesParsed = 0;
+
 } // namespace
 
 float Animation::Timeline::ValueAt(int tick) const {
@@ -80,6 +91,7 @@ void Animation::Apply(float time, std::span<PartPose> pose) const {
 }
 
 SkeletonData::SkeletonData(std::string address, std::string_view bytes) : _address(std::move(address)) {
+    ++filesParsed;
     const json source = json::from_msgpack(bytes);
     source.at("skins").get_to(_skins);
     for (const json& entry : source.at("parts")) {
@@ -89,6 +101,38 @@ SkeletonData::SkeletonData(std::string address, std::string_view bytes) : _addre
         _parts.push_back(std::move(part));
     }
     for (const json& entry : source.at("animations")) _animations.push_back(ReadAnimation(entry, int(_parts.size())));
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::Make(std::string address, std::string_view bytes) {
+    auto& kept = KeptParses();
+    if (const auto found = kept.find(address); found != kept.end()) {
+        if (const auto parsed = found->second.lock()) {
+            auto data = std::make_shared<SkeletonData>(*parsed);
+            for (SkeletonPart& part : data->_parts) {
+                for (SkeletonPart::Look& look : part.looks) {
+                    for (const std::string& picture : look.pictures) look.frames.push_back(LoadSprite(picture));
+                }
+            }
+            return data;
+        }
+        kept.erase(found);
+    }
+    return std::make_shared<SkeletonData>(std::move(address), bytes);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::Parsed() const {
+    auto& kept = KeptParses()[_address];
+    if (auto parsed = kept.lock()) return parsed;
+    auto parsed = std::make_shared<SkeletonData>(*this);
+    for (SkeletonPart& part : parsed->_parts) {
+        for (SkeletonPart::Look& look : part.looks) look.frames.clear();
+    }
+    kept = parsed;
+    return parsed;
+}
+
+int SkeletonData::FilesParsed() {
+    return filesParsed;
 }
 
 std::string SkeletonData::AddressOf(std::string_view path) {

@@ -40,6 +40,7 @@ struct SkeletonPart {
     struct Look {
         std::vector<std::shared_ptr<Sprite>> frames;
         Color color;
+        std::vector<std::string> pictures; // the frames' names
     };
 
     std::string name;
@@ -58,6 +59,14 @@ public:
     SkeletonData() = default;
     // From the file that the skeleton builder writes. Throws when it is damaged.
     SkeletonData(std::string address, std::string_view bytes);
+    // The same, or made from its parse while somebody keeps that (`Parsed`), without reading the bytes.
+    static std::shared_ptr<SkeletonData> Make(std::string address, std::string_view bytes);
+    // Its parts and animations with their pictures' names but not the pictures, so that an atlas which nothing else
+    // holds still goes: while somebody holds it, a load of its address is made from it, its pictures found again by
+    // name, and the file is not parsed again.
+    std::shared_ptr<const SkeletonData> Parsed() const;
+    // How many files have been parsed so far.
+    static int FilesParsed();
 
     // By its source's path below content/skeletons, without ".json". A miss is logged as an error and gives null.
     static std::shared_ptr<SkeletonData> Load(std::string_view path);

@@ -89,19 +89,18 @@ Routine InGameResultPopup::DoubleGold() {
 }
 
 // An answered offer goes at once: under the flying goods, which take every touch, it would still look pressable. One
-// answered while it was still sliding in goes when they have landed.
+// answered while it was still sliding in goes when they have landed. The buttons come at once and are free to press,
+// for the goods are saved already: a tap on one while they fly lands them and goes on to it.
 void InGameResultPopup::EndOffer() {
     _isOfferOpen = false;
     _bottomGroup->DisAppearAction();
-    FlyGoods(Bind(this, [](InGameResultPopup& self) {
-        self._bottomGroup->DisAppearAction();
-        self._buttonGroup->AppearAction();
-        self.ReleaseGuard();
-    }));
+    FlyGoods(Bind(this, [](InGameResultPopup& self) { self._bottomGroup->DisAppearAction(); }), true);
+    _buttonGroup->AppearAction();
+    ReleaseGuard();
 }
 
 // Only once: the top bar counts every icon that reaches it.
-void InGameResultPopup::FlyGoods(Action<> landed) {
+void InGameResultPopup::FlyGoods(Action<> landed, bool tapLands) {
     SetNextButton();
     const auto goods = GoodsGetManager::Instance();
     if (std::exchange(_haveGoodsFlown, true) || !goods) return landed();
@@ -110,7 +109,7 @@ void InGameResultPopup::FlyGoods(Action<> landed) {
     };
     fly(GoodsType::Gold, RewardType::BonusGold, _goldTotal);
     fly(GoodsType::Ticket, RewardType::Ticket, _ticketTotal + _bonusTickets);
-    goods->StartGoodsGetAnimation(kFlightCloseDelay, std::move(landed));
+    goods->StartGoodsGetAnimation(kFlightCloseDelay, std::move(landed), tapLands);
 }
 
 // The main button leads home whenever the player can afford the tower's next step.

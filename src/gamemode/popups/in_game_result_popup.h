@@ -128,7 +128,7 @@ private:
     void PlayAdResultProc(ADManager::AdResutInfo result);
     Routine DoubleGold();
     void EndOffer();
-    void FlyGoods(Action<> landed);
+    void FlyGoods(Action<> landed, bool tapLands = false);
     void SetNextButton();
     bool CheckPlayCost();
     void ChooseNextSong();

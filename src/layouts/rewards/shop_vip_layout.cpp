@@ -18,18 +18,18 @@ VIPSubscriptionUI& AddChooser(NodeArg parent, Place place) {
         const char* name;
         const char* key;
         const char* days;
+        const char* note;
         Plan type;
-    } plans[] = {{"Weekly", "SHOP_VIP_SUB_WEEKLY", "VIP_PLAN_7_DAYS", Plan::Weekly},
-                 {"Monthly", "SHOP_VIP_SUB_MONTHLY", "VIP_PLAN_30_DAYS", Plan::Monthly},
-                 {"Yearly", "SHOP_VIP_SUB_YEARLY", "VIP_PLAN_365_DAYS", Plan::Yearly}};
+    } plans[] = {{"Weekly", "SHOP_VIP_SUB_WEEKLY", "VIP_PLAN_7_DAYS", "VIP_PLAN_TRY", Plan::Weekly},
+                 {"Monthly", "SHOP_VIP_SUB_MONTHLY", "VIP_PLAN_30_DAYS", "VIP_PLAN_POPULAR", Plan::Monthly},
+                 {"Yearly", "SHOP_VIP_SUB_YEARLY", "VIP_PLAN_365_DAYS", "VIP_PLAN_WHOLE_YEAR", Plan::Yearly}};
     for (int i = 0; i < 3; ++i) {
         const auto option = Pressable(node, plans[i].name, At(Align::Top, {(float(i) - 1) * 184, -82}, {168, 150}));
         Plate(option.face, "Plate", Fill(), i == 1 ? kSun : kCream, 24);
         Plate(option.face, "Inner", Fill(6), kWhite, 20);
         Label(option.face, "Name", plans[i].key, TopBand(14, 40, 8), kBody.Sized(24));
         auto& days = Label(option.face, "Days", plans[i].days, MiddleBand(-8, 40, 8), kHeading.Sized(30));
-        auto& note = Label(option.face, "Best", i == 1 ? "VIP_PLAN_POPULAR" : "VIP_PLAN_FLEXIBLE",
-                           BottomBand(10, 30, 8), kCaption.Sized(22));
+        auto& note = Label(option.face, "Best", plans[i].note, BottomBand(10, 30, 8), kCaption.Sized(22));
         chooser._subChoices.push_back({option.node, option.button, days, note, plans[i].type});
     }
     const ButtonParts buy =

@@ -78,25 +78,22 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
 
     Node& tickets = Group(group, "Tickets", At(Align::Bottom, {-4, top}, {300, 60}));
     auto& bar = tickets.Add<TicketProgressBar>();
-    bar._fill = Gauge(tickets, "Gauge", At(Align::Right, {-128, 0}, {256, 40}), kWhite);
+    // Beside the gauge, clear of Build: the object to buy next carries a recipe.
+    bar._fill = Gauge(tickets, "Gauge", At(Align::Right, {-154, 0}, {204, 40}), kWhite);
     bar.incompletedSprite = LoadSprite("TowerPanel/gauge_short");
     bar.completedSprite = LoadSprite("TowerPanel/gauge_done");
     bar._fill->SetSprite(bar.incompletedSprite);
-    bar._text = Value(tickets, "Count", At(Align::Right, {-128, 0}, {236, 40}), kBody.Sized(25).Outlined(kWhite));
+    bar._text = Value(tickets, "Count", At(Align::Right, {-154, 0}, {184, 40}), kBody.Sized(25).Outlined(kWhite));
     bar._textOutline = bar._text->GetNode().Get<Outline>();
     bar.incompleteOutlineColor = kWhite;
     bar.completeOutlineColor = kSun;
     Picture(tickets, "Icon", "Icons/ticket", At(Align::Left, {26, 0}, {60, 60}));
     panel._ticketProgress = bar;
-    panel._progressRecipeImg = Hidden(Picture(tickets, "Recipe", "", At(Align::TopRight, {-10, 2}, {40, 40})));
-    panel._progressRecipeTitle = Value(Group(tickets, "RecipeHint", {}), "Title", At({0, 0}));
-    panel._progressRecipeTitle->SetActive(false);
+    panel._progressRecipeImg = Hidden(Picture(tickets, "Recipe", "", At(Align::Right, {-30, 0}, {36, 36})));
 
     const Place action = At(Align::Bottom, {236, top}, {196, 84});
     const auto install =
         Button(group, "Install", "", Tone::Sun, action, Bind(panel, &TowerUI::OnClickInstallBtn), "TowerPanel/hammer");
-    // The object to buy next carries a recipe.
-    panel._progressRecipeImg = Hidden(Picture(install.node, "Recipe", "", At(Align::TopLeft, {4, -4}, {44, 44})));
     panel._progressRecipeTitle = Value(Hidden(Group(install.node, "RecipeHint")), "Title", Fill());
     ForTutorial(install.node);
     auto& installButton = install.node.Add<InstallButton>();

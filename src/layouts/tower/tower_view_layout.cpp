@@ -135,6 +135,8 @@ void TowerSlotBadges(Node& slot, TowerInteriorItem& item, bool nearRightWall) {
     // Its words are drawn larger than elsewhere, because the lobby may draw the tower smaller on a narrow screen.
     const float side = nearRightWall ? -1 : 1;
     Node& badges = Group(slot, "Badges", At(Align::Top, {0, 60}, {220, 110}));
+    // Over every object of the floor: the objects in front would cover the words of one behind them.
+    badges.Add<InFront>(2);
     item._stateImg = Picture(badges, "State", "Tower/wait_badge", At({-78 * side, 16}, {60, 60}));
     item._stateImg->SetEnabled(false);
     item._remaindTime = Value(badges, "Time", At({50 * side, 16}, {216, 84}), kLight.Sized(31).Outlined());

@@ -131,7 +131,9 @@ void BonusBoxMessagePopupUI::ToggleValueChanged(bool isOn) {
     } else if (!_haveKey) {
         _useGoldKey = false;
         _toggle->SetIsOnWithoutNotify(false);
-        MessageBoxUtility::MessageBoxConfirmCancel(Text("NOT_ENOUGH_BOXKEY_MSG"),
+        // No key opens the box however many the player holds (the count stands beside the switch): the refusal says
+        // so, rather than that there are no keys.
+        MessageBoxUtility::MessageBoxConfirmCancel(Text("REWARD_BOX_KEY_MSG"),
                                                    Bind(this, &BonusBoxMessagePopupUI::GoToKeyShop));
     } else {
         _useGoldKey = true;

@@ -81,6 +81,10 @@ public:
     void PrepareTowerObject(int towerIndex);
     // Whether the tower's design is in being with its pictures, not only as their files.
     bool HoldsPicturesOf(int towerIndex) const;
+    // The tower whose floor a fling brings next, 0 for none: kept as files, its pictures decode once this frame has
+    // sent its own, so that the frame which brings the floor only sends them. The one expected before lets its
+    // pixels go again.
+    void ExpectTowerObject(int towerIndex);
     // The tower whose design is being made ahead, or 0.
     int PreparingTower() const { return _preparingTower; }
     // Starts making, over the frames that follow, the designs that the lobby builds as it opens: those of the
@@ -174,6 +178,10 @@ private:
     mutable int _preparingTower = 0;
     // The designs whose own pictures `KeepTowerObjectsOf` sent back to their files.
     mutable std::set<int> _keptAsFiles;
+    int _expectedTower = 0;
+    // The parsed skeletons of each of the player's towers' designs, without their pictures: a design built again, as
+    // every fling after a rest does, parses none of its files again.
+    mutable std::map<int, std::vector<std::shared_ptr<const SkeletonData>>> _parsedSkeletons;
     // By tower, in the order they are made.
     mutable std::vector<std::pair<int, std::shared_ptr<TemplatePreparation>>> _openingPreparations;
 };

@@ -90,7 +90,14 @@ Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
     // One holds all its tower's pictures, and the floor picker and the book ask for every tower's: the others serve
     // their caller in this frame, and go at its end.
     const bool kept = IsInPlayersTower(towerIndex);
-    if (built && kept) _towerObjDic[towerIndex] = built;
+    if (built && kept) {
+        _towerObjDic[towerIndex] = built;
+        auto& parsed = _parsedSkeletons[towerIndex];
+        parsed.clear();
+        for (const auto& spine : built->GetAllInChildren<SkeletonGraphic>(Search::All)) {
+            if (spine->Data()) parsed.push_back(spine->Data()->Parsed());
+        }
+    }
     if (built && !kept) built->Destroy();
     return built;
 }
@@ -189,6 +196,23 @@ void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView, bool other
         if (floor) floor->Destroy();
         return true;
     });
+}
+
+void TowerManager::ExpectTowerObject(int towerIndex) {
+    if (towerIndex == _expectedTower) return;
+    // Only a design kept as files has pictures to decode; one that has come into view since sends its own.
+    const auto decodable = [this](int index) -> std::set<std::shared_ptr<Texture>> {
+        const auto floor = _towerObjDic.find(index);
+        if (index == 0 || floor == _towerObjDic.end() || !floor->second || !_keptAsFiles.contains(index)) return {};
+        auto pictures = PicturesOf(*floor->second);
+        std::erase_if(pictures, [](const auto& picture) { return picture->deviceCopy != nullptr; });
+        return pictures;
+    };
+    const auto expected = decodable(towerIndex);
+    for (const auto& picture : decodable(std::exchange(_expectedTower, towerIndex))) {
+        if (!expected.contains(picture)) picture->KeepOnlyTheSource();
+    }
+    for (const auto& picture : expected) Assets::DecodeNext(picture);
 }
 
 bool TowerManager::HoldsPicturesOf(int towerIndex) const {

@@ -51,9 +51,9 @@ void CreateTowerButton::SetEnabled() {
     if (_highlight) _highlight->SetActive(affordable);
 }
 
-void TicketProgressBar::UpdateUI(int cost, bool towerCompleted) {
+void TicketProgressBar::UpdateUI(int cost, bool towerCompleted, bool lastOnItsWay) {
     if (towerCompleted) {
-        _text->SetText(LanguageUtility::GetDescription("COMPLETED_PARTY"));
+        _text->SetText(LanguageUtility::GetDescription(lastOnItsWay ? "COMPLETED_PARTY_SOON" : "COMPLETED_PARTY"));
         _fill->SetFillAmount(1);
         _fill->SetSprite(completedSprite);
         return;

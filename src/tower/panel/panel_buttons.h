@@ -65,7 +65,8 @@ public:
 // The tickets against the next object's price.
 class TicketProgressBar : public CommonBehaviour {
 public:
-    void UpdateUI(int cost, bool towerCompleted);
+    // `lastOnItsWay`: the floor's last object is bought, but it or another is still building or waits to be placed.
+    void UpdateUI(int cost, bool towerCompleted, bool lastOnItsWay = false);
 
     Ref<Image> _fill;
     Ref<CommonText> _text;

@@ -205,7 +205,8 @@ void TowerUI::SetCurInteriorData(bool isAction, bool isSave) {
     _normalPlayButton->UpdateUI();
     _challengePlayButton->UpdateUI();
     _installButton->UpdateUI(price);
-    _ticketProgress->UpdateUI(price, isFloorComplete);
+    // The next floor may be bought as soon as the last object is, but the floor is complete only once all are placed.
+    _ticketProgress->UpdateUI(price, isFloorComplete, isFloorComplete && !tower.IsBatchCompleteTower());
     RefreshLocks();
 
     if (balance >= price && _batchProgressImg && !isSheetOpen) {

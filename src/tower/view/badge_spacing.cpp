@@ -48,10 +48,16 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordere
     };
     if (slot._stateImg && slot._stateImg->IsEnabled() && slot._stateImg->GetSprite() &&
         slot._stateImg->GetNode().IsActive()) {
-        add(slot._stateImg->GetNode(), slot._stateImg->GetNode().LocalRect());
+        // The sign of one that is done pulses a fifth larger.
+        const Node& sign = slot._stateImg->GetNode();
+        const float pulse = std::max(1.f, 1.2f / std::max(sign.Scale().x, 0.01f));
+        const Rect own = sign.LocalRect();
+        add(sign, Rect::Between(own.Center() - own.Size() * pulse / 2.f, own.Center() + own.Size() * pulse / 2.f));
     }
     if (slot._remaindTime && slot._remaindTime->IsEnabled() && slot._remaindTime->GetNode().IsActive()) {
-        if (!slot._remaindTime->GetText().empty()) add(slot._remaindTime->GetNode(), slot._remaindTime->DrawnRect());
+        // With the rim drawn around its letters.
+        if (!slot._remaindTime->GetText().empty())
+            add(slot._remaindTime->GetNode(), Grown(slot._remaindTime->DrawnRect(), 4));
     }
     if (slot._timerObj && slot._timerObj->IsActive()) add(*slot._timerObj, slot._timerObj->LocalRect());
     for (const auto& mark : slot.ShownMarks()) {
@@ -62,13 +68,16 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordere
     return shown;
 }
 
-// Where the lobby's bottom panel stands, while it shows, in the floor's own units.
+// Where the lobby's bottom panel stands, while it shows, in the floor's own units, with the sparkle that its Build
+// button throws above its edge.
 Rect PanelOver(const Affine& toFloor) {
+    constexpr float kSparkle = 30;
     const auto panel = TowerUI::Instance();
     if (!panel || !panel->_progressUI || !panel->_progressUI->IsAppear()) return {};
     const Node& node = panel->_progressUI->GetNode();
     if (!node.IsActive()) return {};
-    return (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
+    const Rect over = (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
+    return Rect::Between(over.Min(), over.Max() + Vec2{0, kSparkle});
 }
 
 } // namespace
@@ -118,6 +127,34 @@ Vec2 NearestClearMove(const Rect& home, const std::vector<Rect>& others, const R
     return best ? best->move : Vec2{};
 }
 
+std::optional<float> BadgeSpacing::ShortOfSight() const {
+    const Affine toFloor = GetNode().WorldTransform().Inverse();
+    const Rect panel = PanelOver(toFloor);
+    if (panel.IsEmpty() || !room) return {};
+    const Rect inside = (toFloor * room->WorldTransform()).Bounds(room->LocalRect());
+    if (inside.Max().y <= panel.Min().y) return {};
+    std::optional<float> most;
+    auto reach = _reach;
+    for (const auto& slot : slots) {
+        if (!slot || !slot->_remaindTime || !slot->WaitsForTap()) continue;
+        // A floor out of the view shows nothing: its badges' own box stands for them until it comes into view.
+        const Node& group = *slot->_remaindTime->GetNode().Parent();
+        const Rect shown = GetNode().IsActive() ? ShownBy(*slot, toFloor, reach)
+                                                : (toFloor * group.WorldTransform()).Bounds(group.LocalRect());
+        if (shown.IsEmpty()) continue;
+        // Its badges at the top of the room, a gap above the panel.
+        const float need = panel.Max().y + 2 * kGap + shown.height - inside.Max().y;
+        most = std::max(most.value_or(need), need);
+    }
+    return most;
+}
+
+Rect BadgeSpacing::MarkInWorld(SkeletonGraphic& mark) const {
+    Rect local = Around(mark.GetNode().LocalRect(), mark.MeshBounds());
+    if (const auto reach = _reach.find(&mark.GetNode()); reach != _reach.end()) local = Around(local, reach->second);
+    return mark.GetNode().WorldTransform().Bounds(local);
+}
+
 Rect BadgeSpacing::RoomInWorld() const {
     if (!room) return {};
     return room->WorldTransform().Bounds(room->LocalRect());
@@ -140,6 +177,15 @@ void BadgeSpacing::OnLateFrame() {
         if (const Ref<Node> touch = slot->GetNode().Find("HangingTouch"); touch && touch->IsActive()) {
             taken.emplace_back((toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get());
         }
+    }
+    // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
+    constexpr std::ptrdiff_t kCompactFrom = 4;
+    const auto waiting = [](const Ref<TowerInteriorItem>& slot) {
+        return slot && slot->CurState() == TowerInteriorState::WaitComplete;
+    };
+    const bool compact = std::ranges::count_if(slots, waiting) >= kCompactFrom;
+    for (const auto& slot : slots) {
+        if (slot) slot->SetCompactLabel(compact && waiting(slot));
     }
     std::vector<Rect> placed;
     bool moved = false;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "core/app/common_behaviour.h"
+
+namespace engine {
+class SkeletonGraphic;
+} // namespace engine
 
 namespace KVRT {
 
@@ -30,6 +35,12 @@ public:
     void OnLateFrame() override;
     // Between the floor's boards and its ceiling, inside its walls.
     Rect RoomInWorld() const;
+    // How much higher the floor would have to stand, in its own units, for the words of each object that waits for
+    // its tap to stand above the bottom panel; below zero, what it could give up. None while no such words wait, the
+    // panel is away, or the room's top lies below the panel's foot, off the screen.
+    std::optional<float> ShortOfSight() const;
+    // Where a mark of one of its objects is drawn, with the most that its jump has reached.
+    Rect MarkInWorld(SkeletonGraphic& mark) const;
 
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place
     Ref<Node> room;

@@ -310,6 +310,36 @@ void TowerInteriorItem::PlaceMarks() {
     }
 }
 
+void TowerInteriorItem::SetCompactLabel(bool compact) {
+    constexpr float kRoom = 16, kLine = 1.2f, kLines = 3 * kLine;
+    if (!_remaindTime) return;
+    const std::string& text = _remaindTime->GetText();
+    if (compact ? _compactFor == text : _compactFor.empty()) return;
+    Node& label = _remaindTime->GetNode();
+    if (!_labelPlace) _labelPlace = {label.AnchoredPosition(), label.SizeDelta()};
+    const auto [at, size] = *_labelPlace;
+    _compactFor = compact ? text : std::string();
+    Vec2 box = size;
+    if (compact) {
+        float widest = 0;
+        for (std::size_t from = 0; from <= text.size();) {
+            const std::size_t to = std::min(text.find(' ', from), text.size());
+            const std::string_view word = std::string_view(text).substr(from, to - from);
+            widest = std::max(widest, _remaindTime->Measure(word, _remaindTime->FontSize()).x);
+            from = to + 1;
+        }
+        // Tall enough for three lines, so that none has to shrink.
+        box = {std::min(size.x, widest + kRoom), std::max(size.y, _remaindTime->FontSize() * kLines)};
+    }
+    // The edge by its sign stays where it was, and so does its first line: the lines below it keep clear of the
+    // marks over the sign.
+    const float away = _stateImg && _stateImg->GetNode().AnchoredPosition().x > at.x ? -1.f : 1.f;
+    const float lower = compact ? (box.y - _remaindTime->FontSize() * kLine) / 2 : 0;
+    _remaindTime->SetAlignment(compact ? Align::Top : Align::Center);
+    label.SetSizeDelta(box);
+    label.SetAnchoredPosition(at - Vec2{away * (size.x - box.x) / 2, lower});
+}
+
 std::vector<Ref<SkeletonGraphic>> TowerInteriorItem::ShownMarks() const {
     std::vector<Ref<SkeletonGraphic>> shown;
     for (const auto& wrapper : {&_recipeWrapper, &_rewardWrapper}) {
@@ -385,6 +415,13 @@ void TowerInteriorItem::SetBadges(bool isWait, bool isCopy) {
 void TowerInteriorItem::ShowTime(int remaining) {
     if (_remaindTime) _remaindTime->SetText(DateTimeExtension::ClockText(remaining));
     if (_gauageImg) _gauageImg->SetFillAmount(_batchTime > 0 ? float(remaining) / float(_batchTime) : 0);
+}
+
+bool TowerInteriorItem::WaitsForTap() const {
+    if (_curState == TowerInteriorState::WaitComplete) return true;
+    if (_curState != TowerInteriorState::Wait || _curInteriorType < TowerInteriorType::TypeA) return false;
+    const TowerInteriorInfo* info = Record();
+    return GameData::SecondsSince(ParseOrMin(info ? info->StartTime : std::string())) >= _batchTime;
 }
 
 void TowerInteriorItem::SetTimer() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ public:
     Ref<Image> StateImg() const { return _stateImg; }
     // Whether the build's time has run out, with the slot still waiting for its tap.
     bool HasUntakenBonus() const { return _isReward && !_isGetBonusReward; }
+    // Built, and waiting for the tap that places it; also while its floor is hidden and its timer stands.
+    bool WaitsForTap() const;
     // For copies of the slot, which show without owning its icons, timer or tweens.
     void AsCopy();
     void SetCopyState(TowerInteriorState state);
@@ -124,6 +127,8 @@ public:
     void PlaceMarks();
     // The recipe's and the bonus's marks over the state badge, while they show.
     std::vector<Ref<SkeletonGraphic>> ShownMarks() const;
+    // Its words on lines no wider than its longest word, beside its sign, for a room where many wait for a tap.
+    void SetCompactLabel(bool compact);
 
     void OnDestroy() override;
 
@@ -132,6 +137,9 @@ public:
     Ref<Image> _stateImg, _gauageImg;
     Ref<Node> _timerObj, _clockRt;
     Ref<CommonText> _remaindTime;
+    // The words' own box, and the words that the narrow one was measured for.
+    std::optional<std::pair<Vec2, Vec2>> _labelPlace;
+    std::string _compactFor;
     TowerInteriorSpineInfo _defaultInfo;
     std::vector<TowerInteriorSpineInfo> _spineInfoList;
     std::string _defaultSkin = "default";

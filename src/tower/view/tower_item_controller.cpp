@@ -1,5 +1,7 @@
 #include "tower/view/tower_item_controller.h"
 
+#include <limits>
+
 #include "core/app/game_manager.h"
 #include "core/assets/addressable_loader.h"
 #include "core/scene/popups.h"
@@ -18,6 +20,7 @@
 #include "lobby/tutorial/tutorial_manager.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/tower_ui.h"
+#include "tower/view/badge_spacing.h"
 #include "tower/view/floor_complete_popup.h"
 #include "tower/view/tower_item.h"
 #include "tower/view/tower_support_ui.h"
@@ -301,6 +304,7 @@ void TowerItemController::StartScrollAction(int idx, Action<> complete) {
                     Tween::MoveAnchored(again._contentsRect,
                                         {x, -(again._baseOffset * float(idx) + kIntroEnd - kIntroRise)}, 1)
                         .OnComplete(Bind(again, [complete](TowerItemController& risen) {
+                            risen.RestHere();
                             risen.AppearTopUI();
                             if (risen._towerUI) risen._towerUI->Init(false);
                             if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
@@ -320,11 +324,13 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
         _contentsRect->SetAnchoredPosition({x, -(_baseOffset * float(idx) + kViewOffset)});
         _landing = -1;
         _lifted = 0;
+        RestHere();
         AppearTopUI();
         if (_towerUI) _towerUI->Init(false);
         if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
         return;
     }
+    LeaveRest();
     _lifted = SheetLift(kPreviewOffset);
     _toFloor.Kill();
     _toFloor = Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
@@ -380,8 +386,10 @@ void TowerItemController::ViewFloor(Vec2) {
         if (std::abs(moved) * kPrepareFrames > _baseOffset) _isFling = true;
         const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
         _ahead = next >= 0 && next < floors && inTime ? next : -1;
+        // Its pictures are decoded only once it is a frame or two away: a fling that slows down may never bring it.
+        _next = next >= 0 && next < floors && toNext <= kLeadFrames * std::abs(moved) ? next : -1;
     }
-    if (now == _viewed && _ahead == _aheadKept) return;
+    if (now == _viewed && _ahead == _aheadKept) return ExpectNext();
     const auto near = [&now](int p) { return p >= now.from && p <= now.to; };
     std::erase_if(_asked, near);
     // Floors that leave the view give their views back; those that have to keep them are hidden.
@@ -401,6 +409,12 @@ void TowerItemController::ViewFloor(Vec2) {
     }
     _viewed = now;
     KeepTowers();
+    ExpectNext();
+}
+
+void TowerItemController::ExpectNext() {
+    const bool expects = _isFling && _next >= 0 && _next < std::ssize(_floors) && !_floors[_next].node;
+    TowerManager::Instance().ExpectTowerObject(expects ? _floors[_next].tower : 0);
 }
 
 // A tower none of whose floors is in being any more gives its pictures back, unless the scroll is about to bring one:
@@ -435,12 +449,14 @@ void TowerItemController::OnLateFrame() {
         _ahead = -1;
         _isFling = false;
         KeepTowers();
+        ExpectNext();
     }
     if (!_contentsRect || !_floorParent || !_scrollRect || !_isIntroDone) return;
     KeepTopUIClear();
     const float height = ScrollViewport(*_scrollRect).Size().y;
     if (height == _viewHeight) {
         _floorInView = FloorInView();
+        RiseForWaitingLabels();
         return;
     }
     const bool isResize = _viewHeight > 0;
@@ -448,15 +464,72 @@ void TowerItemController::OnLateFrame() {
     if (!isResize || _lifted != 0 || _scrollRect->IsDragging()) return;
     _scrollRect->StopMovement();
     _contentsRect->SetAnchoredPosition({_oriPos.x, -(_baseOffset * float(_floorInView) + kIntroEnd - kIntroRise)});
+    RestHere();
+}
+
+void TowerItemController::RestHere() {
+    _rise.Kill();
+    _restY = _risenTo = _seenY = _contentsRect ? _contentsRect->AnchoredPosition().y : 0;
+}
+
+void TowerItemController::LeaveRest() {
+    _rise.Kill();
+    _restY.reset();
+}
+
+// At rest the floor below the one being built lies mostly behind the panel: an object there that is done would wait
+// unseen for its tap. The view rises by what its words need, no further than keeps the floor above in sight.
+void TowerItemController::RiseForWaitingLabels() {
+    constexpr float kMostRise = 320, kSeconds = 0.3f;
+    if (!_restY || _lifted != 0 || _scrollRect->IsDragging() || !_toFloor.IsDone()) return;
+    // A lesson points at what it shows where it stands.
+    if (TutorialManager::AnyTutorialPlaying()) return;
+    const auto panel = TowerUI::Instance();
+    if (!panel || !panel->_progressUI || !panel->_progressUI->IsAppear() || panel->_progressUI->IsAction()) return;
+    const Ref<Node> units = _contentsRect->Parent();
+    if (!units) return;
+    std::optional<float> need;
+    for (const Floor& floor : _floors) {
+        if (!floor.node) continue;
+        const auto spacing = floor.node->Get<BadgeSpacing>();
+        const auto shortBy = spacing ? spacing->ShortOfSight() : std::nullopt;
+        if (!shortBy) continue;
+        const float by =
+            units->ToLocal(floor.node->ToWorld({0, *shortBy})).y - units->ToLocal(floor.node->ToWorld({})).y;
+        need = std::max(need.value_or(by), by);
+    }
+    const float now = _contentsRect->AnchoredPosition().y;
+    // The scroll's own bounds may move a view at rest, and anything else that moves it has put it where it wants it
+    // to rest. A view that has risen and is moved goes where it is put.
+    if (const float moved = now - std::exchange(_seenY, now); _rise.IsDone() && std::abs(moved) >= 0.01f) {
+        if (std::abs(_risenTo - *_restY) >= 1) return LeaveRest();
+        *_restY += moved;
+        _risenTo = *_restY;
+    }
+    // Nor so far that the tower meets the gold bonus hanging over it.
+    float most = kMostRise;
+    if (const float room = RoomUnderTopUI(); room < std::numeric_limits<float>::max() && !_isTopUIHeld) {
+        const float below = units->ToLocal({0, room}).y - units->ToLocal({0, 0}).y;
+        most = std::clamp(now - *_restY + below, 0.f, kMostRise);
+    }
+    const float rise = need ? std::clamp(now - *_restY + *need, 0.f, most) : 0;
+    const float to = *_restY + rise;
+    if (std::abs(to - _risenTo) < 1 && (!_rise.IsDone() || std::abs(to - now) < 1)) return;
+    _risenTo = to;
+    _rise.Kill();
+    _scrollRect->StopMovement();
+    _rise = Tween::MoveAnchored(_contentsRect, {_oriPos.x, to}, kSeconds).Ease(Ease::OutCubic);
 }
 
 void TowerItemController::ScrollLimit(PointerEvent&) {
+    LeaveRest();
     if (_contentsRect && _contentsRect->AnchoredPosition().y > 0) _contentsRect->SetAnchoredPosition({0, 0});
 }
 
 void TowerItemController::SetAutoScroll(int idx, int flooridx, Action<> complete) {
     if (!_contentsRect) return;
     const int p = GetTowerIndex(idx, flooridx);
+    LeaveRest();
     Tween::MoveAnchored(_contentsRect, {_oriPos.x, -(_baseOffset * float(p) + kViewOffset)}, 0.1f)
         .Delay(0.2f)
         .OnComplete(complete);
@@ -464,6 +537,7 @@ void TowerItemController::SetAutoScroll(int idx, int flooridx, Action<> complete
 
 void TowerItemController::SetScreenShotScroll(bool isShot) {
     if (!_contentsRect) return;
+    LeaveRest();
     if (isShot) {
         _oriPos = _contentsRect->AnchoredPosition();
         _contentsRect->SetAnchoredPosition({0, 0});
@@ -493,10 +567,16 @@ void TowerItemController::DisAppearTopUI() {
 }
 
 bool TowerItemController::TopUIMeetsTower() const {
-    if (!_topUIappear) return false;
+    return RoomUnderTopUI() < 0;
+}
+
+// Between the lowest of what the band holds and the top of the tower under it, in the world's units.
+float TowerItemController::RoomUnderTopUI() const {
+    constexpr float kNone = std::numeric_limits<float>::max();
+    if (!_topUIappear) return kNone;
     const Node& band = _topUIappear->GetNode();
     const Ref<Node> parent = band.Parent();
-    if (!parent) return false;
+    if (!parent) return kNone;
     // The band fills its parent where it rests: what it holds is asked about there, wherever it has slid to.
     const Vec2 slid = band.WorldRect().Min() - parent->WorldRect().Min();
     std::vector<Rect> held;
@@ -505,7 +585,6 @@ bool TowerItemController::TopUIMeetsTower() const {
         const Rect rect = child.WorldRect();
         held.push_back({rect.x - slid.x, rect.y - slid.y, rect.width, rect.height});
     }
-    if (held.empty()) return false;
     std::vector<Rect> tower;
     for (const Floor& floor : _floors) {
         if (floor.view && floor.view->GetNode().IsActive()) tower.push_back(floor.view->GetNode().WorldRect());
@@ -513,9 +592,14 @@ bool TowerItemController::TopUIMeetsTower() const {
     if (_floorSiteTr && _floorSiteTr->IsActive() && _floorSiteSpine) {
         tower.push_back(_floorSiteTr->WorldTransform().Bounds(_floorSiteSpine->MeshBounds()));
     }
-    return std::ranges::any_of(held, [&](const Rect& mine) {
-        return std::ranges::any_of(tower, [&](const Rect& theirs) { return mine.Overlaps(theirs); });
-    });
+    float room = kNone;
+    for (const Rect& mine : held) {
+        for (const Rect& theirs : tower) {
+            if (mine.Max().x <= theirs.Min().x || mine.Min().x >= theirs.Max().x) continue;
+            room = std::min(room, mine.Overlaps(theirs) ? -1.f : mine.Min().y - theirs.Max().y);
+        }
+    }
+    return room;
 }
 
 void TowerItemController::KeepTopUIClear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/app/common_behaviour.h"
@@ -203,10 +204,18 @@ private:
     // Lets go of the designs of the towers that no floor in being has, but for the one of the floor ahead; in a fling,
     // only of their pictures.
     void KeepTowers();
+    // In a fling, has the tower of the next floor decode the pictures it kept only as files.
+    void ExpectNext();
     // The floor nearest the middle of the view.
     int FloorInView() const;
     // Slides the top group away while the tower meets it, and back once it is clear and no preview holds it away.
     void KeepTopUIClear();
+    float RoomUnderTopUI() const;
+    // Where the lobby has put the view to rest, it rises as far as a floor below needs to show the words of an object
+    // that waits for its tap above the bottom panel, and comes back once they are gone.
+    void RiseForWaitingLabels();
+    void RestHere();
+    void LeaveRest();
 
     std::vector<Floor> _floors;
     // Floors made on request away from the view, kept until they have come into it.
@@ -232,7 +241,7 @@ private:
     static constexpr float kLeadFrames = 2;
     // Frames that making a design ahead takes; a view that brings floors faster keeps the designs it meets.
     static constexpr float kPrepareFrames = 8;
-    int _ahead = -1, _aheadKept = -1;
+    int _ahead = -1, _aheadKept = -1, _next = -1;
     bool _isFling = false;
     float _lastY = 0, _restSeconds = 0;
     Ref<Node> _preTower;
@@ -250,6 +259,11 @@ private:
     float _lifted = 0;         // how far the content stands raised above the sheet
     // The way to a previewed floor or tower. A preview that ends on the way must not show its copy on arrival.
     Tween _toFloor;
+    // The view's place where the lobby last put it to rest, and where it rises to from there; none once a drag or a
+    // command has moved it.
+    std::optional<float> _restY;
+    float _risenTo = 0, _seenY = 0;
+    Tween _rise;
     // The view's height and the floor in it, as they were before the window changed size.
     float _viewHeight = 0;
     int _floorInView = 0;

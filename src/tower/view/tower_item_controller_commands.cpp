@@ -46,6 +46,7 @@ void TowerItemController::SwapTowerInteriorItem(int order, int toweridx, int flo
 // Brings a floor into view for a preview, above the sheet.
 void TowerItemController::ToFloor(int position, Action<> arrived) {
     if (!_contentsRect) return arrived();
+    LeaveRest();
     _lifted = SheetLift(kViewOffset);
     const float y = -(_baseOffset * float(position) + kViewOffset) + _lifted;
     _toFloor.Kill();

@@ -284,6 +284,7 @@ void TowerSupportUI::KeepClearOfBadges(int towerIdx, int floorIdx) {
     // Most floors have no visitor, and laying the screen out has its cost.
     if (std::ranges::none_of(slots, hasBubble)) return;
     Stage::Layout();
+    const auto spacing = floor->GetNode().Get<BadgeSpacing>();
     std::vector<Rect> badges;
     for (const auto& slot : floor->GetTowerInteriorItems()) {
         if (!slot) continue;
@@ -297,10 +298,12 @@ void TowerSupportUI::KeepClearOfBadges(int towerIdx, int floorIdx) {
                 if (part.IsActive()) badges.push_back(part.WorldRect());
             }
         }
-        for (const auto& mark : slot->ShownMarks()) badges.push_back(mark->GetNode().WorldRect());
+        // A mark jumps over its sign.
+        for (const auto& mark : slot->ShownMarks()) {
+            badges.push_back(spacing ? spacing->MarkInWorld(*mark) : mark->GetNode().WorldRect());
+        }
     }
     // Its floor's room holds it: the floor above has visitors of its own.
-    const auto spacing = floor->GetNode().Get<BadgeSpacing>();
     const Rect room = spacing ? spacing->RoomInWorld() : Rect{};
     for (const auto& slot : floor->GetTowerInteriorItems()) {
         if (!slot) continue;

@@ -89,10 +89,14 @@ void GoodsGetManager::OnPointerClick(PointerEvent& event) {
     for (const Run& run : _running) {
         if (!run->tapLands || run->hurried) continue;
         run->hurried = true;
-        for (const auto& icon : run->flying) {
-            if (icon) icon->Hurry();
-        }
+        Hurry(*run);
         if (!_heldTap) _heldTap = HeldTap{run, event.pointerId, event.position};
+    }
+}
+
+void GoodsGetManager::Hurry(GoodsRun& run) {
+    for (const auto& icon : run.flying) {
+        if (icon) icon->Hurry();
     }
 }
 
@@ -169,9 +173,15 @@ GoodsRun& GoodsGetManager::Prepare(Run& run, bool useBG, bool isAlpha) {
     return *run;
 }
 
-void GoodsGetManager::StartGoodsGetAnimation(float closeDelay, Action<> complete) {
+void GoodsGetManager::StartGoodsGetAnimation(float closeDelay, Action<> complete, bool tapLands) {
     const Run run = Begin(_preparedRewards);
     if (!run) return complete();
+    run->tapLands = tapLands;
+    // Its blocker stands from the first frame, so that a tap while the panel counts is not lost either.
+    if (tapLands) {
+        run->wantsBlocker = true;
+        RefreshCover();
+    }
     StartTask(PlayRewards(run, closeDelay, std::move(complete)));
 }
 
@@ -213,8 +223,9 @@ Routine GoodsGetManager::PlayRewards(Run run, float closeDelay, Action<> complet
     SoundManagerEntryExtension::Play(FXSound::BonusBox_Item_Get);
     if (run->useBG) co_await PresentTotals(run);
     const float seconds = LongestFlight(*run);
-    run->wantsBlocker = run->useBG;
+    if (run->useBG) run->wantsBlocker = true;
     Launch(run);
+    if (run->hurried) Hurry(*run);
     co_await ActionEndCheck(run, seconds, closeDelay, std::move(complete));
 }
 
@@ -225,11 +236,14 @@ Routine GoodsGetManager::PresentTotals(Run run) {
         co_await Wait::Seconds(kBackdropFadeSeconds);
         secondsLeft -= kBackdropFadeSeconds;
     }
+    if (run->hurried) co_return;
     _panelRun = run;
     _rewardPanel->SetResult(run->totals);
-    co_await Wait::Seconds(secondsLeft);
+    const double shown = Time::Now() + secondsLeft;
+    co_await Wait::Until([&run, shown] { return run->hurried || Time::Now() >= shown; });
 
-    if (_panelRun != run) co_return;
+    // A hurried panel goes with the run's end, a frame later.
+    if (_panelRun != run || run->hurried) co_return;
     _rewardPanel->FadeOut(_rewardInfoFadeTime);
     if (run->useAlpha) FadeBackdrop(kBackdropAlpha, 0, _rewardInfoFadeTime);
 }
@@ -276,7 +290,7 @@ Routine GoodsGetManager::ActionEndCheck(Run run, float seconds, float closeDelay
     co_await Wait::Until([&run, due] { return run->inFlight == 0 || Time::Now() > due; });
     run->wantsBackdrop = run->wantsBlocker = false;
     RefreshCover();
-    if (closeDelay > 0) co_await Wait::Seconds(closeDelay);
+    if (closeDelay > 0 && !run->hurried) co_await Wait::Seconds(closeDelay);
 
     if (_panelRun == run) {
         _panelRun = nullptr;

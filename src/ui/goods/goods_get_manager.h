@@ -42,7 +42,8 @@ public:
     // `useBG` shows the amounts on a panel first, `isAlpha` dims the screen behind it, `isRandom` scatters the icons.
     // Boxes fly at once.
     void SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom, bool isAlpha);
-    void StartGoodsGetAnimation(float closeDelay = 0, Action<> complete = {});
+    // With `tapLands`, as for a spending below; the tap also ends the panel, and `closeDelay` is not waited.
+    void StartGoodsGetAnimation(float closeDelay = 0, Action<> complete = {}, bool tapLands = false);
     // For a screen that goes before starting what it set: nothing flies, and the counters show what the player has.
     // `granted` names the goods that it may have granted before it set their flight.
     void DropGoodsGetAnimation(std::span<const GoodsType> granted = {});
@@ -145,6 +146,7 @@ private:
     Routine PresentTotals(Run run);
     Routine PlaySpending(Run run, float closeDelay, Action<> complete);
     void Launch(const Run& run);
+    static void Hurry(GoodsRun& run);
     Routine ActionEndCheck(Run run, float seconds, float closeDelay, Action<> complete);
     void FadeBackdrop(float from, float to, float seconds);
     void RefreshCover();

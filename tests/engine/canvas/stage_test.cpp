@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/color_gradient.h"
+#include "engine/canvas/event_system.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -62,6 +63,28 @@ TEST_F(StageTest, SortsByLayerThenOrderThenDepthThenHierarchy) {
     EXPECT_THAT(DrawingOrder(), ElementsAre("sky", "body", "face", "first", "second", "far", "near", "raised", "top"));
 }
 
+// A label of an object at the back stands over an object in front: it comes after the whole room, in the drawing and
+// for touches, and stays where it stood among its own.
+TEST_F(StageTest, ANodeInFrontComesAfterTheRestOfItsAncestor) {
+    Node& room = Box(root, "Room", {400, 400});
+    Node& back = Box(room, "Back", {200, 200});
+    Panel(back, "BackObject", {200, 200});
+    Node& label = Panel(back, "Label", {100, 40});
+    label.Add<InFront>(2);
+    Panel(label, "Sign", {20, 20});
+    Panel(back, "BackShadow", {50, 50});
+    Node& front = Box(room, "Front", {200, 200});
+    Node& frontObject = Panel(front, "FrontObject", {200, 200});
+    Panel(root, "Panel", {400, 100}, {0, -300});
+
+    EXPECT_THAT(DrawingOrder(), ElementsAre("BackObject", "BackShadow", "FrontObject", "Label", "Sign", "Panel"));
+    EXPECT_EQ(EventSystem::Raycast(OnScreen({40, 0})).Get(), &label);
+    EXPECT_EQ(EventSystem::Raycast(OnScreen({0, 60})).Get(), &frontObject);
+
+    label.Get<InFront>()->SetEnabled(false);
+    EXPECT_THAT(DrawingOrder(), ElementsAre("BackObject", "Label", "Sign", "BackShadow", "FrontObject", "Panel"));
+}
+
 TEST_F(StageTest, BatchesAcrossRowsButNeverThroughAnOverlap) {
     const auto back = NewSprite(), icon = NewSprite();
     for (int row = 0; row < 8; ++row) {
@@ -101,6 +124,46 @@ TEST_F(StageTest, GreyFollowsLaterEditsOfTheTexture) {
     EXPECT_EQ(Draw().Calls()[0].paint.texture->At(0, 0), (Color32{76, 76, 76, 255}));
     sprite->texture->Edit()[0] = {0, 255, 0, 9};
     EXPECT_EQ(Draw().Calls()[0].paint.texture->At(0, 0), (Color32{149, 149, 149, 9}));
+}
+
+// A greyed picture of a large page is drawn from a grey copy of its own part, not of the whole page: a locked button
+// would else put a grey form of the whole kit on the device. The part follows later edits of the page.
+TEST_F(StageTest, AGreyPictureOfAPageIsDrawnFromAGreyCopyOfItsPartAlone) {
+    auto page = std::make_shared<Texture>(256, 256, Color32{0, 0, 255, 255});
+    const PixelRect area{16, 32, 40, 20};
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) page->Edit()[std::size_t(y) * 256 + x] = {255, 0, 0, 255};
+    }
+    Image& image = Box(root, "Locked", {40, 20}).Add<Image>(std::make_shared<Sprite>(page, area));
+    image.SetGrey(true);
+    const auto drawn = [&] {
+        const DrawList& list = Draw();
+        EXPECT_EQ(list.Calls().size(), 1u);
+        return list.Calls()[0];
+    };
+    const Texture& part = *drawn().paint.texture;
+    EXPECT_LE(part.Width(), area.width + 2);
+    EXPECT_LE(part.Height(), area.height + 2);
+    // Every corner still falls on the picture's own texels, now in the part.
+    const DrawList& list = Draw();
+    for (const int index : list.Indices(list.Calls()[0])) {
+        const Vec2 texel = list.Vertices()[index].uv * Vec2(part.Width(), part.Height());
+        const int x = std::clamp(int(texel.x), 1, part.Width() - 2), y = std::clamp(int(texel.y), 1, part.Height() - 2);
+        EXPECT_EQ(part.At(x, y), (Color32{255, 0, 0, 255}).Grey()) << texel.x << ", " << texel.y;
+    }
+    page->Edit()[std::size_t(area.y) * 256 + area.x] = {0, 255, 0, 255};
+    // The part keeps a texel of the page around the picture, for filtering at its edges.
+    EXPECT_EQ(drawn().paint.texture->At(1, 1), (Color32{0, 255, 0, 255}).Grey());
+
+    // Most of the page, or parts that together come to half of it, are drawn from the whole page's grey form.
+    const struct {
+        PixelRect area;
+        bool whole;
+    } cases[] = {{{0, 0, 256, 200}, true}, {{0, 0, 256, 100}, false}, {{0, 128, 256, 100}, true}};
+    for (const auto& [part, whole] : cases) {
+        image.SetSprite(std::make_shared<Sprite>(page, part));
+        EXPECT_EQ(drawn().paint.texture == &page->Grey(), whole) << part.y << " " << part.height;
+    }
 }
 
 TEST_F(StageTest, FillsShowTheRightPart) {

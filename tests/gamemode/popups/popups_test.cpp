@@ -5,6 +5,7 @@
 #include "gamemode/popups/ticket_boost_display.h"
 #include "rewards/shop/shop_item_popup.h"
 #include "services/channel/stand_in/channel_stand_in.h"
+#include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
 namespace test {
@@ -152,6 +153,23 @@ TEST_F(ResultPopup, AVideoDoublesThePerfectPlaysGoldOnce) {
     Reload();
     EXPECT_EQ(Player().Gold(), before + 2 * won);
     EXPECT_FALSE(Player().IsGetDoubleGold);
+}
+
+TEST_F(ResultPopup, ADeclinedDoubleBringsTheButtonsAtOnceAndATapWhileTheGoodsFlyReachesThem) {
+    Player().RealTicket = -100;
+    PlayFor(3);
+    const int gold = Player().Gold();
+    RunSeconds(5);
+    Press("DeclineDouble");
+    RunSeconds(0.5);
+    ASSERT_TRUE(Shows("MainButton")) << "the buttons come with the goods' flight, not after it";
+    ASSERT_TRUE(GoodsGetManager::Instance()->IsFlying());
+    TapAt(ScreenPoint(*FindShown("MainButton")));
+    RunFrames(6);
+    EXPECT_FALSE(GoodsGetManager::Instance()->IsFlying()) << "the tap landed the goods";
+    EXPECT_EQ(CommonTopUIPopup::Instance()->_myGlod->ShownAmount(), gold);
+    AwaitSong();
+    EXPECT_EQ(Player().Gold(), gold - 10) << "the tap went on to the next song, charged once";
 }
 
 TEST_F(ResultPopup, AnOpenOfferAndAMarbleDieAreSaved) {

@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include <malloc.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
@@ -125,8 +124,7 @@ Desktop::Desktop(const Options& options) {
     if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
         throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
     }
-    // Left to itself the allocator raises this limit, and then never gives back the room a picture was decoded in.
-    mallopt(M_MMAP_THRESHOLD, WarmRoom::kLargeBlock);
+    WarmRoom::GiveLargeBlocksPagesOfTheirOwn();
     ChooseDataFolder(options);
     _window = &Display::Install<Window>(options.title, options.surround);
     if (const auto icon = Picture::Decode(Assets::ReadBytes(options.iconAddress).value_or(""))) {
