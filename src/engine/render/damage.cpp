@@ -15,12 +15,11 @@ constexpr float kBleed = 2;
 // Damage is gathered in squares of this side, so that what changes in many small places is drawn in few rectangles.
 constexpr int kSquare = 8;
 constexpr int kSquaresPerCell = int(DrawList::kCell) / kSquare;
-// Each rectangle is a pass over the calls that reach it, which costs a software rasteriser about what drawing this
-// many more pixels does: two rectangles become one while joining them adds fewer. Runs of squares beyond the first
-// count are taken two by two before they are joined.
+// Each rectangle has the triangles that cross its edges cut and its bare ground filled, and leaves seams where
+// triangles are cut: two rectangles become one while joining them adds fewer pixels than this. Runs of squares beyond
+// the first count are taken two by two before they are joined.
 constexpr float kPassPixels = 32 * 32;
 constexpr size_t kMostAreas = 32, kMostRuns = 96;
-constexpr float kMostShare = 0.6f;
 
 bool Same(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.uv == b.uv && std::memcmp(&a.color, &b.color, sizeof(a.color)) == 0;
@@ -37,10 +36,17 @@ bool IsNew(const Paint& paint) {
 // Which squares of the screen change.
 class Marks {
 public:
-    Marks(Vec2 size)
-        : _columns(int(std::ceil(size.x / kSquare))), _rows(int(std::ceil(size.y / kSquare))), _size(size) {
+    Marks(Vec2 size, float wholeFrom)
+        : _columns(int(std::ceil(size.x / kSquare))),
+          _rows(int(std::ceil(size.y / kSquare))),
+          _size(size),
+          _most(wholeFrom * size.x * size.y) {
         _marked.assign(size_t(std::max(_columns, 0) * std::max(_rows, 0)), false);
     }
+
+    // Whether the squares marked already cover so much that the whole screen is drawn again, whatever else changed:
+    // the rectangles hold every square marked.
+    bool Full() const { return _markedArea > _most; }
 
     // Where the triangle shows in `list`: a square that opaque pictures drawn later hide has not changed.
     void Triangle(const DrawList& list, int part, std::span<const int> corners) {
@@ -58,9 +64,17 @@ public:
         const int firstRow = std::max(int(std::floor(low.y / kSquare)), 0);
         const int lastRow = std::min(int(std::ceil(high.y / kSquare)), _rows) - 1;
         for (int row = firstRow; row <= lastRow; ++row) {
+            const float height = std::min(float(kSquare), _size.y - float(row * kSquare));
+            int cell = -1;
+            bool hidden = false;
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                if (list.HidesPart(part, column / kSquaresPerCell, row / kSquaresPerCell)) continue;
-                _marked[size_t(row * _columns + column)] = true;
+                // The squares of a cell are hidden alike.
+                if (column / kSquaresPerCell != cell) {
+                    cell = column / kSquaresPerCell;
+                    hidden = list.HidesPart(part, cell, row / kSquaresPerCell);
+                }
+                if (hidden || std::exchange(_marked[size_t(row * _columns + column)], true)) continue;
+                _markedArea += std::min(float(kSquare), _size.x - float(column * kSquare)) * height;
             }
         }
     }
@@ -72,7 +86,7 @@ public:
 
     // The marked squares as a few rectangles, in window pixels: runs along each row, and runs alike in rows one above
     // another as one, with the squares' side doubled while there are very many; then the two whose joining adds
-    // least become one, while that costs less than a pass or too many are left.
+    // least become one, while that costs less than a rectangle or too many are left.
     std::vector<Rect> Areas() const {
         std::vector<Rect> areas;
         for (int scale = 1;; scale *= 2) {
@@ -150,7 +164,8 @@ private:
 
     int _columns, _rows;
     Vec2 _size;
-    std::vector<bool> _marked;
+    float _most, _markedArea = 0;
+    std::vector<std::uint8_t> _marked;
 };
 
 // Where one frame's parts differ from the last's.
@@ -176,7 +191,7 @@ public:
         // A part drawn in another order among the others than before counts in both places; where a pair has swapped,
         // one of the two is enough.
         int lastInOrder = -1;
-        for (int part = 0; part < _now.PartCount(); ++part) {
+        for (int part = 0; part < _now.PartCount() && !_marks.Full(); ++part) {
             const DrawList::Part each = _now.PartAt(part);
             const Key key{each.source, each.section, 0};
             auto found = std::ranges::lower_bound(old, key.Tuple(), {}, &Key::Tuple);
@@ -196,6 +211,7 @@ public:
             lastInOrder = found->part;
             ComparePart(part, found->part);
         }
+        if (_marks.Full()) return;
         for (size_t i = 0; i < old.size(); ++i) {
             if (!matched[i]) _marks.Part(_before, old[i].part);
         }
@@ -245,16 +261,17 @@ private:
 
 } // namespace
 
-Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size) {
+Damage FindDamage(const DrawList& before, const DrawList& now, Vec2 size, float wholeFrom) {
     const Damage whole{.whole = true};
     const Color background = now.Background(), oldBackground = before.Background();
     if (std::memcmp(&background, &oldBackground, sizeof(Color)) != 0) return whole;
-    Marks marks(size);
+    Marks marks(size, wholeFrom);
     Differ(before, now, marks).Compare();
+    if (marks.Full()) return whole;
     Damage damage{.areas = marks.Areas()};
     float total = 0;
     for (const Rect& area : damage.areas) total += area.width * area.height;
-    if (total > kMostShare * size.x * size.y) return whole;
+    if (total > wholeFrom * size.x * size.y) return whole;
     return damage;
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kVertexRoom = 1 << 15, kIndexRoom = 1 << 16, kPieceRoom = 1 << 11, kBatchRoom = 1 << 8;
 // The cells of a tall window, and the bare rows between its opaque pictures.
 constexpr std::size_t kCellRoom = 1 << 12, kBareRoom = 1 << 8;
+// The cells that the large pieces of a frame hold, a few screens' worth.
+constexpr std::size_t kMemoCellRoom = 1 << 14;
 // An opaque triangle among more translucent ones of its batch than this stays blended, in its place: looking for
 // overlaps would cost more than it saves.
 constexpr std::size_t kMostLooks = 256;
@@ -46,6 +48,12 @@ DrawList::DrawList() {
     _calls.reserve(2 * kBatchRoom);
     _blended.reserve(kIndexRoom);
     _blendedBoxes.reserve(kIndexRoom / 3);
+    _callBoxes.reserve(kIndexRoom / 3);
+    for (CoverMemos* memos : {&_memos, &_lastMemos}) {
+        memos->memos.reserve(kPieceRoom);
+        memos->vertices.reserve(kVertexRoom);
+        memos->cells.reserve(kMemoCellRoom);
+    }
     _greyIndices.reserve(kBareRoom);
 }
 
@@ -58,6 +66,7 @@ void DrawList::Begin(Color background, Vec2 size) {
     _pieces.clear();
     _batches.clear();
     _calls.clear();
+    _callBoxes.clear();
 }
 
 void DrawList::Add(const Mesh& mesh, const Placement& placement) {
@@ -224,9 +233,14 @@ void DrawList::AddReaching(const DrawCall& call, const Rect& area, std::vector<i
         out.insert(out.end(), indices.begin(), indices.end());
         return;
     }
+    if (_callBoxes.empty()) {
+        for (std::size_t i = 0; i + 2 < _indices.size(); i += 3)
+            _callBoxes.push_back(BoxOf(std::span(_indices).subspan(i, 3)));
+    }
+    const Box* boxes = &_callBoxes[std::size_t(call.firstIndex) / 3];
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const auto corners = indices.subspan(i, 3);
-        if (within.Overlaps(BoxOf(corners))) out.insert(out.end(), corners.begin(), corners.end());
+        if (within.Overlaps(boxes[i / 3]))
+            out.insert(out.end(), indices.begin() + std::ptrdiff_t(i), indices.begin() + std::ptrdiff_t(i + 3));
     }
 }
 

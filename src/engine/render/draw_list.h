@@ -65,6 +65,10 @@ public:
     // triangle that it is given, also those that a scissor then cuts away.
     void AddReaching(const DrawCall& call, const Rect& area, std::vector<int>& out) const;
 
+    // The large pieces whose covered cells the last `End` worked out anew, rather than remembering them from the
+    // frame before.
+    int CoverSearches() const { return _coverSearches; }
+
     // Back to front.
     int PartCount() const { return int(_pieces.size()); }
     Part PartAt(int part) const {
@@ -137,6 +141,28 @@ private:
     std::vector<int> _greyIndices; // of the section being painted grey
     // For each cell of the screen, the last piece that covers it with opaque triangles, or -1.
     std::vector<int> _cover, _covered;
+    // The cells that each large piece held whole, by its source, the frame before and in this one: a piece alike in
+    // both, on a texture whose opacity is the same, holds the same cells, which takes far less to see than finding
+    // them again, as a still screen's pictures would each frame.
+    struct CoverMemo {
+        const void* source;
+        int section;
+        const Texture* texture;
+        std::uint64_t version;
+        int firstVertex, vertexCount, firstCell, cellCount;
+        auto Key() const { return std::pair(source, section); }
+    };
+    struct CoverMemos {
+        std::vector<CoverMemo> memos;
+        std::vector<Vertex> vertices; // each piece's, in the order of its indices
+        std::vector<int> cells;
+        int columns = 0;
+
+        void Clear();
+    };
+    CoverMemos _memos, _lastMemos;
+    int _coverSearches = 0;
+    const CoverMemo* RememberedCover(const CoverMemo& memo) const;
     int _columns = 0, _rows = 0;
     std::vector<Rect> _bare;
     std::vector<Piece> _pieces;
@@ -145,6 +171,9 @@ private:
     // A batch's triangles that are blended, and where each lies.
     std::vector<int> _blended;
     std::vector<Box> _blendedBoxes;
+    // Around each triangle of the calls, made at the first `AddReaching` of a frame: a frame drawn again in many
+    // areas asks of each triangle once for each area.
+    mutable std::vector<Box> _callBoxes;
 };
 
 // The pixels that drawing `list` paints, the background's fill included, inside `areas` if any are given: every layer

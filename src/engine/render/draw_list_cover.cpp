@@ -1,6 +1,7 @@
 // What a frame need not draw. The screen is cut into cells; a cell is covered by the last piece whose opaque
 // triangles hold it whole, and nothing drawn before that piece shows there. A triangle behind covered cells is left
 // out, and a large one that is hidden only in part is cut down to the rows of cells where it shows.
+#include <array>
 #include <cmath>
 
 #include "engine/render/draw_list.h"
@@ -74,13 +75,25 @@ Rect DrawList::Cell(int column, int row) const {
     return Rect::Between(min, glm::min(min + kCell, _size));
 }
 
+void DrawList::CoverMemos::Clear() {
+    memos.clear();
+    vertices.clear();
+    cells.clear();
+}
+
 void DrawList::HideCovered() {
     _columns = int(std::ceil(_size.x / kCell));
     _rows = int(std::ceil(_size.y / kCell));
     _bare.clear();
     if (_columns <= 0 || _rows <= 0) return;
     _cover.assign(std::size_t(_columns * _rows), -1);
+    std::swap(_memos, _lastMemos);
+    _memos.Clear();
+    _memos.columns = _columns;
+    if (_lastMemos.columns != _columns) _lastMemos.Clear();
+    _coverSearches = 0;
     for (int piece = 0; piece < int(_pieces.size()); ++piece) MarkCover(piece);
+    std::ranges::sort(_memos.memos, {}, &CoverMemo::Key);
 
     for (int row = 0; row < _rows; ++row) {
         for (int column = 0; column < _columns;) {
@@ -130,8 +143,34 @@ void DrawList::MarkCover(int piece) {
         return;
     }
     const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
-    const auto opaque = [&](int index) { return _vertices[index].color.a == 255; };
+    const Texture* texture = each.paint.texture;
+    const CoverMemo memo{each.source,
+                         each.section,
+                         texture,
+                         texture ? texture->OpacityVersion() : 0,
+                         int(_memos.vertices.size()),
+                         int(indices.size()),
+                         int(_memos.cells.size()),
+                         0};
+    for (const int index : indices) _memos.vertices.push_back(_vertices[index]);
+    const auto remember = [&] {
+        _memos.cells.insert(_memos.cells.end(), _covered.begin(), _covered.end());
+        _memos.memos.push_back(memo);
+        _memos.memos.back().cellCount = int(_covered.size());
+        // Looking may have mapped the texture's opacity first.
+        _memos.memos.back().version = texture ? texture->OpacityVersion() : 0;
+        if (_covered.size() < kLeastCover) return;
+        for (const int cell : _covered) _cover[std::size_t(cell)] = piece;
+    };
     _covered.clear();
+    if (const CoverMemo* last = RememberedCover(memo)) {
+        const auto cells =
+            std::span(_lastMemos.cells).subspan(std::size_t(last->firstCell), std::size_t(last->cellCount));
+        _covered.assign(cells.begin(), cells.end());
+        return remember();
+    }
+    ++_coverSearches;
+    const auto opaque = [&](int index) { return _vertices[index].color.a == 255; };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (!opaque(a) || !opaque(b) || !opaque(c)) continue;
@@ -171,8 +210,27 @@ void DrawList::MarkCover(int piece) {
         }
         MarkCover(triangle, triangle, each.paint.texture);
     }
-    if (_covered.size() < kLeastCover) return;
-    for (const int cell : _covered) _cover[std::size_t(cell)] = piece;
+    remember();
+}
+
+// The last frame's memo of a piece alike in every vertex, of the same source and on a texture whose opacity is the
+// same; `memo` holds this frame's vertices.
+const DrawList::CoverMemo* DrawList::RememberedCover(const CoverMemo& memo) const {
+    if (!memo.source) return nullptr;
+    const auto vertices = std::span(_memos.vertices).subspan(std::size_t(memo.firstVertex));
+    const auto same = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    const auto& memos = _lastMemos.memos;
+    for (auto last = std::ranges::lower_bound(memos, memo.Key(), {}, &CoverMemo::Key);
+         last != memos.end() && last->Key() == memo.Key(); ++last) {
+        if (last->texture != memo.texture || last->version != memo.version || last->vertexCount != memo.vertexCount)
+            continue;
+        const auto before =
+            std::span(_lastMemos.vertices).subspan(std::size_t(last->firstVertex), std::size_t(last->vertexCount));
+        if (std::ranges::equal(before, vertices, same)) return &*last;
+    }
+    return nullptr;
 }
 
 // `mapped` names the triangle that gives the texture's place for the whole outline.
@@ -186,27 +244,43 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
     }
     const UvMap map(mapped);
     if (texture && !map.IsValid()) return;
-    const int firstColumn = std::max(int(std::floor(low.x / kCell)), 0);
-    const int lastColumn = std::min(int(std::ceil(high.x / kCell)), _columns) - 1;
-    const int firstRow = std::max(int(std::floor(low.y / kCell)), 0);
-    const int lastRow = std::min(int(std::ceil(high.y / kCell)), _rows) - 1;
+    // Whether the texels under the corners are opaque, and those that linear filtering reaches beyond them.
+    const auto opaque = [&](std::span<const Vec2> corners) {
+        Vec2 uvLow = map(corners[0]), uvHigh = uvLow;
+        for (const Vec2 corner : corners) {
+            uvLow = glm::min(uvLow, map(corner));
+            uvHigh = glm::max(uvHigh, map(corner));
+        }
+        const Vec2 size(texture->Width(), texture->Height());
+        const glm::ivec2 from = glm::ivec2(glm::floor(uvLow * size)) - 1;
+        const glm::ivec2 to = glm::ivec2(glm::ceil(uvHigh * size)) + 1;
+        return texture->IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y});
+    };
+    // An upright rectangle, as most pictures are, holds the cells that lie within its bounds; and when the outline is
+    // opaque all over, so is each cell that it holds. Neither is asked again of every cell.
+    const bool upright = outline.size() == 4 && std::ranges::all_of(outline, [&](const Vertex& corner) {
+                             return (corner.position.x == low.x || corner.position.x == high.x) &&
+                                    (corner.position.y == low.y || corner.position.y == high.y);
+                         });
+    std::array<Vec2, 12> points;
+    for (std::size_t i = 0; i < outline.size() && i < points.size(); ++i) points[i] = outline[i].position;
+    const bool opaqueAll = !texture || opaque(std::span(points).first(std::min(outline.size(), points.size())));
+    // Only a cell within the bounds can be held, the screen's last ones cut short by its edge.
+    const auto within = [](float from, float to, float size, int count) {
+        const int first = std::max(int(std::ceil(from / kCell)), 0);
+        const int last = to >= size ? count - 1 : std::min(int(std::floor(to / kCell)), count) - 1;
+        return std::pair(first, last);
+    };
+    const auto [firstColumn, lastColumn] = within(low.x, high.x, _size.x, _columns);
+    const auto [firstRow, lastRow] = within(low.y, high.y, _size.y, _rows);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const Rect cell = Cell(column, row);
             const Vec2 corners[]{cell.Min(), {cell.Max().x, cell.y}, cell.Max(), {cell.x, cell.Max().y}};
-            if (!std::ranges::all_of(corners, [&](Vec2 corner) { return Holds(outline, turning, corner); })) continue;
-            if (texture) {
-                Vec2 uvLow = map(corners[0]), uvHigh = uvLow;
-                for (const Vec2 corner : corners) {
-                    uvLow = glm::min(uvLow, map(corner));
-                    uvHigh = glm::max(uvHigh, map(corner));
-                }
-                // Linear filtering reaches the next pixel out.
-                const Vec2 size(texture->Width(), texture->Height());
-                const glm::ivec2 from = glm::ivec2(glm::floor(uvLow * size)) - 1;
-                const glm::ivec2 to = glm::ivec2(glm::ceil(uvHigh * size)) + 1;
-                if (!texture->IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y})) continue;
-            }
+            if (upright ? cell.x < low.x || cell.y < low.y || cell.Max().x > high.x || cell.Max().y > high.y
+                        : !std::ranges::all_of(corners, [&](Vec2 corner) { return Holds(outline, turning, corner); }))
+                continue;
+            if (!opaqueAll && !opaque(corners)) continue;
             _covered.push_back(row * _columns + column);
         }
     }

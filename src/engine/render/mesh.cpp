@@ -129,10 +129,16 @@ void ClippedTriangle::Cut(int axis, float limit, float side) {
         const Vertex &from = old[i], &to = old[(i + 1) % count];
         if (depth(from) > 0) _corners[_count++] = from;
         if ((depth(from) > 0) == (depth(to) > 0)) continue;
-        const float t = depth(from) / (depth(from) - depth(to));
+        // Walked the same way round whichever triangle it belongs to, an edge shared by two is cut at the same point
+        // in both, so that their pieces meet without a seam.
+        const bool turn = std::pair(to.position.x, to.position.y) < std::pair(from.position.x, from.position.y);
+        const Vertex &a = turn ? to : from, &b = turn ? from : to;
+        const float t = depth(a) / (depth(a) - depth(b));
         const Color32 color =
-            from.color == to.color ? from.color : Color32::From(Lerp(from.color.ToColor(), to.color.ToColor(), t));
-        _corners[_count++] = {Lerp(from.position, to.position, t), color, Lerp(from.uv, to.uv, t)};
+            a.color == b.color ? a.color : Color32::From(Lerp(a.color.ToColor(), b.color.ToColor(), t));
+        Vec2 position = Lerp(a.position, b.position, t);
+        position[axis] = limit;
+        _corners[_count++] = {position, color, Lerp(a.uv, b.uv, t)};
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -176,11 +177,17 @@ Blocks MapBlocks(std::span<const Color32> pixels, int width, int height) {
 
 } // namespace
 
+std::uint64_t Texture::NewOpacityVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 void Texture::MapOpacity() const {
     auto [opaque, empty] = MapBlocks(_pixels, _width, _height);
     _opaqueBlocks = std::move(opaque);
     _emptyBlocks = std::move(empty);
     _opacityKnown = true;
+    _opacityVersion = NewOpacityVersion();
 }
 
 void Texture::Adopt(Decoded decoded) const {
@@ -188,6 +195,7 @@ void Texture::Adopt(Decoded decoded) const {
     _opaqueBlocks = std::move(decoded.opaque);
     _emptyBlocks = std::move(decoded.empty);
     _opacityKnown = true;
+    _opacityVersion = NewOpacityVersion();
 }
 
 // The decoding and the map of what is opaque take most of a large picture's load, and touch nothing but the source. A
@@ -302,6 +310,7 @@ void Texture::NoteChange(PixelRect area) {
     _greyStale = true;
     _greyPartsStale = !_greyParts.empty();
     _opacityKnown = false;
+    _opacityVersion = NewOpacityVersion();
 }
 
 Texture& Texture::Grey() {

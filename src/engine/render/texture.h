@@ -112,12 +112,16 @@ public:
     // The part of `area` beyond which every pixel is fully transparent, to whole blocks of pixels and one pixel more,
     // so that linear filtering reaches nothing beyond it; `area` itself when that is unknown.
     PixelRect Visible(PixelRect area) const;
+    // Changes whenever what `IsOpaque` and `Visible` answer may change, and differs between any two textures, also
+    // one made where another was: what was learnt of this one stays true while it stays the same.
+    std::uint64_t OpacityVersion() const { return _opacityVersion; }
 
 private:
     struct Decoded {
         std::vector<Color32> pixels;
         std::vector<std::uint64_t> opaque, empty;
     };
+    static std::uint64_t NewOpacityVersion();
     void MapOpacity() const;
     void Adopt(Decoded decoded) const;
     void NoteChange(PixelRect area);
@@ -134,6 +138,7 @@ private:
     // words.
     mutable std::vector<std::uint64_t> _opaqueBlocks, _emptyBlocks;
     mutable bool _opacityKnown = false;
+    mutable std::uint64_t _opacityVersion = NewOpacityVersion();
     mutable std::future<Decoded> _ahead;
     bool _greyStale = true, _greyPartsStale = false, _colorless = false, _spare = false;
 };

@@ -1,12 +1,13 @@
 #include "layouts/play/note_look.h"
 
-#include "gamemode/notes/guitar_long_note.h"
 #include "layouts/play/play_field.h"
 
 namespace KVRT {
 
 using namespace play_field;
 using NoteStateType = GuitarNoteBase::NoteStateType;
+
+NoteLook::NoteLook(GuitarNoteBase& note) : _note(note), _hold(dynamic_cast<GuitarLongNote*>(&note)) {}
 
 void NoteLook::OnEnable() {
     _wasHit = _wasCompleted = false;
@@ -18,7 +19,7 @@ void NoteLook::OnLateFrame() {
     if (alarm) alarm->SetActive(_note->NoteState() == NoteStateType::JudgeMentOut);
     if (!burst) return;
 
-    const auto hold = _note.As<GuitarLongNote>();
+    GuitarLongNote* hold = _hold.Get();
     if (_note->NoteState() == NoteStateType::Hit && !std::exchange(_wasHit, true)) {
         Burst(hold ? hold->_frontPressObject->LocalPosition().y : std::min(_note->NoteHeight(), kTileHeight) / 2);
     }

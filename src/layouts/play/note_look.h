@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/skeleton/skeleton_renderer.h"
-#include "gamemode/notes/guitar_note_base.h"
+#include "gamemode/notes/guitar_long_note.h"
 
 namespace KVRT {
 
 // The finish of the note on its node. It only watches the note, and decides nothing.
 class NoteLook : public Component {
 public:
-    explicit NoteLook(GuitarNoteBase& note) : _note(note) {}
+    explicit NoteLook(GuitarNoteBase& note);
 
     void OnEnable() override;
     void OnLateFrame() override;
@@ -25,6 +25,9 @@ private:
     void Burst(float height);
 
     Ref<GuitarNoteBase> _note;
+    // The same note when it is held, found once: asked of every note at every frame, the cast took some 3 % of a song
+    // frame.
+    Ref<GuitarLongNote> _hold;
     bool _wasHit = false, _wasCompleted = false;
 };
 

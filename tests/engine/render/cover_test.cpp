@@ -55,6 +55,28 @@ protected:
     }
 };
 
+// Where a still picture hides what lies behind it is worked out once, not at every frame; again when it moves, and when
+// its pixels change, after which what shows through is drawn.
+TEST_F(CoverTest, AStillPicturesCoverIsWorkedOutOnlyWhenItMovesOrChanges) {
+    Panel(root, "Behind", {100, 100}).Get<Image>()->SetColor(kMint);
+    Node& front = Panel(root, "Front", {400, 400});
+    const auto sprite = Framed({0, 0, 0, 0});
+    front.Get<Image>()->SetSprite(sprite);
+    EXPECT_EQ(Triangles(), 2);
+    EXPECT_EQ(Draw().CoverSearches(), 0);
+    front.SetAnchoredPosition({10, 0});
+    EXPECT_EQ(Draw().CoverSearches(), 1);
+    EXPECT_EQ(Triangles(), 2);
+    EXPECT_EQ(Draw().CoverSearches(), 0);
+
+    const auto pixels = sprite->texture->Edit({16, 16, 8, 8});
+    for (int y = 16; y < 24; ++y) {
+        for (int x = 16; x < 24; ++x) pixels[std::size_t(y) * 40 + x].a = 0;
+    }
+    EXPECT_GT(Triangles(), 2) << "nothing shows through the window";
+    EXPECT_EQ(Draw().CoverSearches(), 0);
+}
+
 // What lies wholly behind an opaque picture drawn later is left out, and only that; and only a call whose every
 // pixel is opaque goes without blending.
 TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {

@@ -22,6 +22,30 @@ protected:
     }
 
     Ref<Node> Find(std::string_view name) { return root.Find(name); }
+
+    // A software renderer that draws into memory of the screen's size, where the picture stays from frame to frame.
+    struct SoftwareScreen {
+        SoftwareScreen()
+            : surface(SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32)),
+              renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+        ~SoftwareScreen() {
+            if (renderer) SDL_DestroyRenderer(renderer);
+            if (surface) SDL_FreeSurface(surface);
+        }
+        SDL_Surface* surface;
+        SDL_Renderer* renderer;
+    };
+
+    // Whether what the device has drawn so far is the picture that it draws of the whole frame, which it leaves.
+    bool LooksWhole(SdlRenderDevice& device) {
+        const auto partly = device.ReadPixels();
+        device.Invalidate();
+        device.Draw(Draw());
+        const auto whole = device.ReadPixels();
+        return partly->Width() == whole->Width() &&
+               std::ranges::equal(partly->Pixels(), whole->Pixels(),
+                                  [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
+    }
     // A canvas position in window pixels, which run down.
     static Vec2 Pixel(Vec2 position) { return Screen::Size() / 2.f + position * Vec2(1, -1) * Screen::CanvasScale(); }
 };
@@ -157,13 +181,11 @@ TEST_F(DamageTest, ARectangleIsGivenOnlyTheTrianglesThatReachIt) {
 // What is drawn again over the last picture, on the screen or in a kept copy of it, looks exactly as a whole new
 // drawing of the frame would.
 TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(surface);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    const SoftwareScreen screen;
+    ASSERT_TRUE(screen.renderer);
     for (const bool inACopy : {false, true}) {
         SCOPED_TRACE(inACopy);
-        SdlRenderDevice device(renderer, inACopy);
+        SdlRenderDevice device(screen.renderer, inACopy);
         Node& left = *Find("Left");
         Draw();
         EXPECT_TRUE(device.Draw(Draw()));
@@ -180,20 +202,70 @@ TEST_F(DamageTest, APartlyDrawnFrameIsTheWholeFrame) {
         root.Find("Went")->DestroyNow();
         came.SetAnchoredPosition({290, -470});
         EXPECT_TRUE(device.Draw(Draw()));
-        const auto partly = device.ReadPixels();
         EXPECT_FALSE(device.Draw(Draw()));
-
-        device.Invalidate();
-        EXPECT_TRUE(device.Draw(Draw()));
-        const auto whole = device.ReadPixels();
-        ASSERT_EQ(partly->Width(), whole->Width());
-        EXPECT_TRUE(std::ranges::equal(partly->Pixels(), whole->Pixels(),
-                                       [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }));
+        EXPECT_TRUE(LooksWhole(device));
         came.DestroyNow();
         left.SetAnchoredPosition({-300, 500});
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+}
+
+// Changes all over a frame are drawn again in many places with each of the list's calls given once, cut to those
+// places: a call for each place had the renderer set every call up again for each, several times what the pixels
+// saved were worth. Under a translucent haze, the pieces of a triangle cut on both sides of a border meet without a
+// seam, and the frame looks as the whole one does.
+TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
+    const SoftwareScreen screen;
+    ASSERT_TRUE(screen.renderer);
+    std::vector<Node*> changing;
+    const auto sprite = NewSprite();
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {12, 12},
+                              {-315 + 90.f * float(column), -550 + 100.f * float(row)});
+            dot.Get<Image>()->SetSprite(sprite);
+            if ((row + column) % 3 == 0) changing.push_back(&dot);
+        }
+    }
+    Panel(root, "Haze", {720, 1280}).Get<Image>()->SetColor(Color::Hex(0xFFF8EC, 0.5f));
+    for (const bool inACopy : {false, true}) {
+        SCOPED_TRACE(inACopy);
+        SdlRenderDevice device(screen.renderer, inACopy);
+        device.Draw(Draw());
+        const DrawList before = Draw();
+        for (Node* dot : changing) dot->Get<Image>()->SetColor(Color::Hex(inACopy ? 0x3DD6B0 : 0xFF6B6B));
+        const DrawList& now = Draw();
+        const Damage damage = FindDamage(before, now, Screen::Size());
+        ASSERT_FALSE(damage.whole);
+        EXPECT_GE(damage.areas.size(), 8u);
+        EXPECT_TRUE(device.Draw(now));
+        EXPECT_LE(device.LastCalls(), int(now.Calls().size())) << damage.areas.size() << " areas";
+        EXPECT_TRUE(LooksWhole(device));
+    }
+}
+
+// When most of the screen changes but not all, a screen that keeps its picture is drawn again only where it changed, as
+// the tower dragged over a background that holds still is: nothing else pays for drawing what stayed. Into a kept copy
+// that must then be drawn onto the screen, it is drawn whole.
+TEST_F(DamageTest, MostOfAKeptScreenChangingIsDrawnOnlyWhereItChanged) {
+    const SoftwareScreen software;
+    ASSERT_TRUE(software.renderer);
+    Node& tower = Panel(root, "Tower", {520, 1100});
+    tower.Get<Image>()->SetSprite(NewSprite());
+    const double screen = double(Screen::Size().x) * Screen::Size().y;
+    for (const bool inACopy : {false, true}) {
+        SCOPED_TRACE(inACopy);
+        SdlRenderDevice device(software.renderer, inACopy);
+        device.Draw(Draw());
+        tower.SetAnchoredPosition({0, inACopy ? 0.f : 12.f});
+        EXPECT_TRUE(device.Draw(Draw()));
+        if (inACopy) {
+            EXPECT_EQ(device.LastRedrawn(), screen);
+        } else {
+            EXPECT_GT(device.LastRedrawn(), 0.6 * screen);
+            EXPECT_LT(device.LastRedrawn(), 0.8 * screen);
+        }
+        EXPECT_TRUE(LooksWhole(device));
+    }
 }
 
 } // namespace

@@ -53,6 +53,8 @@ int warmCopiesGone = 0;
 constexpr int kGiveBackAfterDraws = 3;
 // A room that nobody asks for again in this many draws goes: what it was made for was no longer wanted.
 constexpr int kRoomKeptDraws = 30;
+// The share of the screen that changes beyond which a frame is drawn whole.
+constexpr float kWholeFromOnAKeptScreen = 0.9f, kWholeFromInACopy = 0.6f;
 
 struct SdlCopy : Texture::DeviceCopy {
     SdlCopy(SDL_Texture* texture, Texture& owner)
@@ -90,6 +92,33 @@ bool TexelForPixel(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 size)
         return false;
     const Vec2 offset = ta - a.position;
     return same(offset, glm::round(offset));
+}
+
+// Whether two of the triangle's edges are upright or level, as those of a picture's quad are: cut across an area's
+// border, such edges keep their line exactly, and the third is shared with the quad's other half, cut at the same
+// points.
+bool IsUpright(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const auto straight = [](Vec2 p, Vec2 q) { return p.x == q.x || p.y == q.y; };
+    return int(straight(a.position, b.position)) + int(straight(b.position, c.position)) +
+               int(straight(c.position, a.position)) >=
+           2;
+}
+
+// Adds what of `rect` the clips from `from` on do not hold yet, in rectangles apart from them: a place that two of them
+// held would be drawn twice, and what is translucent there blended twice.
+void AddApart(std::vector<Rect>& clips, const Rect& rect, std::size_t from = 0) {
+    if (rect.IsEmpty()) return;
+    for (std::size_t i = from; i < clips.size(); ++i) {
+        const Rect held = clips[i];
+        if (!rect.Overlaps(held)) continue;
+        const float top = std::max(rect.y, held.y), bottom = std::min(rect.Max().y, held.Max().y);
+        AddApart(clips, Rect::Between(rect.Min(), {rect.Max().x, top}), i + 1);
+        AddApart(clips, Rect::Between({rect.x, bottom}, rect.Max()), i + 1);
+        AddApart(clips, Rect::Between({rect.x, top}, {held.x, bottom}), i + 1);
+        AddApart(clips, Rect::Between({held.Max().x, top}, {rect.Max().x, bottom}), i + 1);
+        return;
+    }
+    clips.push_back(rect);
 }
 
 // Lets the copies of spare textures that `list` does not draw go, once they have been unused for a while.
@@ -191,52 +220,122 @@ void SdlRenderDevice::Sample(Texture::DeviceCopy& copy, bool nearest) {
     sdl.nearest = nearest;
 }
 
-// The list's background and calls, within `clip` of the current target if given. Within a clip only the calls and
-// triangles that reach it are given, since the rasteriser sets up every triangle that it is given.
-void SdlRenderDevice::Fill(const DrawList& list, const SDL_Rect* clip) {
-    SDL_RenderSetClipRect(_renderer, clip);
-    SetDrawColor(list.Background());
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    const Rect within = clip ? Rect{float(clip->x), float(clip->y), float(clip->w), float(clip->h)} : Rect{};
-    _bare.clear();
-    for (const Rect& r : list.Bare()) {
-        if (!clip || r.Overlaps(within)) _bare.push_back({r.x, r.y, r.width, r.height});
-    }
-    SDL_RenderFillRectsF(_renderer, _bare.data(), int(_bare.size()));
+void SdlRenderDevice::Ready(const DrawList& list) {
     const auto vertices = list.Vertices();
+    _sent.clear();
     for (const DrawCall& call : list.Calls()) {
-        _reaching.clear();
-        if (clip) {
-            list.AddReaching(call, within, _reaching);
-        } else {
-            const auto indices = list.Indices(call);
-            _reaching.assign(indices.begin(), indices.end());
-        }
-        if (_reaching.empty()) continue;
-        SDL_Texture* texture = call.paint.texture ? Uploaded(*call.paint.texture) : nullptr;
+        Texture* source = call.paint.texture;
+        SDL_Texture* texture = source ? Uploaded(*source) : nullptr;
+        // Decided on all of the call's triangles, so that each area samples as the whole frame would, and no texture
+        // changes its sampling between areas, which would flush the renderer's queue each time.
+        bool nearest = texture != nullptr;
         if (texture) {
-            const Vec2 size(call.paint.texture->Width(), call.paint.texture->Height());
-            bool nearest = true;
-            for (size_t i = 0; nearest && i + 2 < _reaching.size(); i += 3) {
-                nearest =
-                    TexelForPixel(vertices[_reaching[i]], vertices[_reaching[i + 1]], vertices[_reaching[i + 2]], size);
+            const Vec2 size(source->Width(), source->Height());
+            const auto indices = list.Indices(call);
+            for (size_t i = 0; nearest && i + 2 < indices.size(); i += 3) {
+                nearest = TexelForPixel(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], size);
             }
-            Sample(*call.paint.texture->deviceCopy, nearest);
         }
         const auto blend = call.opaque                               ? SDL_BLENDMODE_NONE
                            : call.paint.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                                                      : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
-
-        // SDL checks every vertex it is given, so a call gets only the stretch that it uses.
-        const auto [first, last] = std::ranges::minmax(_reaching);
-        for (int& index : _reaching) index -= first;
-        const Vertex& start = vertices[first];
-        SDL_RenderGeometryRaw(_renderer, texture, &start.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
-                              sizeof(Vertex), last - first + 1, _reaching.data(), int(_reaching.size()), sizeof(int));
+        _sent.push_back({texture, blend, nearest});
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+// SDL checks every vertex it is given, so a call gets only the stretch that it uses. `indices` are made relative to it.
+void SdlRenderDevice::Send(SDL_Texture* texture, std::span<const Vertex> vertices, std::vector<int>& indices) {
+    const auto [first, last] = std::ranges::minmax(indices);
+    for (int& index : indices) index -= first;
+    const Vertex& start = vertices[first];
+    ++_calls;
+    SDL_RenderGeometryRaw(_renderer, texture, &start.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x, sizeof(Vertex),
+                          last - first + 1, indices.data(), int(indices.size()), sizeof(int));
+}
+
+// The list's background and calls, all of them or only within `areas` of the current target; `Ready` comes first.
+// Each call is made once, however many areas it reaches, with its triangles cut to those areas on the processor: the
+// renderer sets up every call that it is given, which cost many times what cutting does when each area was a call of
+// its own under a scissor. Triangles that reach no area are not given, since it sets up every triangle too.
+void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
+    SetDrawColor(list.Background());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    _clips.clear();
+    for (const Rect& area : areas) AddApart(_clips, Rect::Between(glm::floor(area.Min()), glm::ceil(area.Max())));
+    _bare.clear();
+    for (const Rect& bare : list.Bare()) {
+        if (areas.empty()) _bare.push_back({bare.x, bare.y, bare.width, bare.height});
+        for (const Rect& clip : _clips) {
+            if (const Rect in = bare.Intersection(clip); !in.IsEmpty())
+                _bare.push_back({in.x, in.y, in.width, in.height});
+        }
+    }
+    SDL_RenderFillRectsF(_renderer, _bare.data(), int(_bare.size()));
+    const auto vertices = list.Vertices();
+    const auto calls = list.Calls();
+    for (std::size_t each = 0; each < calls.size(); ++each) {
+        const DrawCall& call = calls[each];
+        const Sent& sent = _sent[each];
+        const auto ready = [&] {
+            if (sent.texture) {
+                Sample(*call.paint.texture->deviceCopy, sent.nearest);
+                SDL_SetTextureBlendMode(sent.texture, sent.blend);
+            } else {
+                SDL_SetRenderDrawBlendMode(_renderer, sent.blend);
+            }
+        };
+        if (areas.empty()) {
+            const auto indices = list.Indices(call);
+            if (indices.empty()) continue;
+            _reaching.assign(indices.begin(), indices.end());
+            ready();
+            Send(sent.texture, vertices, _reaching);
+            continue;
+        }
+        // A triangle cut along an edge that is neither upright nor level no longer meets the pixels just where it
+        // does whole: the cut corners lie a hair off its edge. A call with such a triangle across an area's border is
+        // drawn in each area under a scissor instead, whole triangles and all.
+        bool slanted = false;
+        _cut.clear();
+        for (std::size_t each = 0; each < _clips.size() && !slanted; ++each) {
+            const Rect& clip = _clips[each];
+            _reaching.clear();
+            list.AddReaching(call, clip, _reaching);
+            for (std::size_t i = 0; i + 2 < _reaching.size() && !slanted; i += 3) {
+                const Vertex &a = vertices[_reaching[i]], &b = vertices[_reaching[i + 1]],
+                             &c = vertices[_reaching[i + 2]];
+                const ClippedTriangle piece(a, b, c, clip);
+                const auto corners = piece.Corners();
+                slanted = !(corners.size() == 3 && corners[0].position == a.position &&
+                            corners[1].position == b.position && corners[2].position == c.position) &&
+                          !IsUpright(a, b, c);
+                for (std::size_t k = 2; k < corners.size(); ++k) {
+                    _cut.insert(_cut.end(), {corners[0], corners[k - 1], corners[k]});
+                }
+            }
+        }
+        if (slanted) {
+            for (const Rect& clip : _clips) {
+                _reaching.clear();
+                list.AddReaching(call, clip, _reaching);
+                if (_reaching.empty()) continue;
+                const SDL_Rect scissor{int(clip.x), int(clip.y), int(clip.width), int(clip.height)};
+                SDL_RenderSetClipRect(_renderer, &scissor);
+                ready();
+                Send(sent.texture, vertices, _reaching);
+            }
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            continue;
+        }
+        if (_cut.empty()) continue;
+        ready();
+        const Vertex& start = _cut.front();
+        ++_calls;
+        SDL_RenderGeometryRaw(_renderer, sent.texture, &start.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
+                              sizeof(Vertex), int(_cut.size()), nullptr, 0, 0);
+    }
 }
 
 // A copy of the screen's area that can be drawn into; false when the renderer cannot keep one.
@@ -277,15 +376,6 @@ bool SdlRenderDevice::KeepsItsPicture() {
     return true;
 }
 
-void SdlRenderDevice::FillEach(const DrawList& list, std::span<const Rect> areas) {
-    for (const Rect& part : areas) {
-        const SDL_Rect clip{int(std::floor(part.x)), int(std::floor(part.y)),
-                            int(std::ceil(part.x + part.width)) - int(std::floor(part.x)),
-                            int(std::ceil(part.y + part.height)) - int(std::floor(part.y))};
-        Fill(list, &clip);
-    }
-}
-
 bool SdlRenderDevice::Draw(const DrawList& list) {
     LetUnusedSparesGo(list);
     DestroyDiscarded();
@@ -295,15 +385,24 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         _room.reset();
         _giveBackIn = kGiveBackAfterDraws;
     }
-    if (!_keepsPicture) _keepsPicture = KeepsItsPicture();
+    if (!_keepsPicture) {
+        _keepsPicture = KeepsItsPicture();
+        Log::Info("The screen {} its picture from one frame to the next", *_keepsPicture ? "keeps" : "does not keep");
+    }
     const SDL_Rect area = Area();
     const bool sameSize = _drawnSize.x == area.w && _drawnSize.y == area.h;
-    Damage damage = _stale || !sameSize ? Damage{.whole = true} : FindDamage(_drawn, list, Vec2(area.w, area.h));
+    // Drawn into a kept copy, the changes cost the copy's drawing onto the screen besides: that pays only while they
+    // are a small part of it. Straight onto a screen that keeps its picture, what stayed is never drawn, so a drag
+    // of the tower over a background that holds still draws a fifth less.
+    const float wholeFrom = *_keepsPicture ? kWholeFromOnAKeptScreen : kWholeFromInACopy;
+    Damage damage =
+        _stale || !sameSize ? Damage{.whole = true} : FindDamage(_drawn, list, Vec2(area.w, area.h), wholeFrom);
     _drawn = list;
     _drawnSize = {area.w, area.h};
     _stale = false;
     _paintedHow = Painted::Nothing;
     _paintedBase = _redrawn = 0;
+    _calls = 0;
     if (damage.IsNone()) return false;
 
     const bool surrounded = area.x > 0 || area.y > 0;
@@ -314,13 +413,15 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         SDL_RenderSetViewport(_renderer, &area);
     };
     for (const Rect& part : damage.areas) _redrawn += double(part.width) * part.height;
-    if (damage.whole || (!*_keepsPicture && !KeepReady(area))) {
+    const bool whole = damage.whole || (!*_keepsPicture && !KeepReady(area));
+    Ready(list);
+    if (whole) {
         _keptValid = false;
         _paintedHow = Painted::Whole;
         _redrawn = double(area.w) * area.h;
         SDL_RenderSetViewport(_renderer, &area);
         if (surrounded) surround();
-        Fill(list, nullptr);
+        Fill(list, {});
         return true;
     }
     if (*_keepsPicture) {
@@ -328,7 +429,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         _paintedHow = Painted::Areas;
         _paintedAreas = damage.areas;
         SDL_RenderSetViewport(_renderer, &area);
-        FillEach(list, damage.areas);
+        Fill(list, damage.areas);
         return true;
     }
 
@@ -336,12 +437,12 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     SDL_RenderSetViewport(_renderer, nullptr);
     _paintedBase = double(area.w) * area.h;
     if (!_keptValid) {
-        Fill(list, nullptr);
+        Fill(list, {});
         _paintedHow = Painted::Whole;
     } else {
         _paintedHow = Painted::Areas;
         _paintedAreas = damage.areas;
-        FillEach(list, damage.areas);
+        Fill(list, damage.areas);
     }
     _keptValid = true;
     SDL_SetRenderTarget(_renderer, nullptr);

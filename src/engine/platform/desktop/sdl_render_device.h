@@ -37,6 +37,8 @@ public:
     double LastPainted() const;
     // The window pixels that the last `Draw` drew again: all of them, or the places that changed.
     double LastRedrawn() const { return _redrawn; }
+    // The calls that the last `Draw` gave the renderer, each of which it sets up anew.
+    int LastCalls() const { return _calls; }
     // The textures that the renderer holds copies of, and their pixels' bytes.
     struct Held {
         int textures = 0;
@@ -51,15 +53,26 @@ private:
     SDL_Texture* Uploaded(Texture& texture, WarmRoom* room = nullptr);
     // Samples the texture texel by texel or filtered, for the calls that follow.
     void Sample(Texture::DeviceCopy& copy, bool nearest);
-    void Fill(const DrawList& list, const SDL_Rect* clip);
+    // Works out each call's texture, sampling and blending once for the frame, however many areas draw it.
+    void Ready(const DrawList& list);
+    void Fill(const DrawList& list, std::span<const Rect> areas);
+    void Send(SDL_Texture* texture, std::span<const Vertex> vertices, std::vector<int>& indices);
     bool KeepReady(const SDL_Rect& area);
     bool KeepsItsPicture();
-    void FillEach(const DrawList& list, std::span<const Rect> areas);
 
     SDL_Renderer* _renderer;
     SDL_Point _origin{0, 0};
     Color _surround = Color::Black();
+    // A call as the renderer takes it.
+    struct Sent {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        bool nearest;
+    };
+    std::vector<Sent> _sent;
     std::vector<int> _reaching;
+    std::vector<Rect> _clips; // the areas drawn again, on whole pixels
+    std::vector<Vertex> _cut; // a call's triangles cut to them
     std::vector<SDL_FRect> _bare;
     std::vector<Color32> _rows; // a white texture's pixels on their way up
     DrawList _drawn;
@@ -70,6 +83,7 @@ private:
     enum class Painted { Nothing, Areas, Whole } _paintedHow = Painted::Nothing;
     std::vector<Rect> _paintedAreas;
     double _paintedBase = 0, _redrawn = 0;
+    int _calls = 0;
     std::optional<bool> _keepsPicture; // asked at the first frame
     // Warm room for the next large texture made ahead, of that size.
     std::unique_ptr<WarmRoom> _room;
