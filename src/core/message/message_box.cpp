@@ -126,7 +126,9 @@ void MessageBox::ShowCaptions(MessageBoxType box, BtnStringType type) {
 }
 
 void MessageBox::ClickConfirmBtn() {
-    if (_current && _current->Confirm && PlaysAd(_current->Type) && GameManager::IsOffline()) {
+    // A VIP's video button plays none, so it needs no network either.
+    const bool playsVideo = _current && PlaysAd(_current->Type) && DataManager::PlayerInfo.NeedsVideo();
+    if (playsVideo && _current->Confirm && GameManager::IsOffline()) {
         _current->Confirm = Bind(this, [exit = _current->Exit](MessageBox& self) {
             exit();
             self.MessageBoxPop({.Type = Type_Confirm, .Msg = LanguageUtility::GetDescription("OFFLINE_MSG_02")});

@@ -215,8 +215,9 @@ void MarbleMissionCharactor::Arrived(const MarbleRoll& roll) {
 void MarbleMissionCharactor::AskReward(Ref<MarbleMissionItem> cell) {
     const RewardType type = cell->MarbleRewardType();
     const int amount = cell->RewardValue(), index = cell->MarbleIndex();
-    // The board's prize doubles with no video, so its question shows no film and asks nothing of the network. Both
-    // it and the board show what was found, which the piece stands on.
+    // The board's prize doubles with no video, so its question shows no film, asks nothing of the network and, for a
+    // VIP, wears the crown of a VIP's free double. Both it and the board show what was found, which the piece stands
+    // on.
     if (const auto board = Board()) board->ShowFoundPrize(*cell);
     MessageBoxUtility::MessageBoxPrize(
         LanguageUtility::GetDescription("MARBLE_DOUBLE_REWARD_MSG"), cell->GetRewardSprite(), amount,

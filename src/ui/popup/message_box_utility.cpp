@@ -5,6 +5,7 @@
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_controll_manager.h"
 #include "core/tasks/common_utility.h"
+#include "data/state/data_manager.h"
 
 namespace KVRTUtility {
 namespace {
@@ -66,8 +67,9 @@ void MessageBoxUtility::MessageBoxWithImg(std::string msg, Action<> confirm, Act
 
 void MessageBoxUtility::MessageBoxPrize(std::string msg, std::shared_ptr<Sprite> icon, int amount, Action<> confirm,
                                         Action<> cancel, Action<> exit, BtnStringType btnstringType) {
-    Ask(Type_ConfirmCancel, std::move(msg), std::move(confirm), std::move(cancel), std::move(exit), btnstringType,
-        nullptr, {}, std::move(icon), amount);
+    const MessageBoxType type = DataManager::PlayerInfo.NeedsVideo() ? Type_ConfirmCancel : Type_AdCancel;
+    Ask(type, std::move(msg), std::move(confirm), std::move(cancel), std::move(exit), btnstringType, nullptr, {},
+        std::move(icon), amount);
 }
 
 void MessageBoxUtility::MessageBoxNotice(std::string msg) {

@@ -32,7 +32,8 @@ public:
                                  BtnStringType btnstringType, const MusicInfoCSVData* musicInfo);
     static void MessageBoxWithImg(std::string msg, Action<> confirm, Action<> cancel, Action<> exit,
                                   BtnStringType btnstringType, std::shared_ptr<Sprite> spr);
-    // A confirm-cancel question about a prize, which it shows over its words: its picture and `amount`.
+    // A question about a prize, which it shows over its words: its picture and `amount`. Its answer plays no video:
+    // a VIP sees the crowned video button that every VIP's free double wears, anyone else a plain one.
     static void MessageBoxPrize(std::string msg, std::shared_ptr<Sprite> icon, int amount, Action<> confirm,
                                 Action<> cancel, Action<> exit, BtnStringType btnstringType);
 
