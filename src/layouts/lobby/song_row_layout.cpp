@@ -186,7 +186,7 @@ ModeButtonLook ModeColors(const ButtonParts& button, Tone clear, Tone challenge)
 }
 
 AdButtonIcons AddAdIcons(Node& face, Place place, std::string_view adIcon) {
-    return {Picture(face, "Subscriber", "Icons/golden_ticket", place).GetNode(),
+    return {Picture(face, "Subscriber", "Icons/crown", place).GetNode(),
             Picture(face, "Vip", "Icons/crown", place).GetNode(), Picture(face, "Video", adIcon, place).GetNode()};
 }
 
