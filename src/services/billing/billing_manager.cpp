@@ -88,7 +88,10 @@ void BillingManager::PurchasedProduct(const PurchaseSuccessResponse& response) {
 }
 
 void BillingManager::PurchaseFailed(const PurchaseFailedResponse& response) {
-    MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_10"));
+    // A player who backed out knows it: a cancel is no failure to report.
+    if (response.Error != CorvinaFramework::Coinlet::kPurchaseCancelled) {
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_10"));
+    }
     FinishPurchase(false);
     OnPurchaseFailed(response);
 }

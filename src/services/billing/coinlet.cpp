@@ -60,7 +60,7 @@ bool Coinlet::Purchase(const std::string& productId) {
 void Coinlet::Answer(const std::string& productId, bool confirmed) {
     isPurchaseInProgress = false;
     if (!confirmed) {
-        const PurchaseFailedResponse response{{.ProductId = productId}, "cancelled"};
+        const PurchaseFailedResponse response{{.ProductId = productId}, std::string(kPurchaseCancelled)};
         if (coinletListener) coinletListener->PurchaseFailed(response);
         return PurchaseFailedEvent(response);
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/base/callback.h"
 #include "services/namespaces.h"
@@ -27,6 +28,8 @@ struct PurchaseSuccessResponse : PurchaseResponse {
 struct PurchaseFailedResponse : PurchaseResponse {
     std::string Error;
 };
+// The `Error` of a purchase that the player backed out of.
+inline constexpr std::string_view kPurchaseCancelled = "cancelled";
 
 class ICoinletCatalog {
 public:
