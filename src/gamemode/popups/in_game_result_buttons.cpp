@@ -80,6 +80,7 @@ Routine InGameResultPopup::DoubleGold() {
                                        })
                                        .Make();
     if (doubled != PlayDataResult::Success) co_return EndOffer();
+    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->_myGlod->RefreshUI();
     _bottomGroup->DisAppearAction();
     const auto counter = RowOf(RewardType::BonusGold).counter;
     counter->AddCount(_goldTotal);
@@ -99,13 +100,14 @@ void InGameResultPopup::EndOffer() {
     ReleaseGuard();
 }
 
-// Only once: the top bar counts every icon that reaches it.
+// Only once. The top bar shows the goods already, and the icons only land on it. While the buttons take taps through
+// the flight, nothing dims them.
 void InGameResultPopup::FlyGoods(Action<> landed, bool tapLands) {
     SetNextButton();
     const auto goods = GoodsGetManager::Instance();
     if (std::exchange(_haveGoodsFlown, true) || !goods) return landed();
     const auto fly = [&](GoodsType type, RewardType row, int amount) {
-        goods->SetGoodsGetAnimation(type, RowOf(row).icon->Position(), amount, true, true, true);
+        goods->SetGoodsGetAnimation(type, RowOf(row).icon->Position(), amount, true, true, !tapLands, true);
     };
     fly(GoodsType::Gold, RewardType::BonusGold, _goldTotal);
     fly(GoodsType::Ticket, RewardType::Ticket, _ticketTotal + _bonusTickets);

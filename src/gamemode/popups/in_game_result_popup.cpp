@@ -251,7 +251,8 @@ Routine InGameResultPopup::WaitForPlayer() {
 
 void InGameResultPopup::ShowChoices() {
     constexpr float kSlideTime = AppearDisappearMoveObject::kDefaultTime;
-    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(false);
+    // The song's goods are saved already, so the bar shows them as it comes: their icons land on counts that hold them.
+    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->AppearTopUI(true);
     if (!HasOffer()) {
         SetTutorialTouch(false, kTutorialTapBlock);
         return _buttonGroup->AppearAction(kSlideTime, 0, [] { SetTutorialTouch(true, 0); });

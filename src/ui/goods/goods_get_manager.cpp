@@ -109,22 +109,24 @@ void GoodsGetManager::OnFrame() {
 }
 
 void GoodsGetManager::SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom,
-                                           bool isAlpha) {
+                                           bool isAlpha, bool isShown) {
     if (getValue <= 0) return;
     GoodsRun& run = Prepare(_preparedRewards, useBG, isAlpha);
     if (type == Clock || !PoolOf(type)) return;
     run.totals[type] = getValue;
-    if (const auto counter = CounterOf(type)) {
+    const auto counter = CounterOf(type);
+    if (counter && !isShown) {
         counter->ExpectIcons(getValue);
         _unlanded[type] = SaturatingSum(_unlanded[type], getValue);
     }
 
+    const auto landed = counter && isShown ? &GoodsGetManager::GoodsShownEnd : &GoodsGetManager::GoodsGetEnd;
     float delay = 0;
     for (const int share : Split(getValue, _maxValue)) {
         GoodsGetBase& icon = TakeIcon(type, share);
         if (IsStaggered(type)) delay += _weightValue;
         icon.SetStartPos(startPos, delay, isRandom);
-        icon._endCallBack = Bind(this, &GoodsGetManager::GoodsGetEnd);
+        icon._endCallBack = Bind(this, landed);
         if (IsBox(type)) {
             icon.SetEndPos(GoalOf(type));
             icon.Play();
@@ -341,6 +343,12 @@ void GoodsGetManager::GoodsGetEnd(GoodsType type, int goodsValue) {
         }
         if (_topUI) _topUI->CheckBonusBox();
     }
+    PlayGoodsCountSound();
+}
+
+// It lands on a counter that counted it already.
+void GoodsGetManager::GoodsShownEnd(GoodsType type, int) {
+    if (const auto counter = CounterOf(type)) counter->StartGetAnimation();
     PlayGoodsCountSound();
 }
 

@@ -40,8 +40,9 @@ public:
     void Init();
 
     // `useBG` shows the amounts on a panel first, `isAlpha` dims the screen behind it, `isRandom` scatters the icons.
-    // Boxes fly at once.
-    void SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom, bool isAlpha);
+    // Boxes fly at once. With `isShown` the counter holds the goods already, and the icons only land on it.
+    void SetGoodsGetAnimation(GoodsType type, Vec3 startPos, int getValue, bool useBG, bool isRandom, bool isAlpha,
+                              bool isShown = false);
     // With `tapLands`, as for a spending below; the tap also ends the panel, and `closeDelay` is not waited.
     void StartGoodsGetAnimation(float closeDelay = 0, Action<> complete = {}, bool tapLands = false);
     // For a screen that goes before starting what it set: nothing flies, and the counters show what the player has.
@@ -61,6 +62,7 @@ public:
 
     // An icon has arrived.
     void GoodsGetEnd(GoodsType type, int goodsValue);
+    void GoodsShownEnd(GoodsType type, int goodsValue);
     void GoodsUseEnd(GoodsType type, int goodsValue);
     void PlayGoodsCountSound();
 

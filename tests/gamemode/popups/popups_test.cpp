@@ -1,5 +1,11 @@
+#include <fmt/format.h>
+
 #include "data/save/off_line_data_manager.h"
+#include "data/state/game_clock.h"
 #include "engine/base/time.h"
+#include "engine/canvas/stage.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "gamemode/display/screen_fixture.h"
 #include "gamemode/popups/in_game_continue_popup.h"
 #include "gamemode/popups/ticket_boost_display.h"
@@ -20,6 +26,12 @@ Popup& PopupOfScene() {
 
 void SetNextVideo(Video video) {
     NibSDK::ChannelStandIn::Instance().SetNextVideo(video);
+}
+
+// A week's pass, or none.
+void HoldPass(bool held) {
+    DataManager::PlayerInfo.VipSubscriptionEnd = held ? GameClock::Now().AddDays(7) : DateTime();
+    DataManager::PlayerInfo.SetVipSubscriber(held);
 }
 
 class ContinueOffer : public PlayScreenTest {
@@ -170,6 +182,89 @@ TEST_F(ResultPopup, ADeclinedDoubleBringsTheButtonsAtOnceAndATapWhileTheGoodsFly
     EXPECT_EQ(CommonTopUIPopup::Instance()->_myGlod->ShownAmount(), gold);
     AwaitSong();
     EXPECT_EQ(Player().Gold(), gold - 10) << "the tap went on to the next song, charged once";
+}
+
+// The most that a layer over the whole screen, drawn after the node, dims it: 0 when nothing does.
+float DimOver(const engine::Node& node) {
+    using namespace engine;
+    const auto items = Stage::Items();
+    const auto last = std::find_if(items.rbegin(), items.rend(),
+                                   [&](const StageItem& item) { return item.drawable->GetNode().IsWithin(node); });
+    float dim = 0;
+    for (auto item = last.base(); last != items.rend() && item != items.end(); ++item) {
+        const Node& over = item->drawable->GetNode();
+        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
+            over.WorldTransform().Bounds(item->drawable->MeshBounds()).Intersection(item->clip));
+        const bool wholeScreen = drawn.Min().x <= 1 && drawn.Min().y <= 1 && drawn.Max().x >= Screen::Width() - 1 &&
+                                 drawn.Max().y >= Screen::Height() - 1;
+        if (wholeScreen) dim = std::max(dim, item->alpha * item->drawable->Alpha());
+    }
+    return dim;
+}
+
+// A tap on the result's buttons is taken while the goods fly, so nothing may dim them meanwhile.
+TEST_F(ResultPopup, ButtonsThatTakeTapsWhileTheGoodsFlyAreNotDimmed) {
+    for (const bool vip : {false, true}) {
+        HoldPass(vip);
+        PlayFor(3);
+        RunSeconds(5);
+        Press(vip ? "DoubleAsVip" : "DeclineDouble");
+        int framesSeen = 0;
+        float mostDim = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            if (const auto button = FindShown("MainButton"); button && GoodsGetManager::Instance()->IsFlying()) {
+                ++framesSeen;
+                mostDim = std::max(mostDim, DimOver(*button));
+            }
+            return framesSeen > 0 && !GoodsGetManager::Instance()->IsFlying();
+        })) << vip;
+        EXPECT_LT(mostDim, 0.05f) << (vip ? "after a VIP's double" : "after a declined double");
+        Press("Home");
+        ASSERT_TRUE(RunUntilScene("Lobby"));
+    }
+}
+
+// The result's goods are saved before it opens, so the top bar shows them from the moment it slides in; only a
+// flight of icons may show less, never more.
+TEST_F(ResultPopup, TheTopBarShowsWhatThePlayerHasWheneverNoGoodsFly) {
+    struct Case {
+        bool vip;
+        int stars;
+        std::string_view answer;
+    };
+    for (const Case& answer : {Case{false, 3, "DeclineDouble"}, Case{true, 3, "DoubleAsVip"}, Case{false, 2, "Home"}}) {
+        HoldPass(answer.vip);
+        PlayFor(answer.stars);
+        std::string fault;
+        int framesSeen = 0;
+        AfterEachFrame([&] {
+            const auto bar = CommonTopUIPopup::Instance();
+            if (!RunningSong() || !engine::IsShown(bar->_myGlod->GetNode()) || !fault.empty()) return;
+            ++framesSeen;
+            const bool flying = GoodsGetManager::Instance()->IsFlying();
+            const auto check = [&](std::string_view what, int shown, int held) {
+                if (flying ? shown > held : shown != held) {
+                    fault = fmt::format("{} {} where {} is held, with {} flying", what, shown, held,
+                                        flying ? "goods" : "nothing");
+                }
+            };
+            check("gold", bar->_myGlod->ShownAmount(), Player().Gold());
+            check("tickets", bar->_myTicket->ShownAmount(), Player().Ticket());
+        });
+        if (answer.stars == 3) {
+            RunSeconds(5);
+            Press(answer.answer);
+            RunSeconds(6);
+            Press("Home");
+        } else {
+            RunSeconds(3);
+            Press(answer.answer);
+        }
+        ASSERT_TRUE(RunUntilScene("Lobby"));
+        AfterEachFrame({});
+        EXPECT_GT(framesSeen, 0) << answer.answer;
+        EXPECT_EQ(fault, "") << answer.answer;
+    }
 }
 
 TEST_F(ResultPopup, AnOpenOfferAndAMarbleDieAreSaved) {
