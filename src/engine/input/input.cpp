@@ -29,10 +29,22 @@ Finger* HeldFinger(Input::Source source) {
     return found == fingers.end() ? nullptr : &*found;
 }
 
+// Given in the frame that first shows the finger, once the lifted ones have gone: a press right after a lift takes
+// the lifted finger's number, so that a lone finger is always the first.
 int FreeFingerId() {
     int id = 0;
-    while (std::ranges::any_of(fingers, [&](const Finger& finger) { return finger.touch.fingerId == id; })) ++id;
+    while (std::ranges::any_of(fingers,
+                               [&](const Finger& finger) { return finger.announced && finger.touch.fingerId == id; })) {
+        ++id;
+    }
     return id;
+}
+
+// One mouse or one key cannot be down twice: a press that comes before its last one has shown its lift waits for it.
+bool WaitsForItsLastPress(const Finger& finger) {
+    return std::ranges::any_of(fingers, [&](const Finger& other) {
+        return &other != &finger && other.source == finger.source && other.announced;
+    });
 }
 
 Input::Source SourceOfKey(char key) {
@@ -40,7 +52,11 @@ Input::Source SourceOfKey(char key) {
 }
 
 void Advance(Finger& finger) {
-    if (!std::exchange(finger.announced, true)) return;
+    if (!finger.announced) {
+        finger.touch.fingerId = FreeFingerId();
+        finger.announced = true;
+        return;
+    }
     Touch& touch = finger.touch;
     touch.delta = finger.latest - touch.position;
     touch.position = finger.latest;
@@ -86,7 +102,7 @@ void Input::TurnWheel(Vec2 position, Vec2 notches) {
 void Input::Press(Source source, Vec2 position) {
     if (HeldFinger(source)) return;
     if (!multiTouchEnabled && std::ranges::any_of(fingers, [](const Finger& finger) { return !finger.end; })) return;
-    fingers.push_back({source, {.fingerId = FreeFingerId(), .position = position}, position});
+    fingers.push_back({source, {.position = position}, position});
 }
 
 void Input::Move(Source source, Vec2 position) {
@@ -98,8 +114,10 @@ void Input::Release(Source source) {
 }
 
 void Input::CancelTouches() {
-    std::erase_if(fingers, [](const Finger& finger) { return !finger.announced; });
-    for (Finger& finger : fingers) finger.end = finger.end.value_or(TouchPhase::Canceled);
+    // A press that no frame has shown yet is kept whole: it came before the pause, and is the player's.
+    for (Finger& finger : fingers) {
+        if (finger.announced) finger.end = finger.end.value_or(TouchPhase::Canceled);
+    }
 }
 
 void Input::PressBack() {
@@ -128,6 +146,7 @@ void Input::BeginFrame() {
     std::erase_if(fingers, [](const Finger& finger) { return finger.touch.IsOver(); });
     touches.clear();
     for (Finger& finger : fingers) {
+        if (!finger.announced && WaitsForItsLastPress(finger)) continue;
         Advance(finger);
         touches.push_back(finger.touch);
     }

@@ -12,7 +12,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // Positions are screen pixels from the lower left corner.
 struct Touch {
-    int fingerId = 0; // the lowest number that was free when it began
+    int fingerId = 0; // the lowest number free in the frame that first shows it: a lone finger is always 0
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
     Vec2 delta{0};
@@ -20,7 +20,8 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-// What the player does in this frame. However short a touch is, it has a frame of Began and a later one of Ended.
+// What the player does in this frame. However short a touch is, it has a frame of Began and a later one of Ended, and
+// one source's touches (a mouse, a key) follow one another, each starting after the last has ended.
 class Input {
 public:
     static std::span<const Touch> Touches();
@@ -44,6 +45,7 @@ public:
     static void Press(Source source, Vec2 position);
     static void Move(Source source, Vec2 position);
     static void Release(Source source);
+    // Cancels what the frames have shown; a press that no frame has shown yet is kept.
     static void CancelTouches();
     static void PressBack();
     static void Type(std::string_view text);

@@ -47,23 +47,62 @@ TEST(Input, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
     EXPECT_EQ(NextFrame(), "0 ended, 1 began");
     Input::SetMultiTouchEnabled(true);
     Input::Press(43, {3, 3});
-    EXPECT_EQ(NextFrame(), "1 stationary, 2 began");
+    EXPECT_EQ(NextFrame(), "1 stationary, 0 began"); // the first's number is free again
     Input::Release(42);
     Input::Release(43);
-    EXPECT_EQ(NextFrame(), "1 ended, 2 ended");
+    EXPECT_EQ(NextFrame(), "1 ended, 0 ended");
     EXPECT_EQ(NextFrame(), "");
 }
 
+// A slot that takes only the first finger's press depends on a lone finger being 0, however soon it follows the last.
+TEST(Input, ALoneFingerIsTheFirstHoweverSoonItFollowsALift) {
+    constexpr Input::Source kMouse = -1;
+    Input::Press(kMouse, {1, 1});
+    EXPECT_EQ(NextFrame(), "0 began");
+    Input::Release(kMouse);
+    EXPECT_EQ(NextFrame(), "0 ended");
+    Input::Press(kMouse, {2, 2}); // before the frame that lets the last one go, as in a lobby that idles
+    EXPECT_EQ(NextFrame(), "0 began");
+    Input::Release(kMouse);
+    Input::Press(40, {3, 3}); // another finger, while the mouse's lift is still to show
+    EXPECT_EQ(NextFrame(), "0 ended, 1 began");
+    Input::Release(40);
+    EXPECT_EQ(NextFrame(), "1 ended");
+}
+
+// However short they are, and however many come within a frame, each tap has a frame of Began and a later one of
+// Ended; one mouse's taps come one after another, as the mouse made them.
 TEST(Input, TapsQuickerThanAFrameAreNotLost) {
     for (int tap = 0; tap < 2; ++tap) {
         Input::Press(7, {1, 1});
         Input::Release(7);
     }
     Input::PressBack();
-    EXPECT_EQ(NextFrame(), "0 began, 1 began");
+    EXPECT_EQ(NextFrame(), "0 began");
     EXPECT_TRUE(Input::BackPressed());
-    EXPECT_EQ(NextFrame(), "0 ended, 1 ended");
+    EXPECT_TRUE(Input::IsWaiting());
+    EXPECT_EQ(NextFrame(), "0 ended");
     EXPECT_FALSE(Input::BackPressed());
+    EXPECT_EQ(NextFrame(), "0 began");
+    EXPECT_EQ(NextFrame(), "0 ended");
+    EXPECT_EQ(NextFrame(), "");
+    EXPECT_FALSE(Input::IsWaiting());
+}
+
+// The window tells of a lost focus between a click's press and the frame that would show it: the click is still the
+// player's. What a frame has shown is cancelled, as the pause takes it away.
+TEST(Input, APauseKeepsThePressesNoFrameHasShown) {
+    Input::Press(40, {1, 1});
+    EXPECT_EQ(NextFrame(), "0 began");
+    Input::Press(41, {2, 2});
+    Input::Release(41);
+    Input::Press(42, {3, 3});
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(NextFrame(), "0 canceled, 1 began, 2 began");
+    Input::Release(42);
+    EXPECT_EQ(NextFrame(), "1 ended, 2 ended");
+    EXPECT_EQ(NextFrame(), "");
 }
 
 TEST(Input, KeysPlayAChordOnTheirPoints) {

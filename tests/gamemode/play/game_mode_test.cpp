@@ -274,6 +274,19 @@ TEST_F(NotePlay, AFirstTimePlayersTapOnTheComingTryAgainCardIsTakenOnceTheSongHa
     EXPECT_FALSE(FindShown("FtueTryAgainPopup/Panel/Prompt")) << "asked for a tap it had already taken";
 }
 
+// The window may tell of a lost and regained focus between a click and the frame that would show it.
+TEST_F(NotePlay, AClickOnTheTryAgainCardIsTakenThoughTheWindowBlinkedBeforeTheNextFrame) {
+    Player().TutorialInfo.Clear();
+    Begin({Note(0, 1), Note(1, 2)});
+    ASSERT_TRUE(RunUntil([] { return FindShown("FtueTryAgainPopup/Panel/Prompt") != nullptr; }));
+    constexpr Input::Source kMouse = -1;
+    Input::Press(kMouse, {360, 640});
+    Input::Release(kMouse);
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    AwaitPlaying();
+}
+
 TEST_F(NotePlay, ComingBackPausesAndGivesANearNoteItsRunUp) {
     const auto leaveAndReturn = [] {
         Application::SetPaused(true);
