@@ -115,6 +115,7 @@ void LobbyScene::OnTowerInitialized() {
     SetSecretMusicNotice();
     SetShopInduceSpine();
     RefreshMarbleButton();
+    StartTask(WatchBuilds());
     if (CameStraightFromSong()) FadeInOut::Instance()->FadeIn();
 }
 

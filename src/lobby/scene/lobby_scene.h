@@ -231,6 +231,7 @@ private:
     Routine CheckRouletteIntroPop();
     void OnRouletteIntroClosed();
     Routine CheckNotificationRemainTime();
+    Routine WatchBuilds();
     Routine CheckNotificationGiftIntroPop();
     void OnNotificationGiftOpened(bool opened);
     void EndPreviewMusic();

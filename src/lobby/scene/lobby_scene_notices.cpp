@@ -28,6 +28,7 @@
 #include "services/config/config_utility.h"
 #include "services/device/game_service_manager.h"
 #include "tower/model/tower_manager.h"
+#include "tower/panel/tower_ui.h"
 #include "tower/view/tower_item_controller.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -154,11 +155,26 @@ void LobbyScene::SetCollectionNotice() {
 
 void LobbyScene::CheckDahshBoardNotice() {
     const auto& player = DataManager::PlayerInfo;
+    const auto& tower = TowerManager::Instance();
+    // A reward to take, or an object built and waiting for its tap, which may stand on a floor out of the view: the
+    // checklist opens on that floor, and its row places the object. The build lesson finishes its object itself.
+    const bool isBuildLesson = TowerUI::IsBuildTutorial();
     bool waiting = false;
     for (const auto& floor : player.TowerInfo.TowerInfoList()) {
-        waiting = waiting || player.TowerInteriorInfo.IsCompleteReward(floor.Index, floor.FloorIndex);
+        waiting = waiting || player.TowerInteriorInfo.IsCompleteReward(floor.Index, floor.FloorIndex) ||
+                  (!isBuildLesson && tower.IsWaitingForTap(floor.Index, floor.FloorIndex));
     }
+    // Asked again every second: a badge already shown keeps its beat.
+    if (_dashBoardNotice && _dashBoardNotice->GetNode().IsActiveSelf() == waiting) return;
     ShowLooping(_dashBoardNotice, waiting);
+}
+
+// A build ends on its own time, also on a floor out of the view, whose slot counts nothing.
+Routine LobbyScene::WatchBuilds() {
+    for (;;) {
+        co_await Wait::RealSeconds(1);
+        CheckDahshBoardNotice();
+    }
 }
 
 void LobbyScene::CheckShareNotice() {

@@ -5,6 +5,7 @@
 #include "data/queries/tower_queries.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
+#include "data/state/timers.h"
 #include "engine/base/random.h"
 #include "rewards/missions/mission_manager.h"
 #include "tower/view/tower_item_controller.h"
@@ -182,6 +183,20 @@ bool TowerManager::IsLastCreateInteriorItem() const {
         if (slot->Order > 0 && (!last || slot->Order > last->Order)) last = slot;
     }
     return last && (IsAwaited(*last) || IsBuilt(*last));
+}
+
+bool TowerManager::IsWaitingForTap(int towerIndex, int floorIndex) const {
+    return std::ranges::any_of(player.TowerInteriorInfo.TowerInteriorInfoList(), [&](const Slot& slot) {
+        return slot.ParentIndex == towerIndex && slot.FloorIndex == floorIndex && IsWaitingForTap(slot);
+    });
+}
+
+bool TowerManager::IsWaitingForTap(const Slot& slot) const {
+    if (slot.Order <= 0 || !slot.IsUnLock || slot.SelectType < TowerInteriorType::TypeA) return false;
+    if (slot.State == TowerInteriorState::WaitComplete) return true;
+    return slot.State == TowerInteriorState::Wait &&
+           GameData::SecondsSince(DateTime::Parse(slot.StartTime).value_or(DateTime::MinValue())) >=
+               GetBatchTime(slot.ParentIndex, slot.FloorIndex, slot.Order);
 }
 
 int TowerManager::GetTotalUseTicket() const {

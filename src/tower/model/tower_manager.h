@@ -135,6 +135,11 @@ public:
     // Whether the player can afford the next building step.
     bool IsPlayWait() const;
 
+    // Whether an object of that floor is built and waits for the tap that places it. Read from the records: a floor
+    // out of the view has no slot to count its time.
+    bool IsWaitingForTap(int towerIndex, int floorIndex) const;
+    bool IsWaitingForTap(const TowerInteriorInfo& slot) const;
+
     // Of all floors.
     int GetTotalCompleteItemCount() const;
     int GetTotalSettingtemCount() const;

@@ -4,6 +4,7 @@
 #include "data/queries/language_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
+#include "data/state/timers.h"
 #include "engine/assets/atlas.h"
 #include "engine/canvas/image.h"
 #include "gamemode/popups/ticket_boost_display.h"
@@ -32,6 +33,27 @@ bool HasRewardToClaim(int level) {
     return floor && DataManager::PlayerInfo.TowerInteriorInfo.IsCompleteReward(floor->Index, floor->FloorIndex);
 }
 
+bool IsWaitingForTap(int level) {
+    const auto* floor = FloorAt(level);
+    return floor && TowerManager::Instance().IsWaitingForTap(floor->Index, floor->FloorIndex);
+}
+
+// What an arrow's dot tells of the floor it leads to.
+bool NeedsThePlayer(int level) {
+    return HasRewardToClaim(level) || IsWaitingForTap(level);
+}
+
+// The current floor, unless an object built on another waits there for its tap and none does here: the list opens
+// on the nearest such floor, where its row places it.
+int LevelToOpen() {
+    const int current = DataManager::PlayerInfo.FloorLevel;
+    if (IsWaitingForTap(current)) return current;
+    for (int level = current - 1; level >= 1; --level) {
+        if (IsWaitingForTap(level)) return level;
+    }
+    return current;
+}
+
 bool IsCloneFloor(int tower, int floor) {
     const auto* record = DataManager::PlayerInfo.TowerInfo.GetTowerInfo(tower, floor);
     return record && record->IsClone;
@@ -57,6 +79,20 @@ void TowerDashBoardScrollController::LoadData(int towerIdx, int floorIdx) {
         if (row->Order > 0) _tableData.push_back({towerIdx, floorIdx, row});
     }
     UpdateContents();
+}
+
+void TowerDashBoardScrollController::ShowWaitingRow() {
+    const auto waits = [](const TowerDashBoardScrollItemInfo& info) {
+        const auto* record = DataManager::PlayerInfo.TowerInteriorInfo.GetTowerInteriorInfo(
+            info.TowerIndex, info.FloorIndex, info.interiorInfo->Order);
+        return record && TowerManager::Instance().IsWaitingForTap(*record);
+    };
+    const auto row = std::ranges::find_if(_tableData, waits);
+    const Ref<ScrollRect> scroll = CachedScrollRect();
+    if (!scroll || !scroll->content) return;
+    scroll->StopMovement();
+    scroll->content->SetAnchoredPosition(
+        {0, row == _tableData.end() ? 0 : GetContentRectPos(int(row - _tableData.begin()))});
 }
 
 bool TowerDashBoardScrollController::TakeCompleteReward(int tower, int floor, const TowerInteriorInfoCSVData& row,
@@ -140,20 +176,22 @@ void TowerDashBoardScrollItem::UpdateContent(const TowerDashBoardScrollItemInfo&
         !record->IsGetBonusReward;
     const bool isPlaced = record->IsUnLock && record->SelectType != TowerInteriorType::Default &&
                           record->SelectType != TowerInteriorType::None;
-    if (isPlaced && record->State == State::Wait) {
+    const int batchTime = _isClone ? row.CloneBatchTime : row.BatchTime;
+    // The tutorial's first build stands still: its row waits, whole, for the free finish.
+    const bool isFrozen = TowerUI::IsBuildTutorial();
+    const int remaining =
+        isFrozen ? batchTime
+                 : std::max(0, batchTime - GameData::SecondsSince(
+                                               DateTime::Parse(record->StartTime).value_or(DateTime::MinValue())));
+    // A build whose time has run out is done, though no slot in the view may have counted it down.
+    if (isPlaced && record->State == State::Wait && remaining > 0) {
         SetItemUI(DashBoardItemState::Creating, _timerIconSprite, cost, "LOBBY_OBJ_CHECKLIST_IMMEDIATELY_BUTTON");
         _costGroup->SetActive(false);
         _remaindTimeGroup->SetActive(true);
         _clockRt->SetActive(true);
-        const int batchTime = _isClone ? row.CloneBatchTime : row.BatchTime;
-        const DateTime start = DateTime::Parse(record->StartTime).value_or(DateTime::MinValue());
-        // The tutorial's first build stands still: its row waits, whole, for the free finish.
-        const bool isFrozen = TowerUI::IsBuildTutorial();
-        const int remaining =
-            isFrozen ? batchTime : std::max(0, batchTime - int((GameClock::Now() - start).TotalSeconds()));
         _remaindTimeTxt->SetText(TicketBoostDisplay::FormatTime(remaining));
         if (IsActiveAndEnabled() && !isFrozen) _timeProcess = StartTask(CountDown(remaining, batchTime));
-    } else if (isPlaced && record->State == State::WaitComplete) {
+    } else if (isPlaced && (record->State == State::Wait || record->State == State::WaitComplete)) {
         SetItemUI(DashBoardItemState::Complete, _readyIconsprite, 0, "LOBBY_OBJ_CHECKLIST_READY_BUTTON");
         _costGroup->SetActive(false);
     } else if (isPlaced && record->State == State::BatchComplete && !record->IsGetCompleteReward) {
@@ -261,7 +299,7 @@ void TowerDashBoardScrollItem::OnComplteEvent() {
 // The popup.
 
 void TowerDashBoardItem::OpenPop() {
-    _selectLevel = DataManager::PlayerInfo.FloorLevel;
+    _selectLevel = LevelToOpen();
     // Opened again while open, it shows the current floor as it is now: a build may have started since it opened.
     if (IsActiveSelf()) {
         RefreshPopUp();
@@ -285,14 +323,15 @@ void TowerDashBoardItem::RefreshPopUp() {
     const int floorLevel = DataManager::PlayerInfo.FloorLevel;
     _selectLevel = std::clamp(_selectLevel, 1, std::max(1, floorLevel));
     _leftBtn->SetActive(_selectLevel > 1);
-    _leftNotice->SetActive(_selectLevel > 1 && HasRewardToClaim(_selectLevel - 1));
+    _leftNotice->SetActive(_selectLevel > 1 && NeedsThePlayer(_selectLevel - 1));
     _lightBtn->SetActive(_selectLevel < floorLevel);
-    _lightNotice->SetActive(_selectLevel < floorLevel && HasRewardToClaim(_selectLevel + 1));
+    _lightNotice->SetActive(_selectLevel < floorLevel && NeedsThePlayer(_selectLevel + 1));
     const auto& model = TowerManager::Instance();
     const auto* floor = FloorAt(_selectLevel);
     const int towerIndex = floor ? floor->Index : model.CurTowerIndex;
     const int floorIndex = floor ? floor->FloorIndex : model.CurFloorIndex;
     _dashboardScrollController->LoadData(towerIndex, floorIndex);
+    _dashboardScrollController->ShowWaitingRow();
     const TowerInfoCSVData* row = TowerInfoUtility::GetTowerInfoData(towerIndex);
     if (_floorName) {
         _floorName->SetText(LanguageUtility::GetDescriptionFormat(

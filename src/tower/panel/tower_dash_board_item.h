@@ -46,6 +46,8 @@ public:
     static Ref<TowerDashBoardScrollController> Instance() { return _instance; }
 
     void LoadData(int towerIdx, int floorIdx);
+    // Scrolls the first row whose object waits for its tap to the top of the list; without one, the list's top.
+    void ShowWaitingRow();
     void OnClickAllGetReward();
     // Adds a finished slot's reward to `claim`; false when there is nothing to take.
     static bool TakeCompleteReward(int tower, int floor, const TowerInteriorInfoCSVData& row,

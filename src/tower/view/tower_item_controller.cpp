@@ -434,9 +434,10 @@ void TowerItemController::KeepTowers() {
 }
 
 int TowerItemController::FloorInView() const {
-    // Floor p's foot stands at firstFoot + p * _baseOffset above the bottom of the view.
+    // Floor p's foot stands at firstFoot + p * _baseOffset above the bottom of the view. A view risen for a label
+    // still rests on the floor it rose from.
     const float view = ScrollViewport(*_scrollRect).Size().y;
-    const float firstFoot = _contentsRect->AnchoredPosition().y + _floorParent->AnchoredPosition().y;
+    const float firstFoot = _restY.value_or(_contentsRect->AnchoredPosition().y) + _floorParent->AnchoredPosition().y;
     const int floor = int(std::lround(((view - _baseOffset) / 2 - firstFoot) / _baseOffset));
     return std::clamp(floor, 0, std::max(int(_floors.size()) - 1, 0));
 }
@@ -507,12 +508,16 @@ void TowerItemController::RiseForWaitingLabels() {
         *_restY += moved;
         _risenTo = *_restY;
     }
-    // Nor so far that the tower meets the gold bonus hanging over it.
+    // Nor so far that the tower meets the gold bonus hanging over it, or that the floor being built takes any of its
+    // objects or words behind the top bar.
+    const auto upTo = [&](float room) {
+        return std::max(now - *_restY + (units->ToLocal({0, room}).y - units->ToLocal({0, 0}).y), 0.f);
+    };
     float most = kMostRise;
     if (const float room = RoomUnderTopUI(); room < std::numeric_limits<float>::max() && !_isTopUIHeld) {
-        const float below = units->ToLocal({0, room}).y - units->ToLocal({0, 0}).y;
-        most = std::clamp(now - *_restY + below, 0.f, kMostRise);
+        most = std::min(most, upTo(room));
     }
+    if (const auto room = CurrentFloorUnderTopBar()) most = std::min(most, upTo(*room));
     const float rise = need ? std::clamp(now - *_restY + *need, 0.f, most) : 0;
     const float to = *_restY + rise;
     if (std::abs(to - _risenTo) < 1 && (!_rise.IsDone() || std::abs(to - now) < 1)) return;
@@ -520,6 +525,23 @@ void TowerItemController::RiseForWaitingLabels() {
     _rise.Kill();
     _scrollRect->StopMovement();
     _rise = Tween::MoveAnchored(_contentsRect, {_oriPos.x, to}, kSeconds).Ease(Ease::OutCubic);
+}
+
+// Between the foot of the top bar and the top of the current floor's room, where its objects and words stand, in the
+// world's units; none while either is away.
+std::optional<float> TowerItemController::CurrentFloorUnderTopBar() const {
+    const auto topBar = CommonTopUIPopup::Instance();
+    if (!topBar || !topBar->_appearObject || !topBar->_appearObject->IsAppear() || !_curTower) return {};
+    const Node& floor = _curTower->GetNode();
+    const auto spacing = floor.IsActive() ? floor.Get<BadgeSpacing>() : nullptr;
+    if (!spacing) return {};
+    const Node& bar = topBar->_appearObject->GetNode();
+    if (!bar.IsActive()) return {};
+    float foot = bar.WorldRect().Min().y;
+    for (const Node& part : bar.Children()) {
+        if (part.IsActive()) foot = std::min(foot, part.WorldRect().Min().y);
+    }
+    return foot - spacing->RoomInWorld().Max().y;
 }
 
 void TowerItemController::ScrollLimit(PointerEvent&) {

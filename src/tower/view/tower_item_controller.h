@@ -211,6 +211,7 @@ private:
     // Slides the top group away while the tower meets it, and back once it is clear and no preview holds it away.
     void KeepTopUIClear();
     float RoomUnderTopUI() const;
+    std::optional<float> CurrentFloorUnderTopBar() const;
     // Where the lobby has put the view to rest, it rises as far as a floor below needs to show the words of an object
     // that waits for its tap above the bottom panel, and comes back once they are gone.
     void RiseForWaitingLabels();
