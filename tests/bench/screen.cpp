@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/desktop/window.h"
+
 namespace bench {
 namespace {
 
@@ -38,7 +40,7 @@ SDL_Renderer* CreateRenderer() {
     // As the game's window has it.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    return window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    return window ? engine::CreateRendererBesideTheLoop(window, SDL_RENDERER_ACCELERATED) : nullptr;
 }
 
 } // namespace

@@ -138,7 +138,6 @@ Desktop::Desktop(const Options& options) {
 }
 
 void Desktop::Run() {
-    // After the window, so that the graphics driver's threads, started with it, keep their usual place.
     PrioritiseInput();
     const bool console = Settings::Get("debugConsole", false);
     DebugConsole::Register("step", "Run one frame of N milliseconds and wait; 0 lets the game run again", &Step);

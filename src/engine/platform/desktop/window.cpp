@@ -1,10 +1,14 @@
 #include "engine/platform/desktop/window.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/app/application.h"
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
+#include "engine/platform/desktop/desktop.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -53,9 +57,22 @@ char KeyAt(SDL_Scancode code) {
 
 } // namespace
 
+SDL_Renderer* CreateRendererBesideTheLoop(SDL_Window* window, Uint32 flags) {
+    // New threads take the policy and the nice level of the thread that starts them.
+    int policy = SCHED_OTHER;
+    sched_param param{};
+    pthread_getschedparam(pthread_self(), &policy, &param);
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    PrioritiseInput();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    pthread_setschedparam(pthread_self(), policy, &param);
+    setpriority(PRIO_PROCESS, 0, nice);
+    return renderer;
+}
+
 Window::Window(const std::string& title, Color surround)
     : _window(OpenWindow(title)),
-      _renderer(SDL_CreateRenderer(_window, -1, 0)),
+      _renderer(CreateRendererBesideTheLoop(_window, 0)),
       _device(_renderer),
       _surround(surround) {
     FitScreen();

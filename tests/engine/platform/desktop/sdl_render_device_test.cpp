@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +16,8 @@
 #include "engine/base/clock.h"
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/text.h"
+#include "engine/platform/desktop/desktop.h"
+#include "engine/platform/desktop/window.h"
 #include "engine/platform/display.h"
 #include "engine/platform/system_info.h"
 #include "engine/platform/warm_room.h"
@@ -224,6 +230,47 @@ TEST_F(SdlDevice, ALargeTextureMadeAheadFindsItsRoomWarm) {
     device.Draw(Draw());
     const auto picture = device.ReadPixels();
     EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), (Color32{61, 214, 176, 255}));
+}
+
+std::set<int> Threads() {
+    std::set<int> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        threads.insert(std::stoi(entry.path().filename().string()));
+    }
+    return threads;
+}
+
+// A software rasteriser shares out each frame among threads of its own and is done when the last of them is: one
+// that the machine's other work held back held back the whole frame, a song's by 20 to 150 ms on a busy machine.
+// They run where the frame loop does, and the thread that made the renderer keeps its own place.
+TEST_F(SdlDevice, TheGraphicsDriversThreadsRunWhereTheFrameLoopRuns) {
+    int loopPolicy = SCHED_OTHER;
+    std::thread([&] {
+        PrioritiseInput();
+        sched_param param{};
+        pthread_getschedparam(pthread_self(), &loopPolicy, &param);
+    }).join();
+    if (loopPolicy == SCHED_OTHER) GTEST_SKIP() << "this system lets no thread run in real time";
+    ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_OPENGL);
+    ASSERT_TRUE(window) << SDL_GetError();
+
+    const std::set<int> before = Threads();
+    SDL_Renderer* renderer = CreateRendererBesideTheLoop(window, SDL_RENDERER_ACCELERATED);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    int started = 0;
+    for (const int thread : Threads()) {
+        if (before.contains(thread)) continue;
+        ++started;
+        // Some ask to run only when nothing else would, such as one that writes a cache.
+        const int policy = sched_getscheduler(thread);
+        if (policy == SCHED_BATCH || policy == SCHED_IDLE) continue;
+        EXPECT_EQ(policy, loopPolicy) << "thread " << thread;
+    }
+    if (started == 0) GTEST_SKIP() << "this graphics driver draws on the calling thread";
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
 }
 
 } // namespace
