@@ -64,6 +64,19 @@ TEST(Lobby, IdlesAtALowerRateUnderAPopup) {
     EXPECT_EQ(engine::Time::IdleFrameRate(), open);
 }
 
+// From the title, the sky's flight and the tower's rise run for longer than the three seconds that a change of rate
+// keeps the full rate: at the idle rate their end would be drawn in jumps, and the lobby would take its first touch
+// only at the next idle frame.
+TEST(Lobby, ItsStartKeepsTheFullRateUntilItTakesTouches) {
+    StartInLobby();
+    const auto lobby = LobbyScene::Current();
+    const auto start = WatchTheRateWhile([&lobby] { return lobby->_inputBlocker->IsActiveSelf(); });
+    EXPECT_GT(start.frames, 60 * 3);
+    EXPECT_EQ(start.slow, 0) << "of " << start.frames << " frames";
+    RunFrames(2);
+    EXPECT_GT(engine::Time::IdleFrameRate(), 0) << "the open lobby rests";
+}
+
 TEST(Lobby, EveryShopOfferIsAnswered) {
     StartInOpenLobby();
     std::vector<bool> answers;

@@ -15,7 +15,11 @@ namespace {
 
 std::shared_ptr<Asset> LoadClip(const std::string& address, std::string bytes) {
     auto clip = std::make_shared<AudioClip>(address, std::move(bytes));
-    AudioDevice::Instance().Prepare(*clip);
+    if (auto* together = ClipsLoadedTogether::Current()) {
+        together->Add(clip);
+    } else {
+        AudioDevice::Instance().Prepare(*clip);
+    }
     return clip;
 }
 

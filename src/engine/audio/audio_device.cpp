@@ -50,6 +50,33 @@ void AudioDevice::Voice::AddTo(std::span<float> stereo) {
     ended |= stopping && gain == 0;
 }
 
+void AudioDevice::PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips) {
+    for (const auto& clip : clips) Prepare(*clip);
+}
+
+namespace {
+
+ClipsLoadedTogether*& Innermost() {
+    static ClipsLoadedTogether* innermost = nullptr;
+    return innermost;
+}
+
+} // namespace
+
+ClipsLoadedTogether::ClipsLoadedTogether() : _outer(std::exchange(Innermost(), this)) {}
+
+ClipsLoadedTogether::~ClipsLoadedTogether() {
+    Innermost() = _outer;
+}
+
+ClipsLoadedTogether* ClipsLoadedTogether::Current() {
+    return Innermost();
+}
+
+void ClipsLoadedTogether::Prepare() {
+    AudioDevice::Instance().PrepareAll(std::exchange(_clips, {}));
+}
+
 VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options) {
     if (!clip) return 0;
     Prepare(*clip);

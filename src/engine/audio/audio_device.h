@@ -40,6 +40,8 @@ public:
     virtual AudioDeviceInfo Info() const { return {}; }
     // Called for every clip that is loaded, so that playing it takes no time.
     virtual void Prepare(const AudioClip& clip) {}
+    // The same for clips loaded together, which a device may prepare side by side; all are ready when it returns.
+    virtual void PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips);
     // Called by the application for every frame; only a device that no hardware pulls has anything to do.
     virtual void Pass(double seconds);
 
@@ -83,6 +85,24 @@ private:
     VoiceId _lastId = 0;
     bool _suspended = false;
     float _outputGain = 1, _limiterGain = 1;
+};
+
+// While one stands, the clips that load are gathered rather than prepared one by one, until `Prepare` hands them to
+// the device together.
+class ClipsLoadedTogether {
+public:
+    ClipsLoadedTogether();
+    ClipsLoadedTogether(const ClipsLoadedTogether&) = delete;
+    ~ClipsLoadedTogether();
+
+    // The innermost, or null.
+    static ClipsLoadedTogether* Current();
+    void Add(std::shared_ptr<AudioClip> clip) { _clips.push_back(std::move(clip)); }
+    void Prepare();
+
+private:
+    ClipsLoadedTogether* _outer;
+    std::vector<std::shared_ptr<AudioClip>> _clips;
 };
 
 // Keeps time without any hardware, and notes what was played.

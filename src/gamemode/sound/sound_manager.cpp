@@ -39,9 +39,12 @@ void SoundManager::CreateChannels() {
 
 void SoundManager::LoadDefaultSound() {
     if (_defaultSoundLoadComplete) return;
+    // Decoded side by side once all have loaded: one by one, they held up a frame of the title.
+    ClipsLoadedTogether together;
     for (int id = int(FXSound::EffectSoundStart) + 1; id < int(FXSound::EffectSoundMax); ++id) {
         LoadFxSound(FXSound(id), InstrumentType::CLASSIC_GUITAR);
     }
+    together.Prepare();
     _defaultSoundLoadComplete = true;
 }
 

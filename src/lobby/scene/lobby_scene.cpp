@@ -48,7 +48,6 @@ bool CameStraightFromSong() {
 
 void LobbyScene::OnStart() {
     SceneBase::OnStart();
-    engine::Time::SetIdleFrameRate(kIdleFrameRate);
     TutorialManager::Create();
     AddPlayDataBaseCallback();
     Init();
@@ -83,6 +82,7 @@ Routine LobbyScene::StartScene() {
     co_await Wait::Until([fade] { return !fade || !fade->IsFade(); });
     co_await StartOtherAction();
     UnblockUIInput();
+    AskFrameRate();
 }
 
 void LobbyScene::CheckFreeRoulette() {
@@ -191,17 +191,22 @@ void LobbyScene::OnFrame() {
     CloseMenuOnTouchElsewhere();
     LetClosedPopupsGo();
     SceneBase::OnFrame();
+    AskFrameRate();
+}
+
+void LobbyScene::AskFrameRate() const {
     engine::Time::SetIdleFrameRate(IsMoving() ? 0 : IsOpenPop() ? kCoveredIdleFrameRate : kIdleFrameRate);
 }
 
-// What moves on its own for longer than a touch keeps the full rate: the wheel turning down to its prize, the goods
-// flying, the die and the board's piece. A frame a second would show the prize's card a second late, and the rest in
-// jumps.
+// What moves on its own for longer than a touch keeps the full rate: the start's flight and rise until the lobby takes
+// touches (unless a popup of the start waits for the player), the wheel turning down to its prize, the goods flying,
+// the die and the board's piece. A frame a second would show the prize's card a second late, the lobby would take its
+// first touch only at its next idle frame, and the rest would move in jumps.
 bool LobbyScene::IsMoving() const {
     const auto goods = GoodsGetManager::Instance();
     const auto board = MarbleMissionController::Instance();
-    return (_roulettePopup && _roulettePopup->IsSpinning()) || (goods && goods->IsFlying()) ||
-           (board && board->IsRolling());
+    return (_inputBlocker->IsActiveSelf() && !IsOpenPop()) || (_roulettePopup && _roulettePopup->IsSpinning()) ||
+           (goods && goods->IsFlying()) || (board && board->IsRolling());
 }
 
 void LobbyScene::OnAppPause(bool paused) {

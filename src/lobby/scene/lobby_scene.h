@@ -202,6 +202,8 @@ public:
 private:
     void Init();
     bool IsMoving() const;
+    // The rate at which the loop wakes while nobody touches the lobby.
+    void AskFrameRate() const;
     Routine StartScene();
     void CloseMenuOnTouchElsewhere();
     void CreatePopUp();

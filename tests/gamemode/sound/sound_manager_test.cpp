@@ -64,6 +64,24 @@ void LoadSilence(SoundManager& sound, FXSound id, int seconds) {
         id, std::make_shared<AudioClip>(FXSoundName(id), 100, 1, std::vector<std::int16_t>(100 * seconds)));
 }
 
+// The start's effects go to the device together, which decodes them side by side: one by one, as they loaded, they
+// held up the title for a tenth of a second.
+TEST(SoundManager, TheDefaultSoundsAreHandedToTheDeviceTogether) {
+    struct Counting : FakeAudioDevice {
+        void Prepare(const AudioClip&) override { ++alone; }
+        void PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips) override {
+            ++batches;
+            together += int(clips.size());
+        }
+        int alone = 0, batches = 0, together = 0;
+    };
+    auto& device = AudioDevice::Install<Counting>();
+    StartSound().LoadDefaultSound();
+    EXPECT_EQ(device.alone, 0);
+    EXPECT_EQ(device.batches, 1);
+    EXPECT_EQ(device.together, int(FXSound::EffectSoundMax) - int(FXSound::EffectSoundStart) - 1);
+}
+
 TEST(SoundManager, EffectsTakeTheOptionsVolumeAndSamplesScaleTheirs) {
     auto& sound = StartSound();
     OptionDataManager::Instance().SetEffectVloume(0.6f);
