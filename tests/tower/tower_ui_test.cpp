@@ -846,8 +846,10 @@ public:
             texture.ReleasePixels();
             sent.push_back(&texture);
         }
+        void Expect(const Texture& texture) override { expected.insert(&texture); }
         std::shared_ptr<Texture> ReadPixels() override { return nullptr; }
         std::vector<const Texture*> sent;
+        std::set<const Texture*> expected;
     } device;
     bool IsWatched() const override { return true; }
     RenderDevice& Device() override { return device; }
@@ -875,8 +877,8 @@ std::map<const Texture*, std::pair<int, std::shared_ptr<Texture>>> DesignPicture
 }
 
 // A fling brings back towers whose pictures it kept only as files. Each one's are decoded over the frame before its
-// floor comes, once that frame has sent its own, so that the frame which brings it only sends them; and no more than
-// one tower that is not shown holds its pixels.
+// floor comes, once that frame has sent its own, and the device is told to ready their room, so that the frame which
+// brings it only sends them; and no more than one tower that is not shown holds its pixels.
 TEST_F(TallTower, AFlingDecodesAReturningTowersPicturesOverTheFrameBeforeItsFloor) {
     constexpr int kFloors = 40;
     auto& display = Display::Install<WatchedDisplay>();
@@ -884,7 +886,7 @@ TEST_F(TallTower, AFlingDecodesAReturningTowersPicturesOverTheFrameBeforeItsFloo
     ASSERT_TRUE(ReloadLobby());
     Node& content = *view()->ContentRect();
     std::set<const Texture*> sentBefore;
-    int returning = 0, late = 0;
+    int returning = 0, late = 0, unexpected = 0;
     for (int pass = 0; pass < 2; ++pass) {
         for (int step = 0; step < kFloors; ++step) {
             const int p = pass == 0 ? kFloors - 1 - step : step;
@@ -898,17 +900,20 @@ TEST_F(TallTower, AFlingDecodesAReturningTowersPicturesOverTheFrameBeforeItsFloo
             }
             EXPECT_LE(pending.size(), 1u) << "towers holding pixels that no device has, before floor " << p;
             display.device.sent.clear();
+            const std::set<const Texture*> expected = display.device.expected;
             content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
             RunFrames(1);
             for (const Texture* picture : display.device.sent) {
                 if (!pictures.contains(picture) || sentBefore.insert(picture).second) continue;
                 ++returning;
                 if (!begun.contains(picture)) ++late;
+                if (!expected.contains(picture)) ++unexpected;
             }
         }
     }
     EXPECT_GT(returning, 0);
     EXPECT_EQ(late, 0) << "of " << returning << " pictures of returning towers, decoded in the frame that sent them";
+    EXPECT_EQ(unexpected, 0) << "of " << returning << " pictures of returning towers, sent unannounced";
 }
 
 // Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its

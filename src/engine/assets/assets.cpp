@@ -111,8 +111,12 @@ void Assets::SendLoaded() {
             Display::Instance().Device().Prepare(*picture);
         }
     }
+    // Their copies' room is readied beside them, so that the frame which sends them does not fault it in.
     for (const auto& next : std::exchange(TheLibrary().decodeNext, {})) {
-        if (const auto picture = next.lock(); picture && !picture->deviceCopy) picture->DecodeAhead();
+        if (const auto picture = next.lock(); picture && !picture->deviceCopy) {
+            picture->DecodeAhead();
+            Display::Instance().Device().Expect(*picture);
+        }
     }
 }
 

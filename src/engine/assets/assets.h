@@ -84,8 +84,8 @@ public:
     static void SendLoaded();
     // Decodes a picture on another thread, and sends it with those when it has no copy on the device.
     static void SendSoon(const std::shared_ptr<Texture>& picture);
-    // Decodes a picture on another thread once this frame has sent its own, for a later frame to send: the pixels of
-    // those and of this one are not in memory at once.
+    // Decodes a picture on another thread once this frame has sent its own, for a later frame to send, and has the
+    // device ready its room: the pixels of those and of this one are not in memory at once.
     static void DecodeNext(const std::shared_ptr<Texture>& picture);
     // A load that is done already.
     static AssetLoad LoadNow(std::string address);

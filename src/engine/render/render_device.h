@@ -24,6 +24,9 @@ public:
         Prepare(texture);
         return true;
     }
+    // A texture that a frame soon uploads and that has no copy here yet: a device may ready meanwhile what its copy
+    // will take, so that the frame which needs it does not pay for that.
+    virtual void Expect(const Texture&) {}
     // What was last drawn.
     virtual std::shared_ptr<Texture> ReadPixels() = 0;
     // Lets go of the copies of the textures that the last `Draw` drew, and has the next one draw everything.

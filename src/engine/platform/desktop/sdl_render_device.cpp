@@ -42,7 +42,7 @@ SdlRenderDevice::Held held;
 // From this size a texture made ahead gets warm room (`WarmRoom`).
 constexpr std::size_t kWarmFrom = 1 << 20;
 // What a driver allocates for a texture of that size, and some: it may round its rows and their count up.
-std::size_t RoomFor(SDL_Point size) {
+std::size_t RoomBytes(SDL_Point size) {
     constexpr int kRounding = 64;
     constexpr std::size_t kSlack = 64 * 1024;
     return std::size_t(size.x + kRounding) * (size.y + kRounding) * 4 + kSlack;
@@ -53,6 +53,8 @@ int warmCopiesGone = 0;
 constexpr int kGiveBackAfterDraws = 3;
 // A room that nobody asks for again in this many draws goes: what it was made for was no longer wanted.
 constexpr int kRoomKeptDraws = 30;
+// Rooms readied at once: a design's large pictures, and those of the tower that a fling brings next.
+constexpr std::size_t kMostRooms = 4;
 // The share of the screen that changes beyond which a frame is drawn whole.
 constexpr float kWholeFromOnAKeptScreen = 0.9f, kWholeFromInACopy = 0.6f;
 
@@ -163,23 +165,34 @@ void SdlRenderDevice::SetDrawColor(Color color) {
 
 bool SdlRenderDevice::PrepareAhead(Texture& texture) {
     const SDL_Point size{texture.Width(), texture.Height()};
-    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomFor(size) < kWarmFrom) {
+    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom) {
         Uploaded(texture);
         return true;
     }
-    _roomUnaskedDraws = 0;
-    if (!_room || _roomFor.x != size.x || _roomFor.y != size.y) {
-        _room = std::make_unique<WarmRoom>(RoomFor(size));
-        _roomFor = size;
-        return false;
-    }
-    if (!_room->IsWarm()) return false;
-    const std::unique_ptr<WarmRoom> room = std::move(_room);
-    Uploaded(texture, room.get());
+    if (!RoomFor(size).IsWarm()) return false;
+    Uploaded(texture);
     return true;
 }
 
-SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture, WarmRoom* room) {
+void SdlRenderDevice::Expect(const Texture& texture) {
+    const SDL_Point size{texture.Width(), texture.Height()};
+    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom) return;
+    RoomFor(size);
+}
+
+WarmRoom& SdlRenderDevice::RoomFor(SDL_Point size) {
+    const auto found = std::ranges::find_if(
+        _rooms, [size](const Room& room) { return room.size.x == size.x && room.size.y == size.y; });
+    if (found != _rooms.end()) {
+        found->unaskedDraws = 0;
+        return *found->room;
+    }
+    // The longest unasked goes first.
+    if (_rooms.size() == kMostRooms) _rooms.erase(_rooms.begin());
+    return *_rooms.emplace_back(Room{size, std::make_unique<WarmRoom>(RoomBytes(size))}).room;
+}
+
+SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     PixelRect changed = texture.TakeChanges();
     // A texture not yet here, or one that another device holds.
     if (!dynamic_cast<SdlCopy*>(texture.deviceCopy.get())) {
@@ -189,14 +202,24 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture, WarmRoom* room) {
             created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
                                         texture.Height());
         };
-        room ? room->Use(create) : create();
+        const auto room = std::ranges::find_if(_rooms, [&texture](const Room& each) {
+            return each.size.x == texture.Width() && each.size.y == texture.Height();
+        });
+        const bool warm = room != _rooms.end();
+        if (warm) {
+            const std::unique_ptr<WarmRoom> taken = std::move(room->room);
+            _rooms.erase(room);
+            taken->Use(create);
+        } else {
+            create();
+        }
         if (!created)
             Log::Error("Cannot make a {} x {} texture: {}", texture.Width(), texture.Height(), SDL_GetError());
         SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
         texture.deviceCopy = std::make_unique<SdlCopy>(created, texture);
-        static_cast<SdlCopy&>(*texture.deviceCopy).warm = room != nullptr;
+        static_cast<SdlCopy&>(*texture.deviceCopy).warm = warm;
         // The driver may have found other room; the warm room is then left over.
-        if (room) _giveBackIn = kGiveBackAfterDraws;
+        if (warm) _giveBackIn = kGiveBackAfterDraws;
         changed = {0, 0, texture.Width(), texture.Height()};
     }
     SDL_Texture* copy = static_cast<SdlCopy&>(*texture.deviceCopy).texture;
@@ -381,8 +404,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     DestroyDiscarded();
     if (std::exchange(warmCopiesGone, 0) > 0) _giveBackIn = kGiveBackAfterDraws;
     if (_giveBackIn > 0 && --_giveBackIn == 0) SystemInfo::GiveBackFreeMemory();
-    if (_room && ++_roomUnaskedDraws > kRoomKeptDraws) {
-        _room.reset();
+    if (std::erase_if(_rooms, [](Room& room) { return ++room.unaskedDraws > kRoomKeptDraws; }) > 0) {
         _giveBackIn = kGiveBackAfterDraws;
     }
     if (!_keepsPicture) {

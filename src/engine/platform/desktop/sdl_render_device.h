@@ -28,6 +28,8 @@ public:
     void Prepare(Texture& texture) override { Uploaded(texture); }
     // A large texture first gets warm room, made over the frames before the one that uploads it.
     bool PrepareAhead(Texture& texture) override;
+    // A large texture expected gets warm room now, which the call that makes it, ahead or not, finds.
+    void Expect(const Texture& texture) override;
     std::shared_ptr<Texture> ReadPixels() override;
     void LetGo() override;
     // The renderer's copy of a texture, uploaded if need be; for measuring against plain SDL.
@@ -49,8 +51,10 @@ public:
 private:
     SDL_Rect Area() const;
     void SetDrawColor(Color color);
-    // Made, when it is new, in `room` if given.
-    SDL_Texture* Uploaded(Texture& texture, WarmRoom* room = nullptr);
+    // Made, when it is new, in the warm room readied for its size if there is one.
+    SDL_Texture* Uploaded(Texture& texture);
+    // The warm room readied for a texture of that size, made now if there is none.
+    WarmRoom& RoomFor(SDL_Point size);
     // Samples the texture texel by texel or filtered, for the calls that follow.
     void Sample(Texture::DeviceCopy& copy, bool nearest);
     // Works out each call's texture, sampling and blending once for the frame, however many areas draw it.
@@ -85,10 +89,13 @@ private:
     double _paintedBase = 0, _redrawn = 0;
     int _calls = 0;
     std::optional<bool> _keepsPicture; // asked at the first frame
-    // Warm room for the next large texture made ahead, of that size.
-    std::unique_ptr<WarmRoom> _room;
-    SDL_Point _roomFor{0, 0};
-    int _roomUnaskedDraws = 0;
+    // Warm room for the large textures made ahead or expected, each of its size.
+    struct Room {
+        SDL_Point size;
+        std::unique_ptr<WarmRoom> room;
+        int unaskedDraws = 0;
+    };
+    std::vector<Room> _rooms;
     int _giveBackIn = 0; // draws until the heap gives back what large textures that went had held
 };
 

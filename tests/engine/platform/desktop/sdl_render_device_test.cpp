@@ -197,39 +197,54 @@ TEST_F(SdlDevice, APictureLaidTexelForPixelIsSampledTexelByTexelAndLooksTheSame)
 }
 
 // Memory never written costs a fault for each page on the thread that first writes it, and a driver writes all of a
-// new texture: a tower's atlas made so took 5 ms of the frame that sent it. Made ahead, it gets room written on
-// another thread first, over earlier calls, and the call that makes it faults hardly a page.
-TEST_F(SdlDevice, ALargeTextureMadeAheadFindsItsRoomWarm) {
+// new texture: a tower's atlas made so took 5 ms of the frame that sent it. Made ahead, or expected a frame before the
+// one that sends it, it gets room written on another thread first, and the call that makes it faults hardly a page.
+TEST_F(SdlDevice, ALargeTextureMadeAheadOrExpectedFindsItsRoomWarm) {
     if (!WarmRoom::Works()) GTEST_SKIP() << "the sanitizers' allocator gives every large block pages of its own";
     auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
     constexpr int kWidth = 1600, kHeight = 1100;
-    const auto texture = std::make_shared<Texture>(kWidth, kHeight, [] {
-        return std::vector<Color32>(std::size_t(kWidth) * kHeight, {61, 214, 176, 255});
-    });
-    texture->Pixels();
     const auto faults = [] {
         rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
+        getrusage(RUSAGE_THREAD, &usage);
         return usage.ru_minflt;
     };
-    int calls = 0;
-    long last = 0;
-    for (bool done = false; !done && calls < 1000; ++calls) {
-        if (calls > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const long before = faults();
-        done = device.PrepareAhead(*texture);
-        last = faults() - before;
-    }
-    ASSERT_TRUE(texture->deviceCopy);
-    EXPECT_GT(calls, 1) << "made in one call";
-    const long pages = long(texture->MemorySize()) / sysconf(_SC_PAGESIZE);
-    EXPECT_LT(last, pages / 10) << "the call that made it faulted " << last << " of its " << pages << " pages";
+    for (const bool expected : {false, true}) {
+        SCOPED_TRACE(expected ? "expected, then sent" : "made ahead");
+        const Color32 colour = expected ? Color32{255, 107, 107, 255} : Color32{61, 214, 176, 255};
+        const auto texture = std::make_shared<Texture>(kWidth, kHeight - int(expected), [colour] {
+            return std::vector<Color32>(std::size_t(kWidth) * kHeight, colour);
+        });
+        texture->Pixels();
+        int calls = 0;
+        long last = 0;
+        if (expected) {
+            device.Expect(*texture);
+            // The frame between the one that expects it and the one that sends it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const long before = faults();
+            device.Prepare(*texture);
+            last = faults() - before;
+        } else {
+            for (bool done = false; !done && calls < 1000; ++calls) {
+                if (calls > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const long before = faults();
+                done = device.PrepareAhead(*texture);
+                last = faults() - before;
+            }
+            EXPECT_GT(calls, 1) << "made in one call";
+        }
+        ASSERT_TRUE(texture->deviceCopy);
+        const long pages = long(texture->MemorySize()) / sysconf(_SC_PAGESIZE);
+        EXPECT_LT(last, pages / 10) << "the call that made it faulted " << last << " of its " << pages << " pages";
 
-    Panel(root, "Picture", {200, 200}).Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
-    device.Invalidate();
-    device.Draw(Draw());
-    const auto picture = device.ReadPixels();
-    EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), (Color32{61, 214, 176, 255}));
+        Node& panel = Panel(root, "Picture", {200, 200});
+        panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+        device.Invalidate();
+        device.Draw(Draw());
+        const auto picture = device.ReadPixels();
+        EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), colour);
+        panel.SetActive(false);
+    }
 }
 
 std::set<int> Threads() {
