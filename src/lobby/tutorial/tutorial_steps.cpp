@@ -397,13 +397,15 @@ void TutorialManager::FindTutorialObejct(const std::string& name) {
     }
 }
 
-// Whether every name of the step matches one shown object.
+// Whether every name of the step matches one shown object, on the screen: a popup can slide the lobby's buttons
+// aside (the share popup does, for its picture) and leave them active.
 bool TutorialManager::FindsEachOnce(const TutorialDataCSVData& data) {
     _findTagList = FindTagged(kTag);
-    const bool once = std::ranges::all_of(data.ObjectName, [this](const std::string& name) {
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    const bool once = std::ranges::all_of(data.ObjectName, [&](const std::string& name) {
         _findObjectList.clear();
         FindTutorialObejct(name);
-        return _findObjectList.size() == 1;
+        return _findObjectList.size() == 1 && screen.Contains(ScreenRectOf(*_findObjectList.front()).Center());
     });
     _findObjectList.clear();
     return once;
