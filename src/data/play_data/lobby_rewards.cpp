@@ -73,9 +73,13 @@ PlayDataResult LobbyPlayDataProc::LobbyRewardRuby() {
     return trade.Make();
 }
 
+// A share's rubies and the count of shares rewarded together, up to the limit.
 PlayDataResult LobbyPlayDataProc::ShareReward() {
-    player.AddRuby(KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY"));
-    return SaveAndBroadcast(LOBBY::SHARE_REWARD_RUBY);
+    Trade trade(LOBBY::SHARE_REWARD_RUBY);
+    trade.Require(player.ShareRewardCount < KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_LIMIT"));
+    trade.Write([] { DataManager::PlayerInfo.SetShareRewardCount(DataManager::PlayerInfo.ShareRewardCount + 1); });
+    trade.Give(RewardType::Ruby, KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY"));
+    return trade.Make();
 }
 
 PlayDataResult LobbyPlayDataProc::LobbyBonusBoxOpen(const BonusBoxInfo* boxInfo, int keys) {

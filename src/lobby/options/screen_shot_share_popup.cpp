@@ -118,17 +118,17 @@ void ScreenShotSharePopup::OnShared(std::string path) {
     DataManager::MissionInfo.AddShareSNSCount();
     if (!_isVaildReward) return Close();
 
-    const int amount = KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY");
-    const auto goods = GoodsGetManager::Instance();
-    goods->SetGoodsGetAnimation(GoodsType::Ruby, _group->Position(), amount, true, true, true);
-    DataManager::PlayerInfo.SetShareRewardCount(_shareCount + 1);
+    // Paid before anything shows it: the rubies fly to a count that holds them.
+    if (PlayDataManager::LobbyProc().ShareReward() != PlayDataResult::Success) return Close();
+    AnalyticsManager::Instance().LogEvent("SNS_Share_Today_Ruby", "CurRuby",
+                                          std::to_string(DataManager::PlayerInfo.Ruby()));
+    const Vec3 from = _group->Position();
     Close();
-    // The grant outlives the popup, so it holds no part of it.
-    goods->StartGoodsGetAnimation(0, [] {
-        PlayDataManager::LobbyProc().ShareReward();
-        AnalyticsManager::Instance().LogEvent("SNS_Share_Today_Ruby", "CurRuby",
-                                              std::to_string(DataManager::PlayerInfo.Ruby()));
-    });
+    if (const auto goods = GoodsGetManager::Instance()) {
+        goods->SetGoodsGetAnimation(GoodsType::Ruby, from, KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY"),
+                                    true, true, true);
+        goods->StartGoodsGetAnimation(0, {});
+    }
 }
 
 // A capture still under way goes with it.
