@@ -137,7 +137,10 @@ std::optional<float> BadgeSpacing::ShortOfSight() const {
     std::optional<float> most;
     int waiting = 0;
     for (const auto& slot : slots) {
-        if (!slot || !slot->_remaindTime || !slot->WaitsForTap()) continue;
+        // Its build clock, or its words once it is done.
+        if (!slot || !slot->_remaindTime || (!slot->WaitsForTap() && slot->CurState() != TowerInteriorState::Wait)) {
+            continue;
+        }
         // A floor out of the view shows nothing: its badges' own box stands for them until it comes into view.
         const Node& group = *slot->_remaindTime->GetNode().Parent();
         const Rect shown = GetNode().IsActive() ? ShownBy(*slot, toFloor, reach)
