@@ -133,19 +133,27 @@ std::optional<float> BadgeSpacing::ShortOfSight() const {
     if (panel.IsEmpty() || !room) return {};
     const Rect inside = (toFloor * room->WorldTransform()).Bounds(room->LocalRect());
     if (inside.Max().y <= panel.Min().y) return {};
-    std::optional<float> most;
     auto reach = _reach;
+    std::optional<float> most;
+    int waiting = 0;
     for (const auto& slot : slots) {
-        if (!slot || !slot->_remaindTime || !slot->WaitsForTap()) continue;
+        // Its build clock, or its words once it is done.
+        if (!slot || !slot->_remaindTime || (!slot->WaitsForTap() && slot->CurState() != TowerInteriorState::Wait)) {
+            continue;
+        }
         // A floor out of the view shows nothing: its badges' own box stands for them until it comes into view.
         const Node& group = *slot->_remaindTime->GetNode().Parent();
         const Rect shown = GetNode().IsActive() ? ShownBy(*slot, toFloor, reach)
                                                 : (toFloor * group.WorldTransform()).Bounds(group.LocalRect());
         if (shown.IsEmpty()) continue;
+        ++waiting;
         // Its badges at the top of the room, a gap above the panel.
         const float need = panel.Max().y + 2 * kGap + shown.height - inside.Max().y;
         most = std::max(most.value_or(need), need);
     }
+    // Several would be pressed together into the strip that one of them needs: they are given the room whole, where
+    // they keep apart.
+    if (most && waiting > 1) most = std::max(*most, panel.Max().y + 2 * kGap - inside.Min().y);
     return most;
 }
 

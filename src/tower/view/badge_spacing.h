@@ -35,9 +35,9 @@ public:
     void OnLateFrame() override;
     // Between the floor's boards and its ceiling, inside its walls.
     Rect RoomInWorld() const;
-    // How much higher the floor would have to stand, in its own units, for the words of each object that waits for
-    // its tap to stand above the bottom panel; below zero, what it could give up. None while no such words wait, the
-    // panel is away, or the room's top lies below the panel's foot, off the screen.
+    // How much higher the floor would have to stand, in its own units, for the clock of each object that builds and
+    // the words of each that waits for its tap to stand above the bottom panel; below zero, what it could give up.
+    // None while there are none, the panel is away, or the room's top lies below the panel's foot, off the screen.
     std::optional<float> ShortOfSight() const;
     // Where a mark of one of its objects is drawn, with the most that its jump has reached.
     Rect MarkInWorld(SkeletonGraphic& mark) const;

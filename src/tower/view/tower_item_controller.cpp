@@ -480,9 +480,10 @@ void TowerItemController::LeaveRest() {
 }
 
 // At rest the floor below the one being built lies mostly behind the panel: an object there that is done would wait
-// unseen for its tap. The view rises by what its words need, no further than keeps the floor above in sight.
+// unseen for its tap. The view rises by what its words need, no further than keeps the floor being built, with its
+// objects and words, below the top bar.
 void TowerItemController::RiseForWaitingLabels() {
-    constexpr float kMostRise = 320, kSeconds = 0.3f;
+    constexpr float kSeconds = 0.3f;
     if (!_restY || _lifted != 0 || _scrollRect->IsDragging() || !_toFloor.IsDone()) return;
     // A lesson points at what it shows where it stands.
     if (TutorialManager::AnyTutorialPlaying()) return;
@@ -513,7 +514,7 @@ void TowerItemController::RiseForWaitingLabels() {
     const auto upTo = [&](float room) {
         return std::max(now - *_restY + (units->ToLocal({0, room}).y - units->ToLocal({0, 0}).y), 0.f);
     };
-    float most = kMostRise;
+    float most = _baseOffset;
     if (const float room = RoomUnderTopUI(); room < std::numeric_limits<float>::max() && !_isTopUIHeld) {
         most = std::min(most, upTo(room));
     }
