@@ -169,7 +169,7 @@ bool SdlRenderDevice::PrepareAhead(Texture& texture) {
         Uploaded(texture);
         return true;
     }
-    if (!RoomFor(texture).IsWarm()) return false;
+    if (!RoomFor(texture, false).IsWarm()) return false;
     Uploaded(texture);
     return true;
 }
@@ -177,21 +177,23 @@ bool SdlRenderDevice::PrepareAhead(Texture& texture) {
 void SdlRenderDevice::Expect(const Texture& texture) {
     const SDL_Point size{texture.Width(), texture.Height()};
     if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom) return;
-    RoomFor(texture);
+    RoomFor(texture, true);
 }
 
 // Each texture gets a room of its own: two towers' atlases may be of one size, and the first made would else take the
 // room readied for the second.
-WarmRoom& SdlRenderDevice::RoomFor(const Texture& texture) {
+WarmRoom& SdlRenderDevice::RoomFor(const Texture& texture, bool expected) {
     const auto found = std::ranges::find(_rooms, &texture, &Room::owner);
     if (found != _rooms.end()) {
         found->unaskedDraws = 0;
         return *found->room;
     }
+    // Textures are made ahead one at a time: one asked for since stands for a design that is no longer wanted.
+    if (!expected) std::erase_if(_rooms, [](const Room& room) { return !room.expected; });
     // The longest unasked goes first.
     if (_rooms.size() == kMostRooms) _rooms.erase(_rooms.begin());
     const SDL_Point size{texture.Width(), texture.Height()};
-    return *_rooms.emplace_back(Room{&texture, size, std::make_unique<WarmRoom>(RoomBytes(size))}).room;
+    return *_rooms.emplace_back(Room{&texture, size, expected, std::make_unique<WarmRoom>(RoomBytes(size))}).room;
 }
 
 SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -253,6 +254,29 @@ TEST_F(SdlDevice, ALargeTextureMadeAheadOrExpectedFindsItsRoomWarm) {
         shows(textures[0], coral);
         shows(textures[1], sun);
     }
+}
+
+// Textures are made ahead one at a time, so one asked for in place of another, whose design is no longer wanted, lets
+// the other's room go: a drag that turns back would else hold an atlas's room for nothing.
+TEST_F(SdlDevice, ATextureMadeAheadInPlaceOfAnotherLetsTheOthersRoomGo) {
+    if (!WarmRoom::Works()) GTEST_SKIP() << "the sanitizers' allocator gives every large block pages of its own";
+    auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
+    static constexpr int kWidth = 1600, kHeight = 1100;
+    const auto texture = [] {
+        return std::make_shared<Texture>(kWidth, kHeight, [] {
+            return std::vector<Color32>(std::size_t(kWidth) * kHeight, {61, 214, 176, 255});
+        });
+    };
+    const auto first = texture(), second = texture();
+    const std::size_t before = mallinfo2().uordblks;
+    EXPECT_FALSE(device.PrepareAhead(*first));
+    EXPECT_FALSE(device.PrepareAhead(*second));
+    const double held = double(mallinfo2().uordblks - before), room = double(first->MemorySize());
+    EXPECT_LT(held, 1.5 * room) << "rooms held: " << held / room;
+    for (int calls = 0; !device.PrepareAhead(*second) && calls < 1000; ++calls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(second->deviceCopy);
 }
 
 } // namespace
