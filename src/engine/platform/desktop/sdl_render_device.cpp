@@ -169,7 +169,7 @@ bool SdlRenderDevice::PrepareAhead(Texture& texture) {
         Uploaded(texture);
         return true;
     }
-    if (!RoomFor(size).IsWarm()) return false;
+    if (!RoomFor(texture, false).IsWarm()) return false;
     Uploaded(texture);
     return true;
 }
@@ -177,19 +177,23 @@ bool SdlRenderDevice::PrepareAhead(Texture& texture) {
 void SdlRenderDevice::Expect(const Texture& texture) {
     const SDL_Point size{texture.Width(), texture.Height()};
     if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom) return;
-    RoomFor(size);
+    RoomFor(texture, true);
 }
 
-WarmRoom& SdlRenderDevice::RoomFor(SDL_Point size) {
-    const auto found = std::ranges::find_if(
-        _rooms, [size](const Room& room) { return room.size.x == size.x && room.size.y == size.y; });
+// Each texture gets a room of its own: two towers' atlases may be of one size, and the first made would else take the
+// room readied for the second.
+WarmRoom& SdlRenderDevice::RoomFor(const Texture& texture, bool expected) {
+    const auto found = std::ranges::find(_rooms, &texture, &Room::owner);
     if (found != _rooms.end()) {
         found->unaskedDraws = 0;
         return *found->room;
     }
+    // Textures are made ahead one at a time: one asked for since stands for a design that is no longer wanted.
+    if (!expected) std::erase_if(_rooms, [](const Room& room) { return !room.expected; });
     // The longest unasked goes first.
     if (_rooms.size() == kMostRooms) _rooms.erase(_rooms.begin());
-    return *_rooms.emplace_back(Room{size, std::make_unique<WarmRoom>(RoomBytes(size))}).room;
+    const SDL_Point size{texture.Width(), texture.Height()};
+    return *_rooms.emplace_back(Room{&texture, size, expected, std::make_unique<WarmRoom>(RoomBytes(size))}).room;
 }
 
 SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
@@ -202,9 +206,13 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
             created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
                                         texture.Height());
         };
-        const auto room = std::ranges::find_if(_rooms, [&texture](const Room& each) {
-            return each.size.x == texture.Width() && each.size.y == texture.Height();
-        });
+        // Its own room, else one readied for another texture of its size.
+        auto room = std::ranges::find(_rooms, &texture, &Room::owner);
+        if (room == _rooms.end()) {
+            room = std::ranges::find_if(_rooms, [&texture](const Room& each) {
+                return each.size.x == texture.Width() && each.size.y == texture.Height();
+            });
+        }
         const bool warm = room != _rooms.end();
         if (warm) {
             const std::unique_ptr<WarmRoom> taken = std::move(room->room);

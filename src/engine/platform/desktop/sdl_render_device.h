@@ -53,8 +53,8 @@ private:
     void SetDrawColor(Color color);
     // Made, when it is new, in the warm room readied for its size if there is one.
     SDL_Texture* Uploaded(Texture& texture);
-    // The warm room readied for a texture of that size, made now if there is none.
-    WarmRoom& RoomFor(SDL_Point size);
+    // The warm room readied for the texture, made now if there is none: for one expected, or one made ahead.
+    WarmRoom& RoomFor(const Texture& texture, bool expected);
     // Samples the texture texel by texel or filtered, for the calls that follow.
     void Sample(Texture::DeviceCopy& copy, bool nearest);
     // Works out each call's texture, sampling and blending once for the frame, however many areas draw it.
@@ -91,7 +91,9 @@ private:
     std::optional<bool> _keepsPicture; // asked at the first frame
     // Warm room for the large textures made ahead or expected, each of its size.
     struct Room {
+        const Texture* owner; // only compared: it may have gone
         SDL_Point size;
+        bool expected;
         std::unique_ptr<WarmRoom> room;
         int unaskedDraws = 0;
     };

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -198,45 +199,25 @@ TEST_F(SdlDevice, APictureLaidTexelForPixelIsSampledTexelByTexelAndLooksTheSame)
 
 // Memory never written costs a fault for each page on the thread that first writes it, and a driver writes all of a
 // new texture: a tower's atlas made so took 5 ms of the frame that sent it. Made ahead, or expected a frame before the
-// one that sends it, it gets room written on another thread first, and the call that makes it faults hardly a page.
+// one that sends it, it gets room written on another thread first, and the call that makes it faults hardly a page;
+// also when two expected at once are of one size, as two towers' atlases can be.
 TEST_F(SdlDevice, ALargeTextureMadeAheadOrExpectedFindsItsRoomWarm) {
     if (!WarmRoom::Works()) GTEST_SKIP() << "the sanitizers' allocator gives every large block pages of its own";
     auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
-    constexpr int kWidth = 1600, kHeight = 1100;
+    static constexpr int kWidth = 1600, kHeight = 1100;
+    const long pages = long(kWidth) * kHeight * 4 / sysconf(_SC_PAGESIZE);
     const auto faults = [] {
         rusage usage{};
         getrusage(RUSAGE_THREAD, &usage);
         return usage.ru_minflt;
     };
-    for (const bool expected : {false, true}) {
-        SCOPED_TRACE(expected ? "expected, then sent" : "made ahead");
-        const Color32 colour = expected ? Color32{255, 107, 107, 255} : Color32{61, 214, 176, 255};
-        const auto texture = std::make_shared<Texture>(kWidth, kHeight - int(expected), [colour] {
-            return std::vector<Color32>(std::size_t(kWidth) * kHeight, colour);
-        });
+    const auto made = [](int height, Color32 colour) {
+        auto texture = std::make_shared<Texture>(
+            kWidth, height, [colour, height] { return std::vector<Color32>(std::size_t(kWidth) * height, colour); });
         texture->Pixels();
-        int calls = 0;
-        long last = 0;
-        if (expected) {
-            device.Expect(*texture);
-            // The frame between the one that expects it and the one that sends it.
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            const long before = faults();
-            device.Prepare(*texture);
-            last = faults() - before;
-        } else {
-            for (bool done = false; !done && calls < 1000; ++calls) {
-                if (calls > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                const long before = faults();
-                done = device.PrepareAhead(*texture);
-                last = faults() - before;
-            }
-            EXPECT_GT(calls, 1) << "made in one call";
-        }
-        ASSERT_TRUE(texture->deviceCopy);
-        const long pages = long(texture->MemorySize()) / sysconf(_SC_PAGESIZE);
-        EXPECT_LT(last, pages / 10) << "the call that made it faulted " << last << " of its " << pages << " pages";
-
+        return texture;
+    };
+    const auto shows = [&](const std::shared_ptr<Texture>& texture, Color32 colour) {
         Node& panel = Panel(root, "Picture", {200, 200});
         panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
         device.Invalidate();
@@ -244,7 +225,64 @@ TEST_F(SdlDevice, ALargeTextureMadeAheadOrExpectedFindsItsRoomWarm) {
         const auto picture = device.ReadPixels();
         EXPECT_EQ(picture->At(picture->Width() / 2, picture->Height() / 2), colour);
         panel.SetActive(false);
+    };
+
+    {
+        SCOPED_TRACE("made ahead");
+        const Color32 mint{61, 214, 176, 255};
+        const auto texture = made(kHeight, mint);
+        int calls = 0;
+        long last = 0;
+        for (bool done = false; !done && calls < 1000; ++calls) {
+            if (calls > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const long before = faults();
+            done = device.PrepareAhead(*texture);
+            last = faults() - before;
+        }
+        ASSERT_TRUE(texture->deviceCopy);
+        EXPECT_GT(calls, 1) << "made in one call";
+        EXPECT_LT(last, pages / 10) << "the call that made it faulted " << last << " of its " << pages << " pages";
+        shows(texture, mint);
     }
+    {
+        SCOPED_TRACE("two of one size, expected, then sent");
+        const Color32 coral{255, 107, 107, 255}, sun{255, 200, 69, 255};
+        const std::shared_ptr<Texture> textures[]{made(kHeight - 1, coral), made(kHeight - 1, sun)};
+        for (const auto& texture : textures) device.Expect(*texture);
+        // The frame between the one that expects them and the one that sends them.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (const auto& texture : textures) {
+            const long before = faults();
+            device.Prepare(*texture);
+            const long last = faults() - before;
+            EXPECT_LT(last, pages / 10) << "the call that made it faulted " << last << " of its " << pages << " pages";
+        }
+        shows(textures[0], coral);
+        shows(textures[1], sun);
+    }
+}
+
+// Textures are made ahead one at a time, so one asked for in place of another, whose design is no longer wanted, lets
+// the other's room go: a drag that turns back would else hold an atlas's room for nothing.
+TEST_F(SdlDevice, ATextureMadeAheadInPlaceOfAnotherLetsTheOthersRoomGo) {
+    if (!WarmRoom::Works()) GTEST_SKIP() << "the sanitizers' allocator gives every large block pages of its own";
+    auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
+    static constexpr int kWidth = 1600, kHeight = 1100;
+    const auto texture = [] {
+        return std::make_shared<Texture>(kWidth, kHeight, [] {
+            return std::vector<Color32>(std::size_t(kWidth) * kHeight, {61, 214, 176, 255});
+        });
+    };
+    const auto first = texture(), second = texture();
+    const std::size_t before = mallinfo2().uordblks;
+    EXPECT_FALSE(device.PrepareAhead(*first));
+    EXPECT_FALSE(device.PrepareAhead(*second));
+    const double held = double(mallinfo2().uordblks - before), room = double(first->MemorySize());
+    EXPECT_LT(held, 1.5 * room) << "rooms held: " << held / room;
+    for (int calls = 0; !device.PrepareAhead(*second) && calls < 1000; ++calls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(second->deviceCopy);
 }
 
 std::set<int> Threads() {
