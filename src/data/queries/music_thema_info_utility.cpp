@@ -48,7 +48,10 @@ void MusicThemaInfoUtility::GetIngameThema(int themaIndex, ThemaCallback complet
 
 void MusicThemaInfoUtility::KeepPicturesAsFiles() {
     for (const auto& [index, thema] : _ingameThemas) {
-        for (const auto& picture : thema->Pictures()) picture->KeepOnlyTheSource();
+        for (const auto& picture : thema->Pictures()) {
+            // One being made is for a song about to draw it.
+            if (!picture->IsDecodeBegun() || picture->IsDecoded()) picture->KeepOnlyTheSource();
+        }
     }
 }
 
