@@ -1,7 +1,5 @@
 // The lobby of a player whose tower has a thousand floors: its start, a scroll through it, its save and its load.
 
-#include <malloc.h>
-
 #include "bench/figures.h"
 #include "bench/game.h"
 #include "data/queries/tower_queries.h"
@@ -13,6 +11,7 @@
 #include "engine/app/application.h"
 #include "engine/platform/desktop/sdl_render_device.h"
 #include "engine/platform/file_writer.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
@@ -57,9 +56,10 @@ int ActiveFloors(const TowerItemController& tower) {
     return active;
 }
 
-// Bytes the program holds on its heap now.
+// Bytes the program holds on its heap now, the large blocks with pages of their own included: a large block takes
+// those or room that the heap has free, as the heap's history has it.
 double HeapKilobytes() {
-    return double(mallinfo2().uordblks) / 1000;
+    return double(SystemInfo::HeapInUse()) / 1000;
 }
 
 // `stride` floors a frame, each frame rasterised on software GL. At one floor a frame, every frame brings a floor into
@@ -109,12 +109,9 @@ void MeasureTallTower() {
     if (!tower || !tower->ContentRect()) throw std::runtime_error("the lobby has no tower");
     if (tower->FloorCount() != kFloors) throw std::runtime_error("not every floor was laid");
     // The first sweep, whose four floors in view meet every floor, loads each tower's pictures and skeletons once
-    // and grows the pools of bubbles and marks to what a few floors need; the nodes and heap are measured over the
-    // second.
+    // and grows the pools of bubbles and marks to what a few floors need; the second, a floor a frame, is timed.
     int mostActive = 0, mostMade = 0;
     Sweep(*tower, mostActive, mostMade, 3);
-    const std::size_t nodes = Node::LiveCount();
-    const double heap = HeapKilobytes();
     const double restingMegabytes = double(SdlRenderDevice::Copies().bytes) / (1 << 20);
     Sweeping seen;
     const Samples frames = Sweep(*tower, mostActive, mostMade, 1, &seen);
@@ -134,9 +131,14 @@ void MeasureTallTower() {
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     // The top floor keeps its view wherever the player looks; the rest are records until they come near.
     Report("floor views in being at once while scrolling", mostMade, "floors", AtMost(5));
-    Report("nodes gained by the second sweep down and back up", double(Node::LiveCount()) - double(nodes), "nodes",
-           AtMost(0));
-    Report("heap gained by the second", HeapKilobytes() - heap, "kB", AtMost(64));
+    // The nodes and heap over a third sweep that draws the frames of the second: the software driver keeps what it
+    // made for a kind of frame first met (2.1 MB after the rest of the bench), which no frame of the game holds.
+    const std::size_t nodes = Node::LiveCount();
+    const double heap = HeapKilobytes();
+    Sweep(*tower, mostActive, mostMade, 1);
+    Report("nodes gained by a third sweep down and back up, a floor a frame like the second",
+           double(Node::LiveCount()) - double(nodes), "nodes", AtMost(0));
+    Report("heap gained by it", HeapKilobytes() - heap, "kB", AtMost(64));
 
     // The save and the load on this thread's processor time, which the machine's other work does not add to.
     LocalGameData record;

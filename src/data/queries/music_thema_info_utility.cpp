@@ -3,6 +3,7 @@
 #include "core/assets/addressable_loader.h"
 #include "core/tasks/common_utility.h"
 #include "data/queries/query_support.h"
+#include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace KVRT {
@@ -34,13 +35,24 @@ void MusicThemaInfoUtility::CheckEnumList() {
 }
 
 void MusicThemaInfoUtility::GetIngameThema(int themaIndex, ThemaCallback complete) {
-    if (const auto cached = _ingameThemas.find(themaIndex); cached != _ingameThemas.end())
+    if (const auto cached = _ingameThemas.find(themaIndex); cached != _ingameThemas.end()) {
+        for (const auto& picture : cached->second->Pictures()) picture->DecodeAhead();
         return complete(cached->second);
+    }
 
     CommonUtility::StartTask(LoadIngameThema(themaIndex, [themaIndex, complete](std::shared_ptr<SkeletonData> asset) {
         if (asset) Instance()._ingameThemas[themaIndex] = asset;
         complete(asset);
     }));
+}
+
+void MusicThemaInfoUtility::KeepPicturesAsFiles() {
+    for (const auto& [index, thema] : _ingameThemas) {
+        for (const auto& picture : thema->Pictures()) {
+            // One being made is for a song about to draw it.
+            if (!picture->IsDecodeBegun() || picture->IsDecoded()) picture->KeepOnlyTheSource();
+        }
+    }
 }
 
 Routine MusicThemaInfoUtility::LoadIngameThema(int themaIndex, ThemaCallback complete) {

@@ -30,6 +30,11 @@ public:
     void GetIngameThema(int themaIndex, ThemaCallback complete);
     static Routine LoadIngameThema(int themaIndex, ThemaCallback complete);
 
+    // The cache keeps each theme's animation for the run and its pictures only as their files, which the next draw,
+    // or an answer from the cache, decodes again: a theme shown once, in a song or the book's preview, would else
+    // keep its whole atlas on the graphics device through every screen after.
+    void KeepPicturesAsFiles();
+
     void ClearAllThemaData() { ClearAll_InGameThema(); }
     void ClearAll_InGameThema() { _ingameThemas.clear(); }
 

@@ -131,6 +131,18 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parsed() const {
     return parsed;
 }
 
+std::set<std::shared_ptr<Texture>> SkeletonData::Pictures() const {
+    std::set<std::shared_ptr<Texture>> pictures;
+    for (const SkeletonPart& part : _parts) {
+        for (const SkeletonPart::Look& look : part.looks) {
+            for (const auto& frame : look.frames) {
+                if (frame && frame->texture) pictures.insert(frame->texture);
+            }
+        }
+    }
+    return pictures;
+}
+
 int SkeletonData::FilesParsed() {
     return filesParsed;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,6 +78,8 @@ public:
     std::span<const SkeletonPart> Parts() const { return _parts; } // back to front
     std::span<const std::string> Skins() const { return _skins; }
     std::span<const Animation> Animations() const { return _animations; }
+    // Every texture that its parts draw from.
+    std::set<std::shared_ptr<Texture>> Pictures() const;
     const Animation* FindAnimation(std::string_view name) const;
     std::optional<int> FindSkin(std::string_view name) const;
 

@@ -6,6 +6,7 @@
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
+#include "data/queries/music_thema_info_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/assets/atlas.h"
@@ -40,6 +41,8 @@ void LogStep(const std::string& step) {
 
 void LoadingScene::OnStart() {
     SceneBase::OnStart();
+    // Those that the book showed; the song's own theme decodes again as it answers.
+    MusicThemaInfoUtility::Instance().KeepPicturesAsFiles();
     _floorImgLoadCompelte = _noteSkillLoadComplete = false;
     StartTask(Load());
 }

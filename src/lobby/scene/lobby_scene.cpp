@@ -4,6 +4,7 @@
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_controll_manager.h"
 #include "core/tasks/common_utility.h"
+#include "data/queries/music_thema_info_utility.h"
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/base/time.h"
@@ -48,6 +49,7 @@ bool CameStraightFromSong() {
 
 void LobbyScene::OnStart() {
     SceneBase::OnStart();
+    MusicThemaInfoUtility::Instance().KeepPicturesAsFiles();
     TutorialManager::Create();
     AddPlayDataBaseCallback();
     Init();

@@ -28,14 +28,7 @@ std::string TemplateAddress(const TowerInfoCSVData& tower) {
 std::set<std::shared_ptr<Texture>> PicturesOf(const Node& design) {
     std::set<std::shared_ptr<Texture>> pictures;
     for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
-        if (!spine->Data()) continue;
-        for (const SkeletonPart& part : spine->Data()->Parts()) {
-            for (const SkeletonPart::Look& look : part.looks) {
-                for (const auto& frame : look.frames) {
-                    if (frame && frame->texture) pictures.insert(frame->texture);
-                }
-            }
-        }
+        if (spine->Data()) pictures.merge(spine->Data()->Pictures());
     }
     return pictures;
 }

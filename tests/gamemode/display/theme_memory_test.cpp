@@ -1,0 +1,36 @@
+// A theme's animation is kept for the run, its pictures only while a song or the book can draw it.
+#include "engine/render/texture.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "gamemode/display/in_game_thema_bg_manager.h"
+#include "gamemode/play/song_fixture.h"
+#include "gamemode/scenes/play_exit.h"
+
+namespace test {
+namespace {
+
+class ThemeMemory : public SongTest {};
+
+// Kept whole, the theme's atlas stood on the graphics device in the lobby after the first song, and one more with each
+// theme the player played or looked at in the book.
+TEST_F(ThemeMemory, TheLobbyHoldsNoPictureOfTheLastSongsThemeAndTheNextSongDrawsItAgain) {
+    Enter(kPianoSong);
+    const auto theme = Song()._themaBGManager->_bgSpine->Data();
+    ASSERT_TRUE(theme);
+    const auto pictures = theme->Pictures();
+    ASSERT_FALSE(pictures.empty());
+    // As a drawn frame makes them.
+    for (const auto& picture : pictures) ASSERT_FALSE(picture->Pixels().empty());
+
+    PlayExit::ToLobby();
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Lobby" && !IsSceneInTransition(); }));
+    std::size_t held = 0;
+    for (const auto& picture : pictures) held += picture->HeldBytes() + (picture->deviceCopy ? 1 : 0);
+    EXPECT_EQ(held, 0u) << "bytes of the theme's pictures held in the lobby";
+
+    Enter(kPianoSong);
+    EXPECT_EQ(Song()._themaBGManager->_bgSpine->Data(), theme) << "the animation is not kept";
+    for (const auto& picture : pictures) EXPECT_TRUE(picture->IsDecodeBegun());
+}
+
+} // namespace
+} // namespace test
