@@ -168,6 +168,24 @@ TEST_F(Skeletons, TimeFollowsTheNodeAndBothScales) {
     EXPECT_NEAR(Centre().x, 50, kNear);
 }
 
+// Its loops wait while the frames come at the idle rate and go on from where they waited; what plays once plays to its
+// end first, and the loop queued behind it then waits.
+TEST_F(Skeletons, OneStillWhenIdleHoldsItsLoopsAtTheIdleRateButPlaysAOneOffToItsEnd) {
+    figure->SetStillWhenIdle(true);
+    State().SetAnimation(0, "Up", false);
+    State().AddAnimation(0, "Risen", true);
+    Time::SetIdle(true);
+    RunSeconds(0.75);
+    ASSERT_EQ(State().Current()->GetAnimation().name, "Risen");
+    const double waited = State().Current()->TrackTime();
+    EXPECT_LT(waited, 0.25);
+    RunSeconds(1);
+    EXPECT_EQ(State().Current()->TrackTime(), waited);
+    Time::SetIdle(false);
+    RunSeconds(0.5);
+    EXPECT_NEAR(State().Current()->TrackTime(), waited + 0.5, 0.05);
+}
+
 TEST_F(Skeletons, ACloneGoesOnByItself) {
     figure->SetSkin("Large");
     State().SetAnimation(0, "Right", false).onComplete = Bind(figure, &SkeletonGraphic::SetAlpha, 0.5f);

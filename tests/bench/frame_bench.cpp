@@ -111,10 +111,10 @@ void MeasureSongFrames() {
     Report(fmt::format("draw calls in the densest song (number {}), most", DensestSong()), calls.Max(), "", AtMost(25));
 }
 
-// Every frame from the play scene's fade-in to the song's end is drawn as the game draws it, each a partial redraw of
-// the one before. Every 16th is drawn whole instead, and then by the yardstick, which take turns so that a busy machine
-// slows both alike; those two say how the renderer fares against bare drawing, and only the others count as a player's
-// frames.
+// Every frame from the play scene's fade-in to the song's end is drawn as the game draws it, on the window loop's
+// priority, each a partial redraw of the one before. Every 16th is drawn whole instead, and then by the yardstick,
+// which take turns so that a busy machine slows both alike; those two say how the renderer fares against bare drawing,
+// and only the others count as a player's frames.
 void MeasureDrawnSongFrames() {
     constexpr int kFramesPerWhole = 16;
     BareFrame bareFrame(TheScreen());
@@ -138,8 +138,11 @@ void MeasureDrawnSongFrames() {
             bareFrame.Copy(list);
             bare.Add(Milliseconds([&] { bareFrame.Draw(); }));
         };
-        StartDensestSong(look, runFrame);
-        PlayThrough(runFrame);
+        {
+            const AsTheFrameLoop loop;
+            StartDensestSong(look, runFrame);
+            PlayThrough(runFrame);
+        }
         TheScreen().watched = false;
         Report(fmt::format("whole song frame on software GL to bare SDL drawing the same ({})", look.name),
                whole.Mean() / bare.Mean(), "times", AtMost(1.5));

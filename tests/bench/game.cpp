@@ -1,5 +1,7 @@
 #include "bench/game.h"
 
+#include <pthread.h>
+
 #include "app/start_game.h"
 #include "core/assets/addressable_loader.h"
 #include "core/scene/fade_in_out.h"
@@ -12,6 +14,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/random.h"
 #include "engine/canvas/survey.h"
+#include "engine/platform/desktop/desktop.h"
 #include "engine/platform/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -54,6 +57,16 @@ double NotesPerTick(const MusicInfoCSVData* song) {
 }
 
 } // namespace
+
+AsTheFrameLoop::AsTheFrameLoop() {
+    PrioritiseInput();
+}
+
+AsTheFrameLoop::~AsTheFrameLoop() {
+    const sched_param usual{};
+    pthread_setschedparam(pthread_self(), SCHED_OTHER, &usual);
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_NORMAL);
+}
 
 bool IsPressable(const std::string& path) {
     const auto node = test::FindShown(path);

@@ -25,6 +25,13 @@ constexpr const char* kSaveFile = TESTS_DIR "/saves/tutorial_done.json";
 constexpr const char* kTowerSave = TESTS_DIR "/saves/tower_six.json";
 constexpr int kSlotsPerFloor = 6;
 
+// While it lives, this thread runs where the window's frame loop runs (`PrioritiseInput`); then as an ordinary one.
+struct AsTheFrameLoop {
+    AsTheFrameLoop();
+    ~AsTheFrameLoop();
+    AsTheFrameLoop(const AsTheFrameLoop&) = delete;
+};
+
 SoftwareScreen& TheScreen();
 void Await(const std::string& what, const std::function<bool()>& condition);
 

@@ -129,7 +129,7 @@ void MeasureLobbyFrame() {
         Report(fmt::format("pixels rasterised in a frame at its idle rate of {} a second, to those of the same frame "
                            "drawn whole, median (mean {:.0f} %, 99th percentile {:.0f} %)",
                            idleRate, idleRedrawn.Mean(), idleRedrawn.Percentile(99)),
-               idleRedrawn.Median(), "%", AtMost(60));
+               idleRedrawn.Median(), "%", AtMost(45));
         Report(fmt::format("the share of the screen that such a frame draws again, median (mean {:.0f} %)",
                            idleArea.Mean()),
                idleArea.Median(), "%");

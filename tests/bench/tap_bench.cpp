@@ -7,8 +7,6 @@
 #include <optional>
 #include <thread>
 
-#include <pthread.h>
-
 #include "bench/figures.h"
 #include "bench/game.h"
 #include "engine/app/application.h"
@@ -147,9 +145,9 @@ void MeasureTapToSound() {
 
     Samples lateness, wakes, frames, mixes;
     int unheard = 0;
-    // The window's loop runs where the game's does.
-    PrioritiseInput();
     {
+        // The window's loop runs where the game's does.
+        const AsTheFrameLoop loop;
         const RunningClock clock;
         test::SongPlayer player;
         struct Touch {
@@ -202,10 +200,6 @@ void MeasureTapToSound() {
             land();
         }
     }
-    // Back to an ordinary thread for the measurements that follow.
-    const sched_param usual{};
-    pthread_setschedparam(pthread_self(), SCHED_OTHER, &usual);
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_NORMAL);
     const Samples pullsLate = device.TakePullsLate();
     AudioDevice::Install<FakeAudioDevice>();
     if (lateness.Count() < 20) throw std::runtime_error("too few taps were heard");

@@ -115,6 +115,14 @@ bool AnimationState::IsCurrent(int track, int id) {
     return entry && entry->_id == id;
 }
 
+bool AnimationState::OnlyLoops() const {
+    for (const auto& [number, track] : _tracks) {
+        if (!track.queued.empty() || track.shown.size() > 1) return false;
+        if (!track.shown.empty() && !track.shown.back().IsLooping() && !track.shown.back().HasEnded()) return false;
+    }
+    return true;
+}
+
 void AnimationState::Advance(float delta) {
     if (delta <= 0) return;
     const auto data = _data; // a callback may swap it while one of its events is being handed out

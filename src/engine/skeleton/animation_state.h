@@ -67,6 +67,9 @@ public:
     // Null on a free track.
     TrackEntry* Current(int track = 0);
     bool HasQueued(int track) const { return _tracks.contains(track) && !_tracks.at(track).queued.empty(); }
+    // Whether every track plays a loop or has played its animation to the end, with nothing queued behind it and
+    // nothing fading out: what it shows only goes round.
+    bool OnlyLoops() const;
 
     // Moves time on and calls the entries' callbacks. With no time passing nothing happens.
     void Advance(float delta);

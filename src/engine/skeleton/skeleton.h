@@ -36,6 +36,10 @@ public:
     void SetTimeScale(float scale) { _timeScale = scale; }
     bool UsesUnscaledTime() const { return _unscaledTime; }
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
+    // Holds still while the frame loop runs at its idle rate (`Time::IsIdle`) and it only plays loops, as a motion over
+    // a large part of the screen should: each of those few frames would move it by as much more, and have the screen
+    // drawn again where it lies. What plays once still plays to its end.
+    void SetStillWhenIdle(bool still) { _stillWhenIdle = still; }
 
 protected:
     void AdvanceFrame();
@@ -49,6 +53,7 @@ private:
     int _skin = 0;
     float _timeScale = 1;
     bool _unscaledTime = false;
+    bool _stillWhenIdle = false;
     std::pair<unsigned, int> _drawnRevisions;
 };
 

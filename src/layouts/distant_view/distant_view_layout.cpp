@@ -14,6 +14,8 @@ using namespace kit;
 SkeletonGraphic& AddFigure(Node& parent, const std::string& name, Place place) {
     auto& figure = Group(parent, name, place).Add<SkeletonGraphic>("DistantView/" + name, "Idle");
     figure.SetRaycastTarget(false);
+    // The sun's turning rays, the drifting clouds and the mill's sails lie all over the sky and the hills.
+    figure.SetStillWhenIdle(true);
     return figure;
 }
 

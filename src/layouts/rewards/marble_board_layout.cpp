@@ -118,6 +118,8 @@ void AddMissionButtons(Node& sideButtons, LobbyScene& lobby) {
     buttons._noticeObj = Hidden(Badge(mission.node, "Badge", At(Align::TopRight, {-8, -8})).node);
     Node& fresh = Hidden(Group(mission.node, "New", At(Align::Top, {0, 4}, {120, 60})));
     buttons._newSpine = fresh.Add<SkeletonGraphic>("Missions/New");
+    // Its glow turns over a good part of the lobby's corner.
+    buttons._newSpine->SetStillWhenIdle(true);
     buttons._newSpine->SetRaycastTarget(false);
     const auto marble =
         TileButton(column, "MarbleBoard", "LOBBY_MARBLE_BUTTON", "", Tone::Violet,

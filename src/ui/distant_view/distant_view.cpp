@@ -43,10 +43,6 @@ void DistantView::OnCreate() {
     Init();
 }
 
-void DistantView::OnFrame() {
-    _rays->SetTimeScale(Time::IsIdle() ? 0.f : 1.f);
-}
-
 void DistantView::Init() {
     for (const auto& group : {_uiMain, _uiLogoObject, _uiPremiumObject}) group->SetActive(false);
     const std::array<Ref<Graphic>, 2> faded{_logoImg, _premiumSpine};

@@ -43,7 +43,6 @@ public:
     void OnCreate() override;
     void OnDestroy() override { _chageColorTween.Kill(); }
     // The rays' turn would draw most of the sky again at every wake of a lobby left alone, so they wait meanwhile.
-    void OnFrame() override;
 
     Ref<Canvas> _bgCanvas, _logoCanvas;
     Ref<Node> _uiMain, _uiBgObject, _uiLogoObject, _uiPremiumObject;

@@ -91,17 +91,25 @@ TEST_F(DistantViewTest, ThereIsNoFlightAfterASong) {
     EXPECT_TRUE(view._uiBgObject->IsActiveSelf());
 }
 
-// Their turn would draw most of the sky again at every wake of a lobby left alone; they go on from where they waited.
-TEST_F(DistantViewTest, TheSunsRaysWaitWhileTheFramesComeAtTheIdleRate) {
-    const auto turned = [&] { return view._rays->State().Current(0)->TrackTime(); };
-    test::RunFrames(2);
-    const double before = turned();
-    engine::Time::SetIdle(true);
-    test::RunSeconds(1);
-    EXPECT_EQ(turned(), before);
-    engine::Time::SetIdle(false);
-    test::RunSeconds(1);
-    EXPECT_NEAR(turned(), before + 1, 0.05);
+// Their motions (the sun's rays turning, clouds drifting, the mill's sails) lie all over the sky and the hills, and
+// would have most of the screen drawn again at every wake of a lobby left alone: they wait while the frames come at
+// the idle rate, and go on from where they waited.
+TEST_F(DistantViewTest, ItsFiguresWaitWhileTheFramesComeAtTheIdleRate) {
+    test::RunSeconds(2); // the dawn, which plays once
+    for (const char* name : {"Scenery/Rays", "Scenery/Sky", "Scenery/Hills"}) {
+        SCOPED_TRACE(name);
+        const auto found = test::FindActive(name);
+        ASSERT_EQ(found.size(), 1u);
+        auto& figure = *found.front()->Get<SkeletonGraphic>();
+        const auto turned = [&] { return figure.State().Current(0)->TrackTime(); };
+        const double before = turned();
+        engine::Time::SetIdle(true);
+        test::RunSeconds(1);
+        EXPECT_EQ(turned(), before);
+        engine::Time::SetIdle(false);
+        test::RunSeconds(1);
+        EXPECT_NEAR(turned(), before + 1, 0.05);
+    }
 }
 
 } // namespace

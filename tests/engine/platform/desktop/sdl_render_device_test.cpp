@@ -325,8 +325,7 @@ TEST_F(SdlDevice, TheGraphicsDriversThreadsRunWhereTheFrameLoopRuns) {
     }
     if (started == 0) GTEST_SKIP() << "this graphics driver draws on the calling thread";
     EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    // Both stay, as the game's do: the driver keeps a little of what it set up for good.
 }
 
 } // namespace
