@@ -297,9 +297,6 @@ std::set<int> Threads() {
 // that the machine's other work held back held back the whole frame, a song's by 20 to 150 ms on a busy machine.
 // They run where the frame loop does, and the thread that made the renderer keeps its own place.
 TEST_F(SdlDevice, TheGraphicsDriversThreadsRunWhereTheFrameLoopRuns) {
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "a hardware-style renderer's driver keeps memory past its end that the leak check counts";
-#endif
     int loopPolicy = SCHED_OTHER;
     std::thread([&] {
         PrioritiseInput();
