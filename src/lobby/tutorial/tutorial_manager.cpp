@@ -207,6 +207,9 @@ bool TutorialManager::CheckTutorial(CheckType type) {
     }
     _bgImage->SetActive(true);
     _isStart = true;
+    // The layer grows in before it takes touches; a popup opened meanwhile would stand between the lesson and what it
+    // points at, so nothing below takes one until the phase starts.
+    SetTopBarBlock(true);
     const int phase = chosen->Index;
     TweenAnimationUtility::OpenPopUpTween(objMainUIGroup, {}, _bgAlphaMaxValue,
                                           Bind(this, [phase](TutorialManager& self) {

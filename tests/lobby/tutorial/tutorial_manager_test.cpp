@@ -260,7 +260,7 @@ TEST_F(TutorialManagerTest, AStepWhoseButtonIsGoneForGoodBringsBackTheStepBefore
 // A new day can draw the mission afresh under the phase that points at its reward: its button goes grey.
 TEST_F(TutorialManagerTest, AButtonSwitchedOffIsNoStepsButtonAndTheTapAreaGoesOn) {
     StartWithAStep(int(CheckType::Lobby), "Play");
-    ASSERT_TRUE(RunUntil([] { return FindPressable("BottomPanel/Play") != nullptr; }, 20));
+    ASSERT_TRUE(RunUntil([] { return FindShown("BottomPanel/Play") != nullptr; }, 20));
     const auto play = FindShown("BottomPanel/Play")->Get<UI::CommonButton>();
     ASSERT_TRUE(play);
     play->SetInteractable(false);
@@ -304,6 +304,22 @@ TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackToTheTowersPage) {
     EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
 }
 
+// A tap while the layer grows in opens nothing that would then stand between the lesson and its button.
+TEST_F(TutorialManagerTest, ATapWhileALobbyPhaseOpensOpensNoPopupUnderIt) {
+    StartWithAStep(int(CheckType::Lobby), "Play", "3,500");
+    ASSERT_TRUE(RunUntilLobbyIsOpen());
+    RunSeconds(1);
+    const auto share = FindPressable("SideButtons/BoostButtons/Share");
+    ASSERT_TRUE(share);
+    const Vec2 point = ScreenPoint(*share);
+    DataManager::PlayerInfo.SetRealTicket(500);
+    ASSERT_TRUE(Tutorial().CheckTutorial(CheckType::Lobby));
+    RunFrames(1);
+    TapAt(point);
+    EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
+    EXPECT_FALSE(FindShown("ScreenShotSharePopup/Group")) << "the tap opened the share popup under the lesson";
+}
+
 // A swipe before swiping is taught holds the pager's moves; the phase's turn back must not wait on it.
 TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackAfterASwipeRefusedOnTheShopPage) {
     StartWithAStep(int(CheckType::Lobby), "Play", "3,500");
@@ -320,7 +336,7 @@ TEST_F(TutorialManagerTest, ALobbyPhaseTurnsBackAfterASwipeRefusedOnTheShopPage)
     EXPECT_TRUE(RunUntil([] { return FindPressable("Highlights/Play") != nullptr; }, 10));
 }
 
-// While the layer opens the player can still act; the phase's first button must be there when its step comes.
+// The lobby may still be moved while the layer opens; the phase's first button must be there when its step comes.
 static void ALobbyPhasesFirstButtonIsBroughtBackAfter(void (*detour)()) {
     Resources::Override("CSVData/TutorialDataGroup",
                         "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
