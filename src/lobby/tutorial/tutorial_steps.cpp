@@ -397,15 +397,13 @@ void TutorialManager::FindTutorialObejct(const std::string& name) {
     }
 }
 
-// Whether every name of the step matches one shown object, on the screen: a popup can slide the lobby's buttons
-// aside (the share popup does, for its picture) and leave them active.
+// Whether every name of the step matches one shown object.
 bool TutorialManager::FindsEachOnce(const TutorialDataCSVData& data) {
     _findTagList = FindTagged(kTag);
-    const Rect screen = Rect::Between({0, 0}, Screen::Size());
-    const bool once = std::ranges::all_of(data.ObjectName, [&](const std::string& name) {
+    const bool once = std::ranges::all_of(data.ObjectName, [this](const std::string& name) {
         _findObjectList.clear();
         FindTutorialObejct(name);
-        return _findObjectList.size() == 1 && screen.Contains(ScreenRectOf(*_findObjectList.front()).Center());
+        return _findObjectList.size() == 1;
     });
     _findObjectList.clear();
     return once;
