@@ -70,10 +70,12 @@ bool TowerInteriorInfoData::IsWaitSupportItem(int tower, int floor) const {
 }
 
 bool TowerInteriorInfoData::IsCompleteReward(int tower, int floor) const {
-    return AnyOnFloor(tower, floor, [](const Slot& slot) {
-        return slot.Order > 0 && !slot.IsGetCompleteReward && slot.State == TowerInteriorState::BatchComplete &&
-               slot.SelectType != TowerInteriorType::Default;
-    });
+    return AnyOnFloor(tower, floor, &HasRewardToTake);
+}
+
+bool TowerInteriorInfoData::HasRewardToTake(const Slot& slot) {
+    return slot.Order > 0 && !slot.IsGetCompleteReward && slot.State == TowerInteriorState::BatchComplete &&
+           slot.SelectType != TowerInteriorType::Default;
 }
 
 bool TowerInteriorInfoData::IsAllGetBonusReward(int tower, int floor) const {

@@ -58,6 +58,7 @@ public:
     bool IsWaitSupportItem(int tower, int floor) const;
     // Whether a built object's reward waits to be taken.
     bool IsCompleteReward(int tower, int floor) const;
+    static bool HasRewardToTake(const TowerInteriorInfo& slot);
     bool IsAllGetBonusReward(int tower, int floor) const;
 
     // Gives the slots of an old save the number of their tower's first floor. Run it after the floors' own migration.

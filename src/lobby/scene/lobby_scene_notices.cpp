@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/tasks/common_utility.h"
 #include "core/tasks/wait_second.h"
 #include "core/util/date_time_extension.h"
@@ -158,12 +160,12 @@ void LobbyScene::CheckDahshBoardNotice() {
     const auto& tower = TowerManager::Instance();
     // A reward to take, or an object built and waiting for its tap, which may stand on a floor out of the view: the
     // checklist opens on that floor, and its row places the object. The build lesson finishes its object itself.
+    // One pass over the slots, as it runs every second: a tower of many floors has many of them.
     const bool isBuildLesson = TowerUI::IsBuildTutorial();
-    bool waiting = false;
-    for (const auto& floor : player.TowerInfo.TowerInfoList()) {
-        waiting = waiting || player.TowerInteriorInfo.IsCompleteReward(floor.Index, floor.FloorIndex) ||
-                  (!isBuildLesson && tower.IsWaitingForTap(floor.Index, floor.FloorIndex));
-    }
+    const bool waiting = std::ranges::any_of(player.TowerInteriorInfo.TowerInteriorInfoList(), [&](const auto& slot) {
+        return GameData::TowerInteriorInfoData::HasRewardToTake(slot) ||
+               (!isBuildLesson && tower.IsWaitingForTap(slot));
+    });
     // Asked again every second: a badge already shown keeps its beat.
     if (_dashBoardNotice && _dashBoardNotice->GetNode().IsActiveSelf() == waiting) return;
     ShowLooping(_dashBoardNotice, waiting);
