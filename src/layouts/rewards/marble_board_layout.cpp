@@ -52,8 +52,8 @@ Ref<MarbleMissionItem> AddCell(Node& board, int index) {
     cell._rewardIcon->SetPreserveAspect(true);
     cell._diceIconGroup = Hidden(Group(node, "Dice"));
     Picture(cell._diceIconGroup, "Icon", "Icons/die", At({0, 6}, {54, 54}));
-    // By kind less one; the four helpers share the tenth.
-    for (int kind = int(RewardType::Gold); kind <= int(RewardType::SuperRecoveryPotion); ++kind) {
+    // By kind less one.
+    for (int kind = int(RewardType::Gold); kind <= int(RewardType::GuitarMusic); ++kind) {
         cell._rewardSprites.push_back(RewardIcon(RewardType(kind)));
     }
     // Under the cell, where the piece that stands on it leaves it to be read.

@@ -121,8 +121,8 @@ void MarbleMissionItem::SetDicretionSkin(const char* skin) {
 }
 
 std::shared_ptr<Sprite> MarbleMissionItem::GetRewardSprite() const {
-    int entry = int(_rewardType) - 1;
-    if (_rewardType >= RewardType::SuperRecoveryPotion && _rewardType <= RewardType::EnduranceItem) entry = 9;
+    // Each kind its own: a cell that showed one helper for all four would promise a potion and pay out a bomb removal.
+    const int entry = int(_rewardType) - 1;
     return entry >= 0 && entry < int(_rewardSprites.size()) ? _rewardSprites[entry] : nullptr;
 }
 

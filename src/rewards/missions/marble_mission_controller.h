@@ -56,7 +56,7 @@ public:
     Ref<Node> _rewardIconGroup, _diceIconGroup, _shadowObj;
     Ref<Image> _rewardIcon;
     Ref<SkeletonGraphic> _spine;
-    std::vector<std::shared_ptr<Sprite>> _rewardSprites; // by kind - 1; the four challenge items share the tenth
+    std::vector<std::shared_ptr<Sprite>> _rewardSprites; // by kind - 1
 
 private:
     MarbleEventType _eventType = MarbleEventType::None;

@@ -1,7 +1,11 @@
 // The mission screens in the real lobby.
+#include <boost/describe/enum_to_string.hpp>
+
 #include "core/assets/addressable_loader.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/platform/device.h"
 #include "engine/scene/template.h"
 #include "lobby/lobby_support.h"
@@ -11,6 +15,9 @@
 #include "rewards/missions/marble_mission_controller.h"
 #include "rewards/missions/stamp_mission_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
+#include "ui/goods/goods_get_base.h"
+#include "ui/goods/goods_get_manager.h"
+#include "ui/util/reward_icons.h"
 
 namespace KVRT {
 namespace {
@@ -219,6 +226,73 @@ TEST_F(MarbleBoard, ARewardCellPaysTwiceForTheDoubleAndOnceOtherwise) {
         EXPECT_TRUE(Missions().MarbleMissionInfo.GetMissionInfo(1)->IsComplete);
         EXPECT_NE(Missions().MarbleMissionMusicIndex, song) << "a paid cell asks for a new song";
         RunSeconds(1);
+    }
+}
+
+// How many of a prize's kind the player holds.
+int Held(RewardType type) {
+    const auto& player = DataManager::PlayerInfo;
+    switch (type) {
+        case RewardType::Gold: return player.Gold();
+        case RewardType::Ticket: return player.Ticket();
+        case RewardType::Ruby: return player.Ruby();
+        case RewardType::Material_1:
+        case RewardType::Material_2:
+        case RewardType::Material_3:
+        case RewardType::Material_4: {
+            auto& materials = DataManager::PlayerInfo.MaterialInfo;
+            const auto* held = materials.GetMaterialInfo(int(type) - int(RewardType::Material_1) + 1);
+            return held ? held->Count : 0;
+        }
+        case RewardType::GoldKey: return player.GoldKey;
+        case RewardType::SuperRecoveryPotion: return player.SuperRecoveryPotion;
+        case RewardType::BombRemovalItem: return player.BombRemovalItem;
+        case RewardType::SlowdownItem: return player.SlowdownItem;
+        case RewardType::EnduranceItem: return player.EnduranceItem;
+        default: ADD_FAILURE() << "the board gives " << int(type) << ", which this test cannot count"; return 0;
+    }
+}
+
+std::shared_ptr<Sprite> PictureOf(std::string_view path) {
+    const auto node = FindShown(path);
+    const auto image = node ? node->Get<Image>() : nullptr;
+    return image ? image->GetSprite() : nullptr;
+}
+
+// Every prize of the board's table: its cell, the question, the prize held up and the icons that fly all show the
+// kind that the double then pays, twice the cell's count.
+TEST_F(MarbleBoard, EveryPrizeShowsTheKindThatItPays) {
+    for (const auto* row : MarbleMissionInfoUtility::MarbleMissionTableData()) {
+        if (row->MarbleEventType != int(MarbleEventType::Reward)) continue;
+        const auto type = RewardType(row->RewardType);
+        SCOPED_TRACE(boost::describe::enum_to_string(type, "?"));
+        const auto picture = RewardIcon(type);
+        ASSERT_TRUE(picture);
+        Missions().MarbleMissionInfo.SetMarbleMission(1, row->MarbleEventType, row->RewardType, row->RewardValue,
+                                                      false);
+        Missions().SetCurMarbleIndex(0);
+        Board().InitMarbleBoard();
+        EXPECT_EQ(Board().GetMarbleMissionItem(1)->_rewardIcon->GetSprite(), picture) << "the cell";
+
+        const int held = Held(type);
+        Roll(0, 1);
+        EXPECT_EQ(PictureOf("MessageBox/Prize/Icon"), picture) << "the question";
+        EXPECT_EQ(FindShown("MessageBox/Prize/Amount")->Get<Text>()->GetText(), fmt::format("x{}", row->RewardValue));
+        EXPECT_EQ(PictureOf("FoundPrize/Picture"), picture) << "the prize held up";
+
+        TapAndSettle("MessageBox/Confirm");
+        int flying = 0;
+        for (const auto& icon : GoodsGetManager::Instance()->GetNode().GetAllInChildren<GoodsGetBase>()) {
+            if (icon->IsEnd) continue;
+            ++flying;
+            EXPECT_EQ(icon->Type(), GoodsType(type));
+            const auto kind = icon->_materialList.find(icon->Type());
+            const auto image = kind == icon->_materialList.end() ? icon->_baseImg : kind->second->Get<Image>();
+            if (type != RewardType::Gold) EXPECT_EQ(image->GetSprite(), picture) << "a flying icon"; // gold spins
+        }
+        EXPECT_GT(flying, 0);
+        EXPECT_EQ(Held(type), held + 2 * row->RewardValue) << "the double";
+        RunSeconds(3);
     }
 }
 
