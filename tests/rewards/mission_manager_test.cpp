@@ -159,6 +159,32 @@ TEST_F(Missions, ASecondMissionOfATypeCompletesTooAndAnUnknownOneIsSkipped) {
     EXPECT_FALSE(isSimple);
 }
 
+// "2 stars" and "3 stars" in the day's song, drawn in either order: a play of three does both, one of two the first.
+TEST_F(Missions, OnePlayCompletesEveryStarMissionItReaches) {
+    tables.MISSIONINFO.Merge({.Index = 30, .MissionType = int(GetStar), .MissionValue = 2});
+    tables.MISSIONINFO.Merge({.Index = 31, .MissionType = int(GetStar), .MissionValue = 3});
+    missions.GetStarMusicIndex = 3;
+    DataManager::InGameInfo.SetSelectedMusicIndex(3);
+    const auto done = [this](int index) { return missions.DailyMissionInfo.GetMissionInfo(index)->IsComplete; };
+    for (const auto& drawn : {std::vector{30, 31}, std::vector{31, 30}}) {
+        SCOPED_TRACE(drawn.front());
+        missions.DailyMissionInfo.Clear();
+        for (const int index : drawn) missions.DailyMissionInfo.SetDailyMission(index, 1, false, false);
+        EXPECT_TRUE(manager.CheckDailyMission(GetStar, 2, true));
+        EXPECT_TRUE(done(30));
+        EXPECT_FALSE(done(31));
+        EXPECT_TRUE(manager.CheckDailyMission(GetStar, 3, true));
+        EXPECT_TRUE(done(31));
+        EXPECT_EQ(log.Take(), "44 44");
+
+        missions.DailyMissionInfo.Clear();
+        for (const int index : drawn) missions.DailyMissionInfo.SetDailyMission(index, 1, false, false);
+        EXPECT_TRUE(manager.CheckDailyMission(GetStar, 3, true));
+        EXPECT_TRUE(done(30) && done(31)) << "one play of three stars";
+        EXPECT_EQ(log.Take(), "44") << "one broadcast for the one play";
+    }
+}
+
 TEST_F(Missions, AStampBoardWithAnOwnedPrizeIsSkippedAndTheLastOneRepeats) {
     tables.RECIPEINFO.Replace({{.Index = 30}});
     tables.STAMPMISSIONINFO.Replace({{.Order = 1, .StampThemaIndex = 1, .Rewards = {1}, .RewardCollection = 30},

@@ -41,7 +41,7 @@ public:
 
     // Draws the day's missions and saves, if the day has turned over.
     void InitDailyMission(bool isForce = false);
-    // Completes the first open mission of that type whose rule holds, and answers whether there was one. `isAction`
+    // Completes every open mission of that type whose rule holds, and answers whether there was one. `isAction`
     // says that the player has just done the thing, and then a completion is broadcast. The caller saves.
     bool CheckDailyMission(MissionType type, int value, bool isAction, int towerIndex = 0);
     // Judges each of today's missions anew, with no action; whether any completed. The caller saves.

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/mission_queries.h"
 #include "data/queries/music_queries.h"
@@ -173,17 +175,18 @@ void MissionManager::SetDailyMissionTypeList(const Rows<MissionInfoCSVData>& row
     if (second != first) addOneOf(second);
 }
 
+// Every open mission of the type is judged: a day that holds "2 stars" and "3 stars" in one song sees both done by a
+// play of three, whichever of them was drawn first.
 bool MissionManager::CheckDailyMission(MissionType type, int value, bool isAction, int towerIndex) {
+    std::vector<int> met;
     for (const DailyMissionInfo& record : missions.DailyMissionInfo.DailyMissionInfoList()) {
         const MissionInfoCSVData* mission = MissionInfoUtility::GetMissionInfoData(record.MissionIndex);
         if (record.IsComplete || !mission || MissionType(mission->MissionType) != type) continue;
-        if (!IsMet(*mission, value, isAction, towerIndex)) continue;
-
-        missions.DailyMissionInfo.SetDailyMissionComplete(mission->Index);
-        if (isAction) PlayDataManager::LobbyProc().DailyMissionClear();
-        return true;
+        if (IsMet(*mission, value, isAction, towerIndex)) met.push_back(mission->Index);
     }
-    return false;
+    for (const int index : met) missions.DailyMissionInfo.SetDailyMissionComplete(index);
+    if (!met.empty() && isAction) PlayDataManager::LobbyProc().DailyMissionClear();
+    return !met.empty();
 }
 
 bool MissionManager::CheckDailyMissions() {
