@@ -38,11 +38,6 @@ std::vector<int> Listed(const std::vector<int>& cell) {
     return cell == std::vector{0} ? std::vector<int>{} : cell;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Runs `check` on every row, so that a failure names the row. The first column must be unique.
 template <class T, class Check>
 void EachRow(const Table<T>& table, Check check) {
@@ -230,7 +225,8 @@ TEST_F(ShippedTables, Towers) {
     });
 }
 
-// A player knows an object by one name: a style names its object, and no two styles read alike, in any language.
+// A player knows an object by one name: the list's, which the name of each of its styles holds as a word (the
+// sheet's, the clock's, the book's), and no two styles read alike, in any language.
 TEST_F(ShippedTables, EveryObjectIsKnownByOneName) {
     for (int language = 0; language < int(LanguageType::Max); ++language) {
         OptionDataManager::Instance().SetLanguageType(LanguageType(language));
@@ -240,9 +236,40 @@ TEST_F(ShippedTables, EveryObjectIsKnownByOneName) {
             const auto* object = TowerInteriorInfoUtility::GetInteriorData(style.InteriorIndex);
             ASSERT_TRUE(object);
             const std::string name = TowerInteriorEtcInfoUtility::DisplayName(style);
-            EXPECT_THAT(Lower(name), HasSubstr(Lower(LanguageUtility::GetDescription(object->ItemName))));
+            const std::string listed = LanguageUtility::GetDescription(object->ItemName);
+            EXPECT_TRUE(TowerInteriorEtcInfoUtility::HoldsWord(name, listed)) << name << " for " << listed;
             EXPECT_TRUE(seen.insert(name).second) << name << " names two styles";
         });
+    }
+    OptionDataManager::Instance().SetLanguageType(LanguageType::English);
+    const auto* chalkboard = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByIndex(141);
+    ASSERT_TRUE(chalkboard);
+    EXPECT_EQ(TowerInteriorEtcInfoUtility::DisplayName(*chalkboard), "Chalkboard (Board)");
+}
+
+TEST(ObjectNames, AStyleHoldsItsObjectsNameOnlyAsAWord) {
+    const struct {
+        const char *text, *word;
+        bool holds;
+    } cases[] = {
+        {"Notice Board", "Board", true},
+        {"Chalkboard", "Board", false},
+        {"Stone Fireplace", "Fire", false},
+        {"board game", "Board", true},
+        {"Quadro-Negro", "Quadro", true},
+        {"Pizarra de Tiza", "Pizarra", true},
+        {"Грифельная доска", "Доска", true},
+        {"Доскан", "Доска", false},
+        {"Bảng Đen", "Bảng", true},
+        {"Đèn Bàn", "đèn", true},
+        {"黑板", "板", true},
+        {"กระดานดำ", "กระดาน", true},
+        {"칠판", "보드", false},
+        {"Papan Tulis", "Papan", true},
+        {"", "", true},
+    };
+    for (const auto& [text, word, holds] : cases) {
+        EXPECT_EQ(TowerInteriorEtcInfoUtility::HoldsWord(text, word), holds) << text << " / " << word;
     }
 }
 

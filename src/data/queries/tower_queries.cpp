@@ -1,6 +1,6 @@
 #include "data/queries/tower_queries.h"
 
-#include <cctype>
+#include <algorithm>
 #include <map>
 
 #include "core/assets/addressable_loader.h"
@@ -8,6 +8,7 @@
 #include "data/queries/query_support.h"
 #include "data/state/data_manager.h"
 #include "engine/scene/template.h"
+#include "engine/text/utf8.h"
 
 namespace KVRTUtility {
 namespace {
@@ -17,6 +18,41 @@ using Slot = TowerInteriorInfoCSVData;
 using Variant = TowerInteriorEtcInfoCSVData;
 
 std::map<int, std::shared_ptr<Template>> inGameBackgrounds;
+
+// Small letters of the scripts that the game's languages write: Latin, Vietnamese, Greek and Cyrillic.
+char32_t SmallLetter(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB) ||
+        (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (((c >= 0x100 && c <= 0x17F) || (c >= 0x1E00 && c <= 0x1EFF)) && c % 2 == 0) return c + 1;
+    return c;
+}
+
+// A letter of a script that puts spaces between its words; those of Chinese, Japanese and Thai join into words
+// unmarked, so there a name stands as a word wherever it is found.
+bool JoinsAWord(char32_t c) {
+    if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9');
+    return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F) ||
+           (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7A3);
+}
+
+} // namespace
+
+bool TowerInteriorEtcInfoUtility::HoldsWord(std::string_view text, std::string_view word) {
+    std::u32string whole = utf8::Decode(text), part = utf8::Decode(word);
+    if (part.empty()) return true;
+    for (auto* each : {&whole, &part}) std::ranges::transform(*each, each->begin(), SmallLetter);
+    for (std::size_t at = whole.find(part); at != std::u32string::npos; at = whole.find(part, at + 1)) {
+        const std::size_t end = at + part.size();
+        const bool before = at > 0 && JoinsAWord(whole[at - 1]) && JoinsAWord(part.front());
+        const bool after = end < whole.size() && JoinsAWord(whole[end]) && JoinsAWord(part.back());
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+namespace {
 
 bool StartsNonZero(const std::vector<int>& values) {
     return !values.empty() && values.front() != 0;
@@ -132,11 +168,7 @@ std::string TowerInteriorEtcInfoUtility::DisplayName(const Variant& style) {
     const Slot* object = TowerInteriorInfoUtility::GetInteriorData(style.InteriorIndex);
     if (!object) return name;
     const std::string objectName = LanguageUtility::GetDescription(object->ItemName);
-    const auto lower = [](std::string text) {
-        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
-    if (objectName.empty() || lower(name).find(lower(objectName)) != std::string::npos) return name;
+    if (HoldsWord(name, objectName)) return name;
     return LanguageUtility::GetDescriptionFormat("OBJECT_STYLE_NAME", name, objectName);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/tables/table.h"
 #include "data/tables/tower_records.h"
@@ -53,6 +54,9 @@ public:
     // A style as the player reads it: it names its object as well ("Paper Lanterns (Lamp)"), unless its own name
     // holds the object's already, so that a built object is known by the name it had in the list.
     static std::string DisplayName(const TowerInteriorEtcInfoCSVData& style);
+    // Whether `word` stands in `text` as a word of its own, in any case: "Notice Board" holds "Board", "Chalkboard"
+    // does not. In Chinese, Japanese and Thai, which mark no words, anywhere it is found.
+    static bool HoldsWord(std::string_view text, std::string_view word);
     static Rows<TowerInteriorEtcInfoCSVData> GetSpecialItemList();
     static void CheckEnumList();
 };
