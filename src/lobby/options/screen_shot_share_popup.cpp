@@ -114,7 +114,8 @@ void ScreenShotSharePopup::OnShared(std::string path) {
         InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHARE_SAVE_FAILED_MSG"));
         return;
     }
-    InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescriptionFormat("SHARE_SAVED_MSG", path));
+    // Only that it was kept: the folder's path is the player's own business, and too long for a toast.
+    InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHARE_SAVED_MSG"));
     DataManager::MissionInfo.AddShareSNSCount();
     if (!_isVaildReward) return Close();
 
