@@ -1,5 +1,9 @@
 // The rules that the game takes for granted of content/tables.
 
+#include <fstream>
+#include <map>
+#include <sstream>
+
 #include <boost/describe/enum_to_string.hpp>
 #include <gmock/gmock.h>
 
@@ -245,6 +249,53 @@ TEST_F(ShippedTables, EveryObjectIsKnownByOneName) {
     const auto* chalkboard = TowerInteriorEtcInfoUtility::GetInteriorEtcDataByIndex(141);
     ASSERT_TRUE(chalkboard);
     EXPECT_EQ(TowerInteriorEtcInfoUtility::DisplayName(*chalkboard), "Chalkboard (Board)");
+}
+
+// A material is sold under the name that the glossary gives it, in every language.
+TEST_F(ShippedTables, EachMaterialIsSoldUnderItsGlossaryName) {
+    using enum LanguageType;
+    const std::map<std::string, LanguageType> folders{{"en", English},
+                                                      {"ko", Korean},
+                                                      {"ja", Japanese},
+                                                      {"zh-Hans", ChineseSimplified},
+                                                      {"zh-Hant", ChineseTraditional},
+                                                      {"ru", Russian},
+                                                      {"pt", Portuguese},
+                                                      {"es", Spanish},
+                                                      {"fr", French},
+                                                      {"id", Indonesian},
+                                                      {"th", Thai},
+                                                      {"vi", Vietnamese}};
+    std::ifstream file(TESTS_DIR "/../content/text/glossary.tsv");
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with('#')) continue;
+        std::vector<std::string> cells;
+        for (std::stringstream cellsOf(line); std::getline(cellsOf, cells.emplace_back(), '\t');) {
+        }
+        cells.pop_back();
+        rows.push_back(std::move(cells));
+    }
+    ASSERT_GT(rows.size(), 1u);
+    int sold = 0;
+    EachRow(tables.SHOPPRODUCTONFO, [&](const auto& product) {
+        const int material = product.ProductInfoType - int(ShopProductInfoType::Material_1) + 1;
+        if (material < 1 || material > 3) return;
+        ++sold;
+        const std::string mark = fmt::format(" (material {})", material);
+        const auto row = std::ranges::find_if(rows, [&](const auto& cells) { return cells[0].ends_with(mark); });
+        ASSERT_NE(row, rows.end()) << mark;
+        for (std::size_t column = 0; column < rows[0].size() && column < row->size(); ++column) {
+            ASSERT_TRUE(folders.contains(rows[0][column])) << rows[0][column];
+            OptionDataManager::Instance().SetLanguageType(folders.at(rows[0][column]));
+            std::string term = (*row)[column];
+            if (term.ends_with(mark)) term.resize(term.size() - mark.size());
+            const std::string name = LanguageUtility::GetDescription(product.ItemName);
+            EXPECT_TRUE(name.size() == term.size() && TowerInteriorEtcInfoUtility::HoldsWord(name, term))
+                << rows[0][column] << ": " << name << " for " << term;
+        }
+    });
+    EXPECT_GT(sold, 0);
 }
 
 TEST(ObjectNames, AStyleHoldsItsObjectsNameOnlyAsAWord) {

@@ -278,20 +278,25 @@ TEST_F(MarbleBoard, EveryPrizeShowsTheKindThatItPays) {
         Roll(0, 1);
         EXPECT_EQ(PictureOf("MessageBox/Prize/Icon"), picture) << "the question";
         EXPECT_EQ(FindShown("MessageBox/Prize/Amount")->Get<Text>()->GetText(), fmt::format("x{}", row->RewardValue));
-        EXPECT_EQ(PictureOf("FoundPrize/Picture"), picture) << "the prize held up";
+        EXPECT_EQ(Board()._foundPrizeIcon->GetSprite(), picture) << "the prize held up";
 
         TapAndSettle("MessageBox/Confirm");
-        int flying = 0;
-        for (const auto& icon : GoodsGetManager::Instance()->GetNode().GetAllInChildren<GoodsGetBase>()) {
-            if (icon->IsEnd) continue;
-            ++flying;
+        EXPECT_EQ(Held(type), held + 2 * row->RewardValue) << "the double";
+        std::vector<Ref<GoodsGetBase>> flying;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (const auto& icon : GoodsGetManager::Instance()->GetNode().GetAllInChildren<GoodsGetBase>()) {
+                    if (icon->GetNode().IsActive()) flying.push_back(icon);
+                }
+                return !flying.empty();
+            },
+            3));
+        for (const auto& icon : flying) {
             EXPECT_EQ(icon->Type(), GoodsType(type));
             const auto kind = icon->_materialList.find(icon->Type());
             const auto image = kind == icon->_materialList.end() ? icon->_baseImg : kind->second->Get<Image>();
             if (type != RewardType::Gold) EXPECT_EQ(image->GetSprite(), picture) << "a flying icon"; // gold spins
         }
-        EXPECT_GT(flying, 0);
-        EXPECT_EQ(Held(type), held + 2 * row->RewardValue) << "the double";
         RunSeconds(3);
     }
 }
