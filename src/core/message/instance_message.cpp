@@ -1,6 +1,7 @@
 #include "core/message/instance_message.h"
 
 #include "core/message/font_refresher.h"
+#include "core/scene/scene_base.h"
 #include "core/util/text_escapes.h"
 #include "engine/canvas/text.h"
 
@@ -35,6 +36,11 @@ void InstanceMessage::StartInstanceMessage() {
     _isMessage = !_instanceMessageQueue.empty();
     _uiGroup->SetActive(_isMessage);
     if (!_isMessage) return;
+    // Placed as each toast comes, by what it is shown over then.
+    if (!_restPlace) _restPlace = _uiScaleGroup->AnchoredPosition();
+    const auto scene = SceneBase::Current();
+    const bool overPopup = scene && scene->IsOpenPop();
+    _uiScaleGroup->SetAnchoredPosition(*_restPlace + Vec2{0, overPopup ? 0.f : _liftWithoutPopup});
     _messageText->SetText(WithLineBreaks(std::move(_instanceMessageQueue.front())));
     _instanceMessageQueue.pop_front();
     InstanceMessageAnimation();

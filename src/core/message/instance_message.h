@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "core/app/singletons.h"
@@ -25,6 +26,7 @@ public:
     Ref<Node> _uiGroup;
     Ref<Node> _uiScaleGroup; // opens and closes vertically
     Ref<Text> _messageText;
+    float _liftWithoutPopup = 0; // how much higher a toast stands while no popup is open
     float _appearTime = 0.1f;
     float _waitTime = 1.8f;
     float _disAppearTime = 0.1f;
@@ -38,6 +40,7 @@ private:
     std::deque<std::string> _instanceMessageQueue;
     bool _isMessage = false;
     Tween _tweenSequence;
+    std::optional<Vec2> _restPlace;
 
     WIRED(_uiGroup, _uiScaleGroup, _messageText)
 };

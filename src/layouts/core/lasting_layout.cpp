@@ -38,8 +38,10 @@ void AddToast(Node& scene) {
     Node& layer = Layer(scene, "InstanceMessage", draw_order::kToast);
     auto& toast = layer.Add<InstanceMessage>();
     toast._uiGroup = Group(layer, "ToastGroup");
-    // Low on the screen, clear of a popup's title and close button.
+    // Low on the screen, clear of a popup's title and close button; with no popup it stands above the lobby's
+    // bottom panel, whose words and buttons it hid.
     const auto strip = Toast(toast._uiGroup, "Toast", At({0, -520}, {640, 112}));
+    toast._liftWithoutPopup = 180;
     toast._uiScaleGroup = strip.node;
     toast._messageText = strip.text;
 }

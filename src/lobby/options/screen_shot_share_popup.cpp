@@ -114,17 +114,19 @@ void ScreenShotSharePopup::OnShared(std::string path) {
         InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHARE_SAVE_FAILED_MSG"));
         return;
     }
-    // Only that it was kept: the folder's path is the player's own business, and too long for a toast.
-    InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHARE_SAVED_MSG"));
     DataManager::MissionInfo.AddShareSNSCount();
-    if (!_isVaildReward) return Close();
-
     // Paid before anything shows it: the rubies fly to a count that holds them.
-    if (PlayDataManager::LobbyProc().ShareReward() != PlayDataResult::Success) return Close();
-    AnalyticsManager::Instance().LogEvent("SNS_Share_Today_Ruby", "CurRuby",
-                                          std::to_string(DataManager::PlayerInfo.Ruby()));
+    const bool paid = _isVaildReward && PlayDataManager::LobbyProc().ShareReward() == PlayDataResult::Success;
+    if (paid) {
+        AnalyticsManager::Instance().LogEvent("SNS_Share_Today_Ruby", "CurRuby",
+                                              std::to_string(DataManager::PlayerInfo.Ruby()));
+    }
     const Vec3 from = _group->Position();
     Close();
+    // Only that it was kept: the folder's path is the player's own business, and too long for a toast. It comes once
+    // the popup has gone, so that it stands clear of the lobby's panel.
+    InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHARE_SAVED_MSG"));
+    if (!paid) return;
     if (const auto goods = GoodsGetManager::Instance()) {
         goods->SetGoodsGetAnimation(GoodsType::Ruby, from, KeyValueInfoUtility::GetValue<int>("SNS_SHARE_REWARD_RUBY"),
                                     true, true, true);
