@@ -39,6 +39,10 @@ inline constexpr SortKey kTopBar{SortingLayer::Top, 7700};
 // opening of a box lies over the gift box that led to it.
 inline constexpr SortKey kBoxPopups{SortingLayer::Top, 7600};
 inline constexpr SortKey kBoxOpening{SortingLayer::Top, 7650};
+// The lobby's gamepad menu, a small pop-up, over the catcher that takes every other touch while it is out: both over
+// the top bar, whose buttons it must not leave pressable.
+inline constexpr SortKey kPlayServiceCatcher{SortingLayer::Top, 7720};
+inline constexpr SortKey kPlayServiceMenu{SortingLayer::Top, 7730};
 // The popups that the top bar keeps for every screen, and the effects behind and in front of flying goods.
 inline constexpr SortKey kTopBarPopups{SortingLayer::Top, 7800};
 inline constexpr SortKey kEffectsBack{SortingLayer::Top, 7800};

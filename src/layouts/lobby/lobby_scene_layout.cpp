@@ -116,6 +116,8 @@ void BuildLobby(Node& root) {
     AddPager(*lobby._lobbyRoot, lobby, root);
     AddShutterFlash(*lobby._lobbyRoot, lobby);
     lobby._inputBlocker = Blocker(Layer(root, "BlockerLayer", draw_order::kInputBlocker), "InputBlocker").GetNode();
+    lobby._playServiceCatcher =
+        Hidden(Blocker(Layer(root, "CatcherLayer", draw_order::kPlayServiceCatcher), "PlayServiceCatcher")).GetNode();
     lobby._popupParent = Layer(root, "Popups", draw_order::kPopups);
     AddSceneChange(root);
 }

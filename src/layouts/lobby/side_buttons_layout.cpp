@@ -199,6 +199,7 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
                                    .node;
     ForTutorial(*lobby._playServiceButton);
     Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-170, 40}, {200, 92}));
+    slider.Add<Canvas>(draw_order::kPlayServiceMenu);
     Image& menu = Pill(slider, "Menu", Fill(), kInk.WithAlpha(0.85f));
     ForTutorial(RoundButton(menu, "Achievements", "Icons/trophy", Tone::Sun, At(Align::Left, {50, 0}),
                             Bind(lobby, &LobbyScene::OnClickAchievements))

@@ -192,6 +192,7 @@ public:
     Ref<Text> _goldBonusText;
     Ref<AppearDisappearMoveObject> _playServiceMenu;
     Ref<Node> _playServiceButton;
+    Ref<Node> _playServiceCatcher; // over the rest of the screen while the menu is out, under the menu
     Ref<Node> _previewPlayingMark; // on the preview's button while the song plays
     Ref<Image> _screenShotBg;      // the flash of the shutter
     std::vector<Ref<SkeletonGraphic>> _syncSpineObjects, _syncSpineFullObjects, _syncSpineGoldKeyObjects;

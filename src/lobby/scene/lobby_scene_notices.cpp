@@ -415,6 +415,7 @@ Routine LobbyScene::VipTooptipClose(float duration) {
 
 void LobbyScene::SetPlayServiceUI(GameServicePlatForm) {
     _playServiceState = PlayServiceActiveState::Disable;
+    if (_playServiceCatcher) _playServiceCatcher->SetActive(false);
     if (!_playServiceMenu) return;
     _playServiceMenu->DisAppearAction(0, 0, {}, AlphaObjectState::FadeOut);
     _playServiceMenu->SetState(MoveObjectState::Disappear);
@@ -424,6 +425,8 @@ void LobbyScene::OnClickPlayService() {
     if (!_playServiceMenu || _playServiceState == PlayServiceActiveState::None) return;
     const bool open = _playServiceState == PlayServiceActiveState::Enable;
     _playServiceState = PlayServiceActiveState::None;
+    // From the tap that brings it out to the one that puts it away, nothing but the menu takes a touch.
+    if (_playServiceCatcher) _playServiceCatcher->SetActive(!open);
     const auto settle = [open](LobbyScene& self) {
         self._playServiceState = open ? PlayServiceActiveState::Disable : PlayServiceActiveState::Enable;
     };
@@ -447,15 +450,15 @@ void LobbyScene::EscapeInput() {
     SceneBase::EscapeInput();
 }
 
-// The menu is a small pop-up of its own: a touch that begins anywhere but on it, or on its button, puts it away.
+// The menu is a small pop-up of its own: while it is out, the catcher takes every touch but the menu's, and one that
+// begins anywhere else puts the menu away and does nothing more, also while it still slides out.
 void LobbyScene::CloseMenuOnTouchElsewhere() {
-    if (_playServiceState != PlayServiceActiveState::Enable) return;
+    if (!_playServiceCatcher || !_playServiceCatcher->IsActiveSelf()) return;
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase != TouchPhase::Began) continue;
         const Ref<Node> touched = EventSystem::Raycast(touch.position);
-        if (touched && (touched->IsWithin(_playServiceMenu->GetNode()) || touched->IsWithin(*_playServiceButton))) {
-            continue;
-        }
+        if (touched && touched->IsWithin(_playServiceMenu->GetNode())) continue;
+        if (_playServiceState == PlayServiceActiveState::None) _playServiceMenu->FinishSlide();
         return OnClickPlayService();
     }
 }

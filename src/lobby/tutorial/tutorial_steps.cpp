@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/stage.h"
@@ -107,6 +108,17 @@ bool IsCopy(const TutorialDataCSVData& step) {
 // A step with nothing to point at that leaves the screen bright talks about what the screen shows.
 bool ShowsTheScreen(const TutorialDataCSVData& step) {
     return !IsCopy(step) && !step.BG;
+}
+
+// On the screen, the panel that draws the node with a place of its own in the drawing order, such as the tower's
+// sheet; the whole screen for what a layer over the whole screen draws.
+Rect PanelDrawing(const Node& node) {
+    for (Ref<Canvas> canvas = node.GetInParents<Canvas>(); canvas;) {
+        if (canvas->OverridesSorting() && !canvas->IsOutermost()) return ScreenRectOf(canvas->GetNode());
+        const Ref<Node> above = canvas->GetNode().Parent();
+        canvas = above ? above->GetInParents<Canvas>() : Ref<Canvas>();
+    }
+    return {0, 0, float(Screen::Width()), float(Screen::Height())};
 }
 
 template <class T>
@@ -591,11 +603,21 @@ void TutorialManager::PlaceDialogClear(bool glide) {
 
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
-    // A word or a control partly hidden is hidden: first how many, then how much of the controls and of the words;
-    // of places that hide as much, the nearest to the step's own.
+    // The words and controls of the panel that the step points into (the tower's sheet over the dimmed lobby) are the
+    // ones its lesson is about: they are kept clear before those around it.
+    const Rect panel =
+        _findObjectList.empty() || !_findObjectList.front() ? screen : PanelDrawing(*_findObjectList.front());
+    const auto onPanel = [&](const std::vector<Rect>& rects) {
+        std::vector<bool> on;
+        for (const Rect& rect : rects) on.push_back(panel.Contains(rect.Center()));
+        return on;
+    };
+    const std::vector<bool> wordOnPanel = onPanel(words), faceOnPanel = onPanel(faces);
+    // A word or a control partly hidden is hidden: first how many of the panel's, then how many in all, then how
+    // much of the controls and of the words; of places that hide as much, the nearest to the step's own.
     struct Hidden {
         float pointedAt = 0;
-        int things = 0, pictures = 0;
+        int onPanel = 0, things = 0, pictures = 0;
         float faces = 0, wordArea = 0, away = 0;
         auto operator<=>(const Hidden&) const = default;
     };
@@ -623,6 +645,8 @@ void TutorialManager::PlaceDialogClear(bool glide) {
             for (size_t i = 0; i < pictures.size(); ++i) pictureHit[i] = pictureHit[i] || drawn.Overlaps(pictures[i]);
         }
         covered.things = int(std::ranges::count(wordHit, true) + std::ranges::count(faceHit, true));
+        for (size_t i = 0; i < words.size(); ++i) covered.onPanel += wordHit[i] && wordOnPanel[i];
+        for (size_t i = 0; i < faces.size(); ++i) covered.onPanel += faceHit[i] && faceOnPanel[i];
         covered.pictures = int(std::ranges::count(pictureHit, true));
         return covered;
     };

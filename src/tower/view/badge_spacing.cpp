@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "tower/panel/panel_buttons.h"
 #include "tower/panel/tower_ui.h"
 #include "tower/view/tower_interior_item.h"
 #include "tower/view/tower_item_controller.h"
@@ -68,16 +70,33 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordere
     return shown;
 }
 
+constexpr float kSparkle = 30;
+
 // Where the lobby's bottom panel stands, while it shows, in the floor's own units, with the sparkle that its Build
 // button throws above its edge.
 Rect PanelOver(const Affine& toFloor) {
-    constexpr float kSparkle = 30;
     const auto panel = TowerUI::Instance();
     if (!panel || !panel->_progressUI || !panel->_progressUI->IsAppear()) return {};
     const Node& node = panel->_progressUI->GetNode();
     if (!node.IsActive()) return {};
     const Rect over = (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
     return Rect::Between(over.Min(), over.Max() + Vec2{0, kSparkle});
+}
+
+// The part of that sparkle's strip over the Build button, which alone throws it; the panel's whole width where the
+// button is away.
+Rect SparkleOver(const Affine& toFloor, const Rect& panel) {
+    const auto ui = TowerUI::Instance();
+    const Rect strip = Rect::Between({panel.Min().x, panel.Max().y - kSparkle}, panel.Max());
+    if (!ui || !ui->_installButton || !ui->_installButton->GetNode().IsActive()) return strip;
+    const Node& button = ui->_installButton->GetNode();
+    const Rect over = (toFloor * button.WorldTransform()).Bounds(button.LocalRect());
+    return Rect::Between({over.Min().x, strip.Min().y}, {over.Max().x, strip.Max().y});
+}
+
+bool IsClearOf(const Rect& at, const std::vector<Rect>& others) {
+    constexpr float kSlack = 0.01f;
+    return std::ranges::none_of(others, [&](const Rect& other) { return at.Overlaps(Grown(other, kGap - kSlack)); });
 }
 
 } // namespace
@@ -177,7 +196,9 @@ void BadgeSpacing::OnLateFrame() {
     // off the screen.
     std::vector<std::pair<Rect, const TowerInteriorItem*>> taken;
     if (const Rect panel = PanelOver(toFloor); !panel.IsEmpty()) {
-        taken.emplace_back(Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max()), nullptr);
+        taken.emplace_back(Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max() - Vec2{0, kSparkle}),
+                           nullptr);
+        taken.emplace_back(SparkleOver(toFloor, panel), nullptr);
     }
     // A hanging object takes touches far below its slot: another's badge there moves aside to be pressed.
     for (const auto& slot : slots) {
@@ -195,29 +216,63 @@ void BadgeSpacing::OnLateFrame() {
     for (const auto& slot : slots) {
         if (slot) slot->SetCompactLabel(compact && waiting(slot));
     }
-    std::vector<Rect> placed;
+    // Each slot's badges where they would stand unmoved.
+    std::vector<Rect> homes(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i] || !slots[i]->_remaindTime) continue;
+        if (const Rect shown = ShownBy(*slots[i], toFloor, _reach); !shown.IsEmpty()) {
+            homes[i] = Moved(shown, -_moves[i]);
+        }
+    }
+    // The badges placed in that order, each clear of those before it, and how many found no clear place.
+    struct Arrangement {
+        std::vector<Vec2> moves;
+        int crowded = 0;
+    };
+    const auto arrange = [&](const std::vector<size_t>& order) {
+        Arrangement made{std::vector<Vec2>(slots.size())};
+        std::vector<Rect> placed;
+        for (const size_t i : order) {
+            if (homes[i].IsEmpty()) continue;
+            std::vector<Rect> others = placed, hanging;
+            for (const auto& [rect, owner] : taken) {
+                if (owner != slots[i].Get()) (owner ? hanging : others).push_back(rect);
+            }
+            std::vector<Rect> all = others;
+            all.insert(all.end(), hanging.begin(), hanging.end());
+            Vec2 move = NearestClearMove(homes[i], all, inside, kGap);
+            // Where the strip above the panel is too short for every label beside a hanging object's touches (six
+            // done on a wide screen), a label stands over them: drawn and pressed above the objects, it is still
+            // pressed.
+            if (!IsClearOf(Moved(homes[i], move), all)) {
+                move = NearestClearMove(homes[i], others, inside, kGap);
+                made.crowded += !IsClearOf(Moved(homes[i], move), others);
+            }
+            made.moves[i] = move;
+            placed.push_back(Moved(homes[i], move));
+        }
+        return made;
+    };
+    std::vector<size_t> order(slots.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    Arrangement best = arrange(order);
+    // Where the slots' own order leaves some crowded, the badges that stand highest are placed first, or else the
+    // lowest: whichever crowds fewer is kept.
+    if (best.crowded > 0) {
+        std::ranges::stable_sort(order, [&](size_t a, size_t b) { return homes[a].Max().y > homes[b].Max().y; });
+        for (int pass = 0; pass < 2 && best.crowded > 0; ++pass) {
+            if (pass == 1) std::ranges::reverse(order);
+            if (Arrangement other = arrange(order); other.crowded < best.crowded) best = std::move(other);
+        }
+    }
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
-        const auto& slot = slots[i];
-        if (!slot || !slot->_remaindTime) continue;
-        Node& badges = *slot->_remaindTime->GetNode().Parent();
-        Rect home = ShownBy(*slot, toFloor, _reach);
-        Vec2 move{};
-        if (!home.IsEmpty()) {
-            home = Moved(home, -_moves[i]);
-            std::vector<Rect> others = placed;
-            for (const auto& [rect, owner] : taken) {
-                if (owner != slot.Get()) others.push_back(rect);
-            }
-            move = NearestClearMove(home, others, inside, kGap);
-            placed.push_back(Moved(home, move));
-        }
-        if (move != _moves[i]) {
-            badges.SetAnchoredPosition(badges.AnchoredPosition() + move - _moves[i]);
-            _moves[i] = move;
-            slot->PlaceMarks();
-            moved = true;
-        }
+        if (!slots[i] || !slots[i]->_remaindTime || best.moves[i] == _moves[i]) continue;
+        Node& badges = *slots[i]->_remaindTime->GetNode().Parent();
+        badges.SetAnchoredPosition(badges.AnchoredPosition() + best.moves[i] - _moves[i]);
+        _moves[i] = best.moves[i];
+        slots[i]->PlaceMarks();
+        moved = true;
     }
     // A visitor's bubble stands clear of the badges where they are now.
     const auto first = std::ranges::find_if(slots, [](const auto& slot) { return bool(slot); });

@@ -301,12 +301,28 @@ void TowerInteriorItem::ShowRecipeIcon() {
     icon->GetNode().SetActive(true);
 }
 
-// The recipe's and the bonus's marks stand by the slot's sign, wherever its badges stand.
+// The recipe's and the bonus's marks stand by the slot's sign, wherever its badges stand: over it, or, where many wait
+// and the label goes on short lines beside the sign, beside it on its other side, at its foot, which takes less of a
+// crowded room's height.
 void TowerInteriorItem::PlaceMarks() {
     if (!_stateImg) return;
-    const Vec2 at = Vec2(_stateImg->GetNode().Position()) + _recipeOffset;
+    const Node& sign = _stateImg->GetNode();
+    const bool beside = !_compactFor.empty() && _remaindTime && sign.Parent();
+    const Vec2 over = Vec2(sign.Position()) + _recipeOffset;
+    const float side = beside && sign.AnchoredPosition().x > _remaindTime->GetNode().AnchoredPosition().x ? 1.f : -1.f;
     for (const auto& wrapper : {&_recipeWrapper, &_rewardWrapper}) {
-        if (const Ref<SkeletonGraphic> icon = wrapper->Value()) icon->GetNode().SetPosition(at);
+        const Ref<SkeletonGraphic> icon = wrapper->Value();
+        if (!icon) continue;
+        Node& mark = icon->GetNode();
+        if (!beside) {
+            mark.SetPosition(over);
+            continue;
+        }
+        // Measured unpulsed: the sign of one that is done grows and shrinks.
+        const Vec2 scale = sign.Parent()->WorldScale();
+        const Vec2 half = sign.Size() * scale / 2.f;
+        const float markHalf = mark.Size().x * mark.WorldScale().x / 2;
+        mark.SetPosition(Vec2{sign.Position().x + side * (half.x + markHalf), sign.Position().y - half.y});
     }
 }
 
@@ -338,6 +354,7 @@ void TowerInteriorItem::SetCompactLabel(bool compact) {
     _remaindTime->SetAlignment(compact ? Align::Top : Align::Center);
     label.SetSizeDelta(box);
     label.SetAnchoredPosition(at - Vec2{away * (size.x - box.x) / 2, lower});
+    PlaceMarks();
 }
 
 std::vector<Ref<SkeletonGraphic>> TowerInteriorItem::ShownMarks() const {

@@ -40,6 +40,8 @@ PlayerInfoData& player = DataManager::PlayerInfo;
 
 constexpr float kViewOffset = 174, kPreviewOffset = 274, kIntroEnd = 450, kIntroStart = 600, kIntroRise = 200,
                 kBelowScreen = 1280;
+// How long a floor lifted above the sheet takes to come back down.
+constexpr float kLowerSeconds = 0.25f;
 constexpr int kTutorialFirstPhase = 1, kTutorialUiPhase = 12;
 
 void RandomIdle(Ref<SkeletonGraphic> site) {
@@ -341,7 +343,7 @@ void TowerItemController::LowerContent() {
     const float lifted = std::exchange(_lifted, 0.f);
     if (lifted == 0 || !_contentsRect) return;
     const Vec2 at = _contentsRect->AnchoredPosition();
-    Tween::MoveAnchored(_contentsRect, {at.x, at.y - lifted}, 0.25f);
+    Tween::MoveAnchored(_contentsRect, {at.x, at.y - lifted}, kLowerSeconds);
 }
 
 float TowerItemController::PreviewContentY(int position) const {
@@ -467,6 +469,16 @@ void TowerItemController::OnLateFrame() {
     _scrollRect->StopMovement();
     _contentsRect->SetAnchoredPosition({_oriPos.x, -(_baseOffset * float(_floorInView) + kIntroEnd - kIntroRise)});
     RestHere();
+}
+
+void TowerItemController::RestOnNewFloor(int position) {
+    _toFloor.Kill();
+    _lifted = 0;
+    if (!_contentsRect) return;
+    LeaveRest();
+    const float y = -(_baseOffset * float(position) + kIntroEnd - kIntroRise);
+    _toFloor = Tween::MoveAnchored(_contentsRect, {_oriPos.x, y}, kLowerSeconds)
+                   .OnComplete(Bind(this, &TowerItemController::RestHere));
 }
 
 void TowerItemController::RestHere() {

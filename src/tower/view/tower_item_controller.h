@@ -215,6 +215,9 @@ private:
     // Where the lobby has put the view to rest, it rises as far as a floor below needs to show the words of an object
     // that waits for its tap above the bottom panel, and comes back once they are gone.
     void RiseForWaitingLabels();
+    // Once a floor is built, the view comes to rest on it where the lobby's start rests it on its top floor, with the
+    // floor below in sight.
+    void RestOnNewFloor(int position);
     void RestHere();
     void LeaveRest();
 

@@ -155,7 +155,8 @@ void TowerItemController::ReturnFloorSite() {
 Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     if (!TowerInfoUtility::TowerInfoTableData().IsLoaded()) co_return;
     ReturnFloorSite();
-    LowerContent();
+    // An object done or building on the floor below raises the view from there, as after the lobby's start.
+    RestOnNewFloor(int(_floors.size()));
     if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
     for (const auto& copy : std::exchange(_preTowerList, {})) {
         if (copy) copy->DestroyNow();

@@ -4,6 +4,7 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/base/clock.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/survey.h"
@@ -19,6 +20,7 @@
 #include "lobby/popups/collection_purchase_induce_popup.h"
 #include "lobby/popups/generic_shop_pack_popup.h"
 #include "lobby/popups/lobby_ad_reward_popup.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
 #include "ui/top_bar/common_top_ui_popup.h"
@@ -229,6 +231,36 @@ TEST(LobbySides, TheBookCarriesABadgeWhileARecipeIsNew) {
 
 // The starter bundle stands beside the tower while its offer runs, counting the offer's time down. Its flag is stored
 // on every refresh, also once the offer is over, so that an offer that comes on again counts as new.
+// While the gamepad's menu is out, a touch anywhere else only puts it away: it reaches neither the building piano
+// under it, whose sheet it would open, nor the gamepad's button, which would bring the menu back, nor the top bar's
+// shop button. Also while the menu still slides out.
+TEST(LobbySides, ATouchOutsideTheGamepadMenuOnlyPutsItAway) {
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_last_building.json").value()));
+    // The piano builds on through the test.
+    engine::Clock::Set(DateTime(2026, 3, 1, 11, 50, 0));
+    StartInOpenLobby();
+    RunSeconds(1);
+    for (const auto& [elsewhere, settle] : {std::pair{"Floor_Cafe/Slot6", 0.5},
+                                            {"Floor_Cafe/Slot6", 0.05},
+                                            {"PlayService", 0.5},
+                                            {"GoldCounter/Plus", 0.5}}) {
+        SCOPED_TRACE(elsewhere);
+        const Ref<Node> under = FindShown(elsewhere);
+        ASSERT_TRUE(under);
+        const Vec2 point = ScreenRectOf(*under).Center();
+        ASSERT_TRUE(FindPressable("PlayService"));
+        Tap(FindShown("PlayService"));
+        RunSeconds(settle);
+        ASSERT_TRUE(FindShown("LeaderBoard"));
+        TapAt(point);
+        RunSeconds(1);
+        EXPECT_FALSE(FindShown("LeaderBoard"));
+        EXPECT_FALSE(FindShown("FinishNow")) << "the piano's sheet opened";
+        EXPECT_EQ(LobbyScrollController::Instance()->CurScrollType(), LobbyScrollType::Main) << "the shop opened";
+    }
+}
+
 TEST(LobbySides, TheStarterBundleShowsItsTimeWhileItRunsAndComesOnAsNewAgain) {
     StartInOpenLobby();
     auto& player = DataManager::PlayerInfo;
