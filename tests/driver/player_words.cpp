@@ -1,6 +1,9 @@
 // What a player does: waiting, touching, typing.
 
+#include <optional>
+
 #include "driver/words.h"
+#include "engine/app/application.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/survey.h"
 #include "engine/render/screen.h"
@@ -30,8 +33,19 @@ Vec2 PointOn(const std::string& path) {
     return middle;
 }
 
+// With "within SECONDS", the scene must come that soon after the player's last action: a road out of a screen that
+// keeps the player waiting fails. The frames it took are printed either way.
 void UntilScene(Arguments& in) {
-    WaitUntil([name = in.Word()] { return Scenes::ActiveName() == name; });
+    const std::string name = in.Word();
+    const std::optional<double> limit = in.Take("within") ? std::optional(in.Number()) : std::nullopt;
+    WaitUntil([&name] { return Scenes::ActiveName() == name; });
+    if (!limit) return;
+    const std::int64_t frames = FramesSinceAction();
+    fmt::print("scene {} {} frames after the player acted\n", name, frames);
+    if (frames * Application::kStep > *limit + 1e-6) {
+        Fail("{} came {:.2f} s ({} frames) after the player acted, not within {} s", name, frames * Application::kStep,
+             frames, *limit);
+    }
 }
 
 void UntilShown(Arguments& in) {
@@ -63,7 +77,7 @@ void Type(Arguments& in) {
 
 const Word kWords[] = {
     {"wait", "SECONDS", [](Arguments& in) { Wait(in.Number()); }},
-    {"until scene", "NAME", UntilScene},
+    {"until scene", "NAME [within SECONDS (of the player's last action)]", UntilScene},
     {"until shown", "NODE", UntilShown},
     {"until hidden", "NODE", UntilHidden},
     {"until pressable", "NODE", UntilPressable},

@@ -3,6 +3,7 @@
 #include "driver/error_watch.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/time.h"
 #include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
 #include "engine/render/screen.h"
@@ -15,6 +16,8 @@ namespace {
 using namespace engine;
 
 constexpr double kPatienceSeconds = 300;
+
+std::int64_t actionEndFrame = 0;
 
 // Sorted, so that a run does not depend on the order in which the files were linked.
 template <class T>
@@ -93,6 +96,7 @@ void Perform(const std::string& line) {
         Vibration::As().pulses.clear();
     }
     word->run(arguments);
+    if (word->kind == Word::PlayerAction) actionEndFrame = Time::FrameCount();
     if (!arguments.IsEmpty()) Fail("too many arguments for: {} {}", word->name, word->usage);
     ErrorWatch::Check();
 }
@@ -105,6 +109,10 @@ void WaitUntil(const std::function<bool()>& condition) {
     if (!RunWatchedUntil(condition, kPatienceSeconds)) {
         Fail("not so after {} s; the scene is \"{}\"", kPatienceSeconds, Scenes::ActiveName());
     }
+}
+
+std::int64_t FramesSinceAction() {
+    return Time::FrameCount() - actionEndFrame;
 }
 
 void AtEverySize(const std::function<void()>& check) {

@@ -58,6 +58,8 @@ void Perform(const std::string& line);
 void Wait(double seconds);
 // Gives up after 300 s of game time.
 void WaitUntil(const std::function<bool()>& condition);
+// Frames run since the last word that the player acted by had done.
+std::int64_t FramesSinceAction();
 
 // Runs the check on the screen as it is, then on a tall and on a wide one, and ends back on the standard one.
 void AtEverySize(const std::function<void()>& check);

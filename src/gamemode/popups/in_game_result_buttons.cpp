@@ -95,23 +95,32 @@ Routine InGameResultPopup::DoubleGold() {
 void InGameResultPopup::EndOffer() {
     _isOfferOpen = false;
     _bottomGroup->DisAppearAction();
-    FlyGoods(Bind(this, [](InGameResultPopup& self) { self._bottomGroup->DisAppearAction(); }), true);
+    if (FlyGoods(true)) {
+        GoodsGetManager::Instance()->StartGoodsGetAnimation(
+            kFlightCloseDelay, Bind(this, [](InGameResultPopup& self) { self._bottomGroup->DisAppearAction(); }), true);
+    }
     _buttonGroup->AppearAction();
     ReleaseGuard();
 }
 
-// Only once. The top bar shows the goods already, and the icons only land on it. While the buttons take taps through
-// the flight, nothing dims them.
-void InGameResultPopup::FlyGoods(Action<> landed, bool tapLands) {
+// Only once; answers whether they are set to fly. The top bar shows the goods already, and the icons only land on it,
+// so nothing need wait for them: after an offer they fly over a panel of their amounts, and on a road out of the
+// result they fly beside it, with no panel, dimming or cover over the buttons.
+bool InGameResultPopup::FlyGoods(bool onPanel) {
     SetNextButton();
     const auto goods = GoodsGetManager::Instance();
-    if (std::exchange(_haveGoodsFlown, true) || !goods) return landed();
+    if (std::exchange(_haveGoodsFlown, true) || !goods) return false;
     const auto fly = [&](GoodsType type, RewardType row, int amount) {
-        goods->SetGoodsGetAnimation(type, RowOf(row).icon->Position(), amount, true, true, !tapLands, true);
+        goods->SetGoodsGetAnimation(type, RowOf(row).icon->Position(), amount, onPanel, true, false, true);
     };
     fly(GoodsType::Gold, RewardType::BonusGold, _goldTotal);
     fly(GoodsType::Ticket, RewardType::Ticket, _ticketTotal + _bonusTickets);
-    goods->StartGoodsGetAnimation(kFlightCloseDelay, std::move(landed), tapLands);
+    return true;
+}
+
+// A road out of the result answers its tap at once; the goods that have not flown yet go beside it.
+void InGameResultPopup::FlyGoodsBeside() {
+    if (FlyGoods(false)) GoodsGetManager::Instance()->StartGoodsGetAnimation();
 }
 
 // The main button leads home whenever the player can afford the tower's next step.
@@ -165,13 +174,15 @@ void InGameResultPopup::OnClickNext(Ref<Node> button) {
     // After an offer the price is checked once the song is known, for a secret one is free.
     if (!TakeGuard() || (!HasOffer() && !CheckPlayCost())) return;
     _useGoldTarget = button;
-    FlyGoods(Bind(this, &InGameResultPopup::ChooseNextSong));
+    FlyGoodsBeside();
+    ChooseNextSong();
 }
 
 void InGameResultPopup::OnClickRetry(Ref<Node> button) {
     if (!TakeGuard() || !CheckPlayCost()) return;
     _useGoldTarget = button;
-    FlyGoods(Bind(this, &InGameResultPopup::Retry));
+    FlyGoodsBeside();
+    Retry();
 }
 
 void InGameResultPopup::ChooseNextSong() {
@@ -211,7 +222,9 @@ bool InGameResultPopup::ShowInterstitial(Interstitial kind, AdType type, Action<
 }
 
 void InGameResultPopup::OnClickHome() {
-    if (TakeGuard()) FlyGoods(Bind(this, &InGameResultPopup::GoToLobby));
+    if (!TakeGuard()) return;
+    FlyGoodsBeside();
+    GoToLobby();
 }
 
 void InGameResultPopup::GoToLobby() {
@@ -219,8 +232,9 @@ void InGameResultPopup::GoToLobby() {
     if (!ShowInterstitial(Interstitial::GotoMenu, AdType::None, leave)) leave();
 }
 
+// The result stays under the fade, so that the button is seen to take the tap; the scene's end takes it away.
 void InGameResultPopup::LeaveForLobby() {
-    Close();
+    Leave();
     SceneLoader::Instance()->_loadsceneType = SceneType::Lobby;
     FadeInOut::Instance()->FadeOut();
 }

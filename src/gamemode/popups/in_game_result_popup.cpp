@@ -274,9 +274,13 @@ void InGameResultPopup::ClosePopUp(bool isUnconditional) {
 }
 
 void InGameResultPopup::Close() {
-    RemovePopUpIInterface();
     _bottomGroup->SetActive(false);
     SetActive(false);
+    Leave();
+}
+
+void InGameResultPopup::Leave() {
+    RemovePopUpIInterface();
     if (const auto topBar = CommonTopUIPopup::Instance()) topBar->DisappearTopUI();
     auto& sound = SoundManager::Instance();
     sound.ClearAudioSource(sound.BGMSound());

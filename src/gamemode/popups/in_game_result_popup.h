@@ -128,7 +128,8 @@ private:
     void PlayAdResultProc(ADManager::AdResutInfo result);
     Routine DoubleGold();
     void EndOffer();
-    void FlyGoods(Action<> landed, bool tapLands = false);
+    bool FlyGoods(bool onPanel);
+    void FlyGoodsBeside();
     void SetNextButton();
     bool CheckPlayCost();
     void ChooseNextSong();
@@ -137,6 +138,8 @@ private:
     void StartSong(int musicIndex, bool isSecret);
     void GoToLobby();
     void LeaveForLobby();
+    // As the scene goes: the bar slides out and the result's music stops, but the result still shows.
+    void Leave();
     bool ShowInterstitial(ADManager::IntersitialAdType kind, ADManager::RewardAdType type, Action<> closed);
     void ShowLike();
 
