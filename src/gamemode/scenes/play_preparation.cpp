@@ -70,11 +70,16 @@ bool PlayPreparation::DoStep() {
         return false;
     }
     // One a step, once it is decoded: the device makes room for it and copies all its pixels. One whose pixels
-    // someone let go of meanwhile is decoded again.
+    // someone let go of meanwhile is decoded again; one that holds them otherwise, such as alphas alone, goes as it is.
     if (_pictures.empty()) return true;
     Texture& picture = *_pictures.front();
     picture.DecodeAhead();
-    if (!picture.IsDecodeBegun() || Assets::SendToDevice(picture)) _pictures.erase(_pictures.begin());
+    if (!picture.IsDecodeBegun()) {
+        Display::Instance().Device().Prepare(picture);
+        _pictures.erase(_pictures.begin());
+    } else if (Assets::SendToDevice(picture)) {
+        _pictures.erase(_pictures.begin());
+    }
     return _pictures.empty();
 }
 
