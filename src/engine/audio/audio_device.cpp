@@ -1,7 +1,9 @@
 #include "engine/audio/audio_device.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/platform/sound_file.h"
@@ -51,7 +53,18 @@ void AudioDevice::Voice::AddTo(std::span<float> stereo) {
 }
 
 void AudioDevice::PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips) {
-    for (const auto& clip : clips) Prepare(*clip);
+    constexpr unsigned kMostHelpers = 7;
+    // Each clip is prepared by itself, so the threads only take turns at the list.
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < clips.size();) Prepare(*clips[i]);
+    };
+    const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostHelpers);
+    std::vector<std::future<void>> running;
+    for (unsigned i = 0; i < helpers && i + 1 < clips.size(); ++i)
+        running.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& helper : running) helper.get();
 }
 
 namespace {
@@ -75,6 +88,12 @@ ClipsLoadedTogether* ClipsLoadedTogether::Current() {
 
 void ClipsLoadedTogether::Prepare() {
     AudioDevice::Instance().PrepareAll(std::exchange(_clips, {}));
+}
+
+std::future<void> ClipsLoadedTogether::PrepareBeside() {
+    return std::async(std::launch::async, [&device = AudioDevice::Instance(), clips = std::exchange(_clips, {})] {
+        device.PrepareAll(clips);
+    });
 }
 
 VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -38,9 +39,10 @@ public:
     static constexpr int kRate = 44100;
 
     virtual AudioDeviceInfo Info() const { return {}; }
-    // Called for every clip that is loaded, so that playing it takes no time.
+    // Called for every clip that is loaded, so that playing it takes no time; for different clips, also on several
+    // threads at once.
     virtual void Prepare(const AudioClip& clip) {}
-    // The same for clips loaded together, which a device may prepare side by side; all are ready when it returns.
+    // The same for clips loaded together, side by side on a few threads; all are ready when it returns.
     virtual void PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips);
     // Called by the application for every frame; only a device that no hardware pulls has anything to do.
     virtual void Pass(double seconds);
@@ -99,6 +101,9 @@ public:
     static ClipsLoadedTogether* Current();
     void Add(std::shared_ptr<AudioClip> clip) { _clips.push_back(std::move(clip)); }
     void Prepare();
+    // The same on other threads, while frames go on: the clips are ready once the answer is, and nobody may play them
+    // before.
+    std::future<void> PrepareBeside();
 
 private:
     ClipsLoadedTogether* _outer;

@@ -30,13 +30,17 @@ void Anchor(Node& node, Vec2 anchor, Vec2 position) {
 } // namespace
 
 // The look of a special-chance or preview play serves once.
-int InGameThemaBGManager::TakeGlobalThemaIndex() {
+int InGameThemaBGManager::ThemaIndexFor(int musicIndex, bool take) {
     const auto& play = DataManager::InGameInfo;
-    if (play.IsSpecialChance && GlobalValueUtility::gSpecialChanceThemaIndex != 0)
-        return std::exchange(GlobalValueUtility::gSpecialChanceThemaIndex, 0);
-    if (play.IsHighLightPlay && GlobalValueUtility::gPreviewThemaIndex != 0)
-        return std::exchange(GlobalValueUtility::gPreviewThemaIndex, 0);
-    return DataManager::PlayerInfo.GlobalThemaIndex;
+    const auto lent = [take](int& index) { return take ? std::exchange(index, 0) : index; };
+    int global = DataManager::PlayerInfo.GlobalThemaIndex;
+    if (play.IsSpecialChance && GlobalValueUtility::gSpecialChanceThemaIndex != 0) {
+        global = lent(GlobalValueUtility::gSpecialChanceThemaIndex);
+    } else if (play.IsHighLightPlay && GlobalValueUtility::gPreviewThemaIndex != 0) {
+        global = lent(GlobalValueUtility::gPreviewThemaIndex);
+    }
+    const auto* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(musicIndex);
+    return record && record->ThemaIndex > 0 ? record->ThemaIndex : global;
 }
 
 Routine InGameThemaBGManager::Init(int musicIndex) {
@@ -44,11 +48,10 @@ Routine InGameThemaBGManager::Init(int musicIndex) {
     if (_towerScenery) _towerScenery->Destroy();
     _towerScenery = {};
     _towerSpine = {};
-    const int globalIndex = TakeGlobalThemaIndex();
+    const int themaIndex = ThemaIndexFor(musicIndex, true);
     const auto* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
     if (!song) co_return;
-    const auto* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(musicIndex);
-    co_await ShowThema(record && record->ThemaIndex > 0 ? record->ThemaIndex : globalIndex);
+    co_await ShowThema(themaIndex);
     if (_thema && _themaIndex == PlayerInfoData::kNoGlobalLook) RequestTowerScenery(song->Level);
 }
 

@@ -57,10 +57,13 @@ public:
     float _changeTime = 0.5f, _mixTime = 1;
     int _bgPhaseMaxCount = 20;
 
+    // The theme that the song plays in: its own, else one lent for this play (given back for good when `take`), else
+    // the player's.
+    static int ThemaIndexFor(int musicIndex, bool take);
+
 private:
     using ColorKeys = std::vector<ColorGradient::ColorKey>;
 
-    static int TakeGlobalThemaIndex();
     void ShowSkeleton(std::shared_ptr<SkeletonData> data);
     void RequestTowerScenery(int towerIndex);
     void ShowTowerScenery(std::shared_ptr<Template> scenery);

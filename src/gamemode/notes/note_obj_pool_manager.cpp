@@ -83,12 +83,12 @@ Routine NoteObjPoolManager::CreateAllNotePools() {
 }
 
 // A skin lent for a preview or a special chance serves one song.
-int NoteObjPoolManager::ChooseNoteSkin() const {
-    const MusicInfo* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(_musicIndex);
+int NoteObjPoolManager::NoteSkinFor(int musicIndex, bool take) {
+    const MusicInfo* record = DataManager::PlayerInfo.MusicInfo.GetMusicInfo(musicIndex);
     int skin =
         record && record->NoteSkinIndex > 0 ? record->NoteSkinIndex : DataManager::PlayerInfo.GlobalNoteSkinIndex;
     const auto borrow = [&](bool applies, int& lent) {
-        if (applies && lent != 0) skin = std::exchange(lent, 0);
+        if (applies && lent != 0) skin = take ? std::exchange(lent, 0) : lent;
     };
     borrow(DataManager::InGameInfo.IsHighLightPlay, GlobalValueUtility::gPreviewNoteSkinIndex);
     borrow(DataManager::InGameInfo.IsSpecialChance, GlobalValueUtility::gSpecialChanceNoteSkinIndex);
@@ -96,7 +96,7 @@ int NoteObjPoolManager::ChooseNoteSkin() const {
 }
 
 void NoteObjPoolManager::SetNoteSkin() {
-    const MusicNoteSkinInfoCSVData* skin = MusicNoteSkinInfoUtility::GetMusicNoteSkin(ChooseNoteSkin());
+    const MusicNoteSkinInfoCSVData* skin = MusicNoteSkinInfoUtility::GetMusicNoteSkin(NoteSkinFor(_musicIndex, true));
     if (!skin) return;
     _tapNotePrefab = LoadSkinned(DEFAULT_TAP_NOTE, skin->PrefabName);
     _longNotePrefab = LoadSkinned(DEFAULT_LONG_NOTE, skin->PrefabName);

@@ -52,8 +52,11 @@ public:
     Ref<Node> _bonusBoxNoteParent, _bonusBoxIconParent, _bombNoteParent;
     Ref<Node> _materialNoteParent, _materialBoxIconParent, _potionNoteParent;
 
+    // The skin of the song's notes: its own, else one lent for this play (given back for good when `take`), else the
+    // player's.
+    static int NoteSkinFor(int musicIndex, bool take);
+
 private:
-    int ChooseNoteSkin() const;
     void SetNoteSkin();
     template <class T>
     void CreatePool(ObjectPool<Ref<T>>& pool, int count, Prefab prefab, Ref<Node> parent);

@@ -2,6 +2,7 @@
 
 #include "data/state/data_manager.h"
 #include "gamemode/play/game_mode_manager.h"
+#include "gamemode/scenes/play_preparation.h"
 #include "lobby/tutorial/tutorial_manager.h"
 
 namespace KVRT {
@@ -14,6 +15,8 @@ void InGameScene::OnStart() {
 Routine InGameScene::Open() {
     HideLobbyFurniture();
     co_await _gameMode->LoadGameData(DataManager::InGameInfo.SelectMusicIndex);
+    // What the loading prepared is the scene's own now, or of no use.
+    PlayPreparation::End();
     if (!_gameMode->IsLoaded()) co_return _gameMode->OnClickQuit();
 
     co_await FadeIn();

@@ -10,11 +10,13 @@
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/assets/atlas.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/canvas/image.h"
 #include "gamemode/chart/guitar_json_data.h"
 #include "gamemode/scenes/play_exit.h"
+#include "gamemode/scenes/play_preparation.h"
 #include "gamemode/sound/sound_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "tower/model/tower_manager.h"
@@ -28,6 +30,9 @@ namespace {
 // An atlas that fails to load never reports, and the song matters more than the picture.
 constexpr double kIconTimeout = 0.25;
 constexpr float kMusicFadeSeconds = 0.3f;
+// What the play scene draws first is sent within the loading's time unless the machine is too busy to decode it; the
+// play scene then finishes it.
+constexpr double kMostPreparingSeconds = 1;
 
 const MusicInfoCSVData* SelectedSong() {
     return MusicInfoUtility::GetMusicInfoData(DataManager::InGameInfo.SelectMusicIndex);
@@ -44,7 +49,13 @@ void LoadingScene::OnStart() {
     // Those that the book showed; the song's own theme decodes again as it answers.
     MusicThemaInfoUtility::Instance().KeepPicturesAsFiles();
     _floorImgLoadCompelte = _noteSkillLoadComplete = false;
+    _prepared = true;
     StartTask(Load());
+    if (GameManager::SceneCtr->NextSceneType() == SceneType::Ingame) {
+        _prepared = false;
+        PlayPreparation::Begin(DataManager::InGameInfo.SelectMusicIndex);
+        StartTask(Prepare());
+    }
 }
 
 void LoadingScene::OnDestroy() {
@@ -66,14 +77,30 @@ Routine LoadingScene::Load() {
     PrevSceneProc();
     NextSceneProc();
     if (!_noteSkillLoadComplete) {
+        PlayPreparation::End();
         // The lobby gives back the price; the player hears why the song did not start.
         MessageBoxUtility::MessageBoxNotice(LanguageUtility::GetDescription("SONG_UNPLAYABLE_MSG"));
         co_return PlayExit::ToLobby();
     }
+    co_await Wait::Until([&] {
+        return !_samplesDecoded.valid() ||
+               _samplesDecoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    LoadNativeSound();
     LogStep("InGameSoundData_Load_End");
 
-    co_await Wait::Until([&] { return Time::Real() >= began + _minSceneLoadingTime; });
+    co_await Wait::Until([&] {
+        const double now = Time::Real();
+        return now >= began + _minSceneLoadingTime &&
+               (_prepared || now >= began + _minSceneLoadingTime + kMostPreparingSeconds);
+    });
     FadeMusicAndLeave();
+}
+
+// A step a frame, beside the rest of the loading.
+Routine LoadingScene::Prepare() {
+    while (!PlayPreparation::Step()) co_await Wait::Frame();
+    _prepared = true;
 }
 
 void LoadingScene::ShowSong() {
@@ -118,14 +145,25 @@ void LoadingScene::LoadInGameSound() {
 
     LogStep("AudioClip_Load_Start");
     sounds.KeepOnlySamples(samples);
+    // Decoded one after the other in the frame that loaded them, they held up the loading's animation for a quarter
+    // of a second.
+    ClipsLoadedTogether together;
     for (const FXSound sample : samples) {
         // The cache does not tell instruments apart, and a preview may have filled it.
         sounds.UnLoadFxSound(sample);
         sounds.LoadFxSound(sample, instrument);
     }
+    _samplesDecoded = together.PrepareBeside();
     LogStep("AudioClip_Load_End");
+}
 
-    if (!sounds.UseNativeSound()) return;
+void LoadingScene::LoadNativeSound() {
+    const MusicInfoCSVData* song = SelectedSong();
+    const auto chart = DataManager::InGameInfo.InGameSkillData;
+    SoundManager& sounds = SoundManager::Instance();
+    if (!song || !chart || !sounds.UseNativeSound()) return;
+    const auto instrument = InstrumentType(song->instrumentType);
+    const std::vector<FXSound> samples = chart->GetUseSoundList();
     LogStep("NativeAudio_Load_Start");
     for (const FXSound sample : samples) {
         sounds.RemoveNativeAudio(sample);

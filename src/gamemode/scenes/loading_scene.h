@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "gamemode/scenes/play_scene_base.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ public:
     void PrevSceneProc() {}
     void NextSceneProc();
     void LoadInGameSound();
+    void LoadNativeSound();
     void LoadNextScene();
 
     void OnStart() override;
@@ -35,6 +38,7 @@ public:
 
 private:
     Routine Load();
+    Routine Prepare();
     void ShowSong();
     void ShowTowerIcon();
     void ShowTip();
@@ -42,6 +46,9 @@ private:
 
     bool _floorImgLoadCompelte = false;
     bool _noteSkillLoadComplete = false;
+    bool _prepared = true;
+    // The song's samples, decoding on other threads while the scene's frames go on.
+    std::future<void> _samplesDecoded;
 
     WIRED(_floorImg, _musicTitle, _artist, _cheerUpTxt, _msgBoxImg)
 };

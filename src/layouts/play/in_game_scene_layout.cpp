@@ -1,4 +1,5 @@
 #include "core/assets/addressable_loader.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/input/game_mode_input_manager.h"
 #include "gamemode/input/lane_keys.h"
@@ -7,6 +8,7 @@
 #include "layouts/core/scene_change_layout.h"
 #include "layouts/kit/kit.h"
 #include "layouts/play/play_display.h"
+#include "layouts/play/play_needs.h"
 
 namespace KVRT {
 namespace {
@@ -141,7 +143,23 @@ void BuildInGame(Node& root) {
     AddSceneChange(root);
 }
 
-const kit::SceneLayout kInGame{"InGame", BuildInGame};
+// The pictures and animations of the scene, its popups and the notes of every skin, which the song's loading prepares;
+// the atlases that last from scene to scene among them, whose pictures need not be on the device.
+std::vector<std::string> Needs() {
+    std::vector<std::string> needs{AtlasAddress("Notes/Common"), AtlasAddress("PlayDisplay"), AtlasAddress("Kit"),
+                                   AtlasAddress("Icons"), AtlasAddress("Sparks")};
+    for (const char* skeleton :
+         {"Notes/TouchHint",   "Notes/ReadyCount", "Notes/Burst",    "Notes/Wrong",        "Notes/Box",
+          "Notes/Bomb",        "Notes/Potion",     "Play/String",    "Play/Rank",          "Play/Potion",
+          "Play/GaugeTwinkle", "Play/ItemFrame",   "Play/ItemBadge", "Play/Banner",        "Play/AngelWing",
+          "Play/TapHint",      "Result/Twinkle",   "Result/Tag",     "Result/TicketBoost", "Result/Rank",
+          "Result/Fireworks"}) {
+        needs.push_back(SkeletonData::AddressOf(skeleton));
+    }
+    return needs;
+}
+
+const TemplateRegistration kInGame{AddressableLoader::GetScenePath("InGame"), BuildInGame, Needs()};
 
 } // namespace
 } // namespace KVRT

@@ -1,6 +1,7 @@
 // The templates of the falling notes, and of the icons that fly off them.
 
 #include "engine/assets/atlas.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "gamemode/input/game_mode_input_manager.h"
 #include "gamemode/notes/guitar_long_note.h"
 #include "gamemode/notes/guitar_miss_note.h"
@@ -10,6 +11,7 @@
 #include "layouts/play/note_look.h"
 #include "layouts/play/note_skin.h"
 #include "layouts/play/play_field.h"
+#include "layouts/play/play_needs.h"
 #include "ui/effects/sprite_animation_object.h"
 
 namespace KVRT {
@@ -23,6 +25,12 @@ constexpr Vec2 kTileCenter{0, kTileHeight / 2};
 
 NoteSkin DefaultSkin() {
     return {.name = "Default"};
+}
+
+// What a skin's taps and holds load, for the song's loading to prepare.
+std::vector<std::string> Needs(const NoteSkin& skin) {
+    return {AtlasAddress("Notes/" + skin.name), SkeletonData::AddressOf(skin.burst),
+            SkeletonData::AddressOf(skin.hold)};
 }
 
 std::string PictureOf(const NoteSkin& skin, std::string_view name) {
@@ -241,7 +249,7 @@ void BuildBonusPoint(Node& root) {
 
 const NoteSkinLayout kDefaultSkin{DefaultSkin()};
 const kit::PrefabLayout kTemplates[] = {
-    {"InGameNote/TapNote", [](Node& root) { BuildTapNote(root, DefaultSkin()); }},
+    {"InGameNote/TapNote", [](Node& root) { BuildTapNote(root, DefaultSkin()); }, Needs(DefaultSkin())},
     {"InGameNote/LongNote", [](Node& root) { BuildLongNote(root, DefaultSkin()); }},
     {"InGameNote/MissNote", BuildMissNote},
     {"InGameNote/BonusNote", BuildBonusNote},
@@ -258,7 +266,7 @@ const kit::PrefabLayout kTemplates[] = {
 
 NoteSkinLayout::NoteSkinLayout(const NoteSkin& skin) {
     [[maybe_unused]] const kit::PrefabLayout templates[] = {
-        {"InGameNote/TapNote_" + skin.name, [skin](Node& root) { BuildTapNote(root, skin); }},
+        {"InGameNote/TapNote_" + skin.name, [skin](Node& root) { BuildTapNote(root, skin); }, Needs(skin)},
         {"InGameNote/LongNote_" + skin.name, [skin](Node& root) { BuildLongNote(root, skin); }},
         {"InGameNote/MissNote_" + skin.name, BuildMissNote},
     };

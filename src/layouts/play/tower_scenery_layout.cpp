@@ -1,5 +1,6 @@
 // Each tower's scenery behind the notes of its songs: a skeleton with the steps "1", "2" and "3", drawn like a theme
 // (see docs/content.md), standing on the foot of the screen.
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 
@@ -16,12 +17,16 @@ void BuildScenery(Node& root, std::string_view skeleton) {
     scenery.SetRaycastTarget(false);
 }
 
-const PrefabLayout kCafe{"InGameBG/InGameBG_Cafe", [](Node& root) { BuildScenery(root, "InGameBG/Cafe"); }};
-const PrefabLayout kGarden{"InGameBG/InGameBG_Garden", [](Node& root) { BuildScenery(root, "InGameBG/Garden"); }};
-const PrefabLayout kSchool{"InGameBG/InGameBG_School", [](Node& root) { BuildScenery(root, "InGameBG/School"); }};
-const PrefabLayout kJazz{"InGameBG/InGameBG_Jazz", [](Node& root) { BuildScenery(root, "InGameBG/Jazz"); }};
-const PrefabLayout kPier{"InGameBG/InGameBG_Pier", [](Node& root) { BuildScenery(root, "InGameBG/Pier"); }};
-const PrefabLayout kChalet{"InGameBG/InGameBG_Chalet", [](Node& root) { BuildScenery(root, "InGameBG/Chalet"); }};
+// Its skeleton, and through it its atlas, for the song's loading to prepare.
+PrefabLayout SceneryLayout(const std::string& tower) {
+    const std::string skeleton = "InGameBG/" + tower;
+    return {"InGameBG/InGameBG_" + tower,
+            [skeleton](Node& root) { BuildScenery(root, skeleton); },
+            {SkeletonData::AddressOf(skeleton)}};
+}
+
+const PrefabLayout kSceneries[] = {SceneryLayout("Cafe"), SceneryLayout("Garden"), SceneryLayout("School"),
+                                   SceneryLayout("Jazz"), SceneryLayout("Pier"),   SceneryLayout("Chalet")};
 
 } // namespace
 } // namespace KVRT

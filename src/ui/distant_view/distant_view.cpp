@@ -59,9 +59,11 @@ void DistantView::CloseBG() {
 }
 
 void DistantView::UnloadPictures() {
-    // The clouds share their page with the sky and the hills.
+    // The clouds share their page with the sky and the hills. The gradient is drawn on the kit's page, which every
+    // screen draws: let go of, it went to the device again in the first frame of the loading and of the song.
     for (const auto& image : GetNode().GetAllInChildren<Image>(Search::All)) {
-        if (image->GetSprite()) image->GetSprite()->texture->deviceCopy.reset();
+        if (image->GetSprite() && !image->GetNode().Get<GradientImage>())
+            image->GetSprite()->texture->deviceCopy.reset();
     }
 }
 

@@ -1,10 +1,7 @@
 #include "engine/platform/desktop/sdl_audio_device.h"
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <stdexcept>
-#include <thread>
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
@@ -34,21 +31,6 @@ private:
 };
 
 } // namespace
-
-void SdlAudioDevice::PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips) {
-    constexpr unsigned kMostHelpers = 7;
-    // Each clip decodes by itself, so the threads only take turns at the list.
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < clips.size();) clips[i]->Preload();
-    };
-    const unsigned helpers = std::min(std::max(std::thread::hardware_concurrency(), 2u) - 1, kMostHelpers);
-    std::vector<std::future<void>> running;
-    for (unsigned i = 0; i < helpers && i + 1 < clips.size(); ++i)
-        running.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& helper : running) helper.get();
-}
 
 void PrioritiseSound() {
     const sched_param above{.sched_priority = sched_get_priority_min(SCHED_RR) + 1};

@@ -16,8 +16,6 @@ public:
     ~SdlAudioDevice() override;
 
     void Prepare(const AudioClip& clip) override { clip.Preload(); }
-    // Decodes them on a few threads at once.
-    void PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips) override;
     void Pass(double) override {}
 
 private:
