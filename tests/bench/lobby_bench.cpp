@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/time.h"
 #include "engine/canvas/stage.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/render/damage.h"
 #include "engine/render/screen.h"
@@ -169,7 +170,41 @@ void MeasureDrawnLobbyFrame() {
     });
 }
 
+// A finger drags the tower down, a few pixels a frame, each frame drawn on software GL over the last as the window
+// draws it. What moves is the tower: the scenery behind it holds still while it moves.
+void MeasureLobbyDrag() {
+    constexpr int kFrames = 40, kSettling = 5;
+    constexpr float kStep = 8;
+    InLobbyOf(kTowerSave, [] {
+        ScrollToThreeFloors();
+        constexpr Input::Source kFinger = 7;
+        const Vec2 size = Screen::Size(), from = size / 2.f;
+        auto& device = TheScreen().SdlDevice();
+        Samples redrawn, painted;
+        TheScreen().watched = true;
+        Input::Press(kFinger, from);
+        Application::Step();
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            Input::Move(kFinger, from + Vec2(0, kStep * float(frame)));
+            Application::Step();
+            // The first frames of the finger's travel have not yet moved the tower.
+            if (frame <= kSettling) continue;
+            redrawn.Add(100 * device.LastRedrawn() / (size.x * size.y));
+            painted.Add(Screens(device.LastPainted()));
+        }
+        Input::Release(kFinger);
+        Application::Step();
+        TheScreen().watched = false;
+        test::RunSeconds(3);
+        Report(fmt::format("share of the screen that a frame of the tower dragged draws again, median (most {:.0f} %)",
+                           redrawn.Max()),
+               redrawn.Median(), "%", AtMost(70));
+        Report("screens that such a frame paints, the kept copy's included, median", painted.Median(), "screens");
+    });
+}
+
 const Measurement kLobbyFrame{"LobbyFrame", MeasureLobbyFrame};
+const Measurement kLobbyDrag{"LobbyDrag", MeasureLobbyDrag};
 const Measurement kDrawnLobbyFrame{"DrawnLobbyFrame", MeasureDrawnLobbyFrame};
 
 } // namespace

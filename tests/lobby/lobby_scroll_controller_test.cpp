@@ -6,6 +6,7 @@
 #include "engine/canvas/stage.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/text/glyph_atlas.h"
 #include "lobby/lobby_support.h"
 #include "rewards/missions/marble_mission_controller.h"
@@ -226,6 +227,47 @@ TEST_F(LobbyPager, StaysPutWithoutAPageToShowOrWhileDisabled) {
     pager->ScrollRectEnable(false);
     Swipe({{60, 0}, {300, 0}});
     ExpectRestingOn(Page::Main);
+}
+
+// The distant view's slow motion lies over most of the screen: while the tower or the pages move, under the finger or
+// running on, it holds still, so that those frames draw only what moves; once they rest it goes on.
+TEST_F(LobbyPager, TheDistantViewHoldsStillWhileTheTowerOrThePagesMove) {
+    TeachSwiping();
+    AddSidePages();
+    RunSeconds(2); // the dawn, which plays once
+    const auto found = FindActive("Scenery/Rays");
+    ASSERT_EQ(found.size(), 1u);
+    auto& rays = *found.front()->Get<SkeletonGraphic>();
+    const auto turned = [&] { return rays.State().Current(0)->TrackTime(); };
+    const auto expectHeldOver = [&](const auto& move) {
+        const double before = turned();
+        move();
+        EXPECT_EQ(turned(), before);
+    };
+    const auto expectTurningAtRest = [&] {
+        RunSeconds(3);
+        const double before = turned();
+        RunSeconds(1);
+        EXPECT_NEAR(turned(), before + 1, 0.05);
+    };
+
+    Input::Press(0, kMiddle);
+    RunFrames();
+    // The tower dragged down and flung.
+    expectHeldOver([] {
+        for (int frame = 1; frame <= 10; ++frame) {
+            Input::Move(0, kMiddle + Vec2(0, 30.f * float(frame)));
+            RunFrames();
+        }
+        Input::Release(0);
+        RunFrames(5);
+    });
+    expectTurningAtRest();
+    // A turn that a button asks for holds it from the frame after.
+    pager->OnClickMoveContent(Page::Shop, ShopLocationType::GoldShop, true, 0.2f);
+    RunFrames();
+    expectHeldOver([] { RunFrames(6); });
+    expectTurningAtRest();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/player_fixture.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "support/tall_tower.h"
 #include "tower/view/tower_item.h"
 
 namespace KVRT {
@@ -171,6 +172,33 @@ TEST_F(Tower, AnObjectsSkeletonIsItsVariantsOrElseTheFirst) {
     EXPECT_EQ(tower.GetInteriorSpine(1, 11, Type::TypeB), typeA);
     EXPECT_FALSE(tower.GetInteriorSpine(1, 12, Type::TypeA));
     EXPECT_FALSE(tower.GetInteriorSpine(2, 11, Type::TypeA));
+}
+
+// The checklist opens on the nearest floor at or below the player's whose object waits for its tap. At ten thousand
+// floors every slot is asked once, not once for every floor.
+TEST_F(Tower, TheNearestFloorWithAWaitingSlotAsksEachSlotOnce) {
+    constexpr int kFloors = 10000, kSlots = 6;
+    test::BuildTallTower(kFloors);
+    struct Case {
+        std::set<int> waiting; // levels with a waiting slot
+        int from, found;
+    };
+    for (const auto& [waiting, from, found] :
+         {Case{{}, kFloors, 0}, Case{{kFloors}, kFloors, kFloors}, Case{{17, 9000}, kFloors, 9000},
+          Case{{17, 9000}, 8999, 17}, Case{{1}, kFloors, 1}, Case{{9000}, 50, 0}}) {
+        int asked = 0;
+        const int level = TowerManager::NearestLevelWith(from, [&](const GameData::TowerInteriorInfo& slot) {
+            ++asked;
+            return slot.Order == 3 && waiting.contains(slot.FloorIndex);
+        });
+        EXPECT_EQ(level, found) << "from " << from;
+        EXPECT_EQ(asked, kFloors * kSlots);
+    }
+    // The model's own question finds a finished build far below.
+    player.TowerInteriorInfo.SetTowerInteriorInfo(1, 40, 2, true, Type::TypeA, State::WaitComplete, "", false, false,
+                                                  false);
+    EXPECT_EQ(TowerManager::NearestLevelWith(kFloors, [&](const auto& slot) { return tower.IsWaitingForTap(slot); }),
+              40);
 }
 
 } // namespace

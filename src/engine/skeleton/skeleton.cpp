@@ -64,7 +64,7 @@ bool Skeleton::SetSkin(std::string_view name) {
 }
 
 void Skeleton::AdvanceFrame() {
-    if (_stillWhenIdle && Time::IsIdle() && _state.OnlyLoops()) return;
+    if (_stillWhenIdle && (Time::IsIdle() || _stillOnesHeld) && _state.OnlyLoops()) return;
     _state.Advance((_unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * _timeScale);
 }
 

@@ -40,6 +40,10 @@ public:
     // a large part of the screen should: each of those few frames would move it by as much more, and have the screen
     // drawn again where it lies. What plays once still plays to its end.
     void SetStillWhenIdle(bool still) { _stillWhenIdle = still; }
+    // While held, those that hold still when idle hold still at the full rate too: a screen that a finger scrolls
+    // moves over most of them, and their motion drawn again at every frame would cost more than the scroll itself.
+    static void HoldStillOnes(bool held) { _stillOnesHeld = held; }
+    static bool StillOnesHeld() { return _stillOnesHeld; }
 
 protected:
     void AdvanceFrame();
@@ -54,6 +58,7 @@ private:
     float _timeScale = 1;
     bool _unscaledTime = false;
     bool _stillWhenIdle = false;
+    static inline bool _stillOnesHeld = false;
     std::pair<unsigned, int> _drawnRevisions;
 };
 

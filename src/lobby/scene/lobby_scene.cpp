@@ -8,9 +8,12 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/skeleton/skeleton.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/buttons/boost_button.h"
 #include "lobby/buttons/offer_buttons.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
 #include "rewards/boxes/roulette_popup.h"
 #include "rewards/missions/marble_mission_controller.h"
@@ -194,6 +197,10 @@ void LobbyScene::OnFrame() {
     LetClosedPopupsGo();
     SceneBase::OnFrame();
     AskFrameRate();
+    // The distant view's slow motion lies over most of the screen: from the finger's landing, and while the tower or
+    // the pages move under it or run on, it holds still, so that those frames draw only what the scroll moves.
+    engine::Skeleton::HoldStillOnes(!engine::Input::Touches().empty() ||
+                                    (_scrollController && _scrollController->IsScrolling()));
 }
 
 void LobbyScene::AskFrameRate() const {
@@ -227,6 +234,7 @@ void LobbyScene::OnDestroy() {
     if (_roulettePopup) _roulettePopup->GetNode().Destroy();
     _adResultQueue.Clear();
     engine::Time::SetIdleFrameRate(0);
+    engine::Skeleton::HoldStillOnes(false);
     SceneBase::OnDestroy();
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/scene/lobby_scroll_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/scene/scene_base.h"
@@ -94,6 +95,14 @@ void LobbyScrollController::OnFrame() {
     } else {
         GotoContent(Page::Main, true, kMoveSeconds);
     }
+}
+
+bool LobbyScrollController::IsScrolling() const {
+    const auto moves = [](const auto& scroll) {
+        return scroll && (scroll->IsDragging() || scroll->Velocity() != Vec2(0));
+    };
+    return IsMoving() || moves(_scrollRect) ||
+           std::ranges::any_of(_scrollItemList, [&](const auto& page) { return moves(page.ScrollRect); });
 }
 
 bool LobbyScrollController::HasPage(Page page) const {

@@ -52,6 +52,8 @@ public:
     void ScrollRectEnable(bool isEnable) { _scrollRect->SetEnabled(isEnable); }
     // Whether it is turning to a page.
     bool IsMoving() const { return _move.IsPlaying(); }
+    // Whether a finger drags the pages or a page's own list (the tower), or either runs on after one.
+    bool IsScrolling() const;
 
     void OnBeginDrag(PointerEvent& event);
     void OnDrag(PointerEvent& event);

@@ -191,6 +191,20 @@ bool TowerManager::IsWaitingForTap(int towerIndex, int floorIndex) const {
     });
 }
 
+int TowerManager::NearestLevelWith(int level, const std::function<bool(const Slot&)>& waits) {
+    std::set<std::pair<int, int>> floors;
+    for (const Slot& slot : player.TowerInteriorInfo.TowerInteriorInfoList()) {
+        if (waits(slot)) floors.emplace(slot.ParentIndex, slot.FloorIndex);
+    }
+    if (floors.empty()) return 0;
+    const auto& list = player.TowerInfo.TowerInfoList();
+    for (int at = std::min(level, int(list.size())); at >= 1; --at) {
+        const auto& floor = list[std::size_t(at - 1)];
+        if (floors.contains({floor.Index, floor.FloorIndex})) return at;
+    }
+    return 0;
+}
+
 bool TowerManager::IsWaitingForTap(const Slot& slot) const {
     if (slot.Order <= 0 || !slot.IsUnLock || slot.SelectType < TowerInteriorType::TypeA) return false;
     if (slot.State == TowerInteriorState::WaitComplete) return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -139,6 +140,9 @@ public:
     // out of the view has no slot to count its time.
     bool IsWaitingForTap(int towerIndex, int floorIndex) const;
     bool IsWaitingForTap(const TowerInteriorInfo& slot) const;
+    // The nearest level from `level` down whose floor has a slot that `waits`, or 0. Each slot is asked once and each
+    // floor looked at once: at ten thousand floors, asking every floor over the slots took a tap seconds.
+    static int NearestLevelWith(int level, const std::function<bool(const TowerInteriorInfo&)>& waits);
 
     // Of all floors.
     int GetTotalCompleteItemCount() const;

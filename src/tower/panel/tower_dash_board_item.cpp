@@ -47,11 +47,10 @@ bool NeedsThePlayer(int level) {
 // on the nearest such floor, where its row places it.
 int LevelToOpen() {
     const int current = DataManager::PlayerInfo.FloorLevel;
-    if (IsWaitingForTap(current)) return current;
-    for (int level = current - 1; level >= 1; --level) {
-        if (IsWaitingForTap(level)) return level;
-    }
-    return current;
+    const auto& model = TowerManager::Instance();
+    const int waiting =
+        TowerManager::NearestLevelWith(current, [&model](const auto& slot) { return model.IsWaitingForTap(slot); });
+    return waiting > 0 ? waiting : current;
 }
 
 bool IsCloneFloor(int tower, int floor) {
