@@ -1,5 +1,7 @@
 #include "bench/game.h"
 
+#include <thread>
+
 #include <pthread.h>
 
 #include "app/start_game.h"
@@ -10,6 +12,8 @@
 #include "data/save/off_line_data_manager.h"
 #include "data/save/off_line_data_utility.h"
 #include "data/state/data_manager.h"
+#include "engine/app/application.h"
+#include "engine/app/frame_pacing.h"
 #include "engine/assets/art_detail.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/random.h"
@@ -66,6 +70,42 @@ AsTheFrameLoop::~AsTheFrameLoop() {
     const sched_param usual{};
     pthread_setschedparam(pthread_self(), SCHED_OTHER, &usual);
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_NORMAL);
+}
+
+RunningClock::RunningClock() : _base(Clock::Seconds()), _utc(Clock::UtcNow()) {
+    Clock::Use(this);
+}
+
+RunningClock::~RunningClock() {
+    const double elapsed = Elapsed();
+    Clock::Use(nullptr);
+    Clock::Advance(elapsed);
+}
+
+double RunningClock::Elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+}
+
+RealRun RunInRealTime(const std::function<bool()>& done, double mostSeconds) {
+    const AsTheFrameLoop loop;
+    const RunningClock clock;
+    struct Watching {
+        Watching() { TheScreen().watched = true; }
+        ~Watching() { TheScreen().watched = false; }
+    } watching;
+    RealRun run;
+    const double start = Clock::Seconds();
+    double due = start, last = start - Application::kStep;
+    while (!done()) {
+        if (Clock::Seconds() - start > mostSeconds) throw std::runtime_error("waited in vain in real time");
+        const double now = Clock::Seconds(), processor = ProcessorMilliseconds();
+        run.frames.Add(Milliseconds([&] { Application::RunFrame(now - std::exchange(last, now)); }));
+        run.processor += ProcessorMilliseconds() - processor;
+        due = AwaitNextFrame(
+            due, [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
+    }
+    run.seconds = Clock::Seconds() - start;
+    return run;
 }
 
 bool IsPressable(const std::string& path) {

@@ -1,10 +1,13 @@
 // The one game that runs in this process, and the ways through it. Each throws when it does not arrive.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
+#include "bench/figures.h"
 #include "bench/screen.h"
+#include "engine/base/clock.h"
 #include "gamemode/play/song_player.h"
 #include "support/tall_tower.h"
 
@@ -31,6 +34,31 @@ struct AsTheFrameLoop {
     ~AsTheFrameLoop();
     AsTheFrameLoop(const AsTheFrameLoop&) = delete;
 };
+
+// Real time from the manual clock's present on, which it is handed back at the end.
+class RunningClock : public Clock::Source {
+public:
+    RunningClock();
+    ~RunningClock() override;
+    double Seconds() const override { return _base + Elapsed(); }
+    DateTime UtcNow() const override { return _utc.AddSeconds(Elapsed()); }
+    TimeSpan UtcOffsetAt(DateTime) const override { return {}; }
+
+private:
+    double Elapsed() const;
+
+    double _base;
+    DateTime _utc;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+// Frames run by the window's loop on the real clock, each rasterised: between them it sleeps until the next is due.
+struct RealRun {
+    double seconds = 0;   // until `done` held, after the frame that made it hold
+    Samples frames;       // each from its start to its present, in milliseconds
+    double processor = 0; // the milliseconds of this thread's processor time that they took
+};
+RealRun RunInRealTime(const std::function<bool()>& done, double mostSeconds);
 
 SoftwareScreen& TheScreen();
 void Await(const std::string& what, const std::function<bool()>& condition);

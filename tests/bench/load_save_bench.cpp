@@ -6,6 +6,7 @@
 #include "data/save/encryption_utility.h"
 #include "data/save/local_game_data.h"
 #include "data/state/data_manager.h"
+#include "engine/app/application.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scenes.h"
 #include "gamemode/scenes/play_exit.h"
@@ -26,30 +27,41 @@ void MeasureLoading() {
            "ms", AtMost(1000));
 }
 
-// From leaving a song to a lobby that takes touches: building the scene and its popups, and its start sequence.
+// From leaving a song to a lobby that takes touches, as the player waits for it: on the real clock, in frames paced
+// and rasterised as the window's, so that a wait the start adds or a frame that builds too much counts in full.
 void MeasureLobbyStart() {
-    constexpr int kTrips = 5, kFrameLimit = 60 * 60;
-    Samples total, slowest;
-    for (int trip = 0; trip < kTrips; ++trip) {
+    constexpr int kTrips = 5;
+    // The song's fade out and the lobby's fade in.
+    constexpr double kLobbyWaits = 2 * 0.35;
+    const auto leaveSong = [] {
         GoToLobby();
         StartLoading(1);
         AwaitSong();
         PlayExit::ToLobby();
-        double sum = 0, worst = 0;
-        for (int frame = 0; Scenes::ActiveName() != "Lobby" || !IsPressable("Songs"); ++frame) {
-            if (frame == kFrameLimit) throw std::runtime_error("the lobby never took touches");
-            const double start = ProcessorMilliseconds();
-            test::RunFrames(1);
-            const double spent = ProcessorMilliseconds() - start;
-            sum += spent;
-            worst = std::max(worst, spent);
-        }
-        total.Add(sum);
-        slowest.Add(worst);
+    };
+    const auto takesTouches = [] { return Scenes::ActiveName() == "Lobby" && IsPressable("Songs"); };
+    // The same road at a fixed step a frame, where the work costs no time: what remains is what the start waits for.
+    leaveSong();
+    int fixedFrames = 0;
+    for (; !takesTouches(); ++fixedFrames) test::RunFrames(1);
+    const double gameSeconds = fixedFrames * Application::kStep;
+    Samples seconds, slowest, frames, processor;
+    for (int trip = 0; trip < kTrips; ++trip) {
+        leaveSong();
+        const RealRun run = RunInRealTime(takesTouches, kLobbyWaits + 30);
+        seconds.Add(run.seconds);
+        slowest.Add(run.frames.Max());
+        frames.Add(double(run.frames.Count()));
+        processor.Add(run.processor);
     }
-    Report(fmt::format("lobby start, from leaving a song to taking touches, median of {}", total.Count()),
-           total.Median(), "ms", AtMost(1000));
-    Report("its slowest frame, median", slowest.Median(), "ms");
+    Report(fmt::format("lobby start, from leaving a song to taking touches, in real time, median of {}", kTrips),
+           seconds.Median(), "s", AtMost(kLobbyWaits + 0.5));
+    Report(fmt::format("of which waits that the game prescribes ({:.2f} s at a fixed step a frame); the slowest "
+                       "start {:.2f} s, in {:.0f} frames",
+                       gameSeconds, seconds.Max(), frames.Median()),
+           kLobbyWaits, "s");
+    Report("its slowest frame, rasterised, median of the starts", slowest.Median(), "ms", AtMost(150));
+    Report("the game thread's processor time in its frames, median", processor.Median(), "ms");
 }
 
 void GrowPlayer(int kFloors = 100) {

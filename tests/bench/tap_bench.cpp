@@ -27,27 +27,6 @@ using Steady = std::chrono::steady_clock;
 
 constexpr int kTaps = 300;
 
-// Real time from the manual clock's present on, which it is handed back at the end.
-class RunningClock : public Clock::Source {
-public:
-    RunningClock() : _base(Clock::Seconds()), _utc(Clock::UtcNow()) { Clock::Use(this); }
-    ~RunningClock() override {
-        const double elapsed = Elapsed();
-        Clock::Use(nullptr);
-        Clock::Advance(elapsed);
-    }
-    double Seconds() const override { return _base + Elapsed(); }
-    DateTime UtcNow() const override { return _utc.AddSeconds(Elapsed()); }
-    TimeSpan UtcOffsetAt(DateTime) const override { return {}; }
-
-private:
-    double Elapsed() const { return std::chrono::duration<double>(Steady::now() - _start).count(); }
-
-    double _base;
-    DateTime _utc;
-    Steady::time_point _start = Steady::now();
-};
-
 // Where a tap's time went, in seconds: from its arrival to the frame that takes it, from there to its voice's start,
 // and from that to the mix that first holds the voice.
 struct Lateness {

@@ -140,19 +140,25 @@ void MeasureTallTower() {
            double(Node::LiveCount()) - double(nodes), "nodes", AtMost(0));
     Report("heap gained by it", HeapKilobytes() - heap, "kB", AtMost(64));
 
-    // The save and the load on this thread's processor time, which the machine's other work does not add to.
+    // The save and the load on this thread's processor time, which the machine's other work adds less to. Each
+    // saving frame follows one that does not save, both rasterised, so that what the save adds to a frame shows.
     LocalGameData record;
     std::string bytes;
-    Samples saves, savingFrames, writes;
+    Samples saves, savingFrames, plainFrames, added, writes;
     auto& saver = Node::Create("Saver").Add<Saver>();
     for (int save = 0; save < 50; ++save) {
-        const double start = ProcessorMilliseconds();
+        double start = ProcessorMilliseconds();
         record.Save();
         bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
         saves.Add(ProcessorMilliseconds() - start);
-        saver.due = true;
         TheScreen().watched = true;
+        start = ProcessorMilliseconds();
+        plainFrames.Add(Milliseconds(Application::Step));
+        const double plain = ProcessorMilliseconds() - start;
+        saver.due = true;
+        start = ProcessorMilliseconds();
         savingFrames.Add(Milliseconds(Application::Step));
+        added.Add(ProcessorMilliseconds() - start - plain);
         TheScreen().watched = false;
         writes.Add(Milliseconds(FileWriter::Finish));
     }
@@ -161,8 +167,14 @@ void MeasureTallTower() {
            saves.Median(), "ms", AtMost(10));
     Report("99th percentile", saves.Percentile(99), "ms");
     Report("a lobby frame that saves, on software GL, the slowest", savingFrames.Max(), "ms", AtMost(16.7));
-    Report("its median", savingFrames.Median(), "ms");
-    Report(fmt::format("then the wait for its write and syncs on the writer's thread ({} kB), median",
+    Report(fmt::format("its median; the frame before it, which does not save, median {:.2f} ms, slowest {:.2f} ms",
+                       plainFrames.Median(), plainFrames.Max()),
+           savingFrames.Median(), "ms");
+    // The frame takes the record as it stands; the text is made and encrypted on the writer's thread.
+    Report("what the save adds to the game thread's processor time in its frame, median", added.Median(), "ms",
+           AtMost(2));
+    Report(fmt::format("then the wait for the text, its encryption, the write and syncs on the writer's thread ({} "
+                       "kB), median",
                        bytes.size() / 1000),
            writes.Median(), "ms");
 

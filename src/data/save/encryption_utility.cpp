@@ -4,15 +4,12 @@
 #include "engine/platform/settings.h"
 
 namespace KVRTUtility {
-namespace {
 
 // AES-256 takes 32 bytes. A key of another length would make every save fail and hide the one on disk.
-std::string FileKey() {
+std::string EncryptionUtility::FileKey() {
     return Settings::Secret(
         "aesFileKey", [](const std::string& key) { return key.size() == 32; }, "a text of 32 bytes");
 }
-
-} // namespace
 
 std::optional<std::string> EncryptionUtility::EncryptData(std::string_view bytes, EncryptType type) {
     return type == EncryptType::File ? Encrypt(bytes, FileKey()) : std::string(bytes);

@@ -21,6 +21,8 @@ public:
 
     static std::optional<std::string> Encrypt(std::string_view bytes, std::string_view key);
     static std::optional<std::string> Decrypt(std::string_view bytes, std::string_view key);
+    // The key of `File`, read on the main thread for an encryption on another.
+    static std::string FileKey();
 };
 
 } // namespace KVRTUtility

@@ -140,8 +140,11 @@ void OffLineDataManager::WriteFile(bool inFrame) {
     } else {
         // Whether or not it lands, the file is then ours or the one that was there before.
         _mayReplaceFile = true;
-        OffLineDataUtility::SaveTextLater(kSavePath, _playGameData->ToJson(),
-                                          [](std::error_code error) { Instance().Written(error); });
+        // The record as it stands at the frame's end; its text is made beside the next frames, which may change
+        // the state but not this copy of it.
+        OffLineDataUtility::SaveLater(
+            kSavePath, [record = std::make_shared<const LocalGameData>(*_playGameData)] { return record->ToJson(); },
+            [](std::error_code error) { Instance().Written(error); });
         // A frame does not wait for the disk; anything else may read the file next.
         if (!inFrame) FileWriter::Finish();
     }

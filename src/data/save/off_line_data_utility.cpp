@@ -10,10 +10,13 @@ bool OffLineDataUtility::SaveText(std::string_view path, std::string_view text) 
     return bytes && Files::Write(FullPath(path), *bytes);
 }
 
-void OffLineDataUtility::SaveTextLater(std::string_view path, std::string_view text, FileWriter::Done done) {
-    auto bytes = EncryptionUtility::EncryptData(text, EncryptType::File);
-    if (!bytes) return done(std::make_error_code(std::errc::invalid_argument));
-    FileWriter::Write(FullPath(path), std::move(*bytes), std::move(done));
+void OffLineDataUtility::SaveLater(std::string_view path, std::function<std::string()> text, FileWriter::Done done) {
+    FileWriter::Write(
+        FullPath(path),
+        [text = std::move(text), key = EncryptionUtility::FileKey()] {
+            return EncryptionUtility::Encrypt(text(), key);
+        },
+        std::move(done));
 }
 
 std::optional<std::string> OffLineDataUtility::LoadText(std::string_view path) {

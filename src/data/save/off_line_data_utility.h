@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@ public:
 
     // On failure the old file is as it was.
     [[nodiscard]] static bool SaveText(std::string_view path, std::string_view text);
-    // Encrypts here and writes on the file writer's thread; `done` hears how it went.
-    static void SaveTextLater(std::string_view path, std::string_view text, FileWriter::Done done);
+    // Makes the text, encrypts it and writes it on the file writer's thread, so that `text` may run only on what it
+    // holds; `done` hears how it went.
+    static void SaveLater(std::string_view path, std::function<std::string()> text, FileWriter::Done done);
     static std::optional<std::string> LoadText(std::string_view path);
     static std::string FullPath(std::string_view path);
 };

@@ -16,7 +16,7 @@ namespace {
 
 struct Job {
     std::filesystem::path path;
-    std::string bytes;
+    FileWriter::Make make;
     FileWriter::Done done;
 };
 
@@ -37,6 +37,10 @@ struct Writer {
 Writer* theWriter = nullptr;
 
 void Work(Writer* writer) {
+    // Started from the frame loop, the thread would share its real-time place; making and syncing a save is no
+    // reason to go ahead of the machine's other work.
+    const sched_param usual{};
+    pthread_setschedparam(pthread_self(), SCHED_OTHER, &usual);
     std::unique_lock lock(writer->mutex);
     for (;;) {
         writer->wake.wait(lock, [writer] { return !writer->waiting.empty(); });
@@ -45,11 +49,13 @@ void Work(Writer* writer) {
         writer->writing = true;
         lock.unlock();
         std::error_code error;
-        if (!Files::Write(job.path, job.bytes)) {
+        if (const auto bytes = job.make(); !bytes) {
+            error = std::make_error_code(std::errc::invalid_argument);
+        } else if (!Files::Write(job.path, *bytes)) {
             error = Files::LastWriteError();
             if (!error) error = std::make_error_code(std::errc::io_error);
         }
-        job.bytes = {};
+        job.make = {};
         lock.lock();
         writer->writing = false;
         writer->finished.push_back({std::move(job.done), error});
@@ -72,14 +78,19 @@ Writer& TheWriter() {
 } // namespace
 
 void FileWriter::Write(std::filesystem::path path, std::string bytes, Done done) {
+    Write(std::move(path), Make([bytes = std::move(bytes)]() mutable { return std::optional(std::move(bytes)); }),
+          std::move(done));
+}
+
+void FileWriter::Write(std::filesystem::path path, Make make, Done done) {
     Writer& writer = TheWriter();
     const std::lock_guard lock(writer.mutex);
     if (!std::exchange(writer.started, true)) std::thread(Work, &writer).detach();
     const auto same = std::ranges::find(writer.waiting, path, &Job::path);
     if (same == writer.waiting.end()) {
-        writer.waiting.push_back({std::move(path), std::move(bytes), std::move(done)});
+        writer.waiting.push_back({std::move(path), std::move(make), std::move(done)});
     } else {
-        same->bytes = std::move(bytes);
+        same->make = std::move(make);
         same->done = std::move(done);
     }
     writer.wake.notify_one();

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <mutex>
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -10,6 +11,7 @@
 #include "data/save/encryption_utility.h"
 #include "engine/app/application.h"
 #include "engine/base/random.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
 
@@ -464,6 +466,36 @@ TEST_F(SaveFile, TheSavesOfAFrameAreWrittenOnceAtItsEndAndADeletionIsNotUndone) 
     Node::Create("Deleter").Add<Deleter>();
     test::RunFrames();
     EXPECT_FALSE(Files::Exists(file));
+}
+
+// The text of a frame's save is made on the writer's thread, beside the frames that follow, from the player as that
+// frame's end left it: what those frames change reaches the file only with a save of their own.
+TEST_F(SaveFile, AFramesSaveHoldsTheStateOfItsEndWhileLaterFramesChangeIt) {
+    player.RealGold = 5;
+    saves.SaveGameData();
+    std::mutex held;
+    std::unique_lock hold(held);
+    // The writer is busy with another file until the test lets it go.
+    FileWriter::Write(Files::DataFolder() + "/other", FileWriter::Make([&] {
+                          const std::lock_guard wait(held);
+                          return std::optional<std::string>("other");
+                      }),
+                      {});
+    struct Saver : Component {
+        void OnFrame() override {
+            DataManager::PlayerInfo.RealGold = 50;
+            OffLineDataManager::Instance().SaveGameData();
+            SetEnabled(false);
+        }
+    };
+    Node::Create("Saver").Add<Saver>();
+    Application::Step();
+    player.RealGold = 70;
+    Application::Step();
+    hold.unlock();
+    FileWriter::Finish();
+    EXPECT_EQ(OnDisk().RealGold, 50);
+    EXPECT_EQ(player.RealGold, 70);
 }
 
 TEST(ProtocolVersions, AreOrderedByGroupThenNumberButEqualByNumberAlone) {

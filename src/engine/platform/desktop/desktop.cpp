@@ -111,13 +111,24 @@ void ReadDebugConsole() {
 
 } // namespace
 
+namespace {
+
+// `above` levels over the lowest real-time one; without the right to, the thread only goes before the usual work.
+void RunInRealTime(int above) {
+    const sched_param param{.sched_priority = sched_get_priority_min(SCHED_RR) + above};
+    if (pthread_setschedparam(pthread_self(), SCHED_RR, &param) != 0) SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+}
+
+} // namespace
+
 void PrioritiseInput() {
     // A loaded machine wakes even a favoured ordinary thread milliseconds late. The loop sleeps between frames and
     // waits for the rasteriser's threads within them, so it takes no core for itself.
-    const sched_param lowest{.sched_priority = sched_get_priority_min(SCHED_RR)};
-    if (pthread_setschedparam(pthread_self(), SCHED_RR, &lowest) == 0) return;
-    // Without the right to, the thread goes on as it was.
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+    RunInRealTime(1);
+}
+
+void PrioritiseDrawing() {
+    RunInRealTime(0);
 }
 
 Desktop::Desktop(const Options& options) {

@@ -12,6 +12,9 @@ class Window;
 // sound device's own thread is: a tap that waits behind a busy machine sounds late. Where the system allows, it is
 // scheduled in real time, below the sound thread; else it only goes before the machine's usual work.
 void PrioritiseInput();
+// For the graphics driver's threads: in real time too, but below the frame loop, which waits for them anyway. At the
+// loop's own level, any program's rasteriser busy on a core keeps the loop from its touches until it yields.
+void PrioritiseDrawing();
 
 // Makes this process a desktop program: a window, sound, and the real form of every service.
 class Desktop {

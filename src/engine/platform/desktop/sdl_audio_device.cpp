@@ -33,7 +33,8 @@ private:
 } // namespace
 
 void PrioritiseSound() {
-    const sched_param above{.sched_priority = sched_get_priority_min(SCHED_RR) + 1};
+    // Above the frame loop (`PrioritiseInput`), which is above the graphics driver's threads.
+    const sched_param above{.sched_priority = sched_get_priority_min(SCHED_RR) + 2};
     if (pthread_setschedparam(pthread_self(), SCHED_RR, &above) != 0) {
         SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
     }

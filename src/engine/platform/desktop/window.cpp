@@ -63,7 +63,7 @@ SDL_Renderer* CreateRendererBesideTheLoop(SDL_Window* window, Uint32 flags) {
     sched_param param{};
     pthread_getschedparam(pthread_self(), &policy, &param);
     const int nice = getpriority(PRIO_PROCESS, 0);
-    PrioritiseInput();
+    PrioritiseDrawing();
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
     pthread_setschedparam(pthread_self(), policy, &param);
     setpriority(PRIO_PROCESS, 0, nice);

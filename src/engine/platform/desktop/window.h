@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// A renderer for `window` whose graphics driver's threads, which it starts, run where the frame loop runs
-// (`PrioritiseInput`): a software rasteriser shares out each frame among its threads and is done when the last of them
-// is, so a single one that the machine's other work holds back holds back the whole frame. The calling thread keeps
-// its own place.
+// A renderer for `window` whose graphics driver's threads, which it starts, run in real time just below the frame loop
+// (`PrioritiseDrawing`): a software rasteriser shares out each frame among its threads and is done when the last of
+// them is, so a single one that the machine's other work holds back holds back the whole frame. The calling thread
+// keeps its own place.
 SDL_Renderer* CreateRendererBesideTheLoop(SDL_Window* window, Uint32 flags);
 
 // The game's window. The mouse is a finger, Escape the back key, and losing the focus is going to the background.

@@ -18,6 +18,7 @@
 #include "engine/canvas/canvas_fixture.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/desktop/desktop.h"
+#include "engine/platform/desktop/sdl_audio_device.h"
 #include "engine/platform/desktop/window.h"
 #include "engine/platform/display.h"
 #include "engine/platform/system_info.h"
@@ -295,13 +296,17 @@ std::set<int> Threads() {
 
 // A software rasteriser shares out each frame among threads of its own and is done when the last of them is: one
 // that the machine's other work held back held back the whole frame, a song's by 20 to 150 ms on a busy machine.
-// They run where the frame loop does, and the thread that made the renderer keeps its own place.
-TEST_F(SdlDevice, TheGraphicsDriversThreadsRunWhereTheFrameLoopRuns) {
-    int loopPolicy = SCHED_OTHER;
+// They run in real time as the frame loop does, but below it: at its level, any program's rasteriser that held a core
+// kept the loop from a touch until it yielded. The thread that made the renderer keeps its own place.
+TEST_F(SdlDevice, TheGraphicsDriversThreadsRunJustBelowTheFrameLoop) {
+    int loopPolicy = SCHED_OTHER, loopLevel = 0, soundLevel = 0;
     std::thread([&] {
         PrioritiseInput();
         sched_param param{};
         pthread_getschedparam(pthread_self(), &loopPolicy, &param);
+        loopLevel = param.sched_priority;
+        PrioritiseSound();
+        soundLevel = sched_getparam(0, &param) == 0 ? param.sched_priority : 0;
     }).join();
     if (loopPolicy == SCHED_OTHER) GTEST_SKIP() << "this system lets no thread run in real time";
     ASSERT_EQ(SDL_VideoInit("offscreen"), 0) << SDL_GetError();
@@ -319,7 +324,11 @@ TEST_F(SdlDevice, TheGraphicsDriversThreadsRunWhereTheFrameLoopRuns) {
         const int policy = sched_getscheduler(thread);
         if (policy == SCHED_BATCH || policy == SCHED_IDLE) continue;
         EXPECT_EQ(policy, loopPolicy) << "thread " << thread;
+        sched_param param{};
+        sched_getparam(thread, &param);
+        EXPECT_LT(param.sched_priority, loopLevel) << "thread " << thread;
     }
+    EXPECT_GT(soundLevel, loopLevel) << "the sound thread must not wait behind the loop";
     if (started == 0) GTEST_SKIP() << "this graphics driver draws on the calling thread";
     EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
     // Both stay, as the game's do: the driver keeps a little of what it set up for good.
