@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/canvas/image.h"
+#include "engine/platform/display.h"
 #include "gamemode/chart/guitar_json_data.h"
 #include "gamemode/scenes/play_exit.h"
 #include "gamemode/scenes/play_preparation.h"
@@ -153,7 +154,12 @@ void LoadingScene::LoadInGameSound() {
         sounds.UnLoadFxSound(sample);
         sounds.LoadFxSound(sample, instrument);
     }
-    _samplesDecoded = together.PrepareBeside();
+    // Unwatched, as the driver plays, the loading's frames must not depend on how quickly the machine decodes.
+    if (Display::Instance().IsWatched()) {
+        _samplesDecoded = together.PrepareBeside();
+    } else {
+        together.Prepare();
+    }
     LogStep("AudioClip_Load_End");
 }
 
