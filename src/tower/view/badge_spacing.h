@@ -42,7 +42,7 @@ public:
     // Where a mark of one of its objects is drawn, with the most that its jump has reached.
     Rect MarkInWorld(SkeletonGraphic& mark) const;
 
-    std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place
+    std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place, unless that order crowds some
     Ref<Node> room;
 
     WIRED(slots, room)
