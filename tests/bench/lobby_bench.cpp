@@ -148,18 +148,25 @@ void MeasureDrawnLobbyFrame() {
         Application::Step();
         BareFrame bareFrame(TheScreen());
         DrawList list;
-        Samples game, bare, sprites;
+        Samples game, bare, sprites, processor, bareProcessor, painted, barePainted, calls;
         for (int frame = 1; frame <= kFrames; ++frame) {
             TheScreen().watched = frame % kFramesPerDrawn == 0;
+            const double start = ProcessorMilliseconds();
             const double time = Milliseconds(Application::Step);
             if (!TheScreen().watched) continue;
             game.Add(time);
+            processor.Add(ProcessorMilliseconds() - start);
+            painted.Add(Screens(TheScreen().SdlDevice().LastPainted()));
+            calls.Add(TheScreen().SdlDevice().LastCalls());
             Stage::Build(list);
             bareFrame.Copy(list);
+            barePainted.Add(Screens(PaintedPixels(list)));
             double indices = 0;
             for (const DrawCall& call : list.Calls()) indices += double(list.Indices(call).size());
             sprites.Add(indices / 6);
+            const double bareStart = ProcessorMilliseconds();
             bare.Add(Milliseconds([&] { bareFrame.Draw(); }));
+            bareProcessor.Add(ProcessorMilliseconds() - bareStart);
         }
         TheScreen().watched = false;
         Report("whole lobby frame with the tower, on software GL, to bare SDL drawing the same",
@@ -167,6 +174,13 @@ void MeasureDrawnLobbyFrame() {
         Report(fmt::format("the game's mean (bare SDL {:.2f} ms for about {:.0f} sprites; 99th percentile {:.1f} ms)",
                            bare.Mean(), sprites.Mean(), game.Percentile(99)),
                game.Mean(), "ms");
+        // Its update, draw list and calls, and the driver's own work on this thread; the rest waits for the rasteriser.
+        Report(fmt::format("the game thread's processor time in such a frame, mean (bare SDL's {:.2f} ms)",
+                           bareProcessor.Mean()),
+               processor.Mean(), "ms");
+        Report(fmt::format("screens that it paints, mean (bare SDL {:.2f}), in {:.0f} calls (bare {})",
+                           barePainted.Mean(), calls.Mean(), bareFrame.Calls()),
+               painted.Mean(), "screens");
     });
 }
 
