@@ -447,6 +447,9 @@ void LobbyScene::EscapeInput() {
     if (_playServiceState == PlayServiceActiveState::Enable) return OnClickPlayService();
     // The crown's word is not a popup, but a back key that left it standing behind the quit question would be lost.
     if (_vipTooltip && _vipTooltip->GetNode().IsActiveSelf()) return OnClickCloseVipInfo();
+    // A tower sheet is the top screen though it is no popup: the key closes it, and a sheet that is busy with its
+    // road stays, without a quit question over it.
+    if (const auto panel = TowerUI::Instance(); panel && panel->IsSheetOpen()) return panel->OnClickCloseSheet();
     SceneBase::EscapeInput();
 }
 

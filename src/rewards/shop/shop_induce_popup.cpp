@@ -72,7 +72,7 @@ void ShopInducePopup::OnClickBuy() {
         if (const auto bar = CommonTopUIPopup::Instance())
             bar->OpenShopDetailPop(row->Index, 0, 0, ShopSource::Popup, onClosed);
     } else if (row->GetProductID().empty()) {
-        MessageBoxUtility::MessageBoxConfirm("doest exsis index in csv");
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_10"));
     }
 }
 

@@ -247,7 +247,7 @@ void ShopItemUI::OnClickBuy() {
     if (!row || std::exchange(_oneTimeBuyCheck, true)) return;
 
     if (row->GetProductID().empty()) {
-        MessageBoxUtility::MessageBoxConfirm("doest exsis index in csv");
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_10"));
         return ClearGuard();
     }
     switch (Purchase(row->PurchaseType)) {
@@ -322,7 +322,7 @@ void ShopItemUI::StartStorePurchase() {
     const ShopCSVData* row = ShopInfoUtility::GetShopInfoData(_currentItemIndex);
     BillingManager& billing = BillingManager::Instance();
     if (!row || !billing.IsAvailable() || !billing.IsProductRequestFinished()) {
-        MessageBoxUtility::MessageBoxConfirm("dont Billing support");
+        MessageBoxUtility::MessageBoxConfirm(LanguageUtility::GetDescription("PURCHASE_ERROR_10"));
         return ClearGuard();
     }
     billing.BuyProduct(row->ItemCodeName, ShopSource::Store, Bind(this, &ShopItemUI::OnStoreResult));
