@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/canvas/image.h"
+#include "engine/platform/display.h"
 #include "gamemode/chart/guitar_json_data.h"
 #include "gamemode/scenes/play_exit.h"
 #include "gamemode/scenes/play_preparation.h"
@@ -77,7 +78,6 @@ Routine LoadingScene::Load() {
     PrevSceneProc();
     NextSceneProc();
     if (!_noteSkillLoadComplete) {
-        PlayPreparation::End();
         // The lobby gives back the price; the player hears why the song did not start.
         MessageBoxUtility::MessageBoxNotice(LanguageUtility::GetDescription("SONG_UNPLAYABLE_MSG"));
         co_return PlayExit::ToLobby();
@@ -153,7 +153,12 @@ void LoadingScene::LoadInGameSound() {
         sounds.UnLoadFxSound(sample);
         sounds.LoadFxSound(sample, instrument);
     }
-    _samplesDecoded = together.PrepareBeside();
+    // A game that nobody watches shows no animation, and takes as many frames to load whatever the machine's speed.
+    if (Display::Instance().IsWatched()) {
+        _samplesDecoded = together.PrepareBeside();
+    } else {
+        together.Prepare();
+    }
     LogStep("AudioClip_Load_End");
 }
 
