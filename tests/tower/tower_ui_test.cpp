@@ -33,6 +33,7 @@
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "support/tall_tower.h"
+#include "support/watched_display.h"
 #include "tower/model/tower_manager.h"
 #include "tower/panel/floor_select_scroll.h"
 #include "tower/panel/interior_select_scroll.h"
@@ -829,32 +830,6 @@ TEST_F(TallTower, AFlingAfterARestParsesNoSkeletonAgain) {
     EXPECT_GT(pictures, 0);
 }
 
-// A display that someone watches, whose device takes each picture's pixels as a real one does, and tells which.
-class WatchedDisplay : public Display {
-public:
-    struct Device : RenderDevice {
-        bool Draw(const DrawList& list) override {
-            for (const DrawCall& call : list.Calls()) {
-                if (call.paint.texture && !call.paint.texture->deviceCopy) Prepare(*call.paint.texture);
-            }
-            return true;
-        }
-        void Prepare(Texture& texture) override {
-            if (texture.deviceCopy) return;
-            texture.Pixels();
-            texture.deviceCopy = std::make_unique<Texture::DeviceCopy>();
-            texture.ReleasePixels();
-            sent.push_back(&texture);
-        }
-        void Expect(const Texture& texture) override { expected.insert(&texture); }
-        std::shared_ptr<Texture> ReadPixels() override { return nullptr; }
-        std::vector<const Texture*> sent;
-        std::set<const Texture*> expected;
-    } device;
-    bool IsWatched() const override { return true; }
-    RenderDevice& Device() override { return device; }
-};
-
 // The pictures of every tower's design in being, by the tower.
 std::map<const Texture*, std::pair<int, std::shared_ptr<Texture>>> DesignPictures(const TowerManager& tower) {
     std::map<const Texture*, std::pair<int, std::shared_ptr<Texture>>> pictures;
@@ -903,7 +878,8 @@ TEST_F(TallTower, AFlingDecodesAReturningTowersPicturesOverTheFrameBeforeItsFloo
             const std::set<const Texture*> expected = display.device.expected;
             content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
             RunFrames(1);
-            for (const Texture* picture : display.device.sent) {
+            for (const auto& each : display.device.sent) {
+                const Texture* picture = each.texture;
                 if (!pictures.contains(picture) || sentBefore.insert(picture).second) continue;
                 ++returning;
                 if (!begun.contains(picture)) ++late;

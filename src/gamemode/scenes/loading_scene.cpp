@@ -78,7 +78,6 @@ Routine LoadingScene::Load() {
     PrevSceneProc();
     NextSceneProc();
     if (!_noteSkillLoadComplete) {
-        PlayPreparation::End();
         // The lobby gives back the price; the player hears why the song did not start.
         MessageBoxUtility::MessageBoxNotice(LanguageUtility::GetDescription("SONG_UNPLAYABLE_MSG"));
         co_return PlayExit::ToLobby();
@@ -154,7 +153,7 @@ void LoadingScene::LoadInGameSound() {
         sounds.UnLoadFxSound(sample);
         sounds.LoadFxSound(sample, instrument);
     }
-    // Unwatched, as the driver plays, the loading's frames must not depend on how quickly the machine decodes.
+    // A game that nobody watches shows no animation, and takes as many frames to load whatever the machine's speed.
     if (Display::Instance().IsWatched()) {
         _samplesDecoded = together.PrepareBeside();
     } else {

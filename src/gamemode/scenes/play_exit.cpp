@@ -4,6 +4,7 @@
 #include "core/scene/scene_loader.h"
 #include "data/play_data/trade.h"
 #include "data/state/data_manager.h"
+#include "gamemode/scenes/play_preparation.h"
 
 namespace KVRT {
 namespace {
@@ -23,6 +24,8 @@ void PlayExit::ToLobby() {
     if (const int paid = std::exchange(DataManager::InGameInfo.PaidGold, 0))
         Trade().Give(RewardType::Gold, paid).Make();
     DataManager::InGameInfo.ClearSkillData();
+    // What the loading prepared for a song that is not played, so that the lobby holds none of it.
+    PlayPreparation::End();
     FadeTo(SceneType::Lobby, false);
 }
 
