@@ -2,6 +2,7 @@
 
 #include "core/assets/addressable_loader.h"
 #include "data/queries/music_queries.h"
+#include "data/state/mission_info_data.h"
 #include "engine/base/log.h"
 #include "gamemode/chart/guitar_json_data.h"
 #include "ui/util/global_value_utility.h"
@@ -14,6 +15,12 @@ void InGamePlayData::SetSelectedMusicIndex(int index, bool isHighlight, bool isS
     IsSpecialChance = isSpecialChance;
     IsMarbleMission = isMarbleMission;
     GlobalValueUtility::IsMarbleMissionPlay = isMarbleMission;
+}
+
+bool InGamePlayData::IsMarbleSongPlay(int musicIndex, const MissionInfoData& missions, bool isChallenge) const {
+    if (!isChallenge) return false;
+    if (IsMarbleMission) return true;
+    return !missions.MarbleMissionComplete && musicIndex > 0 && musicIndex == missions.MarbleMissionMusicIndex;
 }
 
 bool InGamePlayData::SetSkillData(const Action<>& loaded) {

@@ -14,6 +14,8 @@ struct MusicInfoCSVData;
 
 namespace KVRT::GameData {
 
+class MissionInfoData;
+
 // Carries the chosen song from the screen that starts it to the loading and in-game scenes. Never saved.
 class InGamePlayData {
 public:
@@ -27,6 +29,9 @@ public:
 
     void SetSelectedMusicIndex(int index, bool isHighlight = false, bool isSpecialChance = false,
                                bool isMarbleMission = false);
+    // A challenge play counts for the board when the board started it, or when it is the board's song while a board
+    // is laid out: the song list marks that song as the board's, so its score must not be dropped.
+    bool IsMarbleSongPlay(int musicIndex, const MissionInfoData& missions, bool isChallenge) const;
     // Loads the selected song's chart and calls `loaded`. When the song or its chart is missing or unreadable, it logs
     // why, keeps the chart it held and answers false: the caller must not go on to play.
     [[nodiscard]] bool SetSkillData(const Action<>& loaded = {});

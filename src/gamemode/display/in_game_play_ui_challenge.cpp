@@ -20,7 +20,7 @@ InGamePlayUIManager::Mission InGamePlayUIManager::MissionOf(int musicIndex) {
     const auto& missions = DataManager::MissionInfo;
     Mission mission;
     mission.isOpen = missions.ChallengeMissionInfo.IsChallengeMission(musicIndex, mission.goalScore, mission.level);
-    if (DataManager::InGameInfo.IsMarbleMission) {
+    if (DataManager::InGameInfo.IsMarbleSongPlay(musicIndex, missions, true)) {
         mission.isOpen = true;
         mission.goalScore = missions.MarbleMissionGoalScore;
     }

@@ -127,7 +127,8 @@ void InGameResultPopup::FlyGoodsBeside() {
 void InGameResultPopup::SetNextButton() {
     const auto& player = DataManager::PlayerInfo;
     auto& tower = TowerManager::Instance();
-    const bool isMarble = DataManager::InGameInfo.IsMarbleMission;
+    const bool isMarble = DataManager::InGameInfo.IsMarbleSongPlay(_musicIndex, DataManager::MissionInfo,
+                                                                   _gameMode == GameModeType::ChallengeMode);
     const bool isMarbleWon = isMarble && _score >= DataManager::MissionInfo.MarbleMissionGoalScore;
     const bool canImprove = _stars < kMaxStars;
 

@@ -176,7 +176,7 @@ void InGameResultPopup::ShowScore() {
 // Answers whether this play has won its mission.
 bool InGameResultPopup::RecordMission() {
     auto& missions = DataManager::MissionInfo;
-    if (!DataManager::InGameInfo.IsMarbleMission) {
+    if (!DataManager::InGameInfo.IsMarbleSongPlay(_musicIndex, missions, true)) {
         missions.ChallengeMissionInfo.SetChallengeMissionScore(_musicIndex, _score);
         return MissionManager::Instance().CheckChallengeMission(_musicIndex);
     }

@@ -82,10 +82,6 @@ void AddSongPanel(Node& page, MarbleMissionController& board) {
     board._playBtnGroup = play.node;
     board._costTxt = play.amount;
     board._playBtnTxt = play.label;
-    const auto wait = Button(panel, "GoToTower", "", Tone::Mint, buttonPlace, onPlay);
-    ForTutorial(wait.node);
-    board._waitBtnGroup = Hidden(wait.node);
-    board._waitBtnTxt = wait.label;
 }
 
 void AddDie(Node& page, MarbleMissionController& board) {

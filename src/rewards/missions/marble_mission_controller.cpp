@@ -19,7 +19,6 @@
 #include "rewards/missions/mission_song_play.h"
 #include "rewards/missions/mission_texts.h"
 #include "services/analytics/analytics_manager.h"
-#include "tower/model/tower_manager.h"
 #include "tower/panel/tower_view_link.h"
 #include "ui/popup/message_box_utility.h"
 #include "ui/popup/tween_animation_utility.h"
@@ -184,19 +183,18 @@ void MarbleMissionController::SetItems(const std::vector<GameData::MarbleMission
 void MarbleMissionController::SetMarbleMusicInfo() {
     const auto& missions = Missions();
     _musicInfo = MusicInfoUtility::GetMusicInfoData(missions.MarbleMissionMusicIndex);
-    _isAdPlayType = _isWait = false;
+    _isAdPlayType = false;
     if (_musicInfo) {
         _isAdPlayType = MissionSongPlay::IsAdPlayType(_musicInfo);
         _titleTxt->SetText(_musicInfo->Title());
         _scoreTxt->SetText(ScoreAgainstGoal(missions.MarbleMissionCurScore, missions.MarbleMissionGoalScore,
                                             _curScoreColor, _goalScoreColor));
     }
-    _isWait = TowerManager::Instance().IsPlayWait();
-    _waitBtnTxt->SetLanguage("BUTTON_GO_TO_TOWER");
+    // The board's song is always offered here, tickets in hand or not: a go-to-tower button in its place left the
+    // board with no road to its own song, and the die is won on no other.
     _playBtnTxt->SetLanguage("BUTTON_PLAY");
     _costTxt->SetText(std::to_string(KeyValueInfoUtility::GetValue<int>("CHALLENGEPLAY_USE_GOLD")));
-    _playBtnGroup->SetActive(!_isWait);
-    _waitBtnGroup->SetActive(_isWait);
+    _playBtnGroup->SetActive(true);
 }
 
 void MarbleMissionController::SetDiceSpot() {
@@ -306,7 +304,6 @@ bool MarbleMissionController::IsRolling() const {
 
 void MarbleMissionController::OnClickPlayMusic() {
     if (_marbleCharactor->IsMoving() || _diceGroup->IsActive()) return;
-    if (_isWait) return OnClickBack();
     if (_isAdPlayType) return SecretMusicPlay();
     auto& ads = ADManager::Instance();
     if (ads.CanShowInterstitial(ADManager::IntersitialAdType::MarbleMission) && ads.IsValidAd(AdFormat::INTERSTITIAL)) {

@@ -69,8 +69,7 @@ private:
 class MarbleMissionController : public CommonBehaviour {
 public:
     WIRED(_marbleCharactor, _diceGroup, _diceBg, _diceSpine, _diceStart, _diceEnd, _titleTxt, _scoreTxt, _diceCountTxt,
-          _costTxt, _playBtnGroup, _playBtnTxt, _waitBtnGroup, _waitBtnTxt, _mainCharacter, _foundPrize,
-          _foundPrizeIcon)
+          _costTxt, _playBtnGroup, _playBtnTxt, _mainCharacter, _foundPrize, _foundPrizeIcon)
     static constexpr int kCells = 24;
 
     static Ref<MarbleMissionController> Instance() { return _instance; }
@@ -111,14 +110,14 @@ public:
     std::vector<Ref<MarbleMissionItem>> _marbleitemList;
     Ref<MarbleMissionCharactor> _marbleCharactor;
     std::vector<int> _upperIndexs{0, 1, 2, 9, 10, 11, 15, 16, 17, 18, 19, 20, 12, 13, 14, 21, 22, 23};
-    Ref<Node> _diceGroup, _diceStart, _diceEnd, _playBtnGroup, _waitBtnGroup;
+    Ref<Node> _diceGroup, _diceStart, _diceEnd, _playBtnGroup;
     Ref<Image> _diceBg;
     float _bgAlphaMaxValue = 0.6f;
     Ref<SkeletonGraphic> _diceSpine, _mainCharacter;
     float _jumpPower = 160;
     int _jumpNums = 1;
     float _closeDelay = 0.5f;
-    Ref<UI::CommonText> _titleTxt, _scoreTxt, _diceCountTxt, _costTxt, _playBtnTxt, _waitBtnTxt;
+    Ref<UI::CommonText> _titleTxt, _scoreTxt, _diceCountTxt, _costTxt, _playBtnTxt;
     Color _curScoreColor, _goalScoreColor;
     Ref<Node> _foundPrize; // over the piece's head
     Ref<Image> _foundPrizeIcon;
@@ -139,7 +138,7 @@ private:
     int _diceResult = 0;
     bool _playBtnOneTimePushCheck = false;
     const MusicInfoCSVData* _musicInfo = nullptr;
-    bool _isAdPlayType = false, _isWait = false;
+    bool _isAdPlayType = false;
     Tween _diceTween;
     AdResultQueue _adResultQueue;
 };

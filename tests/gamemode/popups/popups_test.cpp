@@ -282,6 +282,22 @@ TEST_F(ResultPopup, AnOpenOfferAndAMarbleDieAreSaved) {
     EXPECT_EQ(Player().DoubleGold, Player().Gold() - before);
 }
 
+// The song list marks the board's song, and starts it without the board's flag.
+TEST_F(ResultPopup, TheBoardsSongPlayedInChallengeModeFromTheListEarnsTheDie) {
+    for (const bool boardLaidOut : {true, false}) {
+        EnterChallenge();
+        DataManager::MissionInfo.SetMarbleMusicMission(kPianoSong, 100);
+        DataManager::MissionInfo.SetMarbleMissionComplete(!boardLaidOut);
+        DataManager::MissionInfo.SetMarbleMusicMissionScore(0);
+        DataManager::MissionInfo.SetDice(false);
+        Finish(3);
+        Await("FinalScore");
+        Reload();
+        EXPECT_EQ(DataManager::MissionInfo.IsGetDice, boardLaidOut);
+        EXPECT_EQ(DataManager::MissionInfo.MarbleMissionCurScore, boardLaidOut ? 100 : 0);
+    }
+}
+
 TEST_F(ResultPopup, TooLittleGoldLeavesItUsable) {
     for (const int stars : {2, 3}) {
         Player().RealTicket = -100;
