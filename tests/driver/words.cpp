@@ -18,6 +18,7 @@ using namespace engine;
 constexpr double kPatienceSeconds = 300;
 
 std::int64_t actionEndFrame = 0;
+std::vector<std::function<void()>> everyFrame;
 
 // Sorted, so that a run does not depend on the order in which the files were linked.
 template <class T>
@@ -36,6 +37,7 @@ bool RunWatchedUntil(const std::function<bool()>& condition, double seconds) {
     return test::RunUntil(
         [&] {
             ErrorWatch::Check();
+            for (const auto& check : everyFrame) check();
             if (condition()) return true;
             if (Application::IsQuitting()) Fail("the game has quit");
             return false;
@@ -109,6 +111,10 @@ void WaitUntil(const std::function<bool()>& condition) {
     if (!RunWatchedUntil(condition, kPatienceSeconds)) {
         Fail("not so after {} s; the scene is \"{}\"", kPatienceSeconds, Scenes::ActiveName());
     }
+}
+
+void CheckEveryFrame(std::function<void()> check) {
+    everyFrame.push_back(std::move(check));
 }
 
 std::int64_t FramesSinceAction() {

@@ -58,6 +58,8 @@ void Perform(const std::string& line);
 void Wait(double seconds);
 // Gives up after 300 s of game time.
 void WaitUntil(const std::function<bool()>& condition);
+// From now on, after every frame that `Wait` and `WaitUntil` run, until the script ends.
+void CheckEveryFrame(std::function<void()> check);
 // Frames run since the last word that the player acted by had done.
 std::int64_t FramesSinceAction();
 

@@ -215,12 +215,13 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
 
 void TowerItemController::FloorOpened(int nextTowerIdx) {
     if (_floorSiteSpine) RandomIdle(_floorSiteSpine);
-    // Granted with the floor's price; this shows it.
+    // Granted with the floor's price, and the gold's counter has shown the balance since the tap: the icons only land
+    // on it. Counted again, they would first take it below anything the player had.
     const int bonus = KeyValueInfoUtility::GetValue<int>("FLOOR_OPEN_BONUS_GOLD");
     const auto goods = GoodsGetManager::Instance();
     if (goods) {
         const Vec3 from = _recipeGetObj ? _recipeGetObj->Position() : Vec3{};
-        goods->SetGoodsGetAnimation(GoodsType::Gold, from, bonus, true, true, true);
+        goods->SetGoodsGetAnimation(GoodsType::Gold, from, bonus, true, true, true, true);
         _isFloorGoldWaiting = true;
     }
     const Action<> fly = Bind(this, [](TowerItemController& self) {

@@ -1,0 +1,106 @@
+// The counts on screen against the player's state, at every frame; and the developer's console, one of the roads that
+// change that state.
+
+#include <charconv>
+#include <map>
+#include <optional>
+
+#include "data/state/data_manager.h"
+#include "driver/words.h"
+#include "engine/canvas/survey.h"
+#include "engine/canvas/text.h"
+#include "engine/platform/debug_console.h"
+#include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/goods_counter.h"
+
+namespace driver {
+namespace {
+
+using namespace KVRT;
+
+// A whole number as a count draws it ("1,096", "-3"), or nothing for an abbreviated one ("2.5M").
+std::optional<std::int64_t> DrawnNumber(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c != ',') digits += c;
+    }
+    std::int64_t value = 0;
+    const auto end = digits.data() + digits.size();
+    const auto [at, error] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || error != std::errc() || at != end) return {};
+    return value;
+}
+
+int Balance(GoodsType goods) {
+    const PlayerInfoData& player = DataManager::PlayerInfo;
+    switch (goods) {
+        case GoodsType::Gold: return player.Gold();
+        case GoodsType::Ruby: return player.Ruby();
+        default: return player.Ticket();
+    }
+}
+
+// A top-bar count may roll from what it drew towards the balance, as icons land, but never away from it nor past it:
+// any other number is one the player never had.
+class CountWatch {
+public:
+    void Check() {
+        const auto bar = CommonTopUIPopup::Instance();
+        for (const GoodsType goods : {GoodsType::Gold, GoodsType::Ruby, GoodsType::Ticket}) {
+            const auto counter = bar ? bar->CounterOf(goods) : nullptr;
+            const auto drawn = counter && counter->_text && counter->GetNode().IsActive()
+                                   ? DrawnNumber(counter->_text->GetText())
+                                   : std::nullopt;
+            if (!drawn) {
+                _last.erase(goods);
+                continue;
+            }
+            const std::int64_t balance = Balance(goods);
+            const auto last = _last.find(goods);
+            const std::int64_t from = last == _last.end() ? *drawn : last->second;
+            if (*drawn < std::min(from, balance) || *drawn > std::max(from, balance)) {
+                Fail("{} drew {} after {}, with {} held", counter->GetNode().Name(), *drawn, from, balance);
+            }
+            _last[goods] = *drawn;
+        }
+        CheckTicketBar();
+    }
+
+private:
+    // The tower panel's tickets against the next object's price, whenever it shows them.
+    static void CheckTicketBar() {
+        const auto count = engine::FindShown("BottomPanel/Tickets/Count");
+        const auto text = count ? count->Get<engine::Text>() : nullptr;
+        if (!text) return;
+        const std::string& shown = text->GetText();
+        const auto slash = shown.find('/');
+        if (slash == shown.npos) return;
+        const auto tickets = DrawnNumber(std::string_view(shown).substr(0, slash));
+        const int held = Balance(GoodsType::Ticket);
+        if (tickets && *tickets != held) Fail("the panel's tickets read {} with {} held", shown, held);
+    }
+
+    std::map<GoodsType, std::int64_t> _last;
+};
+
+void WatchCounts(Arguments&) {
+    static bool watching = false;
+    if (std::exchange(watching, true)) return;
+    static CountWatch watch;
+    watch.Check();
+    CheckEveryFrame([] { watch.Check(); });
+}
+
+void Console(Arguments& in) {
+    const std::string answer = engine::DebugConsole::Execute(in.Rest());
+    if (!answer.empty()) Fail("the console answered: {}", answer);
+}
+
+const Word kWatchCounts{"watch counts",
+                        "(from here on, at every frame: the top bar's counts only roll towards the balances, the "
+                        "panel's tickets read them)",
+                        WatchCounts};
+const Word kConsole{"console", "COMMAND VALUE (a developer command, as typed into the game's terminal)", Console};
+
+} // namespace
+} // namespace driver
