@@ -8,10 +8,12 @@
 #include "data/state/data_manager.h"
 #include "driver/words.h"
 #include "engine/canvas/survey.h"
+#include "engine/base/time.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/debug_console.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/top_bar/goods_counter.h"
+#include "ui/widgets/common_button.h"
 
 namespace driver {
 namespace {
@@ -44,7 +46,10 @@ int Balance(GoodsType goods) {
 // any other number is one the player never had.
 class CountWatch {
 public:
+    // Once for each frame drawn: between two frames a script's command may have changed the state that the next frame
+    // shows.
     void Check() {
+        if (std::exchange(_frame, engine::Time::FrameCount()) == _frame) return;
         const auto bar = CommonTopUIPopup::Instance();
         for (const GoodsType goods : {GoodsType::Gold, GoodsType::Ruby, GoodsType::Ticket}) {
             const auto counter = bar ? bar->CounterOf(goods) : nullptr;
@@ -67,7 +72,8 @@ public:
     }
 
 private:
-    // The tower panel's tickets against the next object's price, whenever it shows them.
+    // The tower panel's tickets against the next object's price, whenever it shows them, and Build lit when they
+    // cover it.
     static void CheckTicketBar() {
         const auto count = engine::FindShown("BottomPanel/Tickets/Count");
         const auto text = count ? count->Get<engine::Text>() : nullptr;
@@ -76,18 +82,24 @@ private:
         const auto slash = shown.find('/');
         if (slash == shown.npos) return;
         const auto tickets = DrawnNumber(std::string_view(shown).substr(0, slash));
+        const auto price = DrawnNumber(std::string_view(shown).substr(slash + 1));
         const int held = Balance(GoodsType::Ticket);
         if (tickets && *tickets != held) Fail("the panel's tickets read {} with {} held", shown, held);
+        const auto install = engine::FindShown("BottomPanel/Install");
+        const auto build = install ? install->Get<UI::CommonButton>() : nullptr;
+        if (build && price && build->Interactable() != (held >= *price)) {
+            Fail("Build is {} with {} tickets held for {}", build->Interactable() ? "lit" : "dark", held, *price);
+        }
     }
 
     std::map<GoodsType, std::int64_t> _last;
+    std::int64_t _frame = -1;
 };
 
 void WatchCounts(Arguments&) {
     static bool watching = false;
     if (std::exchange(watching, true)) return;
     static CountWatch watch;
-    watch.Check();
     CheckEveryFrame([] { watch.Check(); });
 }
 

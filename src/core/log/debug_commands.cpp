@@ -1,5 +1,6 @@
 #include "core/log/debug_commands.h"
 
+#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/platform/debug_console.h"
 #include "lobby/scene/lobby_scene.h"
@@ -8,8 +9,10 @@
 namespace KVRT {
 namespace {
 
-// A changed balance shows on the bar at once, as it does on every other page that reads the player.
+// A changed balance is saved, as by any other road, and shows on the bar at once, as it does on every other page that
+// reads the player.
 void ShowBalances() {
+    OffLineDataManager::Instance().SaveGameData();
     if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
 }
 

@@ -165,6 +165,7 @@ void TowerUI::SetCurInteriorData(bool isAction, bool isSave) {
     }
     const TowerInteriorInfoCSVData* next = tower.GetInteriorData();
     int price = 0, balance = 0;
+    _shownBalances = {player.Ticket(), player.Gold()};
     if (_batchStateImg_largy && !isSheetOpen) _batchStateImg_largy->SetSprite(_lockStateSprite);
 
     ReadVipStatus();
@@ -435,6 +436,9 @@ void TowerUI::OnFrame() {
         }
     }
     if (const auto result = _adResultQueue.Take(); result && result->_rewardResult) PlayAdResultProc(*result);
+    // A balance may change without a word to the panel (a developer's command, say); the panel shows it all the same.
+    const auto& player = DataManager::PlayerInfo;
+    if (_shownBalances != std::pair(player.Ticket(), player.Gold())) _isStateChanged = true;
     if (std::exchange(_isStateChanged, false)) SetCurInteriorData(false, false);
 }
 

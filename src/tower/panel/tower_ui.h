@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/common_behaviour.h"
@@ -261,6 +262,7 @@ private:
     AdResultQueue _adResultQueue;
     bool _playBtnOneTimePushCheck = false;
     bool _isStateChanged = false; // by any road since the panel last read it
+    std::pair<int, int> _shownBalances{-1, -1}; // the tickets and the gold that the panel last read
     std::shared_ptr<Sprite> _towerIconSprite;
 
     WIRED(_progressUI, _selectBatchUI, _normalPlayButton, _challengePlayButton, _installButton, _createTowerButton,
