@@ -7,8 +7,8 @@
 
 #include "data/state/data_manager.h"
 #include "driver/words.h"
-#include "engine/canvas/survey.h"
 #include "engine/base/time.h"
+#include "engine/canvas/survey.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/debug_console.h"
 #include "ui/top_bar/common_top_ui_popup.h"
