@@ -107,6 +107,7 @@ void Texture::ReleasePixels() {
 
 void Texture::KeepOnlyTheSource() {
     if (!_source) return;
+    if (deviceCopy) deviceCopy->comesBack = true;
     deviceCopy.reset();
     _pixels = std::vector<Color32>();
     _ahead = {};

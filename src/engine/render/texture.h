@@ -40,6 +40,9 @@ public:
     // What a device keeps of a texture; it dies with the texture.
     struct DeviceCopy {
         virtual ~DeviceCopy() = default;
+        // Set when the copy goes while the texture stays, to be sent again: what the copy held may serve another
+        // texture of its size until then.
+        bool comesBack = false;
     };
 
     // Makes the pixels, as often as they are asked for.

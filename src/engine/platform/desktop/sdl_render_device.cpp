@@ -39,6 +39,38 @@ std::vector<SdlCopy*>& Spares() {
 
 SdlRenderDevice::Held held;
 
+// A large texture whose picture went while its owner stays, to be sent again, as a tower's atlases do when its floors
+// leave the view; kept for the next texture of its size. A texture made anew faults in every page of the memory that
+// the driver gives it on this thread, about 1800 for a tower's atlas (5 to 15 ms of the frame that sends it), and
+// warm room readied for it does not always become that memory.
+struct Vacant {
+    SDL_Texture* texture;
+    SDL_Point size;
+    std::size_t bytes;
+    int unaskedDraws = 0;
+};
+std::vector<Vacant>& Vacancies() {
+    static auto* vacant = new std::vector<Vacant>;
+    return *vacant;
+}
+// A vacant texture that nobody takes in this many draws goes: the view came to rest elsewhere.
+constexpr int kVacantDraws = 30;
+// Vacant textures kept at once: a fling through a tall tower lets go of several towers' atlases within a few frames.
+constexpr std::size_t kMostVacant = 6;
+
+// Takes it off the count; the caller takes it out of the vacancies.
+SDL_Texture* Taken(const Vacant& vacant) {
+    held.bytes -= vacant.bytes;
+    held.vacant -= 1;
+    return vacant.texture;
+}
+
+// The vacant texture of a size, if there is one.
+std::vector<Vacant>::iterator VacantOf(SDL_Point size) {
+    return std::ranges::find_if(Vacancies(),
+                                [size](const Vacant& each) { return each.size.x == size.x && each.size.y == size.y; });
+}
+
 // From this size a texture made ahead gets warm room (`WarmRoom`).
 constexpr std::size_t kWarmFrom = 1 << 20;
 // What a driver allocates for a texture of that size, and some: it may round its rows and their count up.
@@ -63,6 +95,7 @@ struct SdlCopy : Texture::DeviceCopy {
         : texture(texture),
           owner(&owner),
           drawn(Clock::Seconds()),
+          size{owner.Width(), owner.Height()},
           bytes(std::size_t(owner.Width()) * owner.Height() * 4) {
         if (owner.IsSpare()) Spares().push_back(this);
         held.textures += 1;
@@ -73,11 +106,23 @@ struct SdlCopy : Texture::DeviceCopy {
         held.textures -= 1;
         held.bytes -= bytes;
         std::erase(Spares(), this);
-        if (texture) Discarded().push_back(texture);
+        if (!texture) return;
+        if (!comesBack || RoomBytes(size) < kWarmFrom) {
+            Discarded().push_back(texture);
+            return;
+        }
+        if (Vacancies().size() == kMostVacant) {
+            Discarded().push_back(Taken(Vacancies().front()));
+            Vacancies().erase(Vacancies().begin());
+        }
+        Vacancies().push_back({texture, size, bytes});
+        held.bytes += bytes;
+        held.vacant += 1;
     }
     SDL_Texture* texture;
     Texture* owner; // which owns this copy
     double drawn;   // when a frame last drew it, in `Clock` seconds
+    SDL_Point size;
     std::size_t bytes;
     bool nearest = false; // sampled texel by texel, not filtered
     bool warm = false;    // made in warm room, so on the heap
@@ -165,7 +210,8 @@ void SdlRenderDevice::SetDrawColor(Color color) {
 
 bool SdlRenderDevice::PrepareAhead(Texture& texture) {
     const SDL_Point size{texture.Width(), texture.Height()};
-    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom) {
+    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom ||
+        VacantOf(size) != Vacancies().end()) {
         Uploaded(texture);
         return true;
     }
@@ -176,7 +222,10 @@ bool SdlRenderDevice::PrepareAhead(Texture& texture) {
 
 void SdlRenderDevice::Expect(const Texture& texture) {
     const SDL_Point size{texture.Width(), texture.Height()};
-    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom) return;
+    if (dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) || !WarmRoom::Works() || RoomBytes(size) < kWarmFrom ||
+        VacantOf(size) != Vacancies().end()) {
+        return;
+    }
     RoomFor(texture, true);
 }
 
@@ -206,6 +255,7 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
             created = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(),
                                         texture.Height());
         };
+        const auto vacant = VacantOf({texture.Width(), texture.Height()});
         // Its own room, else one readied for another texture of its size.
         auto room = std::ranges::find(_rooms, &texture, &Room::owner);
         if (room == _rooms.end()) {
@@ -213,8 +263,16 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
                 return each.size.x == texture.Width() && each.size.y == texture.Height();
             });
         }
-        const bool warm = room != _rooms.end();
-        if (warm) {
+        const bool reused = vacant != Vacancies().end(), warm = room != _rooms.end() && !reused;
+        if (reused) {
+            created = Taken(*vacant);
+            Vacancies().erase(vacant);
+            // Its own room is not needed now.
+            if (room != _rooms.end() && room->owner == &texture) {
+                _rooms.erase(room);
+                _giveBackIn = kGiveBackAfterDraws;
+            }
+        } else if (warm) {
             const std::unique_ptr<WarmRoom> taken = std::move(room->room);
             _rooms.erase(room);
             taken->Use(create);
@@ -415,6 +473,13 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     if (std::erase_if(_rooms, [](Room& room) { return ++room.unaskedDraws > kRoomKeptDraws; }) > 0) {
         _giveBackIn = kGiveBackAfterDraws;
     }
+    if (std::erase_if(Vacancies(), [](Vacant& vacant) {
+            if (++vacant.unaskedDraws <= kVacantDraws) return false;
+            Discarded().push_back(Taken(vacant));
+            return true;
+        }) > 0) {
+        _giveBackIn = kGiveBackAfterDraws;
+    }
     if (!_keepsPicture) {
         _keepsPicture = KeepsItsPicture();
         Log::Info("The screen {} its picture from one frame to the next", *_keepsPicture ? "keeps" : "does not keep");
@@ -495,6 +560,7 @@ void SdlRenderDevice::LetGo() {
     for (const DrawCall& call : _drawn.Calls()) {
         if (call.paint.texture) call.paint.texture->deviceCopy.reset();
     }
+    for (const Vacant& vacant : std::exchange(Vacancies(), {})) Discarded().push_back(Taken(vacant));
     // The renderer finishes what it was asked to draw before it destroys a texture that the drawing uses.
     DestroyDiscarded();
     // A software driver frees a texture's memory only once the drawing that last used it is over, which takes a

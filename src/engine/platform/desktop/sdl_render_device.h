@@ -41,10 +41,12 @@ public:
     double LastRedrawn() const { return _redrawn; }
     // The calls that the last `Draw` gave the renderer, each of which it sets up anew.
     int LastCalls() const { return _calls; }
-    // The textures that the renderer holds copies of, and their pixels' bytes.
+    // The textures that the renderer holds copies of, and their pixels' bytes with those of the vacant textures
+    // kept for another of their size.
     struct Held {
         int textures = 0;
         std::size_t bytes = 0;
+        int vacant = 0;
     };
     static Held Copies();
 

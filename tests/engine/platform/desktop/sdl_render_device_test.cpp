@@ -286,6 +286,62 @@ TEST_F(SdlDevice, ATextureMadeAheadInPlaceOfAnotherLetsTheOthersRoomGo) {
     EXPECT_TRUE(second->deviceCopy);
 }
 
+// A tower's atlases leave the device as its floors leave the view and come back with them, while another tower's of
+// the same size come and go: the texture that one let go serves the next of its size, which then faults hardly a page
+// of the driver's memory and shows its own picture. One whose texture died, and one that nobody takes for a while,
+// leave nothing behind.
+TEST_F(SdlDevice, ATextureThatComesBackLeavesItsRoomOnTheDeviceForTheNextOfItsSize) {
+    auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
+    static constexpr int kWidth = 1600, kHeight = 1100;
+    const long pages = long(kWidth) * kHeight * 4 / sysconf(_SC_PAGESIZE);
+    const auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    const auto made = [](Color32 colour, int width = kWidth) {
+        return std::make_shared<Texture>(
+            width, kHeight, [colour, width] { return std::vector<Color32>(std::size_t(width) * kHeight, colour); });
+    };
+    Node& panel = Panel(root, "Picture", {200, 200});
+    const auto shows = [&](const std::shared_ptr<Texture>& texture) {
+        panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+        device.Invalidate();
+        device.Draw(Draw());
+        const auto picture = device.ReadPixels();
+        return picture->At(picture->Width() / 2, picture->Height() / 2);
+    };
+    const Color32 mint{61, 214, 176, 255}, coral{255, 107, 107, 255}, sun{255, 200, 69, 255};
+    auto first = made(mint);
+    const auto second = made(coral), narrower = made(sun, kWidth - 8);
+    ASSERT_EQ(shows(first), mint);
+    const auto held = SdlRenderDevice::Copies();
+
+    first->KeepOnlyTheSource();
+    EXPECT_EQ(SdlRenderDevice::Copies().vacant, 1);
+    EXPECT_EQ(SdlRenderDevice::Copies().bytes, held.bytes) << "the vacant texture is counted as held";
+    second->Pixels();
+    long before = faults();
+    device.Prepare(*second);
+    const long madeSecond = faults() - before;
+    EXPECT_LT(madeSecond, pages / 10) << "made in " << madeSecond << " faults of its " << pages << " pages";
+    EXPECT_EQ(SdlRenderDevice::Copies().vacant, 0);
+    EXPECT_EQ(shows(second), coral);
+
+    // Of another size, it takes nothing; the vacant one goes once no texture has asked for it in a while.
+    second->KeepOnlyTheSource();
+    EXPECT_EQ(shows(narrower), sun);
+    EXPECT_EQ(SdlRenderDevice::Copies().vacant, 1);
+    for (int draw = 0; draw < 40; ++draw) device.Draw(Draw());
+    EXPECT_EQ(SdlRenderDevice::Copies().vacant, 0);
+    EXPECT_EQ(shows(first), mint) << "it comes back made anew";
+
+    panel.Get<Image>()->SetSprite(nullptr);
+    const std::weak_ptr<Texture> dying = std::exchange(first, nullptr);
+    ASSERT_TRUE(dying.expired());
+    EXPECT_EQ(SdlRenderDevice::Copies().vacant, 0) << "a texture that died left its room";
+}
+
 std::set<int> Threads() {
     std::set<int> threads;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
