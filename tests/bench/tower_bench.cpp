@@ -1,5 +1,7 @@
 // The lobby of a player whose tower has a thousand floors: its start, a scroll through it, its save and its load.
 
+#include <optional>
+
 #include "bench/figures.h"
 #include "bench/game.h"
 #include "data/queries/tower_queries.h"
@@ -141,11 +143,13 @@ void MeasureTallTower() {
     Report("heap gained by it", HeapKilobytes() - heap, "kB", AtMost(64));
 
     // The save and the load on this thread's processor time, which the machine's other work adds less to. Each
-    // saving frame follows one that does not save, both rasterised, so that what the save adds to a frame shows.
+    // saving frame follows one that does not save, both rasterised and run where the window's loop runs, so that
+    // what the save adds to a frame shows, and not what the machine's other work takes of an ordinary thread.
     LocalGameData record;
     std::string bytes;
     Samples saves, savingFrames, plainFrames, added, writes;
     auto& saver = Node::Create("Saver").Add<Saver>();
+    std::optional<AsTheFrameLoop> loop(std::in_place);
     for (int save = 0; save < 50; ++save) {
         double start = ProcessorMilliseconds();
         record.Save();
@@ -162,6 +166,7 @@ void MeasureTallTower() {
         TheScreen().watched = false;
         writes.Add(Milliseconds(FileWriter::Finish));
     }
+    loop.reset();
     saver.GetNode().Destroy();
     Report(fmt::format("its save serialised and encrypted ({} floors, {} slots), median", kFloors, kFloors * kSlots),
            saves.Median(), "ms", AtMost(10));

@@ -1,5 +1,7 @@
 #include "data/save/off_line_data_manager.h"
 
+#include <atomic>
+
 #include "core/app/game_manager.h"
 #include "core/scene/scene_controll_manager.h"
 #include "core/tasks/common_utility.h"
@@ -19,6 +21,13 @@ namespace {
 
 std::string SaveFile() {
     return OffLineDataUtility::FullPath(OffLineDataManager::kSavePath);
+}
+
+// The copy that the last write was made from. Once the writer has let it go, the next save copies into it: a tower's
+// thousand floors then fill memory that the heap holds already, and the frame takes no fresh pages for them.
+std::shared_ptr<LocalGameData>& LastWritten() {
+    static auto* written = new std::shared_ptr<LocalGameData>;
+    return *written;
 }
 
 void SetDamagedFileAside() {
@@ -142,8 +151,16 @@ void OffLineDataManager::WriteFile(bool inFrame) {
         _mayReplaceFile = true;
         // The record as it stands at the frame's end; its text is made beside the next frames, which may change
         // the state but not this copy of it.
+        std::shared_ptr<LocalGameData>& written = LastWritten();
+        if (written && written.use_count() == 1) {
+            // What the writer's thread did with it comes before this.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            *written = *_playGameData;
+        } else {
+            written = std::make_shared<LocalGameData>(*_playGameData);
+        }
         OffLineDataUtility::SaveLater(
-            kSavePath, [record = std::make_shared<const LocalGameData>(*_playGameData)] { return record->ToJson(); },
+            kSavePath, [record = std::shared_ptr<const LocalGameData>(written)] { return record->ToJson(); },
             [](std::error_code error) { Instance().Written(error); });
         // A frame does not wait for the disk; anything else may read the file next.
         if (!inFrame) FileWriter::Finish();

@@ -38,9 +38,10 @@ Writer* theWriter = nullptr;
 
 void Work(Writer* writer) {
     // Started from the frame loop, the thread would share its real-time place; making and syncing a save is no
-    // reason to go ahead of the machine's other work.
+    // reason to go ahead of the machine's other work. Nor to take the core of the thread that woke it at a frame's
+    // end: an ordinary thread just woken may be run there first, and a frame loop without real time waits for it.
     const sched_param usual{};
-    pthread_setschedparam(pthread_self(), SCHED_OTHER, &usual);
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &usual);
     std::unique_lock lock(writer->mutex);
     for (;;) {
         writer->wake.wait(lock, [writer] { return !writer->waiting.empty(); });

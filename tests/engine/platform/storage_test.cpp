@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include "engine/app/application.h"
 #include "engine/platform/crypto.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -23,6 +25,21 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::Read(path), bytes);
     EXPECT_FALSE(Files::Read(InData("deep")));
     EXPECT_FALSE(Files::Read(InData("missing")));
+}
+
+// A frame hands its save to the writer at its end, and an ordinary thread just woken may be run first on the core of
+// the thread that woke it: a frame loop without real time then waited out the whole save, some 12 ms of a 1000-floor
+// tower's. The writer asks never to take a core that way.
+TEST(FileWriter, MakesAndWritesOnAThreadThatNeverTakesTheCoreOfTheOneThatWokeIt) {
+    int policy = -1;
+    FileWriter::Write(InData("made"), FileWriter::Make([&policy] {
+                          policy = sched_getscheduler(0);
+                          return std::optional<std::string>("made");
+                      }),
+                      {});
+    FileWriter::Finish();
+    EXPECT_EQ(policy, SCHED_BATCH);
+    EXPECT_EQ(Files::Read(InData("made")), "made");
 }
 
 TEST(Preferences, ComeBackWithTheirTypesAfterGoingToTheBackground) {

@@ -114,7 +114,7 @@ TEST_F(DamageTest, ChangesAllOverComeInFewRectanglesThatMissNone) {
     std::vector<Node*> changing;
     for (int row = 0; row < 12; ++row) {
         for (int column = 0; column < 8; ++column) {
-            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {12, 12},
+            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {70, 70},
                               {-315 + 90.f * float(column), -550 + 100.f * float(row)});
             if ((row + column) % 2 == 0) changing.push_back(&dot);
         }
@@ -220,7 +220,7 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
     const auto sprite = NewSprite();
     for (int row = 0; row < 12; ++row) {
         for (int column = 0; column < 8; ++column) {
-            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {12, 12},
+            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {70, 70},
                               {-315 + 90.f * float(column), -550 + 100.f * float(row)});
             dot.Get<Image>()->SetSprite(sprite);
             if ((row + column) % 3 == 0) changing.push_back(&dot);
@@ -240,6 +240,54 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
         EXPECT_TRUE(device.Draw(now));
         EXPECT_LE(device.LastCalls(), int(now.Calls().size())) << damage.areas.size() << " areas";
         EXPECT_TRUE(LooksWhole(device));
+    }
+}
+
+// A turned picture across the places that changed is drawn again in each of them, under a scissor, since cut it would
+// not meet the pixels as it does whole. Changes over much of the screen then draw the frame whole, in no more calls
+// than the list has: in each of 32 places, those calls cost the frame more than the pixels left alone saved. A few
+// changes are still drawn only where they are.
+TEST_F(DamageTest, ATurnedPictureOverChangesInManyPlacesCostsNoMoreCallsThanTheWholeFrame) {
+    const SoftwareScreen screen;
+    ASSERT_TRUE(screen.renderer);
+    std::vector<Node*> dots;
+    const auto sprite = NewSprite();
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {70, 70},
+                              {-315 + 90.f * float(column), -550 + 100.f * float(row)});
+            dot.Get<Image>()->SetSprite(sprite);
+            dots.push_back(&dot);
+        }
+    }
+    // Three, as the lobby's turning figures are three calls of their own.
+    for (const float turn : {8.f, 12.f, 16.f}) {
+        Node& haze = Panel(root, fmt::format("Haze{}", turn), {600, 1000});
+        haze.Get<Image>()->SetSprite(NewSprite());
+        haze.Get<Image>()->SetColor(Color::Hex(0xFFF8EC, 0.3f));
+        haze.SetRotation(turn);
+    }
+    const struct {
+        const char* what;
+        std::size_t changing;
+        bool fewCalls, inPlaces;
+    } cases[]{{"all over", dots.size() / 2, true, false}, {"in two places", 2, false, true}};
+    for (const auto& [what, changing, fewCalls, inPlaces] : cases) {
+        SCOPED_TRACE(what);
+        SdlRenderDevice device(screen.renderer);
+        device.Draw(Draw());
+        const DrawList before = Draw();
+        for (std::size_t dot = 0; dot < changing; ++dot) {
+            dots[dot * (dots.size() / changing)]->Get<Image>()->SetColor(Color::Hex(0x3DD6B0));
+        }
+        const DrawList& now = Draw();
+        const Damage damage = FindDamage(before, now, Screen::Size(), 0.9f);
+        ASSERT_FALSE(damage.whole);
+        EXPECT_TRUE(device.Draw(now));
+        if (fewCalls) EXPECT_LE(device.LastCalls(), int(now.Calls().size())) << damage.areas.size() << " areas";
+        if (inPlaces) EXPECT_LT(device.LastRedrawn(), Screen::Size().x * Screen::Size().y / 4);
+        EXPECT_TRUE(LooksWhole(device));
+        for (Node* dot : dots) dot->Get<Image>()->SetColor(Color::White());
     }
 }
 

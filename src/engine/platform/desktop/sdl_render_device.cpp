@@ -89,6 +89,10 @@ constexpr int kRoomKeptDraws = 30;
 constexpr std::size_t kMostRooms = 4;
 // The share of the screen that changes beyond which a frame is drawn whole.
 constexpr float kWholeFromOnAKeptScreen = 0.9f, kWholeFromInACopy = 0.6f;
+// What a call costs a frame beside painting, in screens of pixels: the renderer sets up every call on the frame's
+// own thread. A lobby frame drawn again in 32 areas in 130 calls took that thread 10.7 ms on a busy machine, and
+// 3.8 ms whole in its 41 calls; on a quiet one a call weighs about 0.01 screens, on the busy one 0.07.
+constexpr double kCallScreens = 0.025;
 
 struct SdlCopy : Texture::DeviceCopy {
     SdlCopy(SDL_Texture* texture, Texture& owner)
@@ -343,19 +347,116 @@ void SdlRenderDevice::Send(SDL_Texture* texture, std::span<const Vertex> vertice
                           last - first + 1, indices.data(), int(indices.size()), sizeof(int));
 }
 
-// The list's background and calls, all of them or only within `areas` of the current target; `Ready` comes first.
-// Each call is made once, however many areas it reaches, with its triangles cut to those areas on the processor: the
-// renderer sets up every call that it is given, which cost many times what cutting does when each area was a call of
-// its own under a scissor. Triangles that reach no area are not given, since it sets up every triangle too.
-void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
-    SetDrawColor(list.Background());
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+// Around the triangle whose first index is `at`.
+static Rect BoxOf(std::span<const Vertex> vertices, std::span<const int> indices, std::size_t at) {
+    const Vec2 a = vertices[indices[at]].position, b = vertices[indices[at + 1]].position,
+               c = vertices[indices[at + 2]].position;
+    return Rect::Between(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)));
+}
+
+// How the list's calls would be drawn only within `areas`, rounded out to whole pixels: each call's triangles cut to
+// them on the processor and given in one call, since the renderer sets up every call that it is given, and triangles
+// that reach no area left out, since it sets up every triangle too. A triangle cut along an edge that is neither
+// upright nor level no longer meets the pixels just where it does whole: the cut corners lie a hair off its edge. Such
+// a triangle across an area's border is drawn whole instead, under a scissor, in each area that it reaches; the run
+// of the call's triangles that it falls in is split off for that, so that the call's order holds in every pixel and
+// only the few turned triangles on the borders cost calls of their own. Answers the calls that this takes.
+int SdlRenderDevice::PlanAreas(const DrawList& list, std::span<const Rect> areas) {
     _clips.clear();
     for (const Rect& area : areas) AddApart(_clips, Rect::Between(glm::floor(area.Min()), glm::ceil(area.Max())));
+    _cut.clear();
+    _scissored.clear();
+    _runs.clear();
+    _planned.clear();
+    const auto vertices = list.Vertices();
+    int calls = 0;
+    for (const DrawCall& call : list.Calls()) {
+        _planned.push_back({_runs.size(), 0});
+        _near.clear();
+        for (const Rect& clip : _clips) {
+            if (call.bounds.Overlaps(clip)) _near.push_back(clip);
+        }
+        if (_near.empty()) continue;
+        const auto indices = list.Indices(call);
+        const std::size_t cutStart = _cut.size();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+            const Rect box = BoxOf(vertices, indices, i);
+            const std::size_t cutFrom = _cut.size();
+            bool scissored = false;
+            for (std::size_t each = 0; each < _near.size() && !scissored; ++each) {
+                if (!box.Overlaps(_near[each])) continue;
+                const ClippedTriangle piece(a, b, c, _near[each]);
+                const auto corners = piece.Corners();
+                scissored = !(corners.size() == 3 && corners[0].position == a.position &&
+                              corners[1].position == b.position && corners[2].position == c.position) &&
+                            !IsUpright(a, b, c);
+                for (std::size_t k = 2; k < corners.size(); ++k) {
+                    _cut.insert(_cut.end(), {corners[0], corners[k - 1], corners[k]});
+                }
+            }
+            if (scissored) _cut.resize(cutFrom);
+            if (!scissored && _cut.size() == cutFrom) continue;
+            const std::size_t at = scissored ? _scissored.size() : cutFrom;
+            if (_runs.size() == _planned.back().firstRun || _runs.back().scissored != scissored)
+                _runs.push_back({scissored, at, 0});
+            if (scissored) _scissored.insert(_scissored.end(), indices.begin() + i, indices.begin() + i + 3);
+            _runs.back().count = (scissored ? _scissored.size() : _cut.size()) - _runs.back().first;
+        }
+        // Split at many turned triangles on borders, a call may take more calls than drawn whole in each area.
+        const auto ownCalls = [&](std::span<const Run> runs) {
+            int made = 0;
+            for (const Run& run : runs) {
+                if (!run.scissored) {
+                    ++made;
+                    continue;
+                }
+                for (const Rect& clip : _near) {
+                    _reaching.clear();
+                    AddScissored(list, run, clip);
+                    made += !_reaching.empty();
+                }
+            }
+            return made;
+        };
+        Planned& plan = _planned.back();
+        int made = ownCalls(std::span(_runs).subspan(plan.firstRun));
+        if (std::ranges::any_of(std::span(_runs).subspan(plan.firstRun), &Run::scissored)) {
+            const Run whole{true, _scissored.size(), indices.size()};
+            _scissored.insert(_scissored.end(), indices.begin(), indices.end());
+            if (const int wholeMade = ownCalls({&whole, 1}); wholeMade <= made) {
+                _cut.resize(cutStart);
+                _runs.resize(plan.firstRun);
+                _runs.push_back(whole);
+                made = wholeMade;
+            } else {
+                _scissored.resize(whole.first);
+            }
+        }
+        plan.runCount = _runs.size() - plan.firstRun;
+        calls += made;
+    }
+    return calls;
+}
+
+// Into `_reaching`, the triangles of the run that reach `clip`.
+void SdlRenderDevice::AddScissored(const DrawList& list, const Run& run, const Rect& clip) {
+    const auto indices = std::span<const int>(_scissored).subspan(run.first, run.count);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (BoxOf(list.Vertices(), indices, i).Overlaps(clip))
+            _reaching.insert(_reaching.end(), indices.begin() + i, indices.begin() + i + 3);
+    }
+}
+
+// The list's background and calls, all of them or only within the areas of the last `PlanAreas`; `Ready` comes
+// first.
+void SdlRenderDevice::Fill(const DrawList& list, bool inAreas) {
+    SetDrawColor(list.Background());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     _bare.clear();
     for (const Rect& bare : list.Bare()) {
-        if (areas.empty()) _bare.push_back({bare.x, bare.y, bare.width, bare.height});
-        for (const Rect& clip : _clips) {
+        if (!inAreas) _bare.push_back({bare.x, bare.y, bare.width, bare.height});
+        for (const Rect& clip : inAreas ? std::span<const Rect>(_clips) : std::span<const Rect>()) {
             if (const Rect in = bare.Intersection(clip); !in.IsEmpty())
                 _bare.push_back({in.x, in.y, in.width, in.height});
         }
@@ -374,7 +475,7 @@ void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
                 SDL_SetRenderDrawBlendMode(_renderer, sent.blend);
             }
         };
-        if (areas.empty()) {
+        if (!inAreas) {
             const auto indices = list.Indices(call);
             if (indices.empty()) continue;
             _reaching.assign(indices.begin(), indices.end());
@@ -382,32 +483,20 @@ void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
             Send(sent.texture, vertices, _reaching);
             continue;
         }
-        // A triangle cut along an edge that is neither upright nor level no longer meets the pixels just where it
-        // does whole: the cut corners lie a hair off its edge. A call with such a triangle across an area's border is
-        // drawn in each area under a scissor instead, whole triangles and all.
-        bool slanted = false;
-        _cut.clear();
-        for (std::size_t each = 0; each < _clips.size() && !slanted; ++each) {
-            const Rect& clip = _clips[each];
-            _reaching.clear();
-            list.AddReaching(call, clip, _reaching);
-            for (std::size_t i = 0; i + 2 < _reaching.size() && !slanted; i += 3) {
-                const Vertex &a = vertices[_reaching[i]], &b = vertices[_reaching[i + 1]],
-                             &c = vertices[_reaching[i + 2]];
-                const ClippedTriangle piece(a, b, c, clip);
-                const auto corners = piece.Corners();
-                slanted = !(corners.size() == 3 && corners[0].position == a.position &&
-                            corners[1].position == b.position && corners[2].position == c.position) &&
-                          !IsUpright(a, b, c);
-                for (std::size_t k = 2; k < corners.size(); ++k) {
-                    _cut.insert(_cut.end(), {corners[0], corners[k - 1], corners[k]});
-                }
+        const Planned& plan = _planned[each];
+        for (const Run& run : std::span(_runs).subspan(plan.firstRun, plan.runCount)) {
+            if (!run.scissored) {
+                ready();
+                const Vertex& start = _cut[run.first];
+                ++_calls;
+                SDL_RenderGeometryRaw(_renderer, sent.texture, &start.position.x, sizeof(Vertex),
+                                      reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
+                                      sizeof(Vertex), int(run.count), nullptr, 0, 0);
+                continue;
             }
-        }
-        if (slanted) {
             for (const Rect& clip : _clips) {
                 _reaching.clear();
-                list.AddReaching(call, clip, _reaching);
+                AddScissored(list, run, clip);
                 if (_reaching.empty()) continue;
                 const SDL_Rect scissor{int(clip.x), int(clip.y), int(clip.width), int(clip.height)};
                 SDL_RenderSetClipRect(_renderer, &scissor);
@@ -415,15 +504,7 @@ void SdlRenderDevice::Fill(const DrawList& list, std::span<const Rect> areas) {
                 Send(sent.texture, vertices, _reaching);
             }
             SDL_RenderSetClipRect(_renderer, nullptr);
-            continue;
         }
-        if (_cut.empty()) continue;
-        ready();
-        const Vertex& start = _cut.front();
-        ++_calls;
-        SDL_RenderGeometryRaw(_renderer, sent.texture, &start.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&start.color), sizeof(Vertex), &start.uv.x,
-                              sizeof(Vertex), int(_cut.size()), nullptr, 0, 0);
     }
 }
 
@@ -508,7 +589,20 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         SDL_RenderSetViewport(_renderer, &area);
     };
     for (const Rect& part : damage.areas) _redrawn += double(part.width) * part.height;
-    const bool whole = damage.whole || (!*_keepsPicture && !KeepReady(area));
+    bool whole = damage.whole || (!*_keepsPicture && !KeepReady(area));
+    if (!whole) {
+        // A call with a turned triangle across an area's border is made once in each area that it reaches, and the
+        // renderer sets each of them up as it does a call of the whole frame: in many areas, such calls can cost more
+        // than the pixels left alone save.
+        const int byAreas = PlanAreas(list, damage.areas);
+        const auto wholeCalls =
+            std::ranges::count_if(list.Calls(), [](const DrawCall& call) { return call.indexCount > 0; });
+        if (byAreas > wholeCalls) {
+            const double screen = double(area.w) * area.h;
+            const double spared = (1 - _redrawn / screen) * PaintedPixels(list);
+            whole = double(byAreas - wholeCalls) * kCallScreens * screen > spared;
+        }
+    }
     Ready(list);
     if (whole) {
         _keptValid = false;
@@ -516,7 +610,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         _redrawn = double(area.w) * area.h;
         SDL_RenderSetViewport(_renderer, &area);
         if (surrounded) surround();
-        Fill(list, {});
+        Fill(list, false);
         return true;
     }
     if (*_keepsPicture) {
@@ -524,7 +618,7 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
         _paintedHow = Painted::Areas;
         _paintedAreas = damage.areas;
         SDL_RenderSetViewport(_renderer, &area);
-        Fill(list, damage.areas);
+        Fill(list, true);
         return true;
     }
 
@@ -532,12 +626,12 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     SDL_RenderSetViewport(_renderer, nullptr);
     _paintedBase = double(area.w) * area.h;
     if (!_keptValid) {
-        Fill(list, {});
+        Fill(list, false);
         _paintedHow = Painted::Whole;
     } else {
         _paintedHow = Painted::Areas;
         _paintedAreas = damage.areas;
-        Fill(list, damage.areas);
+        Fill(list, true);
     }
     _keptValid = true;
     SDL_SetRenderTarget(_renderer, nullptr);

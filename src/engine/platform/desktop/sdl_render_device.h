@@ -61,7 +61,10 @@ private:
     void Sample(Texture::DeviceCopy& copy, bool nearest);
     // Works out each call's texture, sampling and blending once for the frame, however many areas draw it.
     void Ready(const DrawList& list);
-    void Fill(const DrawList& list, std::span<const Rect> areas);
+    int PlanAreas(const DrawList& list, std::span<const Rect> areas);
+    struct Run;
+    void AddScissored(const DrawList& list, const Run& run, const Rect& clip);
+    void Fill(const DrawList& list, bool inAreas);
     void Send(SDL_Texture* texture, std::span<const Vertex> vertices, std::vector<int>& indices);
     bool KeepReady(const SDL_Rect& area);
     bool KeepsItsPicture();
@@ -77,8 +80,22 @@ private:
     };
     std::vector<Sent> _sent;
     std::vector<int> _reaching;
-    std::vector<Rect> _clips; // the areas drawn again, on whole pixels
-    std::vector<Vertex> _cut; // a call's triangles cut to them
+    std::vector<Rect> _clips;    // the areas drawn again, on whole pixels
+    std::vector<Vertex> _cut;    // the calls' triangles cut to them
+    std::vector<int> _scissored; // the turned triangles across their borders, drawn whole under scissors
+    std::vector<Rect> _near;     // the areas that a call's bounds reach
+    // A stretch of a call's triangles, in order: cut, in `_cut`'s vertices, or drawn whole under a scissor in each
+    // area, in `_scissored`'s indices.
+    struct Run {
+        bool scissored;
+        std::size_t first, count;
+    };
+    std::vector<Run> _runs;
+    // Each call's runs.
+    struct Planned {
+        std::size_t firstRun, runCount;
+    };
+    std::vector<Planned> _planned;
     std::vector<SDL_FRect> _bare;
     std::vector<Color32> _rows; // a white texture's pixels on their way up
     DrawList _drawn;
