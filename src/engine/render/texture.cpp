@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -44,6 +45,12 @@ bool BlocksUnder(PixelRect area, int width, int height, PixelRect& blocks) {
     blocks = {left / kBlock, top / kBlock, (right - 1) / kBlock - left / kBlock + 1,
               (bottom - 1) / kBlock - top / kBlock + 1};
     return left < right && top < bottom;
+}
+
+// The bits of a row's word that lie between the blocks `first` and `last`, both included.
+std::uint64_t WordMask(int word, int first, int last) {
+    const int from = std::max(first - word * kWordBits, 0), to = std::min(last - word * kWordBits, kWordBits - 1);
+    return (to == kWordBits - 1 ? ~0ull : (1ull << (to + 1)) - 1) & ~((1ull << from) - 1);
 }
 
 } // namespace
@@ -232,9 +239,7 @@ bool Texture::IsOpaque(PixelRect area) const {
     for (int row = blocks.y; row < blocks.y + blocks.height; ++row) {
         const std::uint64_t* line = &_opaqueBlocks[std::size_t(row) * words];
         for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
-            const int from = std::max(first - word * kWordBits, 0),
-                      to = std::min(last - word * kWordBits, kWordBits - 1);
-            const std::uint64_t wanted = (to == kWordBits - 1 ? ~0ull : (1ull << (to + 1)) - 1) & ~((1ull << from) - 1);
+            const std::uint64_t wanted = WordMask(word, first, last);
             if ((line[word] & wanted) != wanted) return false;
         }
     }
@@ -246,16 +251,17 @@ PixelRect Texture::Visible(PixelRect area) const {
     if (!BlocksUnder(area, _width, _height, blocks)) return area;
     if (!_opacityKnown && !_pixels.empty()) MapOpacity();
     if (!_opacityKnown) return area;
+    // Word by word: a skeleton asks it of every attachment at every frame.
     const int words = WordsPerRow(_width);
-    const auto empty = [&](int column, int row) {
-        return (_emptyBlocks[std::size_t(row) * words + column / kWordBits] >> (column % kWordBits)) & 1;
-    };
+    const int left = blocks.x, right = blocks.x + blocks.width - 1;
     int low = INT_MAX, high = INT_MIN, first = INT_MAX, last = INT_MIN;
     for (int row = blocks.y; row < blocks.y + blocks.height; ++row) {
-        for (int column = blocks.x; column < blocks.x + blocks.width; ++column) {
-            if (empty(column, row)) continue;
-            low = std::min(low, column);
-            high = std::max(high, column);
+        const std::uint64_t* line = &_emptyBlocks[std::size_t(row) * words];
+        for (int word = left / kWordBits; word <= right / kWordBits; ++word) {
+            const std::uint64_t shown = ~line[word] & WordMask(word, left, right);
+            if (!shown) continue;
+            low = std::min(low, word * kWordBits + std::countr_zero(shown));
+            high = std::max(high, word * kWordBits + kWordBits - 1 - std::countl_zero(shown));
             first = std::min(first, row);
             last = std::max(last, row);
         }

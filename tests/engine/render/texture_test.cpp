@@ -118,6 +118,18 @@ TEST(Texture, ItsMapOfOpaqueAndClearBlocksAgreesWithEveryPixel) {
     }
 }
 
+// A row of blocks wider than one word of the map: the blocks that show lie in the first word and the second.
+TEST(Texture, WhatShowsOfAWidePictureSpansTheWordsOfItsMap) {
+    constexpr int kWidth = 1100, kHeight = 8;
+    std::vector<Color32> pixels(kWidth * kHeight, Color32{1, 2, 3, 0});
+    pixels[3 * kWidth + 500].a = 255;
+    pixels[4 * kWidth + 700].a = 80;
+    const auto texture = std::make_shared<Texture>(kWidth, kHeight, pixels);
+    EXPECT_EQ(texture->Visible({0, 0, kWidth, kHeight}), (PixelRect{495, 0, 210, 8}));
+    EXPECT_EQ(texture->Visible({600, 0, 400, kHeight}), (PixelRect{695, 0, 10, 8}));
+    EXPECT_EQ(texture->Visible({800, 0, 300, kHeight}), (PixelRect{800, 0, 300, 8})) << "nothing shows: all of it";
+}
+
 // Pixels made ahead on another thread are those the source makes, with what is opaque known, and are made once.
 TEST(Texture, PixelsMadeAheadAreTheSourcesAndAreMadeOnce) {
     std::atomic<int> made = 0;
