@@ -298,6 +298,38 @@ TEST_F(ShippedTables, EachMaterialIsSoldUnderItsGlossaryName) {
     EXPECT_GT(sold, 0);
 }
 
+// A song has one name in each language: the lobby's button, the song list's title, the floor's songs, the secret
+// song and the missions that name songs all use it, so that the button reads as the list it opens.
+TEST_F(ShippedTables, SongsHaveOneNameInEachLanguage) {
+    using enum LanguageType;
+    const std::pair<LanguageType, std::vector<std::string>> words[] = {{English, {"Song", "song"}},
+                                                                       {Korean, {"곡"}},
+                                                                       {Japanese, {"曲"}},
+                                                                       {ChineseSimplified, {"乐曲"}},
+                                                                       {ChineseTraditional, {"樂曲"}},
+                                                                       {Russian, {"Песн", "песн"}},
+                                                                       {Portuguese, {"Música", "música"}},
+                                                                       {Spanish, {"Canci", "canci"}},
+                                                                       {French, {"Morceau", "morceau"}},
+                                                                       {Indonesian, {"Lagu", "lagu"}},
+                                                                       {Thai, {"เพลง"}},
+                                                                       {Vietnamese, {"Bài", "bài"}}};
+    for (const auto& [language, forms] : words) {
+        OptionDataManager::Instance().SetLanguageType(language);
+        SCOPED_TRACE(boost::describe::enum_to_string(language, ""));
+        EXPECT_EQ(LanguageUtility::GetDescription("TOWER_PANEL_SONGS"),
+                  LanguageUtility::GetDescription("MUSIC_MENU_TITLE"));
+        for (const char* key : {"MUSIC_MENU_TITLE", "PREV_MUSIC_TITLE", "SECRET_MUSIC_TITLE", "DAILY_MISSION_PLAY",
+                                "MISSION_CHALLENGE_REROLL", "LOBBY_FLOOR_SELECT_TIP"}) {
+            const std::string text = LanguageUtility::GetDescription(key);
+            EXPECT_TRUE(std::ranges::any_of(
+                forms, [&](const std::string& form) { return text.find(form) != std::string::npos; }))
+                << key << ": " << text;
+        }
+    }
+    OptionDataManager::Instance().SetLanguageType(LanguageType::English);
+}
+
 TEST(ObjectNames, AStyleHoldsItsObjectsNameOnlyAsAWord) {
     const struct {
         const char *text, *word;

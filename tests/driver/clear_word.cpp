@@ -11,6 +11,7 @@
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/core/draw_order.h"
 #include "support/frames.h"
 
@@ -197,6 +198,26 @@ void ExpectApart(Arguments& in) {
     }
 }
 
+// That a thing, such as a badge, is drawn off what a skeleton shows at rest, such as an object that a label over it
+// would seem to belong to: the sparks and glows that come and go around the object are let be.
+void ExpectOff(Arguments& in) {
+    const std::string path = in.Word(), objectPath = in.Word();
+    Stage::Layout();
+    Node& object = NodeNamed(objectPath);
+    const auto skeleton = object.Get<SkeletonGraphic>();
+    if (!skeleton) Fail("{} shows no skeleton", object.Path());
+    if (!IsShown(object)) Fail("{} is not drawn", object.Path());
+    const Rect solid =
+        Viewpoint::Current().WorldRectToScreen(object.WorldTransform().Bounds(skeleton->SolidBoundsAtRest()));
+    for (const auto& node : ShownNamed(path)) {
+        const Rect drawn = DrawnAround(*node);
+        if (drawn.IsEmpty()) Fail("{} is not drawn", node->Path());
+        if (const Rect both = drawn.Intersection(solid); !both.IsEmpty()) {
+            Fail("{} is drawn over {}, {:.0f} x {:.0f} px", node->Path(), object.Path(), both.width, both.height);
+        }
+    }
+}
+
 // That a thing, such as a floor's badge, is drawn within another, such as its room.
 void ExpectInside(Arguments& in) {
     constexpr float kSlack = 1; // px
@@ -220,6 +241,11 @@ const Word kExpectInside{"expect inside",
                          "NODE AREA (all that is drawn of it lies within the node AREA; a name that several shown "
                          "nodes share asks it of each)",
                          ExpectInside};
+
+const Word kExpectOff{"expect off",
+                      "NODE SKELETON (no part of NODE is drawn over what SKELETON shows at rest, its sparks and glows "
+                      "aside; a name that several shown nodes share asks it of each)",
+                      ExpectOff};
 
 const Word kExpectApart{"expect apart",
                         "NODE NODE (no part of either is drawn over the other; a name that several shown nodes "

@@ -68,6 +68,30 @@ void Skeleton::AdvanceFrame() {
     _state.Advance((_unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * _timeScale);
 }
 
+Rect Skeleton::SolidBoundsAtRest() const {
+    if (!Data()) return {};
+    constexpr float kSolid = 0.5f;
+    const auto parts = Data()->Parts();
+    std::vector<PlacedPart> placed(parts.size());
+    Rect around;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SkeletonPart& part = parts[i];
+        PartPose pose{};
+        if (part.hidden) pose[PartPose::Alpha] = 0;
+        placed[i] =
+            Place(part, pose, part.parent < 0 ? PlacedPart{Affine::From({0, 0}, 0, Vec2(1)), 1} : placed[part.parent]);
+        if (part.looks.empty()) continue;
+        const SkeletonPart::Look& look = part.looks[part.looks.size() == 1 ? 0 : _skin];
+        if (look.frames.empty() || !look.frames[0] || placed[i].alpha * look.color.a < kSolid) continue;
+        const Vec2 size = part.size.value_or(look.frames[0]->size);
+        const Rect drawn = placed[i].transform.Bounds({-part.pivot.x * size.x, -part.pivot.y * size.y, size.x, size.y});
+        around = around.IsEmpty()
+                     ? drawn
+                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
+    }
+    return around;
+}
+
 bool Skeleton::TakeChanges() {
     const std::pair revisions(_state._revision, Data() ? Data()->Revision() : 0);
     return std::exchange(_drawnRevisions, revisions) != revisions;

@@ -24,6 +24,9 @@ public:
     void Reset();
 
     AnimationState& State() { return _state; }
+    // Around what its setup pose draws at half opacity or more, in its own space: the thing it shows, without the
+    // glows, shadows and sparks around it, nor what its animations bring out. Empty without data.
+    Rect SolidBoundsAtRest() const;
     bool HasAnimation(std::string_view name) const { return Data() && Data()->FindAnimation(name); }
 
     // Empty when the data has no skins.

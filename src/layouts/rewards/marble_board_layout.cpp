@@ -85,11 +85,13 @@ void AddSongPanel(Node& page, MarbleMissionController& board) {
 }
 
 void AddDie(Node& page, MarbleMissionController& board) {
-    Node& layer = Hidden(Group(page, "Die"));
-    board._diceGroup = layer;
+    // The die grows in and jumps, and its shade stays: a shade that went with it left the screen's edge uncovered.
+    Node& layer = Group(page, "Die");
     board._diceBg = Blocker(layer, "Shade", kInk.WithAlpha(0.6f));
+    Hidden(board._diceBg->GetNode());
     board._bgAlphaMaxValue = 0.6f;
-    Node& die = Group(layer, "Body", At({0, 0}, {200, 200}));
+    Node& die = Hidden(Group(layer, "Body", At({0, 0}, {200, 200})));
+    board._diceGroup = die;
     board._diceSpine = die.Add<SkeletonGraphic>("Missions/Die", "Idle");
     board._diceSpine->SetRaycastTarget(false);
     board._diceStart = Group(page, "DieStart", At({0, -300}));

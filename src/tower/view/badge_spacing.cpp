@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/canvas/image.h"
@@ -194,17 +195,23 @@ void BadgeSpacing::OnLateFrame() {
     // A floor below the one being built stands partly behind the bottom panel: an object there that finishes shows its
     // badges above the panel, where they can be read and pressed, rather than under its buttons. Below the panel is
     // off the screen.
-    std::vector<std::pair<Rect, const TowerInteriorItem*>> taken;
+    enum class Kind { Panel, Hanging, Placed };
+    struct Taken {
+        Rect rect;
+        const TowerInteriorItem* owner = nullptr;
+        Kind kind = Kind::Panel;
+    };
+    std::vector<Taken> taken;
     if (const Rect panel = PanelOver(toFloor); !panel.IsEmpty()) {
-        taken.emplace_back(Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max() - Vec2{0, kSparkle}),
-                           nullptr);
-        taken.emplace_back(SparkleOver(toFloor, panel), nullptr);
+        taken.push_back({Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max() - Vec2{0, kSparkle})});
+        taken.push_back({SparkleOver(toFloor, panel)});
     }
     // A hanging object takes touches far below its slot: another's badge there moves aside to be pressed.
     for (const auto& slot : slots) {
         if (!slot) continue;
         if (const Ref<Node> touch = slot->GetNode().Find("HangingTouch"); touch && touch->IsActive()) {
-            taken.emplace_back((toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get());
+            taken.push_back(
+                {(toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get(), Kind::Hanging});
         }
     }
     // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
@@ -224,30 +231,57 @@ void BadgeSpacing::OnLateFrame() {
             homes[i] = Moved(shown, -_moves[i]);
         }
     }
-    // The badges placed in that order, each clear of those before it, and how many found no clear place.
+    // An object already placed: a label over it reads as that object's own, and the player taps the wrong one.
+    if (std::ranges::any_of(homes, [](const Rect& home) { return !home.IsEmpty(); })) {
+        for (const auto& slot : slots) {
+            if (!slot || slot->CurState() != TowerInteriorState::BatchComplete) continue;
+            for (const auto& look : slot->ShownLooks()) {
+                // Where it stands at rest: the glows and notes around it, and its entrance, do not move the badges.
+                const Rect solid = look->SolidBoundsAtRest();
+                if (solid.IsEmpty()) continue;
+                taken.push_back({(toFloor * look->GetNode().WorldTransform()).Bounds(solid), slot.Get(), Kind::Placed});
+            }
+        }
+    }
+    // The badges placed in that order, each clear of those before it, how many found no clear place, and how many
+    // stand over a placed object.
     struct Arrangement {
         std::vector<Vec2> moves;
-        int crowded = 0;
+        int crowded = 0, overObjects = 0;
+        bool operator<(const Arrangement& other) const {
+            return std::tie(crowded, overObjects) < std::tie(other.crowded, other.overObjects);
+        }
     };
     const auto arrange = [&](const std::vector<size_t>& order) {
         Arrangement made{std::vector<Vec2>(slots.size())};
         std::vector<Rect> placed;
         for (const size_t i : order) {
             if (homes[i].IsEmpty()) continue;
-            std::vector<Rect> others = placed, hanging;
-            for (const auto& [rect, owner] : taken) {
-                if (owner != slots[i].Get()) (owner ? hanging : others).push_back(rect);
+            std::vector<Rect> others = placed, hanging, objects;
+            for (const auto& [rect, owner, kind] : taken) {
+                if (owner == slots[i].Get()) continue;
+                (kind == Kind::Panel ? others : kind == Kind::Hanging ? hanging : objects).push_back(rect);
             }
-            std::vector<Rect> all = others;
-            all.insert(all.end(), hanging.begin(), hanging.end());
-            Vec2 move = NearestClearMove(homes[i], all, inside, kGap);
-            // Where the strip above the panel is too short for every label beside a hanging object's touches (six
-            // done on a wide screen), a label stands over them: drawn and pressed above the objects, it is still
-            // pressed.
-            if (!IsClearOf(Moved(homes[i], move), all)) {
-                move = NearestClearMove(homes[i], others, inside, kGap);
-                made.crowded += !IsClearOf(Moved(homes[i], move), others);
+            const auto with = [&](std::initializer_list<const std::vector<Rect>*> more) {
+                std::vector<Rect> all = others;
+                for (const auto* rects : more) all.insert(all.end(), rects->begin(), rects->end());
+                return all;
+            };
+            // Clear of everything where it can be. Else, where the strip above the panel is too short for every
+            // label beside a hanging object's touches (six done on a wide screen), a label stands over them: drawn and
+            // pressed above the objects, it is still pressed. Over a placed object only where no place is clear of
+            // them all.
+            Vec2 move{};
+            bool found = false;
+            for (const auto& tier : {with({&hanging, &objects}), with({&objects}), with({&hanging}), others}) {
+                move = NearestClearMove(homes[i], tier, inside, kGap);
+                if (IsClearOf(Moved(homes[i], move), tier)) {
+                    found = true;
+                    break;
+                }
             }
+            made.crowded += !found;
+            made.overObjects += !IsClearOf(Moved(homes[i], move), objects);
             made.moves[i] = move;
             placed.push_back(Moved(homes[i], move));
         }
@@ -256,13 +290,13 @@ void BadgeSpacing::OnLateFrame() {
     std::vector<size_t> order(slots.size());
     std::iota(order.begin(), order.end(), size_t{0});
     Arrangement best = arrange(order);
-    // Where the slots' own order leaves some crowded, the badges that stand highest are placed first, or else the
-    // lowest: whichever crowds fewer is kept.
-    if (best.crowded > 0) {
+    // Where the slots' own order leaves some crowded, or over a placed object, the badges that stand highest are
+    // placed first, or else the lowest: whichever does better is kept.
+    if (best.crowded > 0 || best.overObjects > 0) {
         std::ranges::stable_sort(order, [&](size_t a, size_t b) { return homes[a].Max().y > homes[b].Max().y; });
-        for (int pass = 0; pass < 2 && best.crowded > 0; ++pass) {
+        for (int pass = 0; pass < 2 && (best.crowded > 0 || best.overObjects > 0); ++pass) {
             if (pass == 1) std::ranges::reverse(order);
-            if (Arrangement other = arrange(order); other.crowded < best.crowded) best = std::move(other);
+            if (Arrangement other = arrange(order); other < best) best = std::move(other);
         }
     }
     bool moved = false;

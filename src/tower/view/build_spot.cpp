@@ -1,16 +1,11 @@
 #include "tower/view/build_spot.h"
 
-#include <algorithm>
-
 #include "tower/view/tower_interior_item.h"
 
 namespace KVRT {
 
 void BuildSpot::OnFrame() {
-    const auto shows = [](const TowerInteriorSpineInfo& look) {
-        return look.InteriorObj && look.InteriorObj->IsActiveSelf();
-    };
-    const bool empty = !shows(slot->_defaultInfo) && std::ranges::none_of(slot->_spineInfoList, shows);
+    const bool empty = slot->ShownLooks().empty();
     if (mark->IsActiveSelf() != empty) mark->SetActive(empty);
 }
 

@@ -367,6 +367,15 @@ std::vector<Ref<SkeletonGraphic>> TowerInteriorItem::ShownMarks() const {
     return shown;
 }
 
+std::vector<Ref<SkeletonGraphic>> TowerInteriorItem::ShownLooks() const {
+    std::vector<Ref<SkeletonGraphic>> shown;
+    if (HasPlaceholder() && _defaultInfo.InteriorObj->IsActiveSelf()) shown.push_back(_defaultInfo.InteriorSpine);
+    for (const auto& look : _spineInfoList) {
+        if (look.InteriorObj && look.InteriorObj->IsActiveSelf()) shown.push_back(look.InteriorSpine);
+    }
+    return shown;
+}
+
 void TowerInteriorItem::ShowBonusIcon() {
     const auto view = TowerItemController::Instance();
     if (!view || !view->RewardIconItemPool() || !_stateImg || _rewardWrapper) return;

@@ -127,6 +127,8 @@ public:
     void PlaceMarks();
     // The recipe's and the bonus's marks over the state badge, while they show.
     std::vector<Ref<SkeletonGraphic>> ShownMarks() const;
+    // The object, in whichever look, or the placeholder that the slot shows now.
+    std::vector<Ref<SkeletonGraphic>> ShownLooks() const;
     // Its words on lines no wider than its longest word, beside its sign, for a room where many wait for a tap.
     void SetCompactLabel(bool compact);
 

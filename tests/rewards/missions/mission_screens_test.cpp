@@ -5,8 +5,10 @@
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/survey.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/device.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -190,6 +192,42 @@ TEST_F(MarbleBoard, TheLobbyKeepsItsFullRateWhileTheDieRollsAndThePieceWalks) {
     const auto walk = WatchTheRateWhile([] { return Board().IsRolling(); });
     EXPECT_GT(walk.frames, 60 * 3) << "the roll and walk outlast a touch's full rate";
     EXPECT_EQ(walk.slow, 0) << "of " << walk.frames << " frames";
+}
+
+// The shade over the board stays over the whole screen while the die grows in, jumps and lands, on a standard, a
+// tall and a wide screen: no light strip is left at an edge.
+TEST_F(MarbleBoard, TheDiesShadeCoversTheWholeScreenAsTheDieJumps) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::SetSize(width, height);
+        RunSeconds(0.2);
+        Missions().SetCurMarbleIndex(0);
+        Missions().SetDice(true);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(2);
+        // The board's page stands beside the tower's, where the page would turn to it.
+        const Rect page = ScreenRectOf(Board().GetNode());
+        int shaded = 0;
+        RunUntil(
+            [&] {
+                const Image& shade = *Board()._diceBg;
+                if (Board()._diceGroup->IsActiveSelf() && shade.GetNode().IsActive() &&
+                    shade.Alpha() >= Board()._bgAlphaMaxValue - 0.01f) {
+                    ++shaded;
+                    const Rect drawn = ScreenRectOf(shade.GetNode());
+                    constexpr float kSlack = 0.5f;
+                    EXPECT_TRUE(drawn.Min().x <= page.Min().x + kSlack && drawn.Max().x >= page.Max().x - kSlack &&
+                                drawn.Min().y <= kSlack && drawn.Max().y >= float(height) - kSlack)
+                        << drawn.Min().x << ", " << drawn.Min().y << " to " << drawn.Max().x << ", " << drawn.Max().y
+                        << " over " << page.Min().x << " to " << page.Max().x;
+                }
+                return !Board().IsRolling();
+            },
+            30);
+        EXPECT_GT(shaded, 30) << "frames with the die shown over its shade";
+        if (HasFailure()) break;
+    }
+    Screen::SetSize(720, 1280);
 }
 
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
