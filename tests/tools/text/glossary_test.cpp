@@ -117,6 +117,34 @@ TEST(Glossary, EveryTextNamesTheGamesThingsByTheGlossarysWords) {
     }
 }
 
+// A name that a text sets between quotes holds none of its own: "«Кафе «Мелодия»»" reads as a typing error.
+TEST(Quotes, ANameBetweenQuotesHoldsNoneOfItsOwn) {
+    const fs::path folder = TEXT_DIR;
+    const struct {
+        const char *text, *names;
+    } uses[] = {
+        {"TOWER_SHEET_SUMMARY_TITLE", "TOWER_[A-Z]+"},
+        {"SHOP_PURCHASE_ITEM_MSG", "(PRODUCT|SHOP_ITEM|SHOP_SKIN|SHOP_THEME)_.*|SHOP_PACKAGE_[0-9]+"},
+        {"LOBBY_OBJ_LOCK_TITLE", "OBJECT_[A-Z_]+"},
+        {"LOBBY_SPECIAL_CHANCE_TILE_TXT", "SKIN_[A-Z]+"},
+        {"LOBBY_SPECIAL_CHANCE_THEME_TXT", "THEME_[A-Z_]+"},
+    };
+    // Alternatives, not a bracket: the marks are several bytes long.
+    const std::regex quoted(R"((«|"|“|「)\s?\{0\})"), quotes(R"(«|»|"|“|”|「|」)");
+    for (const auto& language : fs::directory_iterator(folder)) {
+        if (!language.is_directory()) continue;
+        const Texts texts = Load(language.path());
+        for (const auto& [text, names] : uses) {
+            if (!std::regex_search(texts.at(text), quoted)) continue;
+            const std::regex name(names);
+            for (const auto& [key, value] : texts) {
+                EXPECT_FALSE(std::regex_match(key, name) && !key.ends_with("_DESC") && std::regex_search(value, quotes))
+                    << language.path().filename() << " " << text << " quotes " << key << ": " << value;
+            }
+        }
+    }
+}
+
 TEST(Glossary, ReadsTheLongestTermFirstAndOnlyWholeWords) {
     const std::vector<Term> terms = {{"gold key"}, {"gold"}, {"star"}, {"tower"}};
     const auto english = [&](const std::string& text) {
