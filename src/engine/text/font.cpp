@@ -62,8 +62,8 @@ bool Font::CanDraw(std::string_view text) const {
 }
 
 const FontFace& Font::FaceFor(char32_t character, const FontFace& alphabet) const {
-    // Korean fonts set the ellipsis in mid-line.
-    if (character == U'…') return BuiltInFace(European);
+    // Korean fonts set the ellipsis in mid-line, and Latin-1's signs (¡ ¿ « » ° ·) as wide as a syllable.
+    if (character == U'…' || (character >= 0xA1 && character <= 0xBF)) return BuiltInFace(European);
     if (IsAlphabetic(character) && alphabet.GlyphOf(character)) return alphabet;
     const FontFace* face = FindFace(character);
     return face ? *face : *_face;

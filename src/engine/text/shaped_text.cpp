@@ -87,7 +87,9 @@ bool MayNotStartLine(char32_t c) {
         U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰー"
         U"ゝゞヽヾ々〻・･·゛゜、。，．：；？！‼⁇⁈⁉〜～…‥％"
         U")]}）］｝」』】〕〉》〙〗〛｣’”»!?,.:;";
-    return kMarks.find(c) != std::u32string_view::npos;
+    // Thai's vowels after a consonant, its repetition mark, and the marks above and below it.
+    const bool thaiFollower = (c >= 0xE30 && c <= 0xE3A) || (c >= 0xE45 && c <= 0xE4E);
+    return thaiFollower || kMarks.find(c) != std::u32string_view::npos;
 }
 
 // Where breaks of one rank are as good as each other for a wrapped line. A label breaks between letters only where
@@ -99,7 +101,9 @@ int Rank(ShapedText::Break at, bool label) {
 
 bool MayNotEndLine(char32_t c) {
     static constexpr std::u32string_view kMarks = U"([{（［｛「『【〔〈《〘〖〚｢‘“«";
-    return kMarks.find(c) != std::u32string_view::npos;
+    // Thai writes these vowels before the consonant that they follow in speech.
+    const bool thaiLeader = c >= 0xE40 && c <= 0xE44;
+    return thaiLeader || kMarks.find(c) != std::u32string_view::npos;
 }
 
 } // namespace

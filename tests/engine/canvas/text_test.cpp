@@ -62,6 +62,23 @@ TEST_F(TextTest, TheFontFilesAreReadNotMapped) {
     EXPECT_EQ(mapped, 0);
 }
 
+// Spanish opens a sentence with its mark upside down, and French and Russian quote between angles: each sign stands as
+// narrow as a letter, where the Korean font would set it as wide as a syllable.
+TEST(ShapedText, LatinSignsAreNoWiderThanALetter) {
+    for (const char* text : {"¡Hola!", "¿Hola?", "«Hola»", "n°o·"}) {
+        ShapedText shaped;
+        shaped.Shape(text, *Font::Default(), false);
+        const std::u32string characters = utf8::Decode(text);
+        const auto glyphs = shaped.Glyphs();
+        const auto letter = std::ranges::find(glyphs, 2, &ShapedGlyph::character); // the "o"
+        ASSERT_NE(letter, glyphs.end());
+        for (const ShapedGlyph& glyph : glyphs) {
+            if (characters[glyph.character] < 0xA1) continue;
+            EXPECT_LT(glyph.advance, letter->advance) << text << ", character " << glyph.character;
+        }
+    }
+}
+
 TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
     const struct {
         const char* text;
@@ -91,6 +108,22 @@ TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
         std::vector<int> starts;
         shaped.ForEachLine(ems, [&](auto line) { starts.push_back(shaped.Glyphs()[line.firstGlyph].character); });
         EXPECT_EQ(starts, lineStarts) << text;
+    }
+}
+
+// Thai writes some vowels before their consonant and some after it. A line that must break inside a run of Thai
+// keeps each vowel beside its consonant: not "ขณะเ" and then "ล่นเพลง", nor "ขณะก" and then "าแฟร้อน".
+TEST(ShapedText, ThaiKeepsAVowelBesideItsConsonant) {
+    for (const char* text : {"ขณะเล่นเพลง", "ขณะกาแฟร้อน"}) {
+        ShapedText shaped;
+        shaped.Shape(text, *Font::Default(), false);
+        float fourLetters = 0;
+        for (const ShapedGlyph& glyph : shaped.Glyphs()) fourLetters += glyph.character < 4 ? glyph.advance : 0;
+        std::vector<int> starts;
+        shaped.ForEachLine(fourLetters + 0.01f,
+                           [&](auto line) { starts.push_back(shaped.Glyphs()[line.firstGlyph].character); });
+        ASSERT_GE(starts.size(), 2u) << text;
+        EXPECT_EQ(starts[1], 3) << text;
     }
 }
 
