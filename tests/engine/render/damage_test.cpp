@@ -46,6 +46,20 @@ protected:
                std::ranges::equal(partly->Pixels(), whole->Pixels(),
                                   [](Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; });
     }
+    // Twelve rows of eight square dots over the screen, `side` canvas units each, sharing a picture of their own.
+    std::vector<Node*> Dots(float side) {
+        std::vector<Node*> dots;
+        const auto sprite = NewSprite();
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {side, side},
+                                  {-315 + 90.f * float(column), -550 + 100.f * float(row)});
+                dot.Get<Image>()->SetSprite(sprite);
+                dots.push_back(&dot);
+            }
+        }
+        return dots;
+    }
     // A canvas position in window pixels, which run down.
     static Vec2 Pixel(Vec2 position) { return Screen::Size() / 2.f + position * Vec2(1, -1) * Screen::CanvasScale(); }
 };
@@ -114,7 +128,7 @@ TEST_F(DamageTest, ChangesAllOverComeInFewRectanglesThatMissNone) {
     std::vector<Node*> changing;
     for (int row = 0; row < 12; ++row) {
         for (int column = 0; column < 8; ++column) {
-            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {70, 70},
+            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {12, 12},
                               {-315 + 90.f * float(column), -550 + 100.f * float(row)});
             if ((row + column) % 2 == 0) changing.push_back(&dot);
         }
@@ -217,14 +231,9 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
     const SoftwareScreen screen;
     ASSERT_TRUE(screen.renderer);
     std::vector<Node*> changing;
-    const auto sprite = NewSprite();
-    for (int row = 0; row < 12; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {70, 70},
-                              {-315 + 90.f * float(column), -550 + 100.f * float(row)});
-            dot.Get<Image>()->SetSprite(sprite);
-            if ((row + column) % 3 == 0) changing.push_back(&dot);
-        }
+    const std::vector<Node*> dots = Dots(12);
+    for (std::size_t dot = 0; dot < dots.size(); ++dot) {
+        if ((dot / 8 + dot % 8) % 3 == 0) changing.push_back(dots[dot]);
     }
     Panel(root, "Haze", {720, 1280}).Get<Image>()->SetColor(Color::Hex(0xFFF8EC, 0.5f));
     for (const bool inACopy : {false, true}) {
@@ -250,16 +259,7 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
 TEST_F(DamageTest, ATurnedPictureOverChangesInManyPlacesCostsNoMoreCallsThanTheWholeFrame) {
     const SoftwareScreen screen;
     ASSERT_TRUE(screen.renderer);
-    std::vector<Node*> dots;
-    const auto sprite = NewSprite();
-    for (int row = 0; row < 12; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            Node& dot = Panel(root, fmt::format("Dot{}.{}", row, column), {70, 70},
-                              {-315 + 90.f * float(column), -550 + 100.f * float(row)});
-            dot.Get<Image>()->SetSprite(sprite);
-            dots.push_back(&dot);
-        }
-    }
+    const std::vector<Node*> dots = Dots(70);
     // Three, as the lobby's turning figures are three calls of their own.
     for (const float turn : {8.f, 12.f, 16.f}) {
         Node& haze = Panel(root, fmt::format("Haze{}", turn), {600, 1000});
