@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -13,6 +15,78 @@ namespace {
 constexpr int kMaxSeconds = 3600;
 constexpr int kWindowFrames = 512;
 
+void CheckFormat(const SoundFormat& format) {
+    if (format.channels > 2 || format.frames / format.rate > kMaxSeconds) {
+        throw std::runtime_error("more than two channels, or no end");
+    }
+}
+
+template <class Number>
+Number Little(std::string_view bytes, std::size_t at) {
+    Number number{};
+    std::memcpy(&number, bytes.data() + at, sizeof number);
+    return number;
+}
+
+// Of a whole page, its checksum field taken as zero.
+std::uint32_t PageChecksum(std::string_view page) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t r = i << 24;
+            for (int bit = 0; bit < 8; ++bit) r = r & 0x80000000 ? (r << 1) ^ 0x04c11db7 : r << 1;
+            table[i] = r;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const auto byte = i >= 22 && i < 26 ? 0 : std::uint8_t(page[i]);
+        crc = (crc << 8) ^ table[(crc >> 24) ^ byte];
+    }
+    return crc;
+}
+
+// The size of the page that starts there, if a whole one does.
+std::optional<std::size_t> PageAt(std::string_view bytes, std::size_t at) {
+    constexpr std::size_t kHeader = 27;
+    if (at + kHeader > bytes.size() || bytes.substr(at, 4) != "OggS" || bytes[at + 4] != 0) return {};
+    const auto segments = std::uint8_t(bytes[at + 26]);
+    if (at + kHeader + segments > bytes.size()) return {};
+    std::size_t size = kHeader + segments;
+    for (std::size_t i = 0; i < segments; ++i) size += std::uint8_t(bytes[at + kHeader + i]);
+    if (at + size > bytes.size()) return {};
+    return size;
+}
+
+// An Ogg Vorbis file says its rate and channels in its first page and its length in the granule position of its last:
+// read from there it costs nothing, where the decoder sets up its codebooks just to open the file. Anything else is
+// left to the decoder.
+std::optional<SoundFormat> ReadVorbisPages(std::string_view bytes) {
+    constexpr std::uint8_t kFirstPage = 2;
+    const auto first = PageAt(bytes, 0);
+    if (!first || bytes[5] != kFirstPage || bytes[26] == 0) return {};
+    const std::size_t packet = 27 + std::uint8_t(bytes[26]);
+    if (packet + 16 > *first || bytes.substr(packet, 7) != "\x01vorbis" ||
+        Little<std::uint32_t>(bytes, packet + 7) != 0)
+        return {};
+    const auto channels = std::uint8_t(bytes[packet + 11]);
+    const auto rate = Little<std::uint32_t>(bytes, packet + 12);
+    if (channels == 0 || rate == 0 || rate > INT32_MAX) return {};
+
+    // Its last whole page of the stream with a granule position; the stream starts at sample 0, as encoders write it.
+    const auto serial = Little<std::uint32_t>(bytes, 14);
+    for (auto at = bytes.rfind("OggS"); at != std::string_view::npos && at > 0; at = bytes.rfind("OggS", at - 1)) {
+        const auto size = PageAt(bytes, at);
+        if (!size || Little<std::uint32_t>(bytes, at + 14) != serial) continue;
+        if (Little<std::uint32_t>(bytes, at + 22) != PageChecksum(bytes.substr(at, *size))) continue;
+        const auto granule = Little<std::int64_t>(bytes, at + 6);
+        if (granule < 0) continue;
+        return SoundFormat{int(rate), channels, granule};
+    }
+    return {};
+}
+
 } // namespace
 
 class SoundFile {
@@ -23,9 +97,11 @@ public:
         _file = sf_open_virtual(&io, SFM_READ, &info, this);
         if (!_file) throw std::runtime_error(sf_strerror(nullptr));
         format = {info.samplerate, info.channels, info.frames};
-        if (info.channels > 2 || info.frames / info.samplerate > kMaxSeconds) {
+        try {
+            CheckFormat(format);
+        } catch (...) {
             sf_close(_file);
-            throw std::runtime_error("more than two channels, or no end");
+            throw;
         }
     }
     SoundFile(const SoundFile&) = delete;
@@ -66,6 +142,13 @@ private:
 };
 
 SoundFormat ReadSoundFormat(std::string_view bytes) {
+    const auto format = ReadVorbisPages(bytes);
+    if (!format) return ReadSoundFormatByDecoder(bytes);
+    CheckFormat(*format);
+    return *format;
+}
+
+SoundFormat ReadSoundFormatByDecoder(std::string_view bytes) {
     return SoundFile(bytes).format;
 }
 

@@ -9,6 +9,8 @@ namespace engine {
 
 // Ogg or WAV, mono or stereo. Both throw for anything else.
 SoundFormat ReadSoundFormat(std::string_view bytes);
+// The same, by opening the decoder, which for Ogg first sets up all of its codebooks.
+SoundFormat ReadSoundFormatByDecoder(std::string_view bytes);
 // Exactly as many samples as the format says, even when the file is cut short.
 std::vector<std::int16_t> DecodeSound(std::string_view bytes);
 
