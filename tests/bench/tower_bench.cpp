@@ -64,16 +64,26 @@ double HeapKilobytes() {
     return double(SystemInfo::HeapInUse()) / 1000;
 }
 
-// `stride` floors a frame, each frame rasterised on software GL. At one floor a frame, every frame brings a floor into
-// view and culls one.
+// The heap once the lobby has rested for a few seconds, each frame drawn: by then the rooms readied for pictures, a
+// design made ahead and the pixels of pictures on their way to the device have gone.
+double SettledHeapKilobytes() {
+    TheScreen().watched = true;
+    test::RunFrames(3 * 60);
+    TheScreen().watched = false;
+    return HeapKilobytes();
+}
+
+// `stride` floors a frame, each frame rasterised on software GL unless `drawn` is false. At one floor a frame, every
+// frame brings a floor into view and culls one.
 struct Sweeping {
     Samples painted, processor; // screens, and milliseconds of this thread, a frame
     double deviceMegabytes = 0; // the most that the device held of pictures
 };
 
-Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride, Sweeping* seen = nullptr) {
+Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride, Sweeping* seen = nullptr,
+              bool drawn = true) {
     Node& content = *tower.ContentRect();
-    TheScreen().watched = true;
+    TheScreen().watched = drawn;
     const float x = content.AnchoredPosition().x;
     Samples frames;
     for (int pass = 0; pass < 2; ++pass) {
@@ -133,14 +143,28 @@ void MeasureTallTower() {
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     // The top floor keeps its view wherever the player looks; the rest are records until they come near.
     Report("floor views in being at once while scrolling", mostMade, "floors", AtMost(5));
-    // The nodes and heap over a third sweep that draws the frames of the second: the software driver keeps what it
-    // made for a kind of frame first met (2.1 MB after the rest of the bench), which no frame of the game holds.
-    const std::size_t nodes = Node::LiveCount();
-    const double heap = HeapKilobytes();
+    // The nodes and heap that a sweep keeps, which should be nothing. A third sweep meets no kind of frame that the
+    // second did not. The two weighed after it are not rasterised, so that the graphics driver's caches, which evict
+    // as they fill and so keep what the benches before this one drew for a while, stay out of the figure. Each reading
+    // is taken at rest, the frames drawn, once what a sweep readies for the frames ahead (rooms for pictures, a design
+    // made ahead, pixels on their way to the device) has gone. After the lobby's benches about 1.2 MB changes hands
+    // between one sweep and the next, so the figure is the mean over the two: what a sweep keeps, each keeps again.
     Sweep(*tower, mostActive, mostMade, 1);
-    Report("nodes gained by a third sweep down and back up, a floor a frame like the second",
+    const double rested = SettledHeapKilobytes();
+    const std::size_t nodes = Node::LiveCount();
+    double heap = rested;
+    std::vector<double> gains;
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        Sweep(*tower, mostActive, mostMade, 1, nullptr, false);
+        const double after = SettledHeapKilobytes();
+        gains.push_back(after - heap);
+        heap = after;
+    }
+    Report("nodes gained by two sweeps down and back up after a third, a floor a frame like the second",
            double(Node::LiveCount()) - double(nodes), "nodes", AtMost(0));
-    Report("heap gained by it", HeapKilobytes() - heap, "kB", AtMost(64));
+    Report("heap that a sweep of them keeps, read at rest before and after, the mean of the two", (heap - rested) / 2,
+           "kB", AtMost(64));
+    Report(fmt::format("the first sweep's gain; the second's {:.0f} kB", gains[1]), gains[0], "kB");
 
     // The save and the load on this thread's processor time, which the machine's other work adds less to. Each
     // saving frame follows one that does not save, both rasterised and run where the window's loop runs, so that

@@ -61,6 +61,10 @@ void ArtDetail::ShowAtlasAt(std::string_view atlas, float scale) {
     ShownAtlases()[std::string(atlas)] = scale;
 }
 
+void ArtDetail::ShowAtlasSoft(std::string_view atlas) {
+    ShowAtlasAt(atlas, 1 / kHeadroom);
+}
+
 float ArtDetail::TexelsPerPixel() {
     return chosen.texelsPerPixel;
 }

@@ -13,6 +13,9 @@ public:
     // An atlas ("TowerCafe") whose pictures are never drawn larger than `scale` of their size on this screen: it loads
     // from the set that suits that size, once a set is chosen. Before it loads.
     static void ShowAtlasAt(std::string_view atlas, float scale);
+    // An atlas of soft, far scenery, which gets a texel a screen pixel and no more: the headroom that keeps the other
+    // pictures sharp between pixels buys its blurred hills nothing. Before it loads.
+    static void ShowAtlasSoft(std::string_view atlas);
 
     // Of an ordinary picture, to a canvas pixel.
     static float TexelsPerPixel();

@@ -1,6 +1,7 @@
 #include "layouts/distant_view/distant_view_layout.h"
 
 #include "core/view/gradient.h"
+#include "engine/assets/art_detail.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "ui/distant_view/distant_view.h"
@@ -80,6 +81,8 @@ void AddCloudStream(DistantView& view) {
 } // namespace
 
 void AddDistantView(Node& scene) {
+    // Its hills fill the screen at a texel a pixel: the finer set cost 12 MB on the device where this one takes 6.
+    ArtDetail::ShowAtlasSoft("DistantView");
     auto& view = scene.AddChild("DistantView").Add<DistantView>();
     AddBackground(view);
     Node& front = Layer(view, "LogoLayer", draw_order::kSkyLogo);

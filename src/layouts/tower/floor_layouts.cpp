@@ -218,8 +218,9 @@ void BuildFloor(Node& root, const FloorDesign& design) {
 } // namespace
 
 void ShowTowerArtAt(float towerScale) {
-    // The rooms' walls are drawn at a single texel a canvas pixel already; what the atlas holds beyond them are the
-    // objects and decorations, drawn smaller than their drawings.
+    // The rooms' walls, soft patterns behind everything, hold three quarters of a texel a canvas pixel in every set: a
+    // texel a screen pixel where the lobby draws the tower at three quarters of its size. What the atlas holds beyond
+    // them are the objects and decorations, drawn smaller than their drawings.
     for (const FloorDesign& design : kTowers) {
         // "Floor_Cafe" stands in the atlas "TowerCafe".
         ArtDetail::ShowAtlasAt("Tower" + design.prefab.substr(design.prefab.find('_') + 1),

@@ -112,7 +112,8 @@ TEST(LobbyMemory, AClosedPopupLetsGoOfItsNodesAndPictures) {
 }
 
 // On a screen where the tower is drawn smaller, its objects are drawn at about four tenths of their finest texels:
-// the towers' atlases load from the set that suits the size they are drawn at, while the rest keeps the screen's.
+// the towers' atlases load from the set that suits the size they are drawn at, the far scenery from the one that gives
+// it a texel a pixel, while the rest keeps the screen's.
 TEST(LobbyMemory, TheTowersPicturesLoadAtTheDetailTheyAreDrawnAt) {
     ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
         OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
@@ -122,6 +123,8 @@ TEST(LobbyMemory, TheTowersPicturesLoadAtTheDetailTheyAreDrawnAt) {
     ASSERT_TRUE(IsHeld("Atlas/TowerChalet-"));
     const auto seat = engine::LoadSprite("TowerChalet/Chalet_Seat_A");
     EXPECT_EQ(seat->region.width, seat->size.x * 1);
+    const auto meadow = engine::LoadSprite("DistantView/meadow");
+    EXPECT_EQ(meadow->region.width, meadow->size.x * 1);
     const auto panel = engine::LoadSprite("Kit/panel");
     EXPECT_EQ(panel->region.width, panel->size.x * 1.5f);
 }
