@@ -212,7 +212,8 @@ void ExpectOff(Arguments& in) {
     for (const auto& node : ShownNamed(path)) {
         const Rect drawn = DrawnAround(*node);
         if (drawn.IsEmpty()) Fail("{} is not drawn", node->Path());
-        if (const Rect both = drawn.Intersection(solid); !both.IsEmpty()) {
+        constexpr float kSlack = 1; // px of edges that only touch
+        if (const Rect both = drawn.Intersection(solid); both.width > kSlack && both.height > kSlack) {
             Fail("{} is drawn over {}, {:.0f} x {:.0f} px", node->Path(), object.Path(), both.width, both.height);
         }
     }

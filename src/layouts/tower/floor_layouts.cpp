@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/art_detail.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
@@ -205,10 +206,18 @@ void BuildFloor(Node& root, const FloorDesign& design) {
     auto& spacing = root.Add<BadgeSpacing>();
     // Between the boards and the ceiling's stripe, inside the walls: where the floor's badges and visitors stand.
     spacing.room = Group(root, "Room", FromFoot({0, 0}, {kTowerFloorSize.x - 2 * kWall, kCeiling}));
+    // Over the objects, under every badge.
+    Node& ties = Group(root, "Ties");
+    ties.Add<InFront>(1);
     for (const SlotDesign& slot : design.slots) {
         floor._interiorItemList.at(slot.order - 1) = AddSlot(root, slot);
         // The front objects' badges stand lowest: those behind rise over them.
         spacing.slots.insert(spacing.slots.begin(), floor._interiorItemList.at(slot.order - 1));
+        Place line = At({0, 0}, {10, 10});
+        line.pivot = {0, 0.5f};
+        Image& tie = Plate(ties, "Tie" + std::to_string(slot.order), line, kMint, 5);
+        tie.SetRaycastTarget(false);
+        spacing.ties.insert(spacing.ties.begin(), Hidden(tie.GetNode()));
     }
     Node& sign = Group(root, "CompleteSign", At(Align::Top, {0, -30}));
     floor._completeSpine = sign.Add<SkeletonGraphic>("Tower/CompleteSign");

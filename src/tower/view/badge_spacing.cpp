@@ -183,6 +183,24 @@ Rect BadgeSpacing::MarkInWorld(SkeletonGraphic& mark) const {
     return mark.GetNode().WorldTransform().Bounds(local);
 }
 
+void BadgeSpacing::Tie(size_t index, bool shown) {
+    if (index >= ties.size() || !ties[index]) return;
+    Node& tie = *ties[index];
+    const Ref<TowerInteriorItem>& slot = slots[index];
+    shown = shown && slot && slot->_stateImg && slot->_stateImg->GetNode().IsActive();
+    if (tie.IsActiveSelf() != shown) tie.SetActive(shown);
+    if (!shown) return;
+    // From its sign to the middle of where the object is touched: where it hangs, for one that hangs.
+    const Ref<Node> hanging = slot->GetNode().Find("HangingTouch");
+    const Rect object = (hanging && hanging->IsActive() ? *hanging : slot->GetNode()).WorldRect();
+    const Vec2 from = slot->_stateImg->GetNode().WorldRect().Center(), to = object.Center();
+    const Vec2 along = to - from;
+    const float scale = tie.Parent() ? std::max(tie.Parent()->WorldScale().x, 0.01f) : 1;
+    tie.SetPosition(from);
+    tie.SetRotation(glm::degrees(std::atan2(along.y, along.x)));
+    tie.SetSize({glm::length(along) / scale, tie.Size().y});
+}
+
 Rect BadgeSpacing::RoomInWorld() const {
     if (!room) return {};
     return room->WorldTransform().Bounds(room->LocalRect());
@@ -301,6 +319,9 @@ void BadgeSpacing::OnLateFrame() {
     }
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
+        // Far from its object a label could be taken for a neighbour's: a line ties it to its own.
+        constexpr float kTieFrom = 40;
+        Tie(i, !homes[i].IsEmpty() && glm::length(best.moves[i]) > kTieFrom);
         if (!slots[i] || !slots[i]->_remaindTime || best.moves[i] == _moves[i]) continue;
         Node& badges = *slots[i]->_remaindTime->GetNode().Parent();
         badges.SetAnchoredPosition(badges.AnchoredPosition() + best.moves[i] - _moves[i]);

@@ -43,11 +43,15 @@ public:
     Rect MarkInWorld(SkeletonGraphic& mark) const;
 
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place, unless that order crowds some
+    // One to each slot: a line from its badges, once they have moved away, to the object they belong to.
+    std::vector<Ref<Node>> ties;
     Ref<Node> room;
 
-    WIRED(slots, room)
+    WIRED(slots, ties, room)
 
 private:
+    void Tie(size_t slot, bool shown);
+
     std::vector<Vec2> _moves;
     std::unordered_map<const Node*, Rect> _reach; // of each mark, in its own units
 };
