@@ -1,3 +1,4 @@
+#include "data/queries/language_utility.h"
 #include "data/state/saved_keys.h"
 #include "engine/app/application.h"
 #include "engine/assets/assets.h"
@@ -81,7 +82,7 @@ TEST_F(RewardedVideo, AScreenAppliesEachEndingOnceOnALaterFrame) {
         EXPECT_EQ(Time::Scale(), 1);
         screen.applied.clear();
     }
-    EXPECT_EQ(ToastMgr::Instance().toastText->GetText(), "暂时没有广告！");
+    EXPECT_EQ(ToastMgr::Instance().toastText->GetText(), LanguageUtility::GetDescription("暂时没有广告！"));
 }
 
 TEST_F(RewardedVideo, TheGameStaysFrozenAfterAVisitToTheBackground) {
@@ -115,7 +116,7 @@ TEST_F(RewardedVideo, UnavailableShowsTheToastInEveryScene) {
         Ask();
         RunSeconds(0.5);
         ASSERT_TRUE(FindShown("ChannelToast"));
-        EXPECT_EQ(ToastMgr::Instance().toastText->GetText(), "暂时没有广告！");
+        EXPECT_EQ(ToastMgr::Instance().toastText->GetText(), "No video is ready. Try again soon.");
         ExpectOnly(false);
         EXPECT_FALSE(FindShown("ChannelToast"));
         ToastMgr::Instance().GetNode().DestroyNow(); // as a scene change does

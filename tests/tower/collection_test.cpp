@@ -161,18 +161,20 @@ TEST_F(Collection, CountsReadInThousandsRoundedToOneDecimal) {
     for (const auto& [count, text] : cases) EXPECT_EQ(CollectionDetailUI::GetCurrencyString(count), text) << count;
 }
 
-// Ready to craft, the main button says so in the player's language; the channel edition's unlock keeps its own word.
-TEST_F(Collection, TheReadyLabelIsLookedUpAndTheEditionsUnlockIsNot) {
+// Ready to craft, the main button says so in the player's language, and so does a special edition's unlock: a
+// Chinese word on an English button is no label.
+TEST_F(Collection, TheReadyLabelAndTheEditionsUnlockAreLookedUp) {
     Place();
     player.MaterialInfo.SetMaterialCount(1, 1);
     player.MaterialInfo.SetMaterialCount(3, 3);
     tables.LANGUAGE["制作"].english = "Craft it";
+    tables.LANGUAGE["解锁"].english = "Unlock it";
     OpenPanel(2, Type::NoteSkin);
     const auto& label = *CollectionDetailUI::Instance()->_btnInfo.buttonTxt;
     EXPECT_EQ(label.GetText(), "Craft it");
     CollectionDetailUI::Instance()->Close();
     OpenPanel(3, Type::NoteSkin);
-    EXPECT_EQ(label.GetText(), "解锁");
+    EXPECT_EQ(label.GetText(), "Unlock it");
 }
 
 // The sort button runs through every mode, the label naming its key and the arrow pointing its way; the objects' tab

@@ -131,7 +131,7 @@ void DailyMissionScrollController::StampInfoUpdate() {
     const auto& missions = Missions();
     const int count = int(missions.DailyMissionInfo.DailyMissionInfoList().size());
     const int rewarded = missions.DailyMissionInfo.GetCompleteCount();
-    const int target = count - 1;
+    const int target = std::max(count - 1, 0); // a day without missions owes its stamp no count below zero
     _defaultBtnGroup->SetActive(true);
     _adBtnGroup->SetActive(false);
     const std::string progress = fmt::format("{}/{}", rewarded, target);

@@ -1,3 +1,4 @@
+#include "data/queries/language_utility.h"
 #include "data/state/saved_keys.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -27,7 +28,7 @@ void Listen(int adType, const AdActions& actions) {
 
 void ReportNoVideo(const AdActions& actions, const Action<>& fail) {
     actions.onAdShowFailed();
-    ToastMgr::Instance().Show("暂时没有广告！");
+    ToastMgr::Instance().Show(LanguageUtility::GetDescription("暂时没有广告！"));
     fail();
 }
 

@@ -453,8 +453,7 @@ Routine CollectionDetailUI::SetState() {
             }
             SetButtonLook(_cashBtnSprite, true);
             _normalBtn->SetActive(true);
-            // The edition's own word, in its own language whatever the player's: it is no text to look up.
-            _btnInfo.buttonTxt->SetText("解锁");
+            _btnInfo.buttonTxt->SetText(LanguageUtility::GetDescription("解锁"));
             ShowEditionTip();
             tip("CRAFT_TIP_12");
             break;

@@ -20,6 +20,7 @@
 #include "ui/goods/goods_get_base.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/util/reward_icons.h"
+#include "ui/widgets/common_text.h"
 
 namespace KVRT {
 namespace {
@@ -78,6 +79,13 @@ TEST_F(MissionScreens, TheDaysStampTakesAllMissionsButOneAndAVideoGivesTwoOnce) 
     RunSeconds(8);
     EXPECT_EQ(Missions().StampMissionCount, 2);
     EXPECT_EQ(tab->StampState(), MissionState::Complete);
+}
+
+TEST_F(MissionScreens, ADayWithoutMissionsCountsItsStampFromNothingToNothing) {
+    Missions().SetDailyRewardRefreshTime(DateTime::Now().AddDays(1));
+    Missions().DailyMissionInfo.Clear();
+    OpenTab(MissionOpenType::Daily);
+    EXPECT_EQ(DailyMissionScrollController::Instance()->_stampMissionProgressText->GetText(), "0/0");
 }
 
 TEST_F(MissionScreens, AStampBoardWithMoreStampsTakenThanSlotsStillEnds) {
