@@ -324,7 +324,8 @@ TEST_F(SdlDevice, ATextureThatComesBackLeavesItsRoomOnTheDeviceForTheNextOfItsSi
     long before = faults();
     device.Prepare(*second);
     const long madeSecond = faults() - before;
-    EXPECT_LT(madeSecond, pages / 10) << "made in " << madeSecond << " faults of its " << pages << " pages";
+    // A texture made anew faults all its pages; the sanitizers' checks of the upload fault an eighth of them.
+    EXPECT_LT(madeSecond, pages / 4) << "made in " << madeSecond << " faults of its " << pages << " pages";
     EXPECT_EQ(SdlRenderDevice::Copies().vacant, 0);
     EXPECT_EQ(shows(second), coral);
 
