@@ -245,6 +245,22 @@ bool Texture::IsOpaque(PixelRect area) const {
     return true;
 }
 
+bool Texture::IsOpaqueAnywhere(PixelRect area) const {
+    PixelRect blocks;
+    if (!BlocksUnder(area, _width, _height, blocks)) return false;
+    if (!_opacityKnown && !_pixels.empty()) MapOpacity();
+    if (!_opacityKnown) return false;
+    const int words = WordsPerRow(_width);
+    const int first = blocks.x, last = blocks.x + blocks.width - 1;
+    for (int row = blocks.y; row < blocks.y + blocks.height; ++row) {
+        const std::uint64_t* line = &_opaqueBlocks[std::size_t(row) * words];
+        for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
+            if (line[word] & WordMask(word, first, last)) return true;
+        }
+    }
+    return false;
+}
+
 PixelRect Texture::Visible(PixelRect area) const {
     PixelRect blocks;
     if (!BlocksUnder(area, _width, _height, blocks)) return area;
