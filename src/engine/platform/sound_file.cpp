@@ -74,14 +74,19 @@ std::optional<SoundFormat> ReadVorbisPages(std::string_view bytes) {
     const auto rate = Little<std::uint32_t>(bytes, packet + 12);
     if (channels == 0 || rate == 0 || rate > INT32_MAX) return {};
 
-    // Its last whole page of the stream with a granule position; the stream starts at sample 0, as encoders write it.
+    // Its length is the granule position of the page that ends the file and the stream, which starts at sample 0 as
+    // encoders write it. A file cut short, or whose last page is damaged, is left to the decoder, to be read or refused
+    // as it always was.
+    constexpr std::uint8_t kLastPage = 4;
     const auto serial = Little<std::uint32_t>(bytes, 14);
     for (auto at = bytes.rfind("OggS"); at != std::string_view::npos && at > 0; at = bytes.rfind("OggS", at - 1)) {
         const auto size = PageAt(bytes, at);
-        if (!size || Little<std::uint32_t>(bytes, at + 14) != serial) continue;
-        if (Little<std::uint32_t>(bytes, at + 22) != PageChecksum(bytes.substr(at, *size))) continue;
+        if (!size || at + *size != bytes.size()) continue;
         const auto granule = Little<std::int64_t>(bytes, at + 6);
-        if (granule < 0) continue;
+        if (!(bytes[at + 5] & kLastPage) || Little<std::uint32_t>(bytes, at + 14) != serial || granule < 0 ||
+            Little<std::uint32_t>(bytes, at + 22) != PageChecksum(bytes.substr(at, *size))) {
+            return {};
+        }
         return SoundFormat{int(rate), channels, granule};
     }
     return {};

@@ -244,8 +244,8 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
     }
     const UvMap map(mapped);
     if (texture && !map.IsValid()) return;
-    // Whether the texels under the corners are opaque, and those that linear filtering reaches beyond them.
-    const auto opaque = [&](std::span<const Vec2> corners) {
+    // The texels under the corners, and those that linear filtering reaches beyond them.
+    const auto texels = [&](std::span<const Vec2> corners) {
         Vec2 uvLow = map(corners[0]), uvHigh = uvLow;
         for (const Vec2 corner : corners) {
             uvLow = glm::min(uvLow, map(corner));
@@ -254,8 +254,9 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
         const Vec2 size(texture->Width(), texture->Height());
         const glm::ivec2 from = glm::ivec2(glm::floor(uvLow * size)) - 1;
         const glm::ivec2 to = glm::ivec2(glm::ceil(uvHigh * size)) + 1;
-        return texture->IsOpaque({from.x, from.y, to.x - from.x, to.y - from.y});
+        return PixelRect{from.x, from.y, to.x - from.x, to.y - from.y};
     };
+    const auto opaque = [&](std::span<const Vec2> corners) { return texture->IsOpaque(texels(corners)); };
     // An upright rectangle, as most pictures are, holds the cells that lie within its bounds; and when the outline is
     // opaque all over, so is each cell that it holds. Neither is asked again of every cell.
     const bool upright = outline.size() == 4 && std::ranges::all_of(outline, [&](const Vertex& corner) {
@@ -264,7 +265,11 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
                          });
     std::array<Vec2, 12> points;
     for (std::size_t i = 0; i < outline.size() && i < points.size(); ++i) points[i] = outline[i].position;
-    const bool opaqueAll = !texture || opaque(std::span(points).first(std::min(outline.size(), points.size())));
+    const auto ends = std::span(points).first(std::min(outline.size(), points.size()));
+    const bool opaqueAll = !texture || opaque(ends);
+    // A cell that it holds lies on texels within those under its corners: with no opaque block there, none is held. A
+    // glow or a soft edge, as most of a moving skeleton is, is not searched cell by cell.
+    if (!opaqueAll && !texture->IsOpaqueAnywhere(texels(ends))) return;
     // Only a cell within the bounds can be held, the screen's last ones cut short by its edge.
     const auto within = [](float from, float to, float size, int count) {
         const int first = std::max(int(std::ceil(from / kCell)), 0);

@@ -53,6 +53,20 @@ std::uint64_t WordMask(int word, int first, int last) {
     return (to == kWordBits - 1 ? ~0ull : (1ull << (to + 1)) - 1) & ~((1ull << from) - 1);
 }
 
+// Whether `each` holds of every word of `map` in the rows of `blocks`, given the bits of those blocks in it.
+template <class Each>
+bool EveryWord(const std::vector<std::uint64_t>& map, int width, PixelRect blocks, Each each) {
+    const int words = WordsPerRow(width);
+    const int first = blocks.x, last = blocks.x + blocks.width - 1;
+    for (int row = blocks.y; row < blocks.y + blocks.height; ++row) {
+        const std::uint64_t* line = &map[std::size_t(row) * words];
+        for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
+            if (!each(line[word], WordMask(word, first, last))) return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Color32 Color32::From(Color color) {
@@ -234,16 +248,17 @@ bool Texture::IsOpaque(PixelRect area) const {
     if (!BlocksUnder(area, _width, _height, blocks)) return false;
     if (!_opacityKnown && !_pixels.empty()) MapOpacity();
     if (!_opacityKnown) return false;
-    const int words = WordsPerRow(_width);
-    const int first = blocks.x, last = blocks.x + blocks.width - 1;
-    for (int row = blocks.y; row < blocks.y + blocks.height; ++row) {
-        const std::uint64_t* line = &_opaqueBlocks[std::size_t(row) * words];
-        for (int word = first / kWordBits; word <= last / kWordBits; ++word) {
-            const std::uint64_t wanted = WordMask(word, first, last);
-            if ((line[word] & wanted) != wanted) return false;
-        }
-    }
-    return true;
+    return EveryWord(_opaqueBlocks, _width, blocks,
+                     [](std::uint64_t opaque, std::uint64_t wanted) { return (opaque & wanted) == wanted; });
+}
+
+bool Texture::IsOpaqueAnywhere(PixelRect area) const {
+    PixelRect blocks;
+    if (!BlocksUnder(area, _width, _height, blocks)) return false;
+    if (!_opacityKnown && !_pixels.empty()) MapOpacity();
+    if (!_opacityKnown) return false;
+    return !EveryWord(_opaqueBlocks, _width, blocks,
+                      [](std::uint64_t opaque, std::uint64_t wanted) { return !(opaque & wanted); });
 }
 
 PixelRect Texture::Visible(PixelRect area) const {

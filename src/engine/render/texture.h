@@ -112,6 +112,8 @@ public:
 
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
     bool IsOpaque(PixelRect area) const;
+    // Whether some part of `area` would answer `IsOpaque`: false when no block of pixels under it is opaque throughout.
+    bool IsOpaqueAnywhere(PixelRect area) const;
     // The part of `area` beyond which every pixel is fully transparent, to whole blocks of pixels and one pixel more,
     // so that linear filtering reaches nothing beyond it; `area` itself when that is unknown.
     PixelRect Visible(PixelRect area) const;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/files.h"
@@ -9,10 +10,19 @@
 namespace engine {
 namespace {
 
-void ExpectAlike(const SoundFormat& read, const SoundFormat& decoded, const std::string& what) {
-    EXPECT_EQ(read.rate, decoded.rate) << what;
-    EXPECT_EQ(read.channels, decoded.channels) << what;
-    EXPECT_EQ(read.frames, decoded.frames) << what;
+// The format as text, or the reason it is refused.
+template <class Read>
+std::string Said(Read read, const std::string& bytes) {
+    try {
+        const SoundFormat format = read(bytes);
+        return fmt::format("{} Hz, {} channels, {} frames", format.rate, format.channels, format.frames);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+void ExpectAlike(const std::string& bytes, const std::string& what) {
+    EXPECT_EQ(Said(ReadSoundFormat, bytes), Said(ReadSoundFormatByDecoder, bytes)) << what;
 }
 
 std::string Shipped(const char* name) {
@@ -25,10 +35,20 @@ TEST(SoundFormat, EveryShippedSoundReadsAsTheDecoderReadsIt) {
          std::filesystem::recursive_directory_iterator(Files::ContentFolder() / "AssetBundle/Dynamic/Sound")) {
         if (entry.path().extension() != ".ogg") continue;
         const std::string bytes = Files::Read(entry.path()).value();
-        ExpectAlike(ReadSoundFormat(bytes), ReadSoundFormatByDecoder(bytes), entry.path().filename());
+        ExpectAlike(bytes, entry.path().filename());
         ++sounds;
     }
     EXPECT_GT(sounds, 100);
+}
+
+// Only its first page and its last are read: the decoder, which would need the pages between, is not opened.
+TEST(SoundFormat, AnOggFileIsReadFromItsFirstAndLastPages) {
+    const std::string whole = Shipped("EffectSound/SE_ResultBGM.ogg");
+    const std::size_t firstPageSize = 27 + std::uint8_t(whole[26]) + std::uint8_t(whole[27]);
+    ASSERT_EQ(whole[26], 1) << "one segment in the first page";
+    const std::string ends = whole.substr(0, firstPageSize) + whole.substr(whole.rfind("OggS"));
+    EXPECT_EQ(Said(ReadSoundFormat, ends), Said(ReadSoundFormatByDecoder, whole));
+    EXPECT_NE(Said(ReadSoundFormatByDecoder, ends), Said(ReadSoundFormatByDecoder, whole));
 }
 
 TEST(SoundFormat, ADamagedFileReadsAsTheDecoderReadsIt) {
@@ -43,8 +63,7 @@ TEST(SoundFormat, ADamagedFileReadsAsTheDecoderReadsIt) {
         {"a page's start after its end", whole + "OggS"},
         {"its last page's checksum wrong", badChecksum},
     };
-    for (const auto& [what, bytes] : cases) ExpectAlike(ReadSoundFormat(bytes), ReadSoundFormatByDecoder(bytes), what);
-    EXPECT_LT(ReadSoundFormat(whole.substr(0, whole.size() / 2)).frames, ReadSoundFormat(whole).frames);
+    for (const auto& [what, bytes] : cases) ExpectAlike(bytes, what);
 }
 
 TEST(SoundFormat, MoreThanTwoChannelsAreRefused) {

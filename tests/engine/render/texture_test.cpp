@@ -130,6 +130,23 @@ TEST(Texture, WhatShowsOfAWidePictureSpansTheWordsOfItsMap) {
     EXPECT_EQ(texture->Visible({800, 0, 300, kHeight}), (PixelRect{800, 0, 300, 8})) << "nothing shows: all of it";
 }
 
+// The cover's test before it looks cell by cell: whether any block under an area is opaque throughout.
+TEST(Texture, SomeOpaqueBlockUnderAnAreaIsFound) {
+    std::vector<Color32> pixels(600 * 16, Color32{1, 2, 3, 200});
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 520; x < 528; ++x) pixels[y * 600 + x].a = 255;
+    }
+    pixels[2 * 600 + 3].a = 255;
+    const auto texture = std::make_shared<Texture>(600, 16, pixels);
+    const std::pair<PixelRect, bool> cases[] = {{{0, 0, 600, 16}, true}, {{0, 0, 520, 16}, false},
+                                                {{527, 15, 1, 1}, true}, {{520, 0, 8, 8}, false},
+                                                {{0, 0, 16, 8}, false},  {{600, 0, 8, 8}, false}};
+    for (const auto& [area, found] : cases) {
+        EXPECT_EQ(texture->IsOpaqueAnywhere(area), found)
+            << area.x << " " << area.y << " " << area.width << " " << area.height;
+    }
+}
+
 // Pixels made ahead on another thread are those the source makes, with what is opaque known, and are made once.
 TEST(Texture, PixelsMadeAheadAreTheSourcesAndAreMadeOnce) {
     std::atomic<int> made = 0;
