@@ -199,7 +199,13 @@ Node& AddSongCell(Node& content, MusicListScrollController& list) {
                              Bind(item, &MusicListScrollItem::OnClickCustomCollection), bookMark, bookMark);
 
     const auto secret = AddRubyButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", item);
-    item._view->_adIcons = AddAdIcons(secret.face, At(Align::TopRight, {-10, -6}, {40, 40}), "Icons/padlock");
+    auto& icons = item._view->_adIcons =
+        AddAdIcons(secret.face, At(Align::TopRight, {-10, -6}, {40, 40}), "Icons/padlock");
+    // Beside the crown the button plays for nothing, so it says only that, where the price stood.
+    icons._price = {secret.label->GetNode(), secret.amount->GetNode().Parent()};
+    CommonText& free = Label(secret.face, "Free", "BUTTON_PLAY", MiddleBand(0, 44, 12), CaptionOn(Tone::Sky, 32));
+    icons._free = free.GetNode();
+    item._view->_playButtons.back().outlines.push_back(free.GetComponent<Outline>());
     AddLock(item);
     AddPreviews(item);
     AddGroupTitle(item);

@@ -46,6 +46,7 @@ Ref<MarbleMissionItem> AddCell(Node& board, int index) {
     auto& cell = node.Add<MarbleMissionItem>();
     cell._marbleIndex = index;
     cell._spine = node.Add<SkeletonGraphic>("Missions/Cell", "Idle");
+    if (index == 0) cell._spine->SetSkin("Start");
     cell._shadowObj = Hidden(Picture(node, "Shadow", "Marble/shadow", At({0, -18}, {60, 18}))).GetNode();
     cell._rewardIconGroup = Hidden(Group(node, "Reward"));
     cell._rewardIcon = Picture(cell._rewardIconGroup, "Icon", "", At({0, 6}, {52, 52}));

@@ -14,6 +14,8 @@ void AdButtonIcons::Show() const {
     _vipSubIcon->SetActive(player.IsVIPSubscriber);
     _vipBtnIcon->SetActive(!player.IsVIPSubscriber && player.IsVip());
     _adBtnIcon->SetActive(!player.IsVIPSubscriber && !player.IsVip());
+    for (const auto& part : _price) part->SetActive(player.NeedsVideo());
+    if (_free) _free->SetActive(!player.NeedsVideo());
 }
 
 } // namespace KVRT

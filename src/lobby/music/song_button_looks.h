@@ -26,6 +26,9 @@ struct AdButtonIcons {
     void Show() const;
 
     Ref<Node> _vipSubIcon, _vipBtnIcon, _adBtnIcon;
+    // Optional: a price that buys the video, and the caption shown in its place to a player who needs none.
+    std::vector<Ref<Node>> _price;
+    Ref<Node> _free;
 };
 
 } // namespace KVRT

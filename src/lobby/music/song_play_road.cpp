@@ -87,7 +87,12 @@ void SongPlayRoad::OnClickPlay(const SongTap& tap) {
 }
 
 void SongPlayRoad::OnClickPlayAD(const SongTap& tap) {
-    if (IsBusy() || !tap.song || !CheckPlayable(*tap.song) || !CheckAdPlayRubies()) return;
+    if (IsBusy() || !tap.song) return;
+    // The rubies stand for a secret song's video: a player who needs none plays it as the video would let them.
+    if (ListTypeOf(*tap.song) == MusicListType::Secreat && !DataManager::PlayerInfo.NeedsVideo()) {
+        return OnClickAdVideo(tap);
+    }
+    if (!CheckPlayable(*tap.song) || !CheckAdPlayRubies()) return;
     MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("是否花费200钻石解锁？"),
                                                Bind(this, &SongPlayRoad::PayRubies, tap));
 }
