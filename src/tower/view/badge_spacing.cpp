@@ -265,13 +265,14 @@ void BadgeSpacing::OnLateFrame() {
     // stand over a placed object.
     struct Arrangement {
         std::vector<Vec2> moves;
+        std::vector<bool> over; // of each, whether it stands over another's placed object
         int crowded = 0, overObjects = 0;
         bool operator<(const Arrangement& other) const {
             return std::tie(crowded, overObjects) < std::tie(other.crowded, other.overObjects);
         }
     };
     const auto arrange = [&](const std::vector<size_t>& order) {
-        Arrangement made{std::vector<Vec2>(slots.size())};
+        Arrangement made{std::vector<Vec2>(slots.size()), std::vector<bool>(slots.size())};
         std::vector<Rect> placed;
         for (const size_t i : order) {
             if (homes[i].IsEmpty()) continue;
@@ -299,7 +300,8 @@ void BadgeSpacing::OnLateFrame() {
                 }
             }
             made.crowded += !found;
-            made.overObjects += !IsClearOf(Moved(homes[i], move), objects);
+            made.over[i] = !IsClearOf(Moved(homes[i], move), objects);
+            made.overObjects += made.over[i];
             made.moves[i] = move;
             placed.push_back(Moved(homes[i], move));
         }
@@ -319,9 +321,8 @@ void BadgeSpacing::OnLateFrame() {
     }
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
-        // Far from its object a label could be taken for a neighbour's: a line ties it to its own.
-        constexpr float kTieFrom = 40;
-        Tie(i, !homes[i].IsEmpty() && glm::length(best.moves[i]) > kTieFrom);
+        // Over a neighbour that is placed a label could be taken for that one's: a line ties it to its own.
+        Tie(i, !homes[i].IsEmpty() && best.over[i]);
         if (!slots[i] || !slots[i]->_remaindTime || best.moves[i] == _moves[i]) continue;
         Node& badges = *slots[i]->_remaindTime->GetNode().Parent();
         badges.SetAnchoredPosition(badges.AnchoredPosition() + best.moves[i] - _moves[i]);

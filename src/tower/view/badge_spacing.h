@@ -43,7 +43,7 @@ public:
     Rect MarkInWorld(SkeletonGraphic& mark) const;
 
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place, unless that order crowds some
-    // One to each slot: a line from its badges, once they have moved away, to the object they belong to.
+    // One to each slot: a line from its badges, where they stand over another's object, to the one they belong to.
     std::vector<Ref<Node>> ties;
     Ref<Node> room;
 

@@ -215,7 +215,8 @@ void TowerSupportItem::StandClearOf(const std::vector<Rect>& badges, const Rect&
     if (_item) node.SetPosition(Vec2(_item->GetNode().Position()) + Vec2{0, kBubbleRise});
     Stage::Layout();
     // The tail hangs below the box, pointing at the slot: it is as much the bubble as the box.
-    Rect box = _msgBoxImg->GetNode().WorldRect();
+    // Where it takes touches, which reach beyond its picture: a label there would not be pressed.
+    Rect box = _msgBoxImg->GetNode().WorldTransform().Bounds(_msgBoxImg->TouchRect());
     if (_fadeImgs.size() > 1 && _fadeImgs[1]) {
         const Rect tail = _fadeImgs[1]->GetNode().WorldRect();
         box = Rect::Between(glm::min(box.Min(), tail.Min()), glm::max(box.Max(), tail.Max()));
@@ -288,9 +289,14 @@ void TowerSupportUI::KeepClearOfBadges(int towerIdx, int floorIdx) {
     std::vector<Rect> badges;
     for (const auto& slot : floor->GetTowerInteriorItems()) {
         if (!slot) continue;
-        for (const Component* badge : {static_cast<const Component*>(slot->_remaindTime.Get()),
-                                       static_cast<const Component*>(slot->StateImg().Get())}) {
-            if (badge && badge->IsActiveAndEnabled()) badges.push_back(badge->GetNode().WorldRect());
+        // Its words where they are drawn, which may reach beyond their box, where a line cannot break.
+        if (const auto& words = slot->_remaindTime; words && words->IsActiveAndEnabled()) {
+            const Node& node = words->GetNode();
+            badges.push_back(node.WorldRect());
+            if (!words->GetText().empty()) badges.push_back(node.WorldTransform().Bounds(words->DrawnRect()));
+        }
+        if (const auto sign = slot->StateImg(); sign && sign->IsActiveAndEnabled()) {
+            badges.push_back(sign->GetNode().WorldRect());
         }
         // The clock of an object still building, with its gauge.
         if (const Ref<Node> timer = slot->TimerObj(); timer && timer->IsActive()) {
