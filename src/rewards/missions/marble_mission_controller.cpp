@@ -257,7 +257,7 @@ void MarbleMissionController::AskOpenReward() {
 }
 
 void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
-    constexpr float kOverThePiece = 160;
+    constexpr float kOverThePiece = 100;
     _foundPrizeIcon->SetSprite(cell.GetRewardSprite());
     _foundPrize->SetAnchoredPosition(cell.GetNode().AnchoredPosition() + Vec2{0, kOverThePiece});
     _foundPrize->SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/platform/device.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/daily_mission_scroll_controller.h"
@@ -209,6 +210,58 @@ TEST_F(MarbleBoard, APortalAtTheEndKeepsThePieceOnTheBoard) {
     const int tickets = DataManager::PlayerInfo.RealGoldenTicket;
     Roll(23, 1);
     EXPECT_EQ(DataManager::PlayerInfo.RealGoldenTicket, tickets + 1) << "the next roll passes the start";
+}
+
+// The eye puts the piece on the cell that holds most of it. On every cell, as it idles, it lies mostly within its own
+// tile and covers no other; through a walk it reads as on each cell of the way in turn, never on one beside it.
+TEST_F(MarbleBoard, ThePieceIsDrawnOnItsOwnCell) {
+    const auto drawn = [](Drawable& graphic) {
+        return graphic.GetNode().WorldTransform().Bounds(graphic.MeshBounds());
+    };
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
+    MarbleMissionCharactor& piece = *Board()._marbleCharactor;
+    // The cells under the piece, the one holding most of it first.
+    const auto covered = [&] {
+        const Rect body = drawn(*piece._spine);
+        std::vector<std::pair<float, int>> shares;
+        for (int index = 0; index < MarbleMissionController::kCells; ++index) {
+            const float share = area(drawn(*Board().GetMarbleMissionItem(index)->_spine).Intersection(body));
+            if (share > 0) shares.emplace_back(share / area(body), index);
+        }
+        std::ranges::sort(shares, std::greater{});
+        return shares;
+    };
+    for (int cell = 0; cell < MarbleMissionController::kCells; ++cell) {
+        SCOPED_TRACE(cell);
+        Missions().SetCurMarbleIndex(cell);
+        piece.InitCharacrotPostion();
+        for (int moment = 0; moment < 4; ++moment) {
+            RunSeconds(0.4);
+            const auto shares = covered();
+            ASSERT_FALSE(shares.empty());
+            EXPECT_EQ(shares.size(), 1u) << "over cell " << shares.back().second;
+            EXPECT_EQ(shares[0].second, cell);
+            EXPECT_GE(shares[0].first, 0.6f);
+        }
+    }
+    // Along the bottom and round each corner.
+    for (const int from : {4, 10, 16, 22}) {
+        SCOPED_TRACE(from);
+        Missions().SetCurMarbleIndex(from);
+        Missions().SetDice(true);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(3);
+        std::vector<int> read{from};
+        while (RunFrames(1), Board().IsRolling()) {
+            const auto shares = covered();
+            if (piece.IsMoving() && !shares.empty() && shares[0].second != read.back())
+                read.push_back(shares[0].second);
+        }
+        std::vector<int> way;
+        for (int hop = 0; hop <= 3; ++hop) way.push_back((from + hop) % MarbleMissionController::kCells);
+        EXPECT_EQ(read, way);
+        RunSeconds(3);
+    }
 }
 
 TEST_F(MarbleBoard, ARewardCellPaysTwiceForTheDoubleAndOnceOtherwise) {
