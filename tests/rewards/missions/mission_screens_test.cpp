@@ -231,16 +231,19 @@ TEST_F(MarbleBoard, ThePieceIsDrawnOnItsOwnCell) {
         std::ranges::sort(shares, std::greater{});
         return shares;
     };
-    for (int cell = 0; cell < MarbleMissionController::kCells; ++cell) {
+    // The guitar held out to the side is the wider of the two figures.
+    for (int cell = 0; cell < 2 * MarbleMissionController::kCells; ++cell) {
         SCOPED_TRACE(cell);
-        Missions().SetCurMarbleIndex(cell);
+        Missions().SetCurMarbleIndex(cell % MarbleMissionController::kCells);
         piece.InitCharacrotPostion();
+        piece.SetCharactorType(cell < MarbleMissionController::kCells ? MarbleMissionCharactor::kGuitar
+                                                                      : MarbleMissionCharactor::kPiano);
         for (int moment = 0; moment < 4; ++moment) {
             RunSeconds(0.4);
             const auto shares = covered();
             ASSERT_FALSE(shares.empty());
             EXPECT_EQ(shares.size(), 1u) << "over cell " << shares.back().second;
-            EXPECT_EQ(shares[0].second, cell);
+            EXPECT_EQ(shares[0].second, cell % MarbleMissionController::kCells);
             EXPECT_GE(shares[0].first, 0.6f);
         }
     }
