@@ -247,6 +247,20 @@ TEST_F(MarbleBoard, ThePieceIsDrawnOnItsOwnCell) {
             EXPECT_GE(shares[0].first, 0.6f);
         }
     }
+    // Nor does the prize it found lie on another cell, where it would read as that cell's.
+    for (int cell = 0; cell < MarbleMissionController::kCells; ++cell) {
+        SCOPED_TRACE(cell);
+        Missions().SetCurMarbleIndex(cell);
+        piece.InitCharacrotPostion();
+        Board().ShowFoundPrize(*Board().GetMarbleMissionItem(cell));
+        RunSeconds(0.4);
+        const Rect prize = Board()._foundPrize->WorldRect();
+        EXPECT_FALSE(prize.Overlaps(drawn(*piece._spine)));
+        for (int index = 0; index < MarbleMissionController::kCells; ++index) {
+            EXPECT_FALSE(prize.Overlaps(drawn(*Board().GetMarbleMissionItem(index)->_spine))) << "over cell " << index;
+        }
+        Board().HideFoundPrize();
+    }
     // Along the bottom and round each corner.
     for (const int from : {4, 10, 16, 22}) {
         SCOPED_TRACE(from);
