@@ -154,10 +154,13 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     board._mainCharacter = performer.Add<SkeletonGraphic>("Missions/Performer");
     board._mainCharacter->SetRaycastTarget(false);
 
-    Node& piece = Group(cells, "Piece", At(CellPosition(0), {110, 130}));
+    Node& piece = Group(cells, "Piece", At(CellPosition(0), kCell));
     auto& charactor = piece.Add<MarbleMissionCharactor>();
     charactor._charRect = piece;
-    Node& figure = Group(piece, "Figure", At({0, 30}, {110, 130}));
+    // The eye puts the piece on the cell that holds most of it: it stands on its tile's lower part, so small that
+    // neither its head nor the guitar it holds out reaches a neighbour, and a little back from the guitar's side.
+    Node& figure = Group(piece, "Figure", At({-6, -20}, kCell));
+    figure.SetScale(0.75f);
     charactor._spine = figure.Add<SkeletonGraphic>("Missions/PieceGuitar", "Idle");
     charactor._spine->SetRaycastTarget(false);
     charactor._guitarData = SkeletonData::Load("Missions/PieceGuitar");

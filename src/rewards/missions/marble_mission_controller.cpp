@@ -257,9 +257,17 @@ void MarbleMissionController::AskOpenReward() {
 }
 
 void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
-    constexpr float kOverThePiece = 160;
+    // Held up towards the middle of the board, over the piece on the bottom row: above a side cell it would lie on the
+    // next cell and read as that cell's prize.
+    constexpr float kBesideThePiece = 100;
+    const Vec2 at = cell.GetNode().AnchoredPosition();
+    const Vec2 middle = (_marbleitemList.front()->GetNode().AnchoredPosition() +
+                         _marbleitemList[kCells / 2]->GetNode().AnchoredPosition()) /
+                        2.f;
+    const auto inwards = [](float offset) { return offset > 1 ? -1.f : offset < -1 ? 1.f : 0.f; };
+    const Vec2 way{inwards(at.x - middle.x), inwards(at.y - middle.y)};
     _foundPrizeIcon->SetSprite(cell.GetRewardSprite());
-    _foundPrize->SetAnchoredPosition(cell.GetNode().AnchoredPosition() + Vec2{0, kOverThePiece});
+    _foundPrize->SetAnchoredPosition(at + way * kBesideThePiece);
     _foundPrize->SetActive(true);
     _foundPrize->SetScale(0.f);
     Tween::Scale(_foundPrize, 0.f, 1.f, 0.25f).Ease(Ease::OutBack);

@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/daily_mission_scroll_controller.h"
@@ -255,6 +256,75 @@ TEST_F(MarbleBoard, APortalAtTheEndKeepsThePieceOnTheBoard) {
     const int tickets = DataManager::PlayerInfo.RealGoldenTicket;
     Roll(23, 1);
     EXPECT_EQ(DataManager::PlayerInfo.RealGoldenTicket, tickets + 1) << "the next roll passes the start";
+}
+
+// The eye puts the piece on the cell that holds most of it. On every cell, as it idles, it lies mostly within its own
+// tile and covers no other; through a walk it reads as on each cell of the way in turn, never on one beside it.
+TEST_F(MarbleBoard, ThePieceIsDrawnOnItsOwnCell) {
+    const auto drawn = [](Drawable& graphic) {
+        return graphic.GetNode().WorldTransform().Bounds(graphic.MeshBounds());
+    };
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
+    MarbleMissionCharactor& piece = *Board()._marbleCharactor;
+    // The cells under the piece, the one holding most of it first.
+    const auto covered = [&] {
+        const Rect body = drawn(*piece._spine);
+        std::vector<std::pair<float, int>> shares;
+        for (int index = 0; index < MarbleMissionController::kCells; ++index) {
+            const float share = area(drawn(*Board().GetMarbleMissionItem(index)->_spine).Intersection(body));
+            if (share > 0) shares.emplace_back(share / area(body), index);
+        }
+        std::ranges::sort(shares, std::greater{});
+        return shares;
+    };
+    // The guitar held out to the side is the wider of the two figures.
+    for (int cell = 0; cell < 2 * MarbleMissionController::kCells; ++cell) {
+        SCOPED_TRACE(cell);
+        Missions().SetCurMarbleIndex(cell % MarbleMissionController::kCells);
+        piece.InitCharacrotPostion();
+        piece.SetCharactorType(cell < MarbleMissionController::kCells ? MarbleMissionCharactor::kGuitar
+                                                                      : MarbleMissionCharactor::kPiano);
+        for (int moment = 0; moment < 4; ++moment) {
+            RunSeconds(0.4);
+            const auto shares = covered();
+            ASSERT_FALSE(shares.empty());
+            EXPECT_EQ(shares.size(), 1u) << "over cell " << shares.back().second;
+            EXPECT_EQ(shares[0].second, cell % MarbleMissionController::kCells);
+            EXPECT_GE(shares[0].first, 0.6f);
+        }
+    }
+    // Nor does the prize it found lie on another cell, where it would read as that cell's.
+    for (int cell = 0; cell < MarbleMissionController::kCells; ++cell) {
+        SCOPED_TRACE(cell);
+        Missions().SetCurMarbleIndex(cell);
+        piece.InitCharacrotPostion();
+        Board().ShowFoundPrize(*Board().GetMarbleMissionItem(cell));
+        RunSeconds(0.4);
+        const Rect prize = Board()._foundPrize->WorldRect();
+        EXPECT_FALSE(prize.Overlaps(drawn(*piece._spine)));
+        for (int index = 0; index < MarbleMissionController::kCells; ++index) {
+            EXPECT_FALSE(prize.Overlaps(drawn(*Board().GetMarbleMissionItem(index)->_spine))) << "over cell " << index;
+        }
+        Board().HideFoundPrize();
+    }
+    // Along the bottom and round each corner.
+    for (const int from : {4, 10, 16, 22}) {
+        SCOPED_TRACE(from);
+        Missions().SetCurMarbleIndex(from);
+        Missions().SetDice(true);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(3);
+        std::vector<int> read{from};
+        while (RunFrames(1), Board().IsRolling()) {
+            const auto shares = covered();
+            if (piece.IsMoving() && !shares.empty() && shares[0].second != read.back())
+                read.push_back(shares[0].second);
+        }
+        std::vector<int> way;
+        for (int hop = 0; hop <= 3; ++hop) way.push_back((from + hop) % MarbleMissionController::kCells);
+        EXPECT_EQ(read, way);
+        RunSeconds(3);
+    }
 }
 
 TEST_F(MarbleBoard, ARewardCellPaysTwiceForTheDoubleAndOnceOtherwise) {
