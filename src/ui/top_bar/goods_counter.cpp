@@ -28,10 +28,16 @@ void GoodsCounter::OnFrame() {
 }
 
 void GoodsCounter::SetUI(int value, bool isAnimation, Action<> complete) {
-    const int shown = std::exchange(_count, value);
-    if (isAnimation) return CountAnimation(shown, value, std::move(complete));
+    _count = value;
+    // A new count starts from what the text shows: the amount an older count was heading for was never drawn.
+    if (isAnimation) return CountAnimation(_drawn, value, std::move(complete));
     FinishCount();
-    _text->SetText(GetCurrencyString(_count));
+    Draw(_count);
+}
+
+void GoodsCounter::Draw(int value) {
+    _drawn = value;
+    _text->SetText(GetCurrencyString(value));
 }
 
 void GoodsCounter::Add(int addValue, bool isAnimation, Action<> complete) {
@@ -46,14 +52,17 @@ void GoodsCounter::ExpectIcons(int amount) {
 }
 
 void GoodsCounter::CountAnimation(int current, int next, Action<> complete) {
-    if (current == next) return;
+    if (current == next) {
+        FinishCount();
+        return;
+    }
     // The newest count takes over the text, and owes the older one its completion.
     _countTween.Kill();
     if (complete) _countComplete.Add(std::move(complete));
     _isCounting = true;
 
     const auto step = [current, change = std::int64_t(next) - current](GoodsCounter& self, float t) {
-        self._text->SetText(self.GetCurrencyString(int(current + std::int64_t(double(change) * t))));
+        self.Draw(int(current + std::int64_t(double(change) * t)));
         const auto wave = float(std::sin(double(std::min(change, kMostHalfWaves)) * t * std::numbers::pi));
         self._scaleGroup->SetScale(1 + (self._countAnimationScaleValue - 1) * wave);
     };
@@ -64,7 +73,7 @@ void GoodsCounter::CountAnimation(int current, int next, Action<> complete) {
 void GoodsCounter::FinishCount() {
     if (!std::exchange(_isCounting, false)) return;
     _countTween.Kill();
-    _text->SetText(GetCurrencyString(_count));
+    Draw(_count);
     _scaleGroup->SetScale(1);
     Event<> waiting = _countComplete;
     _countComplete.Clear();

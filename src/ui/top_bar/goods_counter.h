@@ -60,8 +60,10 @@ protected:
 private:
     void CountAnimation(int current, int next, Action<> complete);
     void FinishCount();
+    void Draw(int value);
 
-    int _count = 0;
+    int _count = 0; // where the text is heading
+    int _drawn = 0; // what the text shows
     bool isStart = false;
     Tween _countTween;
     bool _isCounting = false;
