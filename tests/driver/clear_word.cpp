@@ -184,15 +184,18 @@ std::vector<Ref<Node>> ShownNamed(const std::string& path) {
 // That two things, such as a badge and the picture it hangs over, are drawn apart.
 void ExpectApart(Arguments& in) {
     const std::string firstPath = in.Word(), secondPath = in.Word();
+    // So far apart at least, where two things must read as separate.
+    const float margin = in.IsEmpty() ? 0.f : float(in.Number());
     Stage::Layout();
     for (const auto& first : ShownNamed(firstPath)) {
         for (const auto& second : ShownNamed(secondPath)) {
             if (first == second) continue;
             const Rect a = DrawnAround(*first), b = DrawnAround(*second);
             if (a.IsEmpty() || b.IsEmpty()) Fail("{} or {} is not drawn", first->Path(), second->Path());
-            if (const Rect both = a.Intersection(b); !both.IsEmpty()) {
-                Fail("{} and {} are drawn over each other, {:.0f} x {:.0f} px", first->Path(), second->Path(),
-                     both.width, both.height);
+            const Rect near = Rect::Between(a.Min() - Vec2{margin, margin}, a.Max() + Vec2{margin, margin});
+            if (const Rect both = near.Intersection(b); !both.IsEmpty()) {
+                Fail("{} and {} are drawn over each other or closer than {:.0f} px, {:.0f} x {:.0f} px", first->Path(),
+                     second->Path(), margin, both.width, both.height);
             }
         }
     }
@@ -250,7 +253,8 @@ const Word kExpectOff{"expect off",
 
 const Word kExpectApart{"expect apart",
                         "NODE NODE (no part of either is drawn over the other; a name that several shown nodes "
-                        "share asks it of each, and of each pair when given twice)",
+                        "share asks it of each, and of each pair when given twice; a number after them asks that many "
+                        "px between them)",
                         ExpectApart};
 
 const Word kExpectClear{"expect clear",

@@ -21,6 +21,7 @@ namespace KVRT {
 namespace {
 
 constexpr float kGap = 4;
+constexpr float kClockApart = 28; // between a build clock and another object's badges
 
 Rect Around(const Rect& a, const Rect& b) {
     if (a.IsEmpty()) return b;
@@ -261,6 +262,8 @@ void BadgeSpacing::OnLateFrame() {
             }
         }
     }
+    // A build clock beside another object's badges, only a few units off, reads as that object's: it keeps wider.
+    const auto building = [&](size_t i) { return slots[i] && slots[i]->CurState() == TowerInteriorState::Wait; };
     // The badges placed in that order, each clear of those before it, how many found no clear place, and how many
     // stand over a placed object.
     struct Arrangement {
@@ -273,10 +276,13 @@ void BadgeSpacing::OnLateFrame() {
     };
     const auto arrange = [&](const std::vector<size_t>& order) {
         Arrangement made{std::vector<Vec2>(slots.size()), std::vector<bool>(slots.size())};
-        std::vector<Rect> placed;
+        std::vector<std::pair<Rect, bool>> placed; // and whether it holds a build clock
         for (const size_t i : order) {
             if (homes[i].IsEmpty()) continue;
-            std::vector<Rect> others = placed, hanging, objects;
+            std::vector<Rect> others, hanging, objects;
+            for (const auto& [rect, clock] : placed) {
+                others.push_back(clock || building(i) ? Grown(rect, kClockApart - kGap) : rect);
+            }
             for (const auto& [rect, owner, kind] : taken) {
                 if (owner == slots[i].Get()) continue;
                 (kind == Kind::Panel ? others : kind == Kind::Hanging ? hanging : objects).push_back(rect);
@@ -303,7 +309,7 @@ void BadgeSpacing::OnLateFrame() {
             made.over[i] = !IsClearOf(Moved(homes[i], move), objects);
             made.overObjects += made.over[i];
             made.moves[i] = move;
-            placed.push_back(Moved(homes[i], move));
+            placed.emplace_back(Moved(homes[i], move), building(i));
         }
         return made;
     };
