@@ -261,7 +261,7 @@ private:
     Task _timerProcess, _adAccelTimePrcess;
     AdResultQueue _adResultQueue;
     bool _playBtnOneTimePushCheck = false;
-    bool _isStateChanged = false; // by any road since the panel last read it
+    bool _isStateChanged = false;               // by any road since the panel last read it
     std::pair<int, int> _shownBalances{-1, -1}; // the tickets and the gold that the panel last read
     std::shared_ptr<Sprite> _towerIconSprite;
 
