@@ -30,6 +30,13 @@ namespace {
 
 using SdlDevice = CanvasFixture;
 
+// This thread's page faults so far: a page of a driver's memory faults when it is first written.
+long ThreadFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 // A grey form of a picture stays on the device only while frames draw it: it goes a while after the last one, and
 // comes back, grey, when a frame shows it again.
 TEST_F(SdlDevice, AGreyFormLeavesTheDeviceWhenNoFrameDrawsItAndComesBackWhenOneDoes) {
@@ -207,11 +214,6 @@ TEST_F(SdlDevice, ALargeTextureMadeAheadOrExpectedFindsItsRoomWarm) {
     auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
     static constexpr int kWidth = 1600, kHeight = 1100;
     const long pages = long(kWidth) * kHeight * 4 / sysconf(_SC_PAGESIZE);
-    const auto faults = [] {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        return usage.ru_minflt;
-    };
     const auto made = [](int height, Color32 colour) {
         auto texture = std::make_shared<Texture>(
             kWidth, height, [colour, height] { return std::vector<Color32>(std::size_t(kWidth) * height, colour); });
@@ -236,9 +238,9 @@ TEST_F(SdlDevice, ALargeTextureMadeAheadOrExpectedFindsItsRoomWarm) {
         long last = 0;
         for (bool done = false; !done && calls < 1000; ++calls) {
             if (calls > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const long before = faults();
+            const long before = ThreadFaults();
             done = device.PrepareAhead(*texture);
-            last = faults() - before;
+            last = ThreadFaults() - before;
         }
         ASSERT_TRUE(texture->deviceCopy);
         EXPECT_GT(calls, 1) << "made in one call";
@@ -253,9 +255,9 @@ TEST_F(SdlDevice, ALargeTextureMadeAheadOrExpectedFindsItsRoomWarm) {
         // The frame between the one that expects them and the one that sends them.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         for (const auto& texture : textures) {
-            const long before = faults();
+            const long before = ThreadFaults();
             device.Prepare(*texture);
-            const long last = faults() - before;
+            const long last = ThreadFaults() - before;
             EXPECT_LT(last, pages / 10) << "the call that made it faulted " << last << " of its " << pages << " pages";
         }
         shows(textures[0], coral);
@@ -294,11 +296,6 @@ TEST_F(SdlDevice, ATextureThatComesBackLeavesItsRoomOnTheDeviceForTheNextOfItsSi
     auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
     static constexpr int kWidth = 1600, kHeight = 1100;
     const long pages = long(kWidth) * kHeight * 4 / sysconf(_SC_PAGESIZE);
-    const auto faults = [] {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        return usage.ru_minflt;
-    };
     const auto made = [](Color32 colour, int width = kWidth) {
         return std::make_shared<Texture>(
             width, kHeight, [colour, width] { return std::vector<Color32>(std::size_t(width) * kHeight, colour); });
@@ -321,9 +318,9 @@ TEST_F(SdlDevice, ATextureThatComesBackLeavesItsRoomOnTheDeviceForTheNextOfItsSi
     EXPECT_EQ(SdlRenderDevice::Copies().vacant, 1);
     EXPECT_EQ(SdlRenderDevice::Copies().bytes, held.bytes) << "the vacant texture is counted as held";
     second->Pixels();
-    long before = faults();
+    long before = ThreadFaults();
     device.Prepare(*second);
-    const long madeSecond = faults() - before;
+    const long madeSecond = ThreadFaults() - before;
     // A texture made anew faults all its pages; the sanitizers' checks of the upload fault an eighth of them.
     EXPECT_LT(madeSecond, pages / 4) << "made in " << madeSecond << " faults of its " << pages << " pages";
     EXPECT_EQ(SdlRenderDevice::Copies().vacant, 0);
