@@ -97,6 +97,15 @@ void LobbyScrollController::OnFrame() {
     }
 }
 
+void LobbyScrollController::OnLateFrame() {
+    // The pages follow a new width, but the strip keeps its offset in pixels, which would leave the page shown shifted
+    // by part of one and a neighbour's edge in view. A move sets its own place each frame.
+    const float width = _scrollRect->GetNode().LocalRect().Size().x;
+    if (width != _restingWidth && _restingWidth > 0 && !IsMoving()) SetPosition(_restingX);
+    _restingX = _scrollRect->HorizontalNormalizedPosition();
+    _restingWidth = width;
+}
+
 bool LobbyScrollController::IsScrolling() const {
     const auto moves = [](const auto& scroll) {
         return scroll && (scroll->IsDragging() || scroll->Velocity() != Vec2(0));

@@ -64,6 +64,7 @@ public:
     void OnCreate() override;
     void OnStart() override {} // the pages are not cells, so there is nothing to recycle
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 
     std::vector<LobbyScrollItemInfo> _scrollItemList;
@@ -109,6 +110,8 @@ private:
     Vec2 _beginPos{0};
     double _beginTime = 0;
     Tween _move;
+    // Where the pages stood at the end of the last frame, and at what width.
+    float _restingX = 0.5f, _restingWidth = 0;
     // The shop's rows, made while the lobby rests, and the texts of theirs not yet drawn into the glyph atlas.
     enum class Prepared { No, Top, Group, Yes } _shopPrepared = Prepared::No;
     std::vector<Ref<Text>> _textsToPrepare;
