@@ -168,31 +168,32 @@ void ShopItemPopup::OnClickBuy() {
                                                Bind(this, &ShopItemPopup::OnCancelBuy));
 }
 
-// The row's own price is not taken: here it costs the 50 rubies alone.
+// The row's own price is not taken: here it costs the 50 rubies alone, paid in the goods' own trade so that the
+// balance moves once, checked at the confirm.
 bool ShopItemPopup::Grant(const ShopCSVData& row) {
-    ShopCSVData unpriced = row;
-    unpriced.PurchaseType = int(ShopPurchaseType::Cash);
+    ShopCSVData priced = row;
+    priced.PurchaseType = int(ShopPurchaseType::Ruby);
+    priced.Price = kRubyPrice;
     LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
     switch (ShopLocationType(row.ShopType)) {
-        case ShopLocationType::RecommendedShop: return lobby.BuyRecommendedItem(unpriced) == PlayDataResult::Success;
-        case ShopLocationType::SpecialShop: return lobby.BuySepcialItem(unpriced) == PlayDataResult::Success;
+        case ShopLocationType::RecommendedShop: return lobby.BuyRecommendedItem(priced) == PlayDataResult::Success;
+        case ShopLocationType::SpecialShop: return lobby.BuySepcialItem(priced) == PlayDataResult::Success;
         case ShopLocationType::GoldShop: {
             const ShopProductInfoCSVData* gold = FirstProductOf(&row);
-            if (!gold) return false;
-            lobby.YaroChargeGold(gold->Value);
+            Trade trade(LOBBY::CHARGE_GOLD);
+            trade.Require(gold != nullptr).Pay(Currency::Ruby, kRubyPrice).Give(RewardType::Gold, gold ? gold->Value : 0);
+            if (trade.Make() != PlayDataResult::Success) return false;
             InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_2"));
             return true;
         }
-        case ShopLocationType::PackageShop: return lobby.BuyPackageItem(unpriced) == PlayDataResult::Success;
-        default: return row.ProductInfos.size() >= 2 && lobby.BuyPackageItem(unpriced) == PlayDataResult::Success;
+        case ShopLocationType::PackageShop: return lobby.BuyPackageItem(priced) == PlayDataResult::Success;
+        default: return row.ProductInfos.size() >= 2 && lobby.BuyPackageItem(priced) == PlayDataResult::Success;
     }
 }
 
 void ShopItemPopup::OnConfirmBuy() {
-    // The balance may have changed while the question was asked. The goods' own trade and the price are made in the
-    // same frame, so the save at its end holds both; the goods never take rubies, so the price is still there.
-    const bool granted = _shopItem && Balance(Currency::Ruby) >= kRubyPrice && Grant(*_shopItem);
-    if (granted) Trade(LOBBY::CHARGE_RUBY).Pay(Currency::Ruby, kRubyPrice).Make();
+    // The balance may have changed while the question was asked: the trade checks the price at this tap.
+    const bool granted = _shopItem && Grant(*_shopItem);
     if (!granted) Tell("PURCHASE_ERROR_10");
     if (auto done = std::exchange(_onComplete, {})) done(granted);
     Close();

@@ -1,7 +1,9 @@
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "data/player_fixture.h"
 #include "data/queries/fill_table.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
@@ -119,9 +121,15 @@ TEST_F(Shop, TheDetailPopupCostsFiftyRubiesOnlyForWhatItGrants) {
         TapAndSettle("MessageBox/Confirm");
         if (FindShown("MessageBox/Confirm")) TapAndSettle("MessageBox/Confirm");
     };
+    BroadcastLog log;
     buy(); // ten gold keys, which cost 50 in the shop
     EXPECT_EQ(player.Ruby(), 10);
     EXPECT_EQ(player.GoldKey, keys + 10);
+    // One trade: the rubies move once, and no ruby purchase is announced for what was a spending.
+    std::vector<std::string> heard;
+    for (const auto word : std::views::split(log.Take(), ' ')) heard.emplace_back(word.begin(), word.end());
+    EXPECT_EQ(std::ranges::count(heard, "save"), 1);
+    EXPECT_THAT(heard, testing::Not(testing::Contains(std::to_string(int(LOBBY::CHARGE_RUBY)))));
 
     Fill(tables.SHOPINFO, "Index,Use,ItemCodeName,ShopType,ProductInfos,PurchaseType,Price,PurchaseCount,ProductID_AOS",
          "1,true,A,2,13,2,300,1,a 2,true,B,2,13,2,300,1,b 3,true,C,2,13,2,300,1,c 4,true,D,2,13,2,300,1,d "
