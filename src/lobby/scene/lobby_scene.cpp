@@ -172,6 +172,8 @@ void LobbyScene::PlayDataResultCallback(PlayDataCode code, PlayDataResult result
         CheckBonusBox();
     } else if (code.IsAnyOf(CRAFT_USE_CASH, BUY_PACKAGE)) {
         SetShopInduceSpine();
+        // A bundle's days without adverts end the starter offer: once bought it is not offered again.
+        Refresh(_starterBundleButton);
     } else if (code.IsAnyOf(BUY_TICKET_BOOST, LUCKYBOX_OPEN, DAILY_REWARD_TICKET_BOOST)) {
         SetTicketBoostIcon();
         CheckLuckBox();
