@@ -21,7 +21,7 @@ void BuildPackPopup(Node& root) {
     constexpr Reward kRewards[] = {{ShopProductInfoType::Ruby, "Rubies", "Icons/ruby"},
                                    {ShopProductInfoType::Gold, "Gold", "Icons/gold"},
                                    {ShopProductInfoType::BoxOpenKey, "Keys", "Icons/gold_key"},
-                                   {ShopProductInfoType::TicketBust, "Boost", "Icons/ticket_boost"}};
+                                   {ShopProductInfoType::TimedNoAds, "NoAds", "Shop/no_ads"}};
     Node& grid = Row(frame.body, "Rewards", MiddleBand(10, 170), 14);
     for (const Reward& reward : kRewards) {
         Image& card = Card(grid, reward.name, At({0, 0}, {112, 150}));
