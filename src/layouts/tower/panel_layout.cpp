@@ -224,7 +224,8 @@ void AddSheet(Node& page, TowerUI& panel) {
     panel._normalBgGroup = Group(body, "Narrow");
     panel._tooltipGroup = Group(body, "Tip");
 
-    auto& title = Value(body, "Title", TopBand(0, 56, 40, 96), kHeading.Sized(34));
+    // Clear of the state's picture on its left, so that a long name shrinks rather than runs into it.
+    auto& title = Value(body, "Title", TopBand(0, 56, 62, 96), kHeading.Sized(34));
     panel._batchTitle_largy = panel._batchTitle_normal = title;
     panel._description = Value(panel._tooltipGroup, "Tip", TopBand(58, 40, 40, 96), kCaption.Sized(24));
     auto& state = Picture(body, "State", "", At(Align::TopLeft, {28, -28}, {52, 52}));
