@@ -346,6 +346,17 @@ void TowerItemController::LowerContent() {
     Tween::MoveAnchored(_contentsRect, {at.x, at.y - lifted}, kLowerSeconds);
 }
 
+void TowerItemController::ReturnFromFloorPreview() {
+    const auto before = std::exchange(_beforeFloorPreview, std::nullopt);
+    if (!before || !_contentsRect) return LowerContent();
+    _toFloor.Kill();
+    _lifted = 0;
+    LeaveRest();
+    _contentsRect->SetSizeDelta({_contentsRect->SizeDelta().x, before->y});
+    _toFloor = Tween::MoveAnchored(_contentsRect, {_oriPos.x, before->x}, kLowerSeconds)
+                   .OnComplete(Bind(this, &TowerItemController::RestHere));
+}
+
 float TowerItemController::PreviewContentY(int position) const {
     return -(_baseOffset * float(position) + kPreviewOffset) + SheetLift(kPreviewOffset);
 }

@@ -83,6 +83,8 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
         co_return;
     }
     if (_preTower) Tween::Scale(_preTower, 0.f, kPreviewScaleSeconds);
+    if (!_preTower && _contentsRect)
+        _beforeFloorPreview = Vec2(_contentsRect->AnchoredPosition().y, _contentsRect->SizeDelta().y);
     // Copies are found by their tower, not by their place in the table.
     Ref<Node> copy;
     for (const auto& candidate : _preTowerList) {
@@ -129,8 +131,8 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
 }
 
 void TowerItemController::EndPreviewTower() {
-    LowerContent();
-    if (!_preTower) return;
+    if (!_preTower) return LowerContent();
+    ReturnFromFloorPreview();
     // Each copy holds all its tower's pictures: kept hidden, every tower the picker showed would stay in memory.
     for (const auto& copy : std::exchange(_preTowerList, {})) {
         if (copy) copy->Destroy();
@@ -163,6 +165,7 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     }
     _preTower = {};
     _preSelectIndex = 0;
+    _beforeFloorPreview.reset();
     // The gold that the panel queued flies now; the panel rests once it has landed.
     if (const auto goods = GoodsGetManager::Instance()) {
         goods->StartGoodsUseAnimation(0, Bind(this, [](TowerItemController& self) {
