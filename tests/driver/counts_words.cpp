@@ -12,7 +12,9 @@
 #include "engine/canvas/text.h"
 #include "engine/platform/debug_console.h"
 #include "ui/top_bar/common_top_ui_popup.h"
+#include "ui/top_bar/currency_counters.h"
 #include "ui/top_bar/goods_counter.h"
+#include "ui/top_bar/material_bar_ui.h"
 #include "ui/widgets/common_button.h"
 
 namespace driver {
@@ -52,26 +54,39 @@ public:
         if (std::exchange(_frame, engine::Time::FrameCount()) == _frame) return;
         const auto bar = CommonTopUIPopup::Instance();
         for (const GoodsType goods : {GoodsType::Gold, GoodsType::Ruby, GoodsType::Ticket}) {
-            const auto counter = bar ? bar->CounterOf(goods) : nullptr;
-            const auto drawn = counter && counter->_text && counter->GetNode().IsActive()
-                                   ? DrawnNumber(counter->_text->GetText())
-                                   : std::nullopt;
-            if (!drawn) {
-                _last.erase(goods);
-                continue;
+            CheckCount(bar ? bar->CounterOf(goods) : nullptr, Balance(goods));
+        }
+        // The row of materials under the bar, while it shows.
+        const auto materials = bar ? bar->MaterialBarUI : nullptr;
+        if (materials) {
+            for (const auto& counter : materials->_materialList) {
+                if (!counter) continue;
+                CheckCount(counter, DataManager::PlayerInfo.MaterialInfo.GetMatrialCount(counter->materialIndex));
             }
-            const std::int64_t balance = Balance(goods);
-            const auto last = _last.find(goods);
-            const std::int64_t from = last == _last.end() ? *drawn : last->second;
-            if (*drawn < std::min(from, balance) || *drawn > std::max(from, balance)) {
-                Fail("{} drew {} after {}, with {} held", counter->GetNode().Name(), *drawn, from, balance);
-            }
-            _last[goods] = *drawn;
+            if (materials->_goldenTicket) CheckCount(materials->_goldenTicket, DataManager::PlayerInfo.GoldenTicket());
         }
         CheckTicketBar();
     }
 
 private:
+    void CheckCount(const Ref<GoodsCounter>& counter, std::int64_t balance) {
+        if (!counter) return;
+        const std::string key = counter->GetNode().Path();
+        const auto drawn = counter->_text && counter->GetNode().IsActive()
+                               ? DrawnNumber(counter->_text->GetText())
+                               : std::nullopt;
+        if (!drawn) {
+            _last.erase(key);
+            return;
+        }
+        const auto last = _last.find(key);
+        const std::int64_t from = last == _last.end() ? *drawn : last->second;
+        if (*drawn < std::min(from, balance) || *drawn > std::max(from, balance)) {
+            Fail("{} drew {} after {}, with {} held", key, *drawn, from, balance);
+        }
+        _last[key] = *drawn;
+    }
+
     // The tower panel's tickets against the next object's price, whenever it shows them, and Build lit when they
     // cover it.
     static void CheckTicketBar() {
@@ -92,7 +107,7 @@ private:
         }
     }
 
-    std::map<GoodsType, std::int64_t> _last;
+    std::map<std::string, std::int64_t> _last;
     std::int64_t _frame = -1;
 };
 
@@ -109,8 +124,8 @@ void Console(Arguments& in) {
 }
 
 const Word kWatchCounts{"watch counts",
-                        "(from here on, at every frame: the top bar's counts only roll towards the balances, the "
-                        "panel's tickets read them)",
+                        "(from here on, at every frame: the top bar's counts and the materials under it only roll "
+                        "towards the balances, the panel's tickets read them)",
                         WatchCounts};
 const Word kConsole{"console", "COMMAND VALUE (a developer command, as typed into the game's terminal)", Console};
 

@@ -1,5 +1,6 @@
 #include "ui/top_bar/goods_counter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,8 +41,12 @@ void GoodsCounter::Draw(int value) {
     _text->SetText(GetCurrencyString(value));
 }
 
+// The goods were granted before their icons flew: a count moves towards the balance, and never past it, also where
+// the counter read the balance before the icons landed (a row shown for the flight, a share rounded up).
 void GoodsCounter::Add(int addValue, bool isAnimation, Action<> complete) {
-    SetUI(SaturatingSum(_count, addValue), isAnimation, std::move(complete));
+    const int stored = StoredAmount();
+    const int next = std::clamp(SaturatingSum(_count, addValue), std::min(_count, stored), std::max(_count, stored));
+    SetUI(next, isAnimation, std::move(complete));
 }
 
 void GoodsCounter::ExpectIcons(int amount) {
