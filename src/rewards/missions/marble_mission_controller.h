@@ -114,7 +114,7 @@ public:
     Ref<Image> _diceBg;
     float _bgAlphaMaxValue = 0.6f;
     Ref<SkeletonGraphic> _diceSpine, _mainCharacter;
-    float _jumpPower = 160;
+    float _jumpPower = 2.4f; // world units, as the jump tween takes them: 240 canvas pixels
     int _jumpNums = 1;
     float _closeDelay = 0.5f;
     Ref<UI::CommonText> _titleTxt, _scoreTxt, _diceCountTxt, _costTxt, _playBtnTxt;

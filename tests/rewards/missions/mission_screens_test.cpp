@@ -5,9 +5,11 @@
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -128,6 +130,13 @@ protected:
         LobbyScrollController::Instance()->PrepareMarbleBoard();
     }
     static MarbleMissionController& Board() { return *MarbleMissionController::Instance(); }
+    // The pager turned to the board, which is drawn only there.
+    static void TurnToTheBoard() {
+        DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true);
+        LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Marble,
+                                                              ShopLocationType::RecommendedShop, false, 0);
+        RunSeconds(0.5);
+    }
     static void Roll(int from, int dice) {
         Missions().SetCurMarbleIndex(from);
         Missions().SetDice(true);
@@ -237,6 +246,56 @@ TEST_F(MarbleBoard, TheDiesShadeCoversTheWholeScreenAsTheDieJumps) {
         if (HasFailure()) break;
     }
     Screen::SetSize(720, 1280);
+}
+
+// Around everything drawn from the node down, on the screen; empty when nothing of it is.
+Rect DrawnAround(const Node& node) {
+    Rect around;
+    for (const StageItem& item : Stage::Items()) {
+        const Node& part = item.drawable->GetNode();
+        if (!part.IsWithin(node) || item.alpha * item.drawable->Alpha() <= 0) continue;
+        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
+            part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
+        if (drawn.IsEmpty()) continue;
+        around = around.IsEmpty()
+                     ? drawn
+                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
+    }
+    return around;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return inner.Min().x >= outer.Min().x - kSlack && inner.Min().y >= outer.Min().y - kSlack &&
+           inner.Max().x <= outer.Max().x + kSlack && inner.Max().y <= outer.Max().y + kSlack;
+}
+
+// From the frame it has grown in to the frame it closes, the die is drawn on the board's page, not only once down.
+TEST_F(MarbleBoard, TheDieIsInSightThroughItsWholeThrow) {
+    TurnToTheBoard();
+    for (int dice = 1; dice <= 6; ++dice) {
+        SCOPED_TRACE(dice);
+        Missions().SetCurMarbleIndex(0);
+        Missions().SetDice(true);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(dice);
+        const Rect page = ScreenRectOf(Board().GetNode());
+        int frames = 0;
+        RunUntil(
+            [&] {
+                const Node& die = *Board()._diceGroup;
+                if (die.IsActiveSelf() && die.Scale().x >= 1) {
+                    ++frames;
+                    const Rect drawn = DrawnAround(die);
+                    EXPECT_TRUE(!drawn.IsEmpty() && Holds(page, drawn))
+                        << "frame " << frames << ": " << drawn.Min().y << " to " << drawn.Max().y;
+                }
+                return !Board().IsRolling();
+            },
+            30);
+        EXPECT_GT(frames, 60) << "frames of the throw";
+        if (HasFailure()) break;
+    }
 }
 
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
