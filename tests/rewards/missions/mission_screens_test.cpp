@@ -2,6 +2,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "core/assets/addressable_loader.h"
+#include "core/message/message_box.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
@@ -248,22 +249,6 @@ TEST_F(MarbleBoard, TheDiesShadeCoversTheWholeScreenAsTheDieJumps) {
     Screen::SetSize(720, 1280);
 }
 
-// Around everything drawn from the node down, on the screen; empty when nothing of it is.
-Rect DrawnAround(const Node& node) {
-    Rect around;
-    for (const StageItem& item : Stage::Items()) {
-        const Node& part = item.drawable->GetNode();
-        if (!part.IsWithin(node) || item.alpha * item.drawable->Alpha() <= 0) continue;
-        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
-            part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
-        if (drawn.IsEmpty()) continue;
-        around = around.IsEmpty()
-                     ? drawn
-                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
-    }
-    return around;
-}
-
 bool Holds(const Rect& outer, const Rect& inner) {
     constexpr float kSlack = 0.5f;
     return inner.Min().x >= outer.Min().x - kSlack && inner.Min().y >= outer.Min().y - kSlack &&
@@ -296,6 +281,48 @@ TEST_F(MarbleBoard, TheDieIsInSightThroughItsWholeThrow) {
         EXPECT_GT(frames, 60) << "frames of the throw";
         if (HasFailure()) break;
     }
+}
+
+// The question's box stands over most of the board, and over the prize held up on any cell. While it asks, the prize
+// shows beside it, over its dimming, clear of the piece and on the screen, at every size.
+TEST_F(MarbleBoard, TheFoundPrizeShowsBesideTheQuestion) {
+    TurnToTheBoard();
+    const auto indexOf = [](const Node& node) {
+        const auto items = Stage::Items();
+        const auto found = std::ranges::find_if(items, [&](const StageItem& item) {
+            return item.drawable->GetNode().IsWithin(node) && item.alpha * item.drawable->Alpha() > 0;
+        });
+        return found == items.end() ? -1 : int(found - items.begin());
+    };
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        RunSeconds(0.2);
+        for (int cell = 0; cell < MarbleMissionController::kCells; ++cell) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", cell " << cell);
+            Missions().MarbleMissionInfo.SetMarbleMission(cell, int(MarbleEventType::Reward), int(RewardType::Gold), 10,
+                                                          false);
+            Missions().SetCurMarbleIndex(cell);
+            Missions().SetDice(false);
+            Board().InitMarbleBoard();
+            Board().AskOpenReward();
+            RunSeconds(0.8);
+            const MessageBox& box = *MessageBox::Instance();
+            const Rect question = DrawnAround(*box._messageGroup);
+            const Rect prize = ScreenRectOf(*Board()._foundPrize);
+            ASSERT_FALSE(question.IsEmpty());
+            EXPECT_FALSE(prize.Overlaps(question)) << prize.Min().y << " to " << prize.Max().y << " by a box from "
+                                                   << question.Min().y << " to " << question.Max().y;
+            EXPECT_FALSE(prize.Overlaps(ScreenRectOf(*Board()._marbleCharactor->_charRect)));
+            EXPECT_TRUE(Holds({0, 0, float(width), float(height)}, prize));
+            EXPECT_GT(indexOf(Board()._foundPrizeIcon->GetNode()), indexOf(box._backdrop->GetNode()))
+                << "drawn over the dimming";
+
+            TapAndSettle("MessageBox/Cancel");
+            RunSeconds(1.5);
+        }
+        if (HasFailure()) break;
+    }
+    Screen::SetSize(720, 1280);
 }
 
 TEST_F(MarbleBoard, PassingTheStartPaysOneGoldenTicketAndGoesOn) {
