@@ -60,20 +60,23 @@ Rect Around(Vec2 middle, Vec2 size) {
     return Rect::Between(middle - size / 2.f, middle + size / 2.f);
 }
 
-// Where a prize of `size` held at `held` shows while `box` asks about it: where it is, when the box leaves it clear;
-// else just above or below the box, on the side nearer to it, beyond the piece that holds it, and on the screen.
-Vec2 SpotBesideTheBox(Vec2 held, Vec2 size, const Rect& box, const Rect& piece, const Rect& screen) {
+Rect Joined(const Rect& a, const Rect& b) {
+    return a.IsEmpty() ? b : Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+// Where a prize of `size` held at `held` by the piece at `piece` shows while `box` asks about it: where it is, when
+// the box leaves it clear; else in the piece's column, beyond both the box and the board's ring of cells (`ring`),
+// where it lies on no cell and reads as no other cell's prize: above them when the piece is in the upper half, and on
+// the screen.
+Vec2 SpotBesideTheBox(Vec2 held, Vec2 piece, Vec2 size, const Rect& box, const Rect& ring, const Rect& screen) {
     if (!Around(held, size).Overlaps(box)) return held;
     const float gap = size.y / 8;
-    const float x = std::clamp(held.x, screen.Min().x + size.x / 2 + gap, screen.Max().x - size.x / 2 - gap);
+    const float x = std::clamp(piece.x, screen.Min().x + size.x / 2 + gap, screen.Max().x - size.x / 2 - gap);
     const auto beyond = [&](bool above) {
-        const float side = above ? 1.f : -1.f;
-        Vec2 spot{x, (above ? box.Max().y : box.Min().y) + side * (gap + size.y / 2)};
-        if (Around(spot, size).Overlaps(piece))
-            spot.y = (above ? piece.Max().y : piece.Min().y) + side * (gap + size.y / 2);
-        return spot;
+        return above ? Vec2{x, std::max(box.Max().y, ring.Max().y) + gap + size.y / 2}
+                     : Vec2{x, std::min(box.Min().y, ring.Min().y) - gap - size.y / 2};
     };
-    const bool above = held.y > box.Center().y;
+    const bool above = piece.y > box.Center().y;
     for (const Vec2 spot : {beyond(above), beyond(!above)}) {
         const Rect rect = Around(spot, size);
         if (rect.Intersection(screen) == rect) return spot;
@@ -317,9 +320,18 @@ void MarbleMissionController::KeepFoundPrizeInSight() {
     if (asking) {
         // At its full size, though it may still be growing in.
         const Vec2 size = _foundPrize->LocalRect().Size() * _foundPrize->Parent()->WorldScale();
-        const Rect piece = _marbleCharactor->_charRect->WorldRect();
-        spot = Vec3(SpotBesideTheBox(Vec2(_foundPrizeHeld), size, *asking, piece, Viewpoint::Current().WorldRect()),
-                    _foundPrizeHeld.z);
+        // The cells, and what they show around them (the start's word).
+        Rect ring;
+        for (const auto& cell : _marbleitemList) {
+            ring = Joined(ring, cell->GetNode().WorldRect());
+            for (const Node& part : cell->GetNode().Children()) {
+                if (part.IsActiveSelf()) ring = Joined(ring, part.WorldRect());
+            }
+        }
+        const Vec2 piece = Vec2(_marbleCharactor->_charRect->Position());
+        spot =
+            Vec3(SpotBesideTheBox(Vec2(_foundPrizeHeld), piece, size, *asking, ring, Viewpoint::Current().WorldRect()),
+                 _foundPrizeHeld.z);
     }
     constexpr float kStill = 0.005f; // world units, half a pixel
     if (glm::distance(spot, _foundPrizeSpot) < kStill) return;

@@ -284,7 +284,7 @@ TEST_F(MarbleBoard, TheDieIsInSightThroughItsWholeThrow) {
 }
 
 // The question's box stands over most of the board, and over the prize held up on any cell. While it asks, the prize
-// shows beside it, over its dimming, clear of the piece and on the screen, at every size.
+// shows beside it, over its dimming, on no cell and on the screen, at every size.
 TEST_F(MarbleBoard, TheFoundPrizeShowsBesideTheQuestion) {
     TurnToTheBoard();
     const auto indexOf = [](const Node& node) {
@@ -312,7 +312,11 @@ TEST_F(MarbleBoard, TheFoundPrizeShowsBesideTheQuestion) {
             ASSERT_FALSE(question.IsEmpty());
             EXPECT_FALSE(prize.Overlaps(question)) << prize.Min().y << " to " << prize.Max().y << " by a box from "
                                                    << question.Min().y << " to " << question.Max().y;
-            EXPECT_FALSE(prize.Overlaps(ScreenRectOf(*Board()._marbleCharactor->_charRect)));
+            // Over another cell it would read as that cell's prize.
+            for (int index = 0; index < MarbleMissionController::kCells; ++index) {
+                EXPECT_FALSE(prize.Overlaps(ScreenRectOf(Board().GetMarbleMissionItem(index)->GetNode())))
+                    << "over cell " << index;
+            }
             EXPECT_TRUE(Holds({0, 0, float(width), float(height)}, prize));
             EXPECT_GT(indexOf(Board()._foundPrizeIcon->GetNode()), indexOf(box._backdrop->GetNode()))
                 << "drawn over the dimming";
