@@ -311,7 +311,7 @@ void MarbleMissionController::HideFoundPrize() {
 }
 
 // The question's box covers most of the board, and the prize held up on it: while the box shows, the prize goes out
-// beside it, over its dimming, and comes back when the box moves off it (a screen turned, another message).
+// beside it, over its dimming, following it as the screen turns, and back once the box no longer covers it.
 void MarbleMissionController::KeepFoundPrizeInSight() {
     if (!_foundPrize->IsActive()) return;
     const auto box = MessageBox::Instance();
