@@ -19,6 +19,7 @@ namespace driver {
 namespace {
 
 using namespace engine;
+using test::DrawnAround;
 
 bool IsWholeScreen(const Rect& rect) {
     constexpr float kSlack = 2;
@@ -153,22 +154,6 @@ void ExpectAllClear(Arguments&) {
 
 void ExpectAllClearEverywhere(Arguments& in) {
     AtEverySize([&] { ExpectAllClear(in); });
-}
-
-// Around everything drawn from the node down, on the screen.
-Rect DrawnAround(const Node& node) {
-    Rect around;
-    for (const StageItem& item : Stage::Items()) {
-        const Node& part = item.drawable->GetNode();
-        if (!part.IsWithin(node) || item.alpha * item.drawable->Alpha() < 0.5f) continue;
-        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
-            part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
-        if (drawn.IsEmpty()) continue;
-        around = around.IsEmpty()
-                     ? drawn
-                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
-    }
-    return around;
 }
 
 // The shown nodes of a path: several where copies share a name, as the marks taken from a pool do.

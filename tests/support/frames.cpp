@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "engine/app/application.h"
+#include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
 #include "engine/input/input.h"
 #include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/picture.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -116,6 +118,21 @@ void PressBack() {
 void Type(std::string_view text) {
     Input::Type(text);
     RunFrames();
+}
+
+Rect DrawnAround(const Node& node) {
+    Rect around;
+    for (const StageItem& item : Stage::Items()) {
+        const Node& part = item.drawable->GetNode();
+        if (!part.IsWithin(node) || item.alpha * item.drawable->Alpha() < 0.5f) continue;
+        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
+            part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
+        if (drawn.IsEmpty()) continue;
+        around = around.IsEmpty()
+                     ? drawn
+                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
+    }
+    return around;
 }
 
 void Shot(const std::string& path) {

@@ -38,6 +38,9 @@ void Drag(engine::NodeArg node, engine::Vec2 distance);
 void PressBack();
 void Type(std::string_view text);
 
+// Around everything drawn from the node down at half its strength or more, in screen pixels; empty when none is.
+engine::Rect DrawnAround(const engine::Node& node);
+
 // Draws the screen into a PNG file.
 void Shot(const std::string& path);
 

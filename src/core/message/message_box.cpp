@@ -87,6 +87,23 @@ std::vector<MessageInfo> MessageBox::Clear() {
     return kept;
 }
 
+std::optional<Rect> MessageBox::OpenRect() const {
+    if (!_current || !_messageGroup || !_messageGroup->IsActive()) return std::nullopt;
+    const Node& group = *_messageGroup;
+    // Too small yet to grow back to its size with any care.
+    constexpr float kLeastScale = 0.05f;
+    const float scale = group.Scale().x;
+    if (scale < kLeastScale) return std::nullopt;
+    Rect around = group.WorldRect();
+    for (const Node& part : group.Children()) {
+        if (!part.IsActiveSelf()) continue;
+        const Rect rect = part.WorldRect();
+        around = Rect::Between(glm::min(around.Min(), rect.Min()), glm::max(around.Max(), rect.Max()));
+    }
+    const Vec2 pivot = Vec2(group.Position());
+    return Rect::Between(pivot + (around.Min() - pivot) / scale, pivot + (around.Max() - pivot) / scale);
+}
+
 void MessageBox::StartMessageBox() {
     _isShowing = !_queue.empty();
     if (!_isShowing) return;

@@ -46,6 +46,9 @@ public:
     // the shown one first.
     std::vector<MessageInfo> Clear();
     bool IsEmpty() const { return _queue.empty() && !_isShowing; }
+    // Where the box stands, its ribbon and close button too, at its full size even while it grows in; none while no
+    // message asks.
+    std::optional<Rect> OpenRect() const;
 
     void ClickConfirmBtn();
     void ClickCancelBtn() { Answer(&MessageInfo::Cancel); }

@@ -54,6 +54,8 @@ inline constexpr SortKey kTutorial{SortingLayer::Top, 8500};
 inline constexpr SortKey kPublisher{SortingLayer::Top, 8900};
 inline constexpr SortKey kFade{SortingLayer::Top, 9000};
 inline constexpr SortKey kMessageBox{SortingLayer::Top, 9100};
+// What a message asks about, shown beside its box over the dimming: the prize that the marble board's piece found.
+inline constexpr SortKey kAskedAbout{SortingLayer::Top, 9150};
 inline constexpr SortKey kToast{SortingLayer::Top, 9200};
 inline constexpr SortKey kLoadingBlock{SortingLayer::Top, 9300};
 // A rewarded video, and the channel's toast over it.

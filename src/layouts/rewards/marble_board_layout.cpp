@@ -166,8 +166,10 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     charactor._guitarData = SkeletonData::Load("Missions/PieceGuitar");
     charactor._pianoData = SkeletonData::Load("Missions/PiecePiano");
     board._marbleCharactor = charactor;
-    // What the piece found, held up over its head in front of the board while the board asks about it.
+    // What the piece found, held up over its head in front of the board while the board asks about it, and in front of
+    // the question's dimming, which would darken it.
     Node& found = Hidden(Group(cells, "FoundPrize", At(CellPosition(0), {84, 84})));
+    found.Add<Canvas>(draw_order::kAskedAbout);
     board._foundPrize = found;
     board._foundPrizeIcon = Picture(found, "Picture", "", Fill());
     board._foundPrizeIcon->SetPreserveAspect(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/message/message_box.h"
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
@@ -11,6 +12,7 @@
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
+#include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "rewards/missions/marble_mission_charactor.h"
@@ -52,6 +54,34 @@ GameData::MissionInfoData& Missions() {
 
 int ClampCell(int index) {
     return std::clamp(index, 0, MarbleMissionController::kCells - 1);
+}
+
+Rect Around(Vec2 middle, Vec2 size) {
+    return Rect::Between(middle - size / 2.f, middle + size / 2.f);
+}
+
+Rect Joined(const Rect& a, const Rect& b) {
+    return a.IsEmpty() ? b : Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+// Where a prize of `size` held at `held` by the piece at `piece` shows while `box` asks about it: where it is, when
+// the box leaves it clear; else in the piece's column, beyond both the box and the board's ring of cells (`ring`),
+// where it lies on no cell and reads as no other cell's prize: above them when the piece is in the upper half, and on
+// the screen.
+Vec2 SpotBesideTheBox(Vec2 held, Vec2 piece, Vec2 size, const Rect& box, const Rect& ring, const Rect& screen) {
+    if (!Around(held, size).Overlaps(box)) return held;
+    const float gap = size.y / 8;
+    const float x = std::clamp(piece.x, screen.Min().x + size.x / 2 + gap, screen.Max().x - size.x / 2 - gap);
+    const auto beyond = [&](bool above) {
+        return above ? Vec2{x, std::max(box.Max().y, ring.Max().y) + gap + size.y / 2}
+                     : Vec2{x, std::min(box.Min().y, ring.Min().y) - gap - size.y / 2};
+    };
+    const bool above = piece.y > box.Center().y;
+    for (const Vec2 spot : {beyond(above), beyond(!above)}) {
+        const Rect rect = Around(spot, size);
+        if (rect.Intersection(screen) == rect) return spot;
+    }
+    return beyond(above);
 }
 
 MissionSongPlay::Song MarbleSong(int index) {
@@ -268,13 +298,46 @@ void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
     const Vec2 way{inwards(at.x - middle.x), inwards(at.y - middle.y)};
     _foundPrizeIcon->SetSprite(cell.GetRewardSprite());
     _foundPrize->SetAnchoredPosition(at + way * kBesideThePiece);
+    _foundPrizeMove.Kill();
+    _foundPrizeHeld = _foundPrizeSpot = _foundPrize->Position();
     _foundPrize->SetActive(true);
     _foundPrize->SetScale(0.f);
     Tween::Scale(_foundPrize, 0.f, 1.f, 0.25f).Ease(Ease::OutBack);
 }
 
 void MarbleMissionController::HideFoundPrize() {
+    _foundPrizeMove.Kill();
     _foundPrize->SetActive(false);
+}
+
+// The question's box covers most of the board, and the prize held up on it: while the box shows, the prize goes out
+// beside it, over its dimming, following it as the screen turns, and back once the box no longer covers it.
+void MarbleMissionController::KeepFoundPrizeInSight() {
+    if (!_foundPrize->IsActive()) return;
+    const auto box = MessageBox::Instance();
+    const auto asking = box ? box->OpenRect() : std::nullopt;
+    Vec3 spot = _foundPrizeHeld;
+    if (asking) {
+        // At its full size, though it may still be growing in.
+        const Vec2 size = _foundPrize->LocalRect().Size() * _foundPrize->Parent()->WorldScale();
+        // The cells, and what they show around them (the start's word).
+        Rect ring;
+        for (const auto& cell : _marbleitemList) {
+            ring = Joined(ring, cell->GetNode().WorldRect());
+            for (const Node& part : cell->GetNode().Children()) {
+                if (part.IsActiveSelf()) ring = Joined(ring, part.WorldRect());
+            }
+        }
+        const Vec2 piece = Vec2(_marbleCharactor->_charRect->Position());
+        spot =
+            Vec3(SpotBesideTheBox(Vec2(_foundPrizeHeld), piece, size, *asking, ring, Viewpoint::Current().WorldRect()),
+                 _foundPrizeHeld.z);
+    }
+    constexpr float kStill = 0.005f; // world units, half a pixel
+    if (glm::distance(spot, _foundPrizeSpot) < kStill) return;
+    _foundPrizeSpot = spot;
+    _foundPrizeMove.Kill();
+    _foundPrizeMove = Tween::Move(_foundPrize, spot, 0.3f).Ease(Ease::OutQuad);
 }
 
 Vec3 MarbleMissionController::FoundPrizePosition(const MarbleMissionItem& cell) const {
@@ -374,6 +437,7 @@ void MarbleMissionController::RefreshMarbleMusic() {
 }
 
 void MarbleMissionController::OnFrame() {
+    KeepFoundPrizeInSight();
     const auto result = _adResultQueue.Take();
     if (!result) return;
     ReleaseGuard();

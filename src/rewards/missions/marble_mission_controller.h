@@ -86,7 +86,8 @@ public:
     void SetDiceSpotCount();
     // A reward cell that a kill or a page left during the walk left unanswered asks again.
     void AskOpenReward();
-    // The prize of the cell the piece stands on, held up over the piece while the board asks about it; and put away.
+    // The prize of the cell the piece stands on, held up by the piece while the board asks about it, and over the
+    // question's dimming beside its box while the box shows; and put away.
     void ShowFoundPrize(const MarbleMissionItem& cell);
     void HideFoundPrize();
     // Where the found prize is, or the cell's place while none shows.
@@ -114,7 +115,7 @@ public:
     Ref<Image> _diceBg;
     float _bgAlphaMaxValue = 0.6f;
     Ref<SkeletonGraphic> _diceSpine, _mainCharacter;
-    float _jumpPower = 160;
+    float _jumpPower = 2.4f; // world units, as the jump tween takes them: 240 canvas pixels
     int _jumpNums = 1;
     float _closeDelay = 0.5f;
     Ref<UI::CommonText> _titleTxt, _scoreTxt, _diceCountTxt, _costTxt, _playBtnTxt;
@@ -132,6 +133,7 @@ private:
     void SecretMusicPlay();
     void Refused();
     void ReleaseGuard() { _playBtnOneTimePushCheck = false; }
+    void KeepFoundPrizeInSight();
 
     static inline Ref<MarbleMissionController> _instance;
     int _curMarbleIndex = 0;
@@ -140,6 +142,8 @@ private:
     const MusicInfoCSVData* _musicInfo = nullptr;
     bool _isAdPlayType = false;
     Tween _diceTween;
+    Vec3 _foundPrizeHeld{0}, _foundPrizeSpot{0}; // where the piece holds it up, and where it goes
+    Tween _foundPrizeMove;
     AdResultQueue _adResultQueue;
 };
 

@@ -2,12 +2,15 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "core/assets/addressable_loader.h"
+#include "core/message/message_box.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -128,6 +131,13 @@ protected:
         LobbyScrollController::Instance()->PrepareMarbleBoard();
     }
     static MarbleMissionController& Board() { return *MarbleMissionController::Instance(); }
+    // The pager turned to the board, which is drawn only there.
+    static void TurnToTheBoard() {
+        DataManager::PlayerInfo.TutorialInfo.SetTutorialInfo(11, true);
+        LobbyScrollController::Instance()->OnClickMoveContent(LobbyScrollType::Marble,
+                                                              ShopLocationType::RecommendedShop, false, 0);
+        RunSeconds(0.5);
+    }
     static void Roll(int from, int dice) {
         Missions().SetCurMarbleIndex(from);
         Missions().SetDice(true);
@@ -234,6 +244,86 @@ TEST_F(MarbleBoard, TheDiesShadeCoversTheWholeScreenAsTheDieJumps) {
             },
             30);
         EXPECT_GT(shaded, 30) << "frames with the die shown over its shade";
+        if (HasFailure()) break;
+    }
+    Screen::SetSize(720, 1280);
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.5f;
+    return inner.Min().x >= outer.Min().x - kSlack && inner.Min().y >= outer.Min().y - kSlack &&
+           inner.Max().x <= outer.Max().x + kSlack && inner.Max().y <= outer.Max().y + kSlack;
+}
+
+// From the frame it has grown in to the frame it closes, the die is drawn on the board's page, not only once down.
+TEST_F(MarbleBoard, TheDieIsInSightThroughItsWholeThrow) {
+    TurnToTheBoard();
+    for (int dice = 1; dice <= 6; ++dice) {
+        SCOPED_TRACE(dice);
+        Missions().SetCurMarbleIndex(0);
+        Missions().SetDice(true);
+        Board().InitMarbleBoard();
+        Board().SetTestDiceSpot(dice);
+        const Rect page = ScreenRectOf(Board().GetNode());
+        int frames = 0;
+        RunUntil(
+            [&] {
+                const Node& die = *Board()._diceGroup;
+                if (die.IsActiveSelf() && die.Scale().x >= 1) {
+                    ++frames;
+                    const Rect drawn = DrawnAround(die);
+                    EXPECT_TRUE(!drawn.IsEmpty() && Holds(page, drawn))
+                        << "frame " << frames << ": " << drawn.Min().y << " to " << drawn.Max().y;
+                }
+                return !Board().IsRolling();
+            },
+            30);
+        EXPECT_GT(frames, 60) << "frames of the throw";
+        if (HasFailure()) break;
+    }
+}
+
+// The question's box stands over most of the board, and over the prize held up on any cell. While it asks, the prize
+// shows beside it, over its dimming, on no cell and on the screen, at every size.
+TEST_F(MarbleBoard, TheFoundPrizeShowsBesideTheQuestion) {
+    TurnToTheBoard();
+    const auto indexOf = [](const Node& node) {
+        const auto items = Stage::Items();
+        const auto found = std::ranges::find_if(items, [&](const StageItem& item) {
+            return item.drawable->GetNode().IsWithin(node) && item.alpha * item.drawable->Alpha() > 0;
+        });
+        return found == items.end() ? -1 : int(found - items.begin());
+    };
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1600}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        RunSeconds(0.2);
+        for (int cell = 0; cell < MarbleMissionController::kCells; ++cell) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", cell " << cell);
+            Missions().MarbleMissionInfo.SetMarbleMission(cell, int(MarbleEventType::Reward), int(RewardType::Gold), 10,
+                                                          false);
+            Missions().SetCurMarbleIndex(cell);
+            Missions().SetDice(false);
+            Board().InitMarbleBoard();
+            Board().AskOpenReward();
+            RunSeconds(0.8);
+            const MessageBox& box = *MessageBox::Instance();
+            const Rect question = DrawnAround(*box._messageGroup);
+            const Rect prize = ScreenRectOf(*Board()._foundPrize);
+            ASSERT_FALSE(question.IsEmpty());
+            EXPECT_FALSE(prize.Overlaps(question)) << prize.Min().y << " to " << prize.Max().y << " by a box from "
+                                                   << question.Min().y << " to " << question.Max().y;
+            // Over another cell it would read as that cell's prize.
+            for (int index = 0; index < MarbleMissionController::kCells; ++index) {
+                EXPECT_FALSE(prize.Overlaps(ScreenRectOf(Board().GetMarbleMissionItem(index)->GetNode())))
+                    << "over cell " << index;
+            }
+            EXPECT_TRUE(Holds({0, 0, float(width), float(height)}, prize));
+            EXPECT_GT(indexOf(Board()._foundPrizeIcon->GetNode()), indexOf(box._backdrop->GetNode()))
+                << "drawn over the dimming";
+
+            TapAndSettle("MessageBox/Cancel");
+            RunSeconds(1.5);
+        }
         if (HasFailure()) break;
     }
     Screen::SetSize(720, 1280);
