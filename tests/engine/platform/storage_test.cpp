@@ -42,6 +42,31 @@ TEST(FileWriter, MakesAndWritesOnAThreadThatNeverTakesTheCoreOfTheOneThatWokeIt)
     EXPECT_EQ(Files::Read(InData("made")), "made");
 }
 
+// Writes asked for faster than the disk takes them: each file ends with its last bytes, and a write replaced before
+// it began neither makes its bytes nor hears its end.
+TEST(FileWriter, WritesAskedForFasterThanTheDiskTakesThemLeaveEachFileItsLastBytes) {
+    std::atomic<int> made = 0;
+    std::vector<std::string> ended;
+    for (int write = 0; write < 200; ++write) {
+        const std::string bytes = std::to_string(write);
+        FileWriter::Write(InData(write % 2 ? "odd" : "even"), FileWriter::Make([bytes, &made] {
+                              ++made;
+                              return std::optional(bytes);
+                          }),
+                          [bytes, &ended](std::error_code error) {
+                              EXPECT_FALSE(error) << bytes;
+                              ended.push_back(bytes);
+                          });
+        if (write % 10 == 0) FileWriter::Collect();
+    }
+    FileWriter::Finish();
+    EXPECT_EQ(Files::Read(InData("even")), "198");
+    EXPECT_EQ(Files::Read(InData("odd")), "199");
+    EXPECT_EQ(int(ended.size()), made.load());
+    EXPECT_LT(made.load(), 200);
+    EXPECT_THAT(ended, testing::IsSupersetOf({"198", "199"}));
+}
+
 TEST(Preferences, ComeBackWithTheirTypesAfterGoingToTheBackground) {
     auto& written = Preferences::Install<FilePreferences>(InData("preferences"));
     written.SetInt("count", -3);
