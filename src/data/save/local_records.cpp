@@ -47,6 +47,15 @@ void CopyFields(LocalMissionInfoData& saved, Copy copy) {
     copy(saved.MarbleMissionComplete, missions.MarbleMissionComplete);
 }
 
+// Fills a saved list from the live one in place: its entries, and the room of their texts, stay from one save to the
+// next. Cleared and filled again, a tall tower's list took and gave back the room of every floor's and slot's time.
+template <class Saved, class Live, class Fill>
+void Refill(std::vector<Saved>& saved, const Live& live, Fill fill) {
+    saved.resize(live.size());
+    auto entry = saved.begin();
+    for (const auto& item : live) fill(*entry++, item);
+}
+
 int SumOf(const std::vector<LocalMusicInfo>& songs, int LocalMusicInfo::*stars) {
     int sum = 0;
     for (const LocalMusicInfo& song : songs) AddTo(sum, song.*stars);
@@ -137,11 +146,18 @@ void LocalSpecialMusicInfoData::LoadDataUpdate() {
 }
 
 void LocalTowerInfoData::SaveDataUpdate() {
-    _towerInfos.clear();
-    for (const auto& floor : DataManager::PlayerInfo.TowerInfo.TowerInfoList()) {
-        _towerInfos.push_back({floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart, floor.SupportTime,
-                               floor.RandomTime, floor.ActiveCount, floor.BgType, floor.IsClone});
-    }
+    Refill(_towerInfos, DataManager::PlayerInfo.TowerInfo.TowerInfoList(),
+           [](LocalTowerInfo& saved, const GameData::TowerInfo& floor) {
+               saved.Index = floor.Index;
+               saved.FloorIndex = floor.FloorIndex;
+               saved.IsUnLock = floor.IsUnLock;
+               saved.IsSupportStart = floor.IsSupportStart;
+               saved.SupportTime = floor.SupportTime;
+               saved.RandomTime = floor.RandomTime;
+               saved.ActiveCount = floor.ActiveCount;
+               saved.BgType = floor.BgType;
+               saved.IsClone = floor.IsClone;
+           });
 }
 
 void LocalTowerInfoData::LoadDataUpdate() {
@@ -155,12 +171,19 @@ void LocalTowerInfoData::LoadDataUpdate() {
 }
 
 void LocalTowerinteriorInfoData::SaveDataUpdate() {
-    _towerInteriorInfos.clear();
-    for (const auto& slot : DataManager::PlayerInfo.TowerInteriorInfo.TowerInteriorInfoList()) {
-        _towerInteriorInfos.push_back({slot.ParentIndex, slot.FloorIndex, slot.Order, slot.IsUnLock,
-                                       int(slot.SelectType), int(slot.State), slot.StartTime, slot.IsWaitSupport,
-                                       slot.IsGetCompleteReward, slot.IsGetBonusReward});
-    }
+    Refill(_towerInteriorInfos, DataManager::PlayerInfo.TowerInteriorInfo.TowerInteriorInfoList(),
+           [](LocalTowerInteriorInfo& saved, const GameData::TowerInteriorInfo& slot) {
+               saved.ParentIndex = slot.ParentIndex;
+               saved.FloorIndex = slot.FloorIndex;
+               saved.Order = slot.Order;
+               saved.IsUnLock = slot.IsUnLock;
+               saved.SelectType = int(slot.SelectType);
+               saved.State = int(slot.State);
+               saved.time = slot.StartTime;
+               saved.IsWaitSupport = slot.IsWaitSupport;
+               saved.IsGetCompleteReward = slot.IsGetCompleteReward;
+               saved.IsGetBonusReward = slot.IsGetBonusReward;
+           });
 }
 
 void LocalTowerinteriorInfoData::LoadDataUpdate() {

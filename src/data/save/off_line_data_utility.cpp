@@ -21,7 +21,7 @@ void OffLineDataUtility::SaveLater(std::string_view path, std::function<std::str
 
 std::optional<std::string> OffLineDataUtility::LoadText(std::string_view path) {
     const auto bytes = Files::Read(FullPath(path));
-    return bytes ? EncryptionUtility::DecryptData(*bytes, EncryptType::File) : std::nullopt;
+    return bytes ? EncryptionUtility::Decrypt(std::move(*bytes), EncryptionUtility::FileKey()) : std::nullopt;
 }
 
 std::string OffLineDataUtility::FullPath(std::string_view path) {
