@@ -479,7 +479,7 @@ TEST_F(SaveFile, AFramesSaveHoldsTheStateOfItsEndWhileLaterFramesChangeIt) {
     std::mutex held;
     std::unique_lock hold(held);
     // The writer is busy with another file until the test lets it go.
-    FileWriter::Write(Files::DataFolder() + "/other", FileWriter::Make([&] {
+    FileWriter::Write(Files::DataFolder() + "/other", FileWriter::Make([&](std::string) {
                           const std::lock_guard wait(held);
                           return std::optional<std::string>("other");
                       }),

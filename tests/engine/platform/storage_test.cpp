@@ -32,7 +32,7 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
 // tower's. The writer asks never to take a core that way.
 TEST(FileWriter, MakesAndWritesOnAThreadThatNeverTakesTheCoreOfTheOneThatWokeIt) {
     int policy = -1;
-    FileWriter::Write(InData("made"), FileWriter::Make([&policy] {
+    FileWriter::Write(InData("made"), FileWriter::Make([&policy](std::string) {
                           policy = sched_getscheduler(0);
                           return std::optional<std::string>("made");
                       }),
@@ -49,7 +49,7 @@ TEST(FileWriter, WritesAskedForFasterThanTheDiskTakesThemLeaveEachFileItsLastByt
     std::vector<std::string> ended;
     for (int write = 0; write < 200; ++write) {
         const std::string bytes = std::to_string(write);
-        FileWriter::Write(InData(write % 2 ? "odd" : "even"), FileWriter::Make([bytes, &made] {
+        FileWriter::Write(InData(write % 2 ? "odd" : "even"), FileWriter::Make([bytes, &made](std::string) {
                               ++made;
                               return std::optional(bytes);
                           }),
