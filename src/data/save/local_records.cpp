@@ -56,6 +56,13 @@ void Refill(std::vector<Saved>& saved, const Live& live, Fill fill) {
     for (const auto& item : live) fill(*entry++, item);
 }
 
+// `live` in the room that `kept` had.
+std::string InRoomOf(std::string& kept, const std::string& live) {
+    std::string text = std::move(kept);
+    text = live;
+    return text;
+}
+
 int SumOf(const std::vector<LocalMusicInfo>& songs, int LocalMusicInfo::*stars) {
     int sum = 0;
     for (const LocalMusicInfo& song : songs) AddTo(sum, song.*stars);
@@ -146,18 +153,17 @@ void LocalSpecialMusicInfoData::LoadDataUpdate() {
 }
 
 void LocalTowerInfoData::SaveDataUpdate() {
-    Refill(_towerInfos, DataManager::PlayerInfo.TowerInfo.TowerInfoList(),
-           [](LocalTowerInfo& saved, const GameData::TowerInfo& floor) {
-               saved.Index = floor.Index;
-               saved.FloorIndex = floor.FloorIndex;
-               saved.IsUnLock = floor.IsUnLock;
-               saved.IsSupportStart = floor.IsSupportStart;
-               saved.SupportTime = floor.SupportTime;
-               saved.RandomTime = floor.RandomTime;
-               saved.ActiveCount = floor.ActiveCount;
-               saved.BgType = floor.BgType;
-               saved.IsClone = floor.IsClone;
-           });
+    Refill(_towerInfos, DataManager::PlayerInfo.TowerInfo.TowerInfoList(), [](auto& saved, const auto& floor) {
+        saved = {floor.Index,
+                 floor.FloorIndex,
+                 floor.IsUnLock,
+                 floor.IsSupportStart,
+                 InRoomOf(saved.SupportTime, floor.SupportTime),
+                 floor.RandomTime,
+                 floor.ActiveCount,
+                 floor.BgType,
+                 floor.IsClone};
+    });
 }
 
 void LocalTowerInfoData::LoadDataUpdate() {
@@ -171,19 +177,19 @@ void LocalTowerInfoData::LoadDataUpdate() {
 }
 
 void LocalTowerinteriorInfoData::SaveDataUpdate() {
-    Refill(_towerInteriorInfos, DataManager::PlayerInfo.TowerInteriorInfo.TowerInteriorInfoList(),
-           [](LocalTowerInteriorInfo& saved, const GameData::TowerInteriorInfo& slot) {
-               saved.ParentIndex = slot.ParentIndex;
-               saved.FloorIndex = slot.FloorIndex;
-               saved.Order = slot.Order;
-               saved.IsUnLock = slot.IsUnLock;
-               saved.SelectType = int(slot.SelectType);
-               saved.State = int(slot.State);
-               saved.time = slot.StartTime;
-               saved.IsWaitSupport = slot.IsWaitSupport;
-               saved.IsGetCompleteReward = slot.IsGetCompleteReward;
-               saved.IsGetBonusReward = slot.IsGetBonusReward;
-           });
+    const auto& slots = DataManager::PlayerInfo.TowerInteriorInfo.TowerInteriorInfoList();
+    Refill(_towerInteriorInfos, slots, [](auto& saved, const auto& slot) {
+        saved = {slot.ParentIndex,
+                 slot.FloorIndex,
+                 slot.Order,
+                 slot.IsUnLock,
+                 int(slot.SelectType),
+                 int(slot.State),
+                 InRoomOf(saved.time, slot.StartTime),
+                 slot.IsWaitSupport,
+                 slot.IsGetCompleteReward,
+                 slot.IsGetBonusReward};
+    });
 }
 
 void LocalTowerinteriorInfoData::LoadDataUpdate() {
