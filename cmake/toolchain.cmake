@@ -4,6 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(TUNEGALA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TUNEGALA_SANITIZE_THREADS "Build with the thread sanitizer" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -31,6 +32,9 @@ if(TUNEGALA_SANITIZE)
     target_compile_options(checked INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_compile_definitions(checked INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(checked INTERFACE -fsanitize=address,undefined)
+elseif(TUNEGALA_SANITIZE_THREADS)
+    target_compile_options(checked INTERFACE -fsanitize=thread)
+    target_link_options(checked INTERFACE -fsanitize=thread)
 endif()
 
 # Every .cpp below the given folders, found again whenever one is added.

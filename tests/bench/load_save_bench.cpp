@@ -91,7 +91,7 @@ void MeasureSaving() {
     for (int save = 0; save < kSaves; ++save) {
         preparing.Add(Milliseconds([&] {
             record.Save();
-            bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
+            bytes = EncryptionUtility::Encrypt(record.ToJson(std::move(bytes)), EncryptionUtility::FileKey()).value();
         }));
         writing.Add(Milliseconds([&] { Files::Write(Files::DataFolder() + "/large.data", bytes); }));
     }

@@ -177,7 +177,7 @@ void MeasureTallTower() {
     for (int save = 0; save < 50; ++save) {
         double start = ProcessorMilliseconds();
         record.Save();
-        bytes = EncryptionUtility::EncryptData(record.ToJson(), EncryptType::File).value();
+        bytes = EncryptionUtility::Encrypt(record.ToJson(std::move(bytes)), EncryptionUtility::FileKey()).value();
         saves.Add(ProcessorMilliseconds() - start);
         TheScreen().watched = true;
         start = ProcessorMilliseconds();

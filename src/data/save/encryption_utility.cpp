@@ -12,19 +12,19 @@ std::string EncryptionUtility::FileKey() {
 }
 
 std::optional<std::string> EncryptionUtility::EncryptData(std::string_view bytes, EncryptType type) {
-    return type == EncryptType::File ? Encrypt(bytes, FileKey()) : std::string(bytes);
+    return type == EncryptType::File ? Encrypt(std::string(bytes), FileKey()) : std::string(bytes);
 }
 
 std::optional<std::string> EncryptionUtility::DecryptData(std::string_view bytes, EncryptType type) {
-    return type == EncryptType::File ? Decrypt(bytes, FileKey()) : std::string(bytes);
+    return type == EncryptType::File ? Decrypt(std::string(bytes), FileKey()) : std::string(bytes);
 }
 
-std::optional<std::string> EncryptionUtility::Encrypt(std::string_view bytes, std::string_view key) {
-    return Crypto::AesEncrypt(bytes, key);
+std::optional<std::string> EncryptionUtility::Encrypt(std::string bytes, std::string_view key) {
+    return Crypto::AesEncrypt(std::move(bytes), key);
 }
 
-std::optional<std::string> EncryptionUtility::Decrypt(std::string_view bytes, std::string_view key) {
-    return Crypto::AesDecrypt(bytes, key);
+std::optional<std::string> EncryptionUtility::Decrypt(std::string bytes, std::string_view key) {
+    return Crypto::AesDecrypt(std::move(bytes), key);
 }
 
 } // namespace KVRTUtility

@@ -19,8 +19,9 @@ public:
     static std::optional<std::string> EncryptData(std::string_view bytes, EncryptType type);
     static std::optional<std::string> DecryptData(std::string_view bytes, EncryptType type);
 
-    static std::optional<std::string> Encrypt(std::string_view bytes, std::string_view key);
-    static std::optional<std::string> Decrypt(std::string_view bytes, std::string_view key);
+    // In the room of `bytes`.
+    static std::optional<std::string> Encrypt(std::string bytes, std::string_view key);
+    static std::optional<std::string> Decrypt(std::string bytes, std::string_view key);
     // The key of `File`, read on the main thread for an encryption on another.
     static std::string FileKey();
 };

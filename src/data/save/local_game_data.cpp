@@ -41,7 +41,10 @@ void ForEachField(T& record, Visit visit) {
 // file is encrypted, so indenting it only made a large tower's save twice as long to write and to read.
 class Writer {
 public:
-    explicit Writer(std::size_t expected) { text.reserve(expected); }
+    Writer(std::string room, std::size_t expected) : text(std::move(room)) {
+        text.clear();
+        text.reserve(expected);
+    }
 
     template <class T>
     void Write(const T& value) {
@@ -292,11 +295,11 @@ std::optional<LocalGameData> LocalGameData::FromJson(std::string_view text) {
     return data;
 }
 
-std::string LocalGameData::ToJson() const {
+std::string LocalGameData::ToJson(std::string room) const {
     const ProtocolVersion version = _currentProtocolVersion.value_or(ProtocolVersion());
     // The last save's size, so that the text grows once.
     static thread_local std::size_t lastSize = 4096;
-    Writer writer(lastSize + lastSize / 8);
+    Writer writer(std::move(room), lastSize + lastSize / 8);
     writer.Open('{');
     writer.WriteMember(kVersionMember, WrittenVersion{0, version.MajorVersion(), version.MinorVersion()});
     writer.WriteMember(kPlayerMember, _playerInfoData);

@@ -19,8 +19,8 @@ public:
 
     // Nothing when the text is not JSON, lacks the player record or has a member of the wrong type or range.
     static std::optional<LocalGameData> FromJson(std::string_view text);
-    // A record without a version is written as 0.0.
-    std::string ToJson() const;
+    // A record without a version is written as 0.0. The text takes the room of `room` where it is large enough.
+    std::string ToJson(std::string room = {}) const;
 
     const std::optional<ProtocolVersion>& CurrentVersion() const override { return _currentProtocolVersion; }
     void SetCurrentVersion(std::optional<ProtocolVersion> version) { _currentProtocolVersion = version; }

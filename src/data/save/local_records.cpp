@@ -47,6 +47,22 @@ void CopyFields(LocalMissionInfoData& saved, Copy copy) {
     copy(saved.MarbleMissionComplete, missions.MarbleMissionComplete);
 }
 
+// Fills a saved list from the live one in place: its entries, and the room of their texts, stay from one save to the
+// next. Cleared and filled again, a tall tower's list took and gave back the room of every floor's and slot's time.
+template <class Saved, class Live, class Fill>
+void Refill(std::vector<Saved>& saved, const Live& live, Fill fill) {
+    saved.resize(live.size());
+    auto entry = saved.begin();
+    for (const auto& item : live) fill(*entry++, item);
+}
+
+// `live` in the room that `kept` had.
+std::string InRoomOf(std::string& kept, const std::string& live) {
+    std::string text = std::move(kept);
+    text = live;
+    return text;
+}
+
 int SumOf(const std::vector<LocalMusicInfo>& songs, int LocalMusicInfo::*stars) {
     int sum = 0;
     for (const LocalMusicInfo& song : songs) AddTo(sum, song.*stars);
@@ -137,11 +153,17 @@ void LocalSpecialMusicInfoData::LoadDataUpdate() {
 }
 
 void LocalTowerInfoData::SaveDataUpdate() {
-    _towerInfos.clear();
-    for (const auto& floor : DataManager::PlayerInfo.TowerInfo.TowerInfoList()) {
-        _towerInfos.push_back({floor.Index, floor.FloorIndex, floor.IsUnLock, floor.IsSupportStart, floor.SupportTime,
-                               floor.RandomTime, floor.ActiveCount, floor.BgType, floor.IsClone});
-    }
+    Refill(_towerInfos, DataManager::PlayerInfo.TowerInfo.TowerInfoList(), [](auto& saved, const auto& floor) {
+        saved = {floor.Index,
+                 floor.FloorIndex,
+                 floor.IsUnLock,
+                 floor.IsSupportStart,
+                 InRoomOf(saved.SupportTime, floor.SupportTime),
+                 floor.RandomTime,
+                 floor.ActiveCount,
+                 floor.BgType,
+                 floor.IsClone};
+    });
 }
 
 void LocalTowerInfoData::LoadDataUpdate() {
@@ -155,12 +177,19 @@ void LocalTowerInfoData::LoadDataUpdate() {
 }
 
 void LocalTowerinteriorInfoData::SaveDataUpdate() {
-    _towerInteriorInfos.clear();
-    for (const auto& slot : DataManager::PlayerInfo.TowerInteriorInfo.TowerInteriorInfoList()) {
-        _towerInteriorInfos.push_back({slot.ParentIndex, slot.FloorIndex, slot.Order, slot.IsUnLock,
-                                       int(slot.SelectType), int(slot.State), slot.StartTime, slot.IsWaitSupport,
-                                       slot.IsGetCompleteReward, slot.IsGetBonusReward});
-    }
+    const auto& slots = DataManager::PlayerInfo.TowerInteriorInfo.TowerInteriorInfoList();
+    Refill(_towerInteriorInfos, slots, [](auto& saved, const auto& slot) {
+        saved = {slot.ParentIndex,
+                 slot.FloorIndex,
+                 slot.Order,
+                 slot.IsUnLock,
+                 int(slot.SelectType),
+                 int(slot.State),
+                 InRoomOf(saved.time, slot.StartTime),
+                 slot.IsWaitSupport,
+                 slot.IsGetCompleteReward,
+                 slot.IsGetBonusReward};
+    });
 }
 
 void LocalTowerinteriorInfoData::LoadDataUpdate() {

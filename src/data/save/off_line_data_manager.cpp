@@ -160,7 +160,10 @@ void OffLineDataManager::WriteFile(bool inFrame) {
             written = std::make_shared<LocalGameData>(*_playGameData);
         }
         OffLineDataUtility::SaveLater(
-            kSavePath, [record = std::shared_ptr<const LocalGameData>(written)] { return record->ToJson(); },
+            kSavePath,
+            [record = std::shared_ptr<const LocalGameData>(written)](std::string room) {
+                return record->ToJson(std::move(room));
+            },
             [](std::error_code error) { Instance().Written(error); });
         // A frame does not wait for the disk; anything else may read the file next.
         if (!inFrame) FileWriter::Finish();

@@ -10,18 +10,19 @@ bool OffLineDataUtility::SaveText(std::string_view path, std::string_view text) 
     return bytes && Files::Write(FullPath(path), *bytes);
 }
 
-void OffLineDataUtility::SaveLater(std::string_view path, std::function<std::string()> text, FileWriter::Done done) {
+void OffLineDataUtility::SaveLater(std::string_view path, std::function<std::string(std::string room)> text,
+                                   FileWriter::Done done) {
     FileWriter::Write(
         FullPath(path),
-        [text = std::move(text), key = EncryptionUtility::FileKey()] {
-            return EncryptionUtility::Encrypt(text(), key);
+        [text = std::move(text), key = EncryptionUtility::FileKey()](std::string room) {
+            return EncryptionUtility::Encrypt(text(std::move(room)), key);
         },
         std::move(done));
 }
 
 std::optional<std::string> OffLineDataUtility::LoadText(std::string_view path) {
     const auto bytes = Files::Read(FullPath(path));
-    return bytes ? EncryptionUtility::DecryptData(*bytes, EncryptType::File) : std::nullopt;
+    return bytes ? EncryptionUtility::Decrypt(std::move(*bytes), EncryptionUtility::FileKey()) : std::nullopt;
 }
 
 std::string OffLineDataUtility::FullPath(std::string_view path) {

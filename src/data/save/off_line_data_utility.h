@@ -22,9 +22,10 @@ public:
 
     // On failure the old file is as it was.
     [[nodiscard]] static bool SaveText(std::string_view path, std::string_view text);
-    // Makes the text, encrypts it and writes it on the file writer's thread, so that `text` may run only on what it
-    // holds; `done` hears how it went.
-    static void SaveLater(std::string_view path, std::function<std::string()> text, FileWriter::Done done);
+    // Makes the text in `room`, encrypts it there and writes it on the file writer's thread, so that `text` may run
+    // only on what it holds; `done` hears how it went.
+    static void SaveLater(std::string_view path, std::function<std::string(std::string room)> text,
+                          FileWriter::Done done);
     static std::optional<std::string> LoadText(std::string_view path);
     static std::string FullPath(std::string_view path);
 };

@@ -42,6 +42,7 @@ void Work(Writer* writer) {
     // end: an ordinary thread just woken may be run there first, and a frame loop without real time waits for it.
     const sched_param usual{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &usual);
+    std::string room;
     std::unique_lock lock(writer->mutex);
     for (;;) {
         writer->wake.wait(lock, [writer] { return !writer->waiting.empty(); });
@@ -50,11 +51,14 @@ void Work(Writer* writer) {
         writer->writing = true;
         lock.unlock();
         std::error_code error;
-        if (const auto bytes = job.make(); !bytes) {
+        if (auto bytes = job.make(std::move(room)); !bytes) {
             error = std::make_error_code(std::errc::invalid_argument);
-        } else if (!Files::Write(job.path, *bytes)) {
-            error = Files::LastWriteError();
-            if (!error) error = std::make_error_code(std::errc::io_error);
+        } else {
+            if (!Files::Write(job.path, *bytes)) {
+                error = Files::LastWriteError();
+                if (!error) error = std::make_error_code(std::errc::io_error);
+            }
+            room = std::move(*bytes);
         }
         job.make = {};
         lock.lock();
@@ -79,7 +83,8 @@ Writer& TheWriter() {
 } // namespace
 
 void FileWriter::Write(std::filesystem::path path, std::string bytes, Done done) {
-    Write(std::move(path), Make([bytes = std::move(bytes)]() mutable { return std::optional(std::move(bytes)); }),
+    Write(std::move(path),
+          Make([bytes = std::move(bytes)](std::string) mutable { return std::optional(std::move(bytes)); }),
           std::move(done));
 }
 

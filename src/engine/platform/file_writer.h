@@ -16,8 +16,9 @@ public:
     using Done = std::function<void(std::error_code)>;
 
     // Makes the file's bytes on the writer's thread, from what `make` holds: a large file's serialising then costs
-    // the frame only what `make` copies.
-    using Make = std::function<std::optional<std::string>()>;
+    // the frame only what `make` copies. `room` is the last write's bytes, whose room they may take, so that a large
+    // file written again takes no fresh pages.
+    using Make = std::function<std::optional<std::string>(std::string room)>;
 
     // A write to the same path that has not begun yet is replaced, and its `done` never runs. `done` runs on the
     // main thread: at the start of a later frame, or in `Finish`.

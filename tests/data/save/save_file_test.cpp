@@ -325,10 +325,13 @@ TEST_F(SaveFile, KilledWhileSavingItHoldsTheOldStateOrTheNew) {
     auto& asked = *new (page) std::atomic<int>;
 
     // Saved outside a frame the file is written at once, so it holds the last balance or the one on its way. Saved
-    // from frames it is written on another thread and may lag behind, but it is still a whole one.
+    // from frames it is written on another thread and may lag behind, but it is still a whole one: a round killed
+    // before its first write has landed leaves the last round's. So the balances asked for grow over all the rounds.
     for (const bool fromFrames : {false, true}) {
         for (int round = 0; round < 40; ++round) {
-            const int before = asked = fromFrames ? 1000 * (round + 1) : 0;
+            // Some rounds from frames run long, through many writes replaced on their way; the next is often killed
+            // before its first write lands.
+            const int before = asked, frames = fromFrames && round % 2 == 0 ? 1500 : 1;
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0 && fromFrames) {
@@ -340,7 +343,7 @@ TEST_F(SaveFile, KilledWhileSavingItHoldsTheOldStateOrTheNew) {
                 saves.SaveGameData();
                 ++asked;
             }
-            while (asked == before) usleep(100);
+            while (asked < before + frames) usleep(100);
             usleep(Random::Range(0, 5000));
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
@@ -476,7 +479,7 @@ TEST_F(SaveFile, AFramesSaveHoldsTheStateOfItsEndWhileLaterFramesChangeIt) {
     std::mutex held;
     std::unique_lock hold(held);
     // The writer is busy with another file until the test lets it go.
-    FileWriter::Write(Files::DataFolder() + "/other", FileWriter::Make([&] {
+    FileWriter::Write(Files::DataFolder() + "/other", FileWriter::Make([&](std::string) {
                           const std::lock_guard wait(held);
                           return std::optional<std::string>("other");
                       }),

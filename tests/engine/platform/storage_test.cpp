@@ -32,7 +32,7 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
 // tower's. The writer asks never to take a core that way.
 TEST(FileWriter, MakesAndWritesOnAThreadThatNeverTakesTheCoreOfTheOneThatWokeIt) {
     int policy = -1;
-    FileWriter::Write(InData("made"), FileWriter::Make([&policy] {
+    FileWriter::Write(InData("made"), FileWriter::Make([&policy](std::string) {
                           policy = sched_getscheduler(0);
                           return std::optional<std::string>("made");
                       }),
@@ -40,6 +40,31 @@ TEST(FileWriter, MakesAndWritesOnAThreadThatNeverTakesTheCoreOfTheOneThatWokeIt)
     FileWriter::Finish();
     EXPECT_EQ(policy, SCHED_BATCH);
     EXPECT_EQ(Files::Read(InData("made")), "made");
+}
+
+// Writes asked for faster than the disk takes them: each file ends with its last bytes, and a write replaced before
+// it began neither makes its bytes nor hears its end.
+TEST(FileWriter, WritesAskedForFasterThanTheDiskTakesThemLeaveEachFileItsLastBytes) {
+    std::atomic<int> made = 0;
+    std::vector<std::string> ended;
+    for (int write = 0; write < 200; ++write) {
+        const std::string bytes = std::to_string(write);
+        FileWriter::Write(InData(write % 2 ? "odd" : "even"), FileWriter::Make([bytes, &made](std::string) {
+                              ++made;
+                              return std::optional(bytes);
+                          }),
+                          [bytes, &ended](std::error_code error) {
+                              EXPECT_FALSE(error) << bytes;
+                              ended.push_back(bytes);
+                          });
+        if (write % 10 == 0) FileWriter::Collect();
+    }
+    FileWriter::Finish();
+    EXPECT_EQ(Files::Read(InData("even")), "198");
+    EXPECT_EQ(Files::Read(InData("odd")), "199");
+    EXPECT_EQ(int(ended.size()), made.load());
+    EXPECT_LT(made.load(), 200);
+    EXPECT_THAT(ended, testing::IsSupersetOf({"198", "199"}));
 }
 
 TEST(Preferences, ComeBackWithTheirTypesAfterGoingToTheBackground) {
