@@ -76,9 +76,29 @@ int filesParsed = 0;
 
 } // namespace
 
+// Keys are baked at a nearly steady rate, so the search starts where the tick's share of the timeline's span puts it
+// and widens from there: a long timeline's keys lie far apart in memory, and a search over all of them waits on a
+// dozen of its lines for every part of a large figure at every frame.
 float Animation::Timeline::ValueAt(int tick) const {
     const TimelineKey *first = keys.data(), *end = first + keys.size();
-    const TimelineKey* next = std::partition_point(first, end, [=](const auto& key) { return key.tick <= tick; });
+    const auto reached = [=](const TimelineKey& key) { return key.tick <= tick; };
+    const TimelineKey* next = end;
+    if (tick < first->tick) {
+        next = first;
+    } else if (tick < end[-1].tick) {
+        // Here the answer lies after the first key and at the last at most.
+        const std::size_t lastKey = keys.size() - 1;
+        const double share = double(tick - first->tick) / double(end[-1].tick - first->tick);
+        const std::size_t guess = std::min(std::size_t(share * double(lastKey)), lastKey);
+        // Between `low`, reached, and `high`, not reached.
+        std::size_t low = guess, high = guess;
+        if (reached(keys[guess])) {
+            for (std::size_t step = 1; reached(keys[high = std::min(low + step, lastKey)]); step *= 2) low = high;
+        } else {
+            for (std::size_t step = 1; !reached(keys[low = low > step ? low - step : 0]); step *= 2) high = low;
+        }
+        next = std::partition_point(first + low + 1, first + high, reached);
+    }
     if (next == first) return first->value;
     const TimelineKey& last = next[-1];
     if (next == end) return last.value;
