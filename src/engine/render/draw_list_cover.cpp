@@ -242,6 +242,9 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
         low = glm::min(low, corner.position);
         high = glm::max(high, corner.position);
     }
+    // Narrower or shorter than a cell, it holds none, unless it reaches the screen's far edge, where the last cells
+    // are cut short: a figure's many sparks and specks are not looked up in their pictures.
+    if ((high.x - low.x < kCell && high.x < _size.x) || (high.y - low.y < kCell && high.y < _size.y)) return;
     const UvMap map(mapped);
     if (texture && !map.IsValid()) return;
     // The texels under the corners, and those that linear filtering reaches beyond them.
