@@ -107,11 +107,28 @@ void DrawList::HideCovered() {
         }
     }
 
+    // The last piece that covers a cell of each row: most pieces lie on rows that nothing later covers, and are kept
+    // whole without asking of each triangle.
+    static std::vector<int> rowCover;
+    rowCover.assign(std::size_t(_rows), -1);
+    for (int row = 0; row < _rows; ++row) {
+        const auto cells = std::span(_cover).subspan(std::size_t(row * _columns), std::size_t(_columns));
+        rowCover[std::size_t(row)] = std::ranges::max(cells);
+    }
+
     _keptIndices.clear();
     for (int piece = 0; piece < int(_pieces.size()); ++piece) {
         Piece& each = _pieces[piece];
         const int first = int(_keptIndices.size());
         const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
+        const int firstRow = std::clamp(int(std::floor(each.box.top / kCell)), 0, _rows - 1);
+        const int lastRow = std::clamp(int(std::ceil(each.box.bottom / kCell)) - 1, firstRow, _rows - 1);
+        if (std::ranges::max(std::span(rowCover).subspan(std::size_t(firstRow), std::size_t(lastRow - firstRow + 1))) <=
+            piece) {
+            _keptIndices.insert(_keptIndices.end(), indices.begin(), indices.end());
+            each.firstIndex = first;
+            continue;
+        }
         // The triangles to cut, one after another, are cut together.
         std::size_t cutFrom = 0, cutTo = 0;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
