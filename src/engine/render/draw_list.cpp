@@ -152,10 +152,27 @@ void DrawList::AddSection(Paint paint, std::span<const int> indices, int firstVe
     }
 }
 
-// Cutting the few triangles that cross a mask's edge costs less than the calls a scissor would split off.
+// Cutting the few triangles that cross a mask's edge costs less than the calls a scissor would split off. A figure
+// that reaches past the screen is one section, most of whose triangles lie wholly inside or wholly out: those are
+// kept or dropped as they are, with the same corners that cutting would give.
 void DrawList::AddClipped(std::span<const int> indices, int firstVertex, const Rect& clip) {
+    const Box limit{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height};
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vertex* source = &_vertices[firstVertex];
+        Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const Vec2 p = source[indices[k]].position;
+            box.Include({p.x, p.y, p.x, p.y});
+        }
+        if (!limit.Overlaps(box)) continue;
+        if (limit.Holds(box)) {
+            // Copied as cutting copies them: a renderer may draw two triangles that share corners as one rectangle.
+            const int first = int(_vertices.size());
+            const std::array corners{source[indices[i]], source[indices[i + 1]], source[indices[i + 2]]};
+            _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+            _pieceIndices.insert(_pieceIndices.end(), {first, first + 1, first + 2});
+            continue;
+        }
         const ClippedTriangle clipped(source[indices[i]], source[indices[i + 1]], source[indices[i + 2]], clip);
         const auto corners = clipped.Corners();
         const int first = int(_vertices.size());

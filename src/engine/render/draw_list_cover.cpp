@@ -107,11 +107,28 @@ void DrawList::HideCovered() {
         }
     }
 
+    // The last piece that covers a cell of each row: most pieces lie on rows that nothing later covers, and are kept
+    // whole without asking of each triangle.
+    static std::vector<int> rowCover;
+    rowCover.assign(std::size_t(_rows), -1);
+    for (int row = 0; row < _rows; ++row) {
+        const auto cells = std::span(_cover).subspan(std::size_t(row * _columns), std::size_t(_columns));
+        rowCover[std::size_t(row)] = std::ranges::max(cells);
+    }
+
     _keptIndices.clear();
     for (int piece = 0; piece < int(_pieces.size()); ++piece) {
         Piece& each = _pieces[piece];
         const int first = int(_keptIndices.size());
         const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
+        const int firstRow = std::clamp(int(std::floor(each.box.top / kCell)), 0, _rows - 1);
+        const int lastRow = std::clamp(int(std::ceil(each.box.bottom / kCell)) - 1, firstRow, _rows - 1);
+        if (std::ranges::max(std::span(rowCover).subspan(std::size_t(firstRow), std::size_t(lastRow - firstRow + 1))) <=
+            piece) {
+            _keptIndices.insert(_keptIndices.end(), indices.begin(), indices.end());
+            each.firstIndex = first;
+            continue;
+        }
         // The triangles to cut, one after another, are cut together.
         std::size_t cutFrom = 0, cutTo = 0;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -242,6 +259,9 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
         low = glm::min(low, corner.position);
         high = glm::max(high, corner.position);
     }
+    // Narrower or shorter than a cell, it holds none, unless it reaches the screen's far edge, where the last cells
+    // are cut short: a figure's many sparks and specks are not looked up in their pictures.
+    if ((high.x - low.x < kCell && high.x < _size.x) || (high.y - low.y < kCell && high.y < _size.y)) return;
     const UvMap map(mapped);
     if (texture && !map.IsValid()) return;
     // The texels under the corners, and those that linear filtering reaches beyond them.

@@ -74,20 +74,55 @@ std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>>& KeptParse
 
 int filesParsed = 0;
 
-} // namespace
+// The first key after `tick`, or the end. Keys are baked at a nearly steady rate, so the search starts at a guess of
+// where the tick falls and widens from there: a long timeline's keys lie far apart, and a search over all of them
+// waits on a dozen of their lines for every part of a large figure at every frame.
+const TimelineKey* KeyAfter(std::span<const TimelineKey> keys, int tick, std::size_t guess) {
+    const auto reached = [=](const TimelineKey& key) { return key.tick <= tick; };
+    const std::ptrdiff_t count = std::ssize(keys);
+    const std::ptrdiff_t start = std::min(std::ptrdiff_t(guess), count - 1);
+    // The answer lies after `low`, reached or before the first, and at `high` at most, not reached or past the last.
+    std::ptrdiff_t low = start, high = start;
+    if (reached(keys[std::size_t(start)])) {
+        for (std::ptrdiff_t step = 1; (high = std::min(low + step, count)) < count && reached(keys[std::size_t(high)]);
+             step *= 2)
+            low = high;
+    } else {
+        for (std::ptrdiff_t step = 1;
+             (low = std::max(high - step, std::ptrdiff_t(-1))) >= 0 && !reached(keys[std::size_t(low)]); step *= 2)
+            high = low;
+    }
+    return std::partition_point(keys.data() + low + 1, keys.data() + high, reached);
+}
 
-float Animation::Timeline::ValueAt(int tick) const {
-    const TimelineKey *first = keys.data(), *end = first + keys.size();
-    const TimelineKey* next = std::partition_point(first, end, [=](const auto& key) { return key.tick <= tick; });
-    if (next == first) return first->value;
+float ValueBefore(std::span<const TimelineKey> keys, const TimelineKey* next, int tick) {
+    if (next == keys.data()) return next->value;
     const TimelineKey& last = next[-1];
-    if (next == end) return last.value;
+    if (next == keys.data() + keys.size()) return last.value;
     return Lerp(last.value, next->value, float(tick - last.tick) / float(next->tick - last.tick));
 }
 
+// Where `tick` falls among `count` keys spread evenly from 0 to `span`.
+std::size_t Share(int tick, int span, std::size_t count) {
+    if (span <= 0 || tick <= 0) return 0;
+    return std::size_t(double(tick) / double(span) * double(count - 1));
+}
+
+} // namespace
+
+float Animation::Timeline::ValueAt(int tick) const {
+    const int first = keys.front().tick;
+    return ValueBefore(keys, KeyAfter(keys, tick, Share(tick - first, keys.back().tick - first, keys.size())), tick);
+}
+
+// The keys' ends are not read for the guess: they lie on lines of their own, and most timelines span the animation.
 void Animation::Apply(float time, std::span<PartPose> pose) const {
     const int tick = int(std::lround(time * kTicksPerSecond));
-    for (const Timeline& timeline : timelines) pose[timeline.part][timeline.channel] = timeline.ValueAt(tick);
+    const int span = int(std::lround(duration * kTicksPerSecond));
+    for (const Timeline& timeline : timelines) {
+        const std::size_t guess = Share(tick, span, timeline.keys.size());
+        pose[timeline.part][timeline.channel] = ValueBefore(timeline.keys, KeyAfter(timeline.keys, tick, guess), tick);
+    }
 }
 
 SkeletonData::SkeletonData(std::string address, std::string_view bytes) : _address(std::move(address)) {
