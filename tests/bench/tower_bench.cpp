@@ -61,11 +61,12 @@ int ActiveFloors(const TowerItemController& tower) {
 // What the lobby holds once it has rested for a few seconds, each frame drawn: by then the rooms readied for pictures,
 // a design made ahead and the pixels of pictures on their way to the device have gone.
 struct AtRest {
-    // The heap, large blocks included, less what the graphics driver and SDL hold of it: their copies of textures,
-    // the bins of the frames last drawn and their queue of calls follow what was drawn last, and go as they please.
+    // The heap, large blocks included, less what the graphics driver and SDL hold of it: the bins of the frames last
+    // drawn and their queue of calls follow what was drawn last, and go as they please. The pixels of the textures
+    // that the device holds for the game count as the game counts them, less those of the vacant ones that wait for
+    // the next of their size.
     double gameKilobytes;
     double heapKilobytes;
-    int textures; // copies on the device, less the vacant ones kept for the next of their size
     std::size_t nodes;
 };
 
@@ -75,7 +76,8 @@ AtRest Rested() {
     TheScreen().watched = false;
     const double heap = double(SystemInfo::HeapInUse()), renderers = double(RenderersHeapBytes());
     const auto copies = SdlRenderDevice::Copies();
-    return {(heap - renderers) / 1000, heap / 1000, copies.textures - copies.vacant, Node::LiveCount()};
+    const double pictures = double(copies.bytes - copies.vacantBytes);
+    return {(heap - renderers + pictures) / 1000, heap / 1000, Node::LiveCount()};
 }
 
 // `stride` floors a frame, each frame rasterised on software GL unless `drawn` is false. At one floor a frame, every
@@ -148,7 +150,7 @@ void MeasureTallTower() {
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     // The top floor keeps its view wherever the player looks; the rest are records until they come near.
     Report("floor views in being at once while scrolling", mostMade, "floors", AtMost(5));
-    // The nodes, heap and textures that a sweep keeps, which should be nothing. A third sweep meets no kind of frame
+    // The nodes and heap that a sweep keeps, which should be nothing. A third sweep meets no kind of frame
     // that the second did not. The two weighed after it are not rasterised, and each reading is taken at rest (see
     // `AtRest`), so that neither what a sweep readies for the frames ahead nor what the renderer last drew is in it.
     // Each sweep's gain must meet the aim: what one keeps shows in it whatever the other did.
@@ -157,23 +159,20 @@ void MeasureTallTower() {
     const AtRest rested = Rested();
     AtRest last = rested;
     std::vector<double> gains, heapGains;
-    int texturesGained = 0;
     for (int sweep = 0; sweep < 2; ++sweep) {
         Sweep(*tower, mostActive, mostMade, 1, nullptr, false);
         const AtRest now = Rested();
         gains.push_back(now.gameKilobytes - last.gameKilobytes);
         heapGains.push_back(now.heapKilobytes - last.heapKilobytes);
-        texturesGained = std::max(texturesGained, now.textures - rested.textures);
         last = now;
     }
     Report("nodes gained by two sweeps down and back up after a third, a floor a frame like the second",
            double(last.nodes) - double(rested.nodes), "nodes", AtMost(0));
-    Report("heap that a sweep of them keeps at rest, the renderer's own set apart, the larger of the two",
+    Report("heap that a sweep of them keeps at rest, the renderer's own blocks set apart, the larger of the two",
            std::ranges::max(gains), "kB", AtMost(64));
     Report(fmt::format("the first sweep's; the second's {:.0f} kB; with the renderer's, {:.0f} and {:.0f} kB", gains[1],
                        heapGains[0], heapGains[1]),
            gains[0], "kB");
-    Report("textures on the device that they keep at rest", texturesGained, "textures", AtMost(0));
 
     // The save and the load on this thread's processor time, which the machine's other work adds less to. Each
     // saving frame follows one that does not save, both rasterised and run where the window's loop runs, so that
