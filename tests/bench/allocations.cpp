@@ -54,6 +54,12 @@ int AddCode(dl_phdr_info* info, std::size_t, void*) {
     return 0;
 }
 
+void* Counted(void* block, const void* caller) {
+    ++allocations;
+    Note(caller, block, 1);
+    return block;
+}
+
 } // namespace
 
 extern "C" {
@@ -65,17 +71,11 @@ void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* memory);
 
 void* malloc(std::size_t size) noexcept {
-    ++allocations;
-    void* block = __libc_malloc(size);
-    Note(__builtin_return_address(0), block, 1);
-    return block;
+    return Counted(__libc_malloc(size), __builtin_return_address(0));
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept {
-    ++allocations;
-    void* block = __libc_calloc(count, size);
-    Note(__builtin_return_address(0), block, 1);
-    return block;
+    return Counted(__libc_calloc(count, size), __builtin_return_address(0));
 }
 
 void* realloc(void* memory, std::size_t size) noexcept {
@@ -97,25 +97,17 @@ void free(void* memory) noexcept {
 }
 
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
-    ++allocations;
-    void* block = __libc_memalign(alignment, size);
-    Note(__builtin_return_address(0), block, 1);
-    return block;
+    return Counted(__libc_memalign(alignment, size), __builtin_return_address(0));
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-    ++allocations;
-    void* block = __libc_memalign(alignment, size);
-    Note(__builtin_return_address(0), block, 1);
-    return block;
+    return Counted(__libc_memalign(alignment, size), __builtin_return_address(0));
 }
 
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
     if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
-    ++allocations;
-    void* block = __libc_memalign(alignment, size);
+    void* block = Counted(__libc_memalign(alignment, size), __builtin_return_address(0));
     if (!block) return ENOMEM;
-    Note(__builtin_return_address(0), block, 1);
     *out = block;
     return 0;
 }
