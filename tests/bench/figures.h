@@ -57,5 +57,10 @@ double Milliseconds(Work work) {
 double ProcessorMilliseconds();
 // By this thread so far, the libraries' included.
 long Allocations();
+// Notes where the graphics driver's and SDL's code lie, once the renderer is made.
+void FindTheRenderersCode();
+// What the graphics driver and SDL hold on the heap of the blocks that they allocated and freed since: textures, the
+// bins of the frames last drawn, the renderer's queue of calls. Only its changes mean anything.
+long long RenderersHeapBytes();
 
 } // namespace bench

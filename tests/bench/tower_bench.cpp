@@ -58,19 +58,26 @@ int ActiveFloors(const TowerItemController& tower) {
     return active;
 }
 
-// Bytes the program holds on its heap now, the large blocks with pages of their own included: a large block takes
-// those or room that the heap has free, as the heap's history has it.
-double HeapKilobytes() {
-    return double(SystemInfo::HeapInUse()) / 1000;
-}
+// What the lobby holds once it has rested for a few seconds, each frame drawn: by then the rooms readied for pictures,
+// a design made ahead and the pixels of pictures on their way to the device have gone.
+struct AtRest {
+    // The heap, large blocks included, less what the graphics driver and SDL hold of it: the bins of the frames last
+    // drawn and their queue of calls follow what was drawn last, and go as they please. The pixels of the textures
+    // that the device holds for the game count as the game counts them, less those of the vacant ones that wait for
+    // the next of their size.
+    double gameKilobytes;
+    double heapKilobytes;
+    std::size_t nodes;
+};
 
-// The heap once the lobby has rested for a few seconds, each frame drawn: by then the rooms readied for pictures, a
-// design made ahead and the pixels of pictures on their way to the device have gone.
-double SettledHeapKilobytes() {
+AtRest Rested() {
     TheScreen().watched = true;
     test::RunFrames(3 * 60);
     TheScreen().watched = false;
-    return HeapKilobytes();
+    const double heap = double(SystemInfo::HeapInUse()), renderers = double(RenderersHeapBytes());
+    const auto copies = SdlRenderDevice::Copies();
+    const double pictures = double(copies.bytes - copies.vacantBytes);
+    return {(heap - renderers + pictures) / 1000, heap / 1000, Node::LiveCount()};
 }
 
 // `stride` floors a frame, each frame rasterised on software GL unless `drawn` is false. At one floor a frame, every
@@ -143,28 +150,29 @@ void MeasureTallTower() {
     Report("floors active at once while scrolling through them", mostActive, "floors", AtMost(4));
     // The top floor keeps its view wherever the player looks; the rest are records until they come near.
     Report("floor views in being at once while scrolling", mostMade, "floors", AtMost(5));
-    // The nodes and heap that a sweep keeps, which should be nothing. A third sweep meets no kind of frame that the
-    // second did not. The two weighed after it are not rasterised, so that the graphics driver's caches, which evict
-    // as they fill and so keep what the benches before this one drew for a while, stay out of the figure. Each reading
-    // is taken at rest, the frames drawn, once what a sweep readies for the frames ahead (rooms for pictures, a design
-    // made ahead, pixels on their way to the device) has gone. After the lobby's benches about 1.2 MB changes hands
-    // between one sweep and the next, so the figure is the mean over the two: what a sweep keeps, each keeps again.
+    // The nodes and heap that a sweep keeps, which should be nothing. A third sweep meets no kind of frame
+    // that the second did not. The two weighed after it are not rasterised, and each reading is taken at rest (see
+    // `AtRest`), so that neither what a sweep readies for the frames ahead nor what the renderer last drew is in it.
+    // Each sweep's gain must meet the aim: what one keeps shows in it whatever the other did.
+    FindTheRenderersCode();
     Sweep(*tower, mostActive, mostMade, 1);
-    const double rested = SettledHeapKilobytes();
-    const std::size_t nodes = Node::LiveCount();
-    double heap = rested;
-    std::vector<double> gains;
+    const AtRest rested = Rested();
+    AtRest last = rested;
+    std::vector<double> gains, heapGains;
     for (int sweep = 0; sweep < 2; ++sweep) {
         Sweep(*tower, mostActive, mostMade, 1, nullptr, false);
-        const double after = SettledHeapKilobytes();
-        gains.push_back(after - heap);
-        heap = after;
+        const AtRest now = Rested();
+        gains.push_back(now.gameKilobytes - last.gameKilobytes);
+        heapGains.push_back(now.heapKilobytes - last.heapKilobytes);
+        last = now;
     }
     Report("nodes gained by two sweeps down and back up after a third, a floor a frame like the second",
-           double(Node::LiveCount()) - double(nodes), "nodes", AtMost(0));
-    Report("heap that a sweep of them keeps, read at rest before and after, the mean of the two", (heap - rested) / 2,
-           "kB", AtMost(64));
-    Report(fmt::format("the first sweep's gain; the second's {:.0f} kB", gains[1]), gains[0], "kB");
+           double(last.nodes) - double(rested.nodes), "nodes", AtMost(0));
+    Report("heap that a sweep of them keeps at rest, the renderer's own blocks set apart, the larger of the two",
+           std::ranges::max(gains), "kB", AtMost(64));
+    Report(fmt::format("the first sweep's; the second's {:.0f} kB; with the renderer's, {:.0f} and {:.0f} kB", gains[1],
+                       heapGains[0], heapGains[1]),
+           gains[0], "kB");
 
     // The save and the load on this thread's processor time, which the machine's other work adds less to. Each
     // saving frame follows one that does not save, both rasterised and run where the window's loop runs, so that

@@ -36,7 +36,10 @@ void MusicThemaInfoUtility::CheckEnumList() {
 
 void MusicThemaInfoUtility::GetIngameThema(int themaIndex, ThemaCallback complete) {
     if (const auto cached = _ingameThemas.find(themaIndex); cached != _ingameThemas.end()) {
-        for (const auto& picture : cached->second->Pictures()) picture->DecodeAhead();
+        // Those the device holds are drawn as they are: decoded again, their pixels would stand beside the copy.
+        for (const auto& picture : cached->second->Pictures()) {
+            if (!picture->deviceCopy) picture->DecodeAhead();
+        }
         return complete(cached->second);
     }
 

@@ -1,4 +1,5 @@
 // A theme's animation is kept for the run, its pictures only while a song or the book can draw it.
+#include "data/queries/music_thema_info_utility.h"
 #include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/display/in_game_thema_bg_manager.h"
@@ -30,6 +31,24 @@ TEST_F(ThemeMemory, TheLobbyHoldsNoPictureOfTheLastSongsThemeAndTheNextSongDraws
     Enter(kPianoSong);
     EXPECT_EQ(Song()._themaBGManager->_bgSpine->Data(), theme) << "the animation is not kept";
     for (const auto& picture : pictures) EXPECT_TRUE(picture->IsDecodeBegun());
+}
+
+// The song's background asks for its theme once the loading has sent the pictures to the device: decoded again, the
+// atlas's pixels stood beside its copy for the whole song.
+TEST_F(ThemeMemory, AThemeWhosePicturesAreOnTheDeviceIsNotDecodedAgain) {
+    Enter(kPianoSong);
+    const auto& background = *Song()._themaBGManager;
+    const auto pictures = background._bgSpine->Data()->Pictures();
+    for (const auto& picture : pictures) {
+        picture->KeepOnlyTheSource();
+        picture->deviceCopy = std::make_unique<engine::Texture::DeviceCopy>();
+    }
+
+    MusicThemaInfoUtility::Instance().GetIngameThema(background.ThemaIndex(), [](auto) {});
+    for (const auto& picture : pictures) {
+        EXPECT_FALSE(picture->IsDecodeBegun());
+        picture->deviceCopy.reset();
+    }
 }
 
 } // namespace

@@ -61,6 +61,7 @@ constexpr std::size_t kMostVacant = 6;
 // Takes it off the count; the caller takes it out of the vacancies.
 SDL_Texture* Taken(const Vacant& vacant) {
     held.bytes -= vacant.bytes;
+    held.vacantBytes -= vacant.bytes;
     held.vacant -= 1;
     return vacant.texture;
 }
@@ -121,6 +122,7 @@ struct SdlCopy : Texture::DeviceCopy {
         }
         Vacancies().push_back({texture, size, bytes});
         held.bytes += bytes;
+        held.vacantBytes += bytes;
         held.vacant += 1;
     }
     SDL_Texture* texture;

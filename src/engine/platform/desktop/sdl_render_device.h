@@ -47,6 +47,7 @@ public:
         int textures = 0;
         std::size_t bytes = 0;
         int vacant = 0;
+        std::size_t vacantBytes = 0; // of `bytes`
     };
     static Held Copies();
 
