@@ -56,6 +56,7 @@ DrawList::DrawList() {
         memos->kept.reserve(kIndexRoom);
         memos->hidden.reserve(kMemoCellRoom / 64);
         memos->made.reserve(kVertexRoom);
+        memos->byKey.reserve(kPieceRoom);
     }
     _recalled.reserve(kPieceRoom);
     _greyIndices.reserve(kBareRoom);

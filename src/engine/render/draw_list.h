@@ -171,6 +171,8 @@ private:
         std::vector<int> cells, kept;
         std::vector<std::uint64_t> hidden;
         std::vector<Vertex> made; // where triangles were cut
+        // Of `memos` by their keys, made when first needed: the pieces mostly come in the order of the frame before.
+        std::vector<int> byKey;
         Vec2 size{0};
 
         void Clear();
@@ -180,7 +182,8 @@ private:
     std::vector<std::pair<int, int>> _recalled;
     int _coverSearches = 0, _cuts = 0;
     void Recall(int piece);
-    int LastAlike(const PieceMemo& memo) const;
+    int LastAlike(const PieceMemo& memo);
+    std::size_t _nextLast = 0; // the last frame's memo that this frame's next piece likely has
     bool KeepAsBefore(int piece, std::span<const int> indices);
     void RememberKept(int piece, std::span<const int> indices, int firstKept, int firstMade);
     int _columns = 0, _rows = 0;

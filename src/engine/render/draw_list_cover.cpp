@@ -82,6 +82,7 @@ void DrawList::PieceMemos::Clear() {
     kept.clear();
     hidden.clear();
     made.clear();
+    byKey.clear();
 }
 
 void DrawList::HideCovered() {
@@ -96,6 +97,7 @@ void DrawList::HideCovered() {
     if (_lastMemos.size != _size) _lastMemos.Clear();
     _coverSearches = _cuts = 0;
     _recalled.clear();
+    _nextLast = 0;
     for (int piece = 0; piece < int(_pieces.size()); ++piece) Recall(piece);
     for (int piece = 0; piece < int(_pieces.size()); ++piece) MarkCover(piece);
 
@@ -145,7 +147,6 @@ void DrawList::HideCovered() {
         each.indexCount = int(_keptIndices.size()) - first;
     }
     std::swap(_pieceIndices, _keptIndices);
-    std::ranges::sort(_memos.memos, {}, &PieceMemo::Key);
 }
 
 bool DrawList::MayCover(const Piece& piece) const {
@@ -250,18 +251,33 @@ void DrawList::MarkCover(int piece) {
 
 // The last frame's memo of a piece alike in every vertex, of the same source and texture; `memo` holds this frame's
 // vertices.
-int DrawList::LastAlike(const PieceMemo& memo) const {
+int DrawList::LastAlike(const PieceMemo& memo) {
     const auto vertices = std::span(_memos.vertices).subspan(std::size_t(memo.firstVertex));
     const auto same = [](const Vertex& a, const Vertex& b) {
         return a.position == b.position && a.uv == b.uv && a.color == b.color;
     };
     const auto& memos = _lastMemos.memos;
-    for (auto last = std::ranges::lower_bound(memos, memo.Key(), {}, &PieceMemo::Key);
-         last != memos.end() && last->Key() == memo.Key(); ++last) {
-        if (last->texture != memo.texture || last->vertexCount != memo.vertexCount) continue;
-        const auto before =
-            std::span(_lastMemos.vertices).subspan(std::size_t(last->firstVertex), std::size_t(last->vertexCount));
-        if (std::ranges::equal(before, vertices, same)) return int(last - memos.begin());
+    const auto alike = [&](std::size_t last) {
+        const PieceMemo& before = memos[last];
+        _nextLast = last + 1;
+        return before.texture == memo.texture && before.vertexCount == memo.vertexCount &&
+               std::ranges::equal(std::span(_lastMemos.vertices)
+                                      .subspan(std::size_t(before.firstVertex), std::size_t(before.vertexCount)),
+                                  vertices, same);
+    };
+    if (_nextLast < memos.size() && memos[_nextLast].Key() == memo.Key()) {
+        const std::size_t last = _nextLast;
+        if (alike(last)) return int(last);
+    }
+    auto& byKey = _lastMemos.byKey;
+    if (byKey.empty()) {
+        for (int i = 0; i < int(memos.size()); ++i) byKey.push_back(i);
+        std::ranges::sort(byKey, {}, [&](int i) { return memos[std::size_t(i)].Key(); });
+    }
+    const auto key = [&](int i) { return memos[std::size_t(i)].Key(); };
+    for (auto last = std::ranges::lower_bound(byKey, memo.Key(), {}, key);
+         last != byKey.end() && key(*last) == memo.Key(); ++last) {
+        if (alike(std::size_t(*last))) return *last;
     }
     return -1;
 }
