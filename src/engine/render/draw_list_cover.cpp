@@ -96,9 +96,11 @@ void DrawList::HideCovered() {
     _memos.size = _size;
     if (_lastMemos.size != _size) _lastMemos.Clear();
     _coverSearches = _cuts = 0;
-    _recalled.clear();
     _nextLast = 0;
-    for (int piece = 0; piece < int(_pieces.size()); ++piece) Recall(piece);
+    _recalled.assign(_pieces.size(), {-1, -1});
+    for (int piece = 0; piece < int(_pieces.size()); ++piece) {
+        if (MayCover(_pieces[piece])) Recall(piece);
+    }
     for (int piece = 0; piece < int(_pieces.size()); ++piece) MarkCover(piece);
 
     for (int row = 0; row < _rows; ++row) {
@@ -118,7 +120,10 @@ void DrawList::HideCovered() {
         Piece& each = _pieces[piece];
         const int first = int(_keptIndices.size()), firstMade = int(_vertices.size());
         const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
-        if (HiddenCells(piece, CellsUnder(each.box)) == 0) {
+        const bool hidden = HiddenCells(piece, CellsUnder(each.box)) > 0;
+        // One that covers nothing is remembered only when something lies over it: most of a moving list is not.
+        if (hidden && _recalled[std::size_t(piece)].first < 0) Recall(piece);
+        if (!hidden) {
             // As most of a frame's pieces are, a text's many letters above all.
             _keptIndices.insert(_keptIndices.end(), indices.begin(), indices.end());
             RememberKept(piece, indices, first, firstMade);
@@ -158,10 +163,7 @@ bool DrawList::MayCover(const Piece& piece) const {
 void DrawList::Recall(int piece) {
     const Piece& each = _pieces[piece];
     const Span cells = CellsUnder(each.box);
-    if (!each.source || (!MayCover(each) && cells.Count() < kCutCells)) {
-        _recalled.emplace_back(-1, -1);
-        return;
-    }
+    if (!each.source || (!MayCover(each) && cells.Count() < kCutCells)) return;
     const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
     const Texture* texture = each.paint.texture;
     const PieceMemo memo{.source = each.source,
@@ -172,7 +174,7 @@ void DrawList::Recall(int piece) {
                          .vertexCount = int(indices.size()),
                          .cells = cells};
     for (const int index : indices) _memos.vertices.push_back(_vertices[index]);
-    _recalled.emplace_back(int(_memos.memos.size()), LastAlike(memo));
+    _recalled[std::size_t(piece)] = {int(_memos.memos.size()), LastAlike(memo)};
     _memos.memos.push_back(memo);
 }
 
