@@ -73,7 +73,7 @@ void MeasureLobbyFrame() {
         DrawList list, before;
         Stage::Build(list);
         TakeUploads(list);
-        Samples times, calls, redrawn, painted, idleRedrawn, idleArea;
+        Samples times, calls, redrawn, painted, idleRedrawn, idleArea, cuts, searches;
         const Vec2 size = Screen::Size();
         const auto share = [&](const Damage& damage) {
             double area = 0;
@@ -87,6 +87,8 @@ void MeasureLobbyFrame() {
             Stage::Build(list);
             times.Add(ProcessorMilliseconds() - start);
             calls.Add(double(list.Calls().size()));
+            cuts.Add(list.Cuts());
+            searches.Add(list.CoverSearches());
             const Damage damage = FindDamage(before, list, size);
             TakeUploads(list);
             redrawn.Add(share(damage));
@@ -122,6 +124,10 @@ void MeasureLobbyFrame() {
         Report(fmt::format("its median; the slowest of {} frames {:.2f} ms", times.Count(), times.Max()),
                times.Median(), "ms");
         Report("draw calls in the lobby with the tower in view, most", calls.Max(), "", AtMost(60));
+        Report(fmt::format("large pieces cut anew to where they show in such a frame, median (searched anew for what "
+                           "they cover {:.0f})",
+                           searches.Median()),
+               cuts.Median(), "", AtMost(6));
         Report("screens painted by a whole frame of it, the background's fill included, most", painted.Max(), "screens",
                AtMost(3));
         Report(fmt::format("share of the screen drawn again when nobody touches it, median (99th percentile {:.0f} %)",

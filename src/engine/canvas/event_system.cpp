@@ -47,9 +47,12 @@ Pointer* Claim(int pointerId) {
     return lifted;
 }
 
-void Locate(Pointer& pointer, Vec2 position) {
+void Locate(Pointer& pointer, Vec2 position, bool lifting = false) {
     pointer.event.delta = position - pointer.event.position;
     pointer.event.position = position;
+    // A drag owns its finger until it lifts: what lies under it on the way concerns no one, and looking means
+    // gathering the whole stage, at every step of a scrolled list.
+    if (pointer.event.dragging && !lifting) return;
     pointer.event.hit = EventSystem::Raycast(position);
     pointer.overUI = bool(pointer.event.hit);
 }
@@ -159,7 +162,7 @@ void EventSystem::Move(int pointerId, Vec2 position) {
 void EventSystem::Release(int pointerId, Vec2 position) {
     Move(pointerId, position);
     if (Pointer* pointer = FindDown(pointerId)) {
-        Locate(*pointer, position);
+        Locate(*pointer, position, true);
         Lift(*pointer);
     }
 }

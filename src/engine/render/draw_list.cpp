@@ -49,11 +49,16 @@ DrawList::DrawList() {
     _blended.reserve(kIndexRoom);
     _blendedBoxes.reserve(kIndexRoom / 3);
     _callBoxes.reserve(kIndexRoom / 3);
-    for (CoverMemos* memos : {&_memos, &_lastMemos}) {
+    for (PieceMemos* memos : {&_memos, &_lastMemos}) {
         memos->memos.reserve(kPieceRoom);
         memos->vertices.reserve(kVertexRoom);
         memos->cells.reserve(kMemoCellRoom);
+        memos->kept.reserve(kIndexRoom);
+        memos->hidden.reserve(kMemoCellRoom / 64);
+        memos->made.reserve(kVertexRoom);
+        memos->byKey.reserve(kPieceRoom);
     }
+    _recalled.reserve(kPieceRoom);
     _greyIndices.reserve(kBareRoom);
 }
 

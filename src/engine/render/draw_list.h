@@ -68,6 +68,9 @@ public:
     // The large pieces whose covered cells the last `End` worked out anew, rather than remembering them from the
     // frame before.
     int CoverSearches() const { return _coverSearches; }
+    // The large pieces whose triangles, cut down to where they show, the last `End` worked out anew rather than keeping
+    // them from the frame before.
+    int Cuts() const { return _cuts; }
 
     // Back to front.
     int PartCount() const { return int(_pieces.size()); }
@@ -122,6 +125,7 @@ private:
     struct Span {
         int firstColumn, lastColumn, firstRow, lastRow;
         int Count() const { return (lastColumn - firstColumn + 1) * (lastRow - firstRow + 1); }
+        bool operator==(const Span&) const = default;
     };
 
     // In draw_list_cover.cpp.
@@ -130,6 +134,8 @@ private:
     void MarkCover(std::span<const Vertex> outline, const Vertex* mapped, const Texture* texture);
     Rect Cell(int column, int row) const;
     Span CellsUnder(std::span<const int> triangle) const;
+    Span CellsUnder(const Box& box) const;
+    bool MayCover(const Piece& piece) const;
     bool IsHidden(int piece, int column, int row) const;
     int HiddenCells(int piece, const Span& cells) const;
     void Cut(int piece, std::span<const int> triangles);
@@ -141,28 +147,45 @@ private:
     std::vector<int> _greyIndices; // of the section being painted grey
     // For each cell of the screen, the last piece that covers it with opaque triangles, or -1.
     std::vector<int> _cover, _covered;
-    // The cells that each large piece held whole, by its source, the frame before and in this one: a piece alike in
-    // both, on a texture whose opacity is the same, holds the same cells, which takes far less to see than finding
-    // them again, as a still screen's pictures would each frame.
-    struct CoverMemo {
+    // What each large piece of a frame was, by its source, and what came of it: the cells that it held whole, and the
+    // triangles that it kept once cut to where it shows. A piece alike in this frame and the last, on a texture whose
+    // opacity is the same, holds the same cells; and while the cells hidden over it are the same too, it keeps the same
+    // triangles. Seeing that takes far less than working either out again, as a still screen's pictures would each
+    // frame.
+    struct PieceMemo {
         const void* source;
         int section;
         const Texture* texture;
         std::uint64_t version;
-        int firstVertex, vertexCount, firstCell, cellCount;
+        int firstVertex, vertexCount;
+        int firstCell = 0, cellCount = -1; // -1 when it covers nothing, and was not searched
+        Span cells;                        // under it, of which a bit each in `hidden` says whether it is hidden
+        int firstHidden = 0, hiddenCount = 0;
+        // Each index it kept: of its own `n`th index when n >= 0, else of its `-1 - n`th vertex in `made`.
+        int firstKept = 0, keptCount = 0, firstMade = 0;
         auto Key() const { return std::pair(source, section); }
     };
-    struct CoverMemos {
-        std::vector<CoverMemo> memos;
+    struct PieceMemos {
+        std::vector<PieceMemo> memos;
         std::vector<Vertex> vertices; // each piece's, in the order of its indices
-        std::vector<int> cells;
-        int columns = 0;
+        std::vector<int> cells, kept;
+        std::vector<std::uint64_t> hidden;
+        std::vector<Vertex> made; // where triangles were cut
+        // Of `memos` by their keys, made when first needed: the pieces mostly come in the order of the frame before.
+        std::vector<int> byKey;
+        Vec2 size{0};
 
         void Clear();
     };
-    CoverMemos _memos, _lastMemos;
-    int _coverSearches = 0;
-    const CoverMemo* RememberedCover(const CoverMemo& memo) const;
+    PieceMemos _memos, _lastMemos;
+    // For each piece of this frame, its memo in `_memos`, or -1; and the last frame's memo of a piece alike, or -1.
+    std::vector<std::pair<int, int>> _recalled;
+    int _coverSearches = 0, _cuts = 0;
+    void Recall(int piece);
+    int LastAlike(const PieceMemo& memo);
+    std::size_t _nextLast = 0; // the last frame's memo that this frame's next piece likely has
+    bool KeepAsBefore(int piece, std::span<const int> indices);
+    void RememberKept(int piece, std::span<const int> indices, int firstKept, int firstMade);
     int _columns = 0, _rows = 0;
     std::vector<Rect> _bare;
     std::vector<Piece> _pieces;

@@ -75,10 +75,14 @@ Rect DrawList::Cell(int column, int row) const {
     return Rect::Between(min, glm::min(min + kCell, _size));
 }
 
-void DrawList::CoverMemos::Clear() {
+void DrawList::PieceMemos::Clear() {
     memos.clear();
     vertices.clear();
     cells.clear();
+    kept.clear();
+    hidden.clear();
+    made.clear();
+    byKey.clear();
 }
 
 void DrawList::HideCovered() {
@@ -89,11 +93,15 @@ void DrawList::HideCovered() {
     _cover.assign(std::size_t(_columns * _rows), -1);
     std::swap(_memos, _lastMemos);
     _memos.Clear();
-    _memos.columns = _columns;
-    if (_lastMemos.columns != _columns) _lastMemos.Clear();
-    _coverSearches = 0;
+    _memos.size = _size;
+    if (_lastMemos.size != _size) _lastMemos.Clear();
+    _coverSearches = _cuts = 0;
+    _nextLast = 0;
+    _recalled.assign(_pieces.size(), {-1, -1});
+    for (int piece = 0; piece < int(_pieces.size()); ++piece) {
+        if (MayCover(_pieces[piece])) Recall(piece);
+    }
     for (int piece = 0; piece < int(_pieces.size()); ++piece) MarkCover(piece);
-    std::ranges::sort(_memos.memos, {}, &CoverMemo::Key);
 
     for (int row = 0; row < _rows; ++row) {
         for (int column = 0; column < _columns;) {
@@ -108,7 +116,7 @@ void DrawList::HideCovered() {
     }
 
     // The last piece that covers a cell of each row: most pieces lie on rows that nothing later covers, and are kept
-    // whole without asking of each triangle.
+    // whole without asking of their cells.
     static std::vector<int> rowCover;
     rowCover.assign(std::size_t(_rows), -1);
     for (int row = 0; row < _rows; ++row) {
@@ -119,72 +127,99 @@ void DrawList::HideCovered() {
     _keptIndices.clear();
     for (int piece = 0; piece < int(_pieces.size()); ++piece) {
         Piece& each = _pieces[piece];
-        const int first = int(_keptIndices.size());
+        const int first = int(_keptIndices.size()), firstMade = int(_vertices.size());
         const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
+        // Nothing later covers its rows, as for most pieces, or else its own cells are asked.
         const int firstRow = std::clamp(int(std::floor(each.box.top / kCell)), 0, _rows - 1);
         const int lastRow = std::clamp(int(std::ceil(each.box.bottom / kCell)) - 1, firstRow, _rows - 1);
-        if (std::ranges::max(std::span(rowCover).subspan(std::size_t(firstRow), std::size_t(lastRow - firstRow + 1))) <=
-            piece) {
+        const bool coveredLater = std::ranges::max(std::span(rowCover).subspan(
+                                      std::size_t(firstRow), std::size_t(lastRow - firstRow + 1))) > piece;
+        const bool hidden = coveredLater && HiddenCells(piece, CellsUnder(each.box)) > 0;
+        // One that covers nothing is remembered only when something lies over it: most of a moving list is not.
+        if (hidden && _recalled[std::size_t(piece)].first < 0) Recall(piece);
+        if (!hidden) {
+            // As most of a frame's pieces are, a text's many letters above all.
             _keptIndices.insert(_keptIndices.end(), indices.begin(), indices.end());
-            each.firstIndex = first;
-            continue;
-        }
-        // The triangles to cut, one after another, are cut together.
-        std::size_t cutFrom = 0, cutTo = 0;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Span cells = CellsUnder(indices.subspan(i, 3));
-            const int hidden = HiddenCells(piece, cells);
-            if (hidden > 0 && hidden < cells.Count() && cells.Count() >= kCutCells) {
-                cutTo = i + 3;
-                continue;
+            RememberKept(piece, indices, first, firstMade);
+        } else if (!KeepAsBefore(piece, indices)) {
+            // The triangles to cut, one after another, are cut together.
+            std::size_t cutFrom = 0, cutTo = 0;
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                const Span cells = CellsUnder(indices.subspan(i, 3));
+                const int hidden = HiddenCells(piece, cells);
+                if (hidden > 0 && hidden < cells.Count() && cells.Count() >= kCutCells) {
+                    cutTo = i + 3;
+                    continue;
+                }
+                Cut(piece, indices.subspan(cutFrom, cutTo - cutFrom));
+                cutFrom = cutTo = i + 3;
+                if (hidden < cells.Count()) {
+                    _keptIndices.insert(_keptIndices.end(), indices.begin() + std::ptrdiff_t(i),
+                                        indices.begin() + std::ptrdiff_t(i + 3));
+                }
             }
             Cut(piece, indices.subspan(cutFrom, cutTo - cutFrom));
-            cutFrom = cutTo = i + 3;
-            if (hidden < cells.Count()) {
-                _keptIndices.insert(_keptIndices.end(), indices.begin() + std::ptrdiff_t(i),
-                                    indices.begin() + std::ptrdiff_t(i + 3));
-            }
+            _cuts += _recalled[std::size_t(piece)].first >= 0;
+            RememberKept(piece, indices, first, firstMade);
         }
-        Cut(piece, indices.subspan(cutFrom, cutTo - cutFrom));
         each.firstIndex = first;
         each.indexCount = int(_keptIndices.size()) - first;
     }
     std::swap(_pieceIndices, _keptIndices);
 }
 
+bool DrawList::MayCover(const Piece& piece) const {
+    return piece.paint.blend == BlendMode::Normal && piece.box.right - piece.box.left >= kCell &&
+           piece.box.bottom - piece.box.top >= kCell;
+}
+
+// A large piece is remembered, and found among the last frame's if it was there alike.
+void DrawList::Recall(int piece) {
+    const Piece& each = _pieces[piece];
+    const Span cells = CellsUnder(each.box);
+    if (!each.source || (!MayCover(each) && cells.Count() < kCutCells)) return;
+    const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
+    const Texture* texture = each.paint.texture;
+    const PieceMemo memo{.source = each.source,
+                         .section = each.section,
+                         .texture = texture,
+                         .version = texture ? texture->OpacityVersion() : 0,
+                         .firstVertex = int(_memos.vertices.size()),
+                         .vertexCount = int(indices.size()),
+                         .cells = cells};
+    for (const int index : indices) _memos.vertices.push_back(_vertices[index]);
+    _recalled[std::size_t(piece)] = {int(_memos.memos.size()), LastAlike(memo)};
+    _memos.memos.push_back(memo);
+}
+
 // The piece's opaque triangles, and the quads that pairs of them make, cover the cells that they hold whole.
 void DrawList::MarkCover(int piece) {
     const Piece& each = _pieces[piece];
-    if (each.paint.blend != BlendMode::Normal || each.box.right - each.box.left < kCell ||
-        each.box.bottom - each.box.top < kCell) {
-        return;
-    }
+    if (!MayCover(each)) return;
     const auto indices = std::span(_pieceIndices).subspan(each.firstIndex, each.indexCount);
     const Texture* texture = each.paint.texture;
-    const CoverMemo memo{each.source,
-                         each.section,
-                         texture,
-                         texture ? texture->OpacityVersion() : 0,
-                         int(_memos.vertices.size()),
-                         int(indices.size()),
-                         int(_memos.cells.size()),
-                         0};
-    for (const int index : indices) _memos.vertices.push_back(_vertices[index]);
+    const auto [now, before] = _recalled[std::size_t(piece)];
     const auto remember = [&] {
-        _memos.cells.insert(_memos.cells.end(), _covered.begin(), _covered.end());
-        _memos.memos.push_back(memo);
-        _memos.memos.back().cellCount = int(_covered.size());
-        // Looking may have mapped the texture's opacity first.
-        _memos.memos.back().version = texture ? texture->OpacityVersion() : 0;
+        if (now >= 0) {
+            PieceMemo& memo = _memos.memos[std::size_t(now)];
+            memo.firstCell = int(_memos.cells.size());
+            memo.cellCount = int(_covered.size());
+            // Looking may have mapped the texture's opacity first.
+            memo.version = texture ? texture->OpacityVersion() : 0;
+            _memos.cells.insert(_memos.cells.end(), _covered.begin(), _covered.end());
+        }
         if (_covered.size() < kLeastCover) return;
         for (const int cell : _covered) _cover[std::size_t(cell)] = piece;
     };
     _covered.clear();
-    if (const CoverMemo* last = RememberedCover(memo)) {
-        const auto cells =
-            std::span(_lastMemos.cells).subspan(std::size_t(last->firstCell), std::size_t(last->cellCount));
-        _covered.assign(cells.begin(), cells.end());
-        return remember();
+    if (before >= 0) {
+        const PieceMemo& last = _lastMemos.memos[std::size_t(before)];
+        if (last.cellCount >= 0 && last.version == _memos.memos[std::size_t(now)].version) {
+            const auto cells =
+                std::span(_lastMemos.cells).subspan(std::size_t(last.firstCell), std::size_t(last.cellCount));
+            _covered.assign(cells.begin(), cells.end());
+            return remember();
+        }
     }
     ++_coverSearches;
     const auto opaque = [&](int index) { return _vertices[index].color.a == 255; };
@@ -230,24 +265,101 @@ void DrawList::MarkCover(int piece) {
     remember();
 }
 
-// The last frame's memo of a piece alike in every vertex, of the same source and on a texture whose opacity is the
-// same; `memo` holds this frame's vertices.
-const DrawList::CoverMemo* DrawList::RememberedCover(const CoverMemo& memo) const {
-    if (!memo.source) return nullptr;
+// The last frame's memo of a piece alike in every vertex, of the same source and texture; `memo` holds this frame's
+// vertices.
+int DrawList::LastAlike(const PieceMemo& memo) {
     const auto vertices = std::span(_memos.vertices).subspan(std::size_t(memo.firstVertex));
     const auto same = [](const Vertex& a, const Vertex& b) {
         return a.position == b.position && a.uv == b.uv && a.color == b.color;
     };
     const auto& memos = _lastMemos.memos;
-    for (auto last = std::ranges::lower_bound(memos, memo.Key(), {}, &CoverMemo::Key);
-         last != memos.end() && last->Key() == memo.Key(); ++last) {
-        if (last->texture != memo.texture || last->version != memo.version || last->vertexCount != memo.vertexCount)
-            continue;
-        const auto before =
-            std::span(_lastMemos.vertices).subspan(std::size_t(last->firstVertex), std::size_t(last->vertexCount));
-        if (std::ranges::equal(before, vertices, same)) return &*last;
+    const auto alike = [&](std::size_t last) {
+        const PieceMemo& before = memos[last];
+        _nextLast = last + 1;
+        return before.texture == memo.texture && before.vertexCount == memo.vertexCount &&
+               std::ranges::equal(std::span(_lastMemos.vertices)
+                                      .subspan(std::size_t(before.firstVertex), std::size_t(before.vertexCount)),
+                                  vertices, same);
+    };
+    if (_nextLast < memos.size() && memos[_nextLast].Key() == memo.Key()) {
+        const std::size_t last = _nextLast;
+        if (alike(last)) return int(last);
     }
-    return nullptr;
+    auto& byKey = _lastMemos.byKey;
+    if (byKey.empty()) {
+        for (int i = 0; i < int(memos.size()); ++i) byKey.push_back(i);
+        std::ranges::sort(byKey, {}, [&](int i) { return memos[std::size_t(i)].Key(); });
+    }
+    const auto key = [&](int i) { return memos[std::size_t(i)].Key(); };
+    for (auto last = std::ranges::lower_bound(byKey, memo.Key(), {}, key);
+         last != byKey.end() && key(*last) == memo.Key(); ++last) {
+        if (alike(std::size_t(*last))) return *last;
+    }
+    return -1;
+}
+
+// Notes which of the cells under a remembered piece are hidden; when the piece and those are as they were, it keeps
+// the triangles that it kept the frame before, with new indices.
+bool DrawList::KeepAsBefore(int piece, std::span<const int> indices) {
+    const auto [now, before] = _recalled[std::size_t(piece)];
+    if (now < 0) return false;
+    PieceMemo& memo = _memos.memos[std::size_t(now)];
+    memo.firstHidden = int(_memos.hidden.size());
+    std::uint64_t word = 0;
+    int bit = 0;
+    for (int row = memo.cells.firstRow; row <= memo.cells.lastRow; ++row) {
+        for (int column = memo.cells.firstColumn; column <= memo.cells.lastColumn; ++column) {
+            word |= std::uint64_t(IsHidden(piece, column, row)) << bit;
+            if (++bit < 64) continue;
+            _memos.hidden.push_back(std::exchange(word, 0));
+            bit = 0;
+        }
+    }
+    if (bit > 0) _memos.hidden.push_back(word);
+    memo.hiddenCount = int(_memos.hidden.size()) - memo.firstHidden;
+    if (before < 0) return false;
+    const PieceMemo& last = _lastMemos.memos[std::size_t(before)];
+    const auto hidden = [](const PieceMemos& memos, const PieceMemo& of) {
+        return std::span(memos.hidden).subspan(std::size_t(of.firstHidden), std::size_t(of.hiddenCount));
+    };
+    if (last.cells != memo.cells || !std::ranges::equal(hidden(_lastMemos, last), hidden(_memos, memo))) return false;
+
+    const auto kept = std::span(_lastMemos.kept).subspan(std::size_t(last.firstKept), std::size_t(last.keptCount));
+    const int firstMade = int(_vertices.size());
+    int made = 0;
+    for (const int code : kept) made = std::max(made, -code);
+    const auto vertices = std::span(_lastMemos.made).subspan(std::size_t(last.firstMade), std::size_t(made));
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (const int code : kept) _keptIndices.push_back(code >= 0 ? indices[std::size_t(code)] : firstMade - 1 - code);
+    memo.firstKept = int(_memos.kept.size());
+    memo.keptCount = last.keptCount;
+    memo.firstMade = int(_memos.made.size());
+    _memos.kept.insert(_memos.kept.end(), kept.begin(), kept.end());
+    _memos.made.insert(_memos.made.end(), vertices.begin(), vertices.end());
+    return true;
+}
+
+// What a remembered piece kept of its triangles, from `firstKept` in the kept indices and `firstMade` in the vertices.
+void DrawList::RememberKept(int piece, std::span<const int> indices, int firstKept, int firstMade) {
+    const int now = _recalled[std::size_t(piece)].first;
+    if (now < 0) return;
+    PieceMemo& memo = _memos.memos[std::size_t(now)];
+    memo.firstKept = int(_memos.kept.size());
+    memo.firstMade = int(_memos.made.size());
+    // A triangle kept whole is one of its own, and those come in their order.
+    std::size_t own = 0;
+    const auto kept = std::span(_keptIndices).subspan(std::size_t(firstKept));
+    for (std::size_t i = 0; i + 2 < kept.size(); i += 3) {
+        if (kept[i] >= firstMade) {
+            for (std::size_t k = 0; k < 3; ++k) _memos.kept.push_back(firstMade - 1 - kept[i + k]);
+            continue;
+        }
+        while (own + 3 < indices.size() && !std::ranges::equal(indices.subspan(own, 3), kept.subspan(i, 3))) own += 3;
+        for (std::size_t k = 0; k < 3; ++k) _memos.kept.push_back(int(own + k));
+        own += 3;
+    }
+    memo.keptCount = int(_memos.kept.size()) - memo.firstKept;
+    _memos.made.insert(_memos.made.end(), _vertices.begin() + firstMade, _vertices.end());
 }
 
 // `mapped` names the triangle that gives the texture's place for the whole outline.
@@ -312,11 +424,16 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
 }
 
 DrawList::Span DrawList::CellsUnder(std::span<const int> triangle) const {
-    Vec2 low = _vertices[triangle[0]].position, high = low;
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (const int index : triangle) {
-        low = glm::min(low, _vertices[index].position);
-        high = glm::max(high, _vertices[index].position);
+        const Vec2 p = _vertices[index].position;
+        box.Include({p.x, p.y, p.x, p.y});
     }
+    return CellsUnder(box);
+}
+
+DrawList::Span DrawList::CellsUnder(const Box& box) const {
+    const Vec2 low{box.left, box.top}, high{box.right, box.bottom};
     Span cells;
     cells.firstColumn = std::clamp(int(std::floor(low.x / kCell)), 0, _columns - 1);
     cells.lastColumn = std::clamp(int(std::ceil(high.x / kCell)) - 1, cells.firstColumn, _columns - 1);

@@ -77,6 +77,50 @@ TEST_F(CoverTest, AStillPicturesCoverIsWorkedOutOnlyWhenItMovesOrChanges) {
     EXPECT_EQ(Draw().CoverSearches(), 0);
 }
 
+// Each call's paint and the corners of its triangles, in the order drawn.
+std::vector<std::tuple<Texture*, Vec2, Vec2, std::uint32_t>> Corners(const DrawList& list) {
+    std::vector<std::tuple<Texture*, Vec2, Vec2, std::uint32_t>> corners;
+    for (const DrawCall& call : list.Calls()) {
+        for (const int index : list.Indices(call)) {
+            const Vertex& v = list.Vertices()[std::size_t(index)];
+            corners.emplace_back(call.paint.texture, v.position, v.uv,
+                                 std::uint32_t(v.color.r) << 24 | v.color.g << 16 | v.color.b << 8 | v.color.a);
+        }
+    }
+    return corners;
+}
+
+// A large picture partly hidden is cut to where it shows once, and then kept as it was while neither it nor what hides
+// it moves: the same triangles as a list made afresh.
+TEST_F(CoverTest, APartlyHiddenPictureIsCutAgainOnlyWhenItOrWhatHidesItMoves) {
+    Panel(root, "Sky", {600, 800}).Get<Image>()->SetColor(kSky);
+    Node& cloud = Panel(root, "Cloud", {500, 400}, {-40, 100});
+    cloud.Get<Image>()->SetColor(Color::White().WithAlpha(0.5f));
+    Node& front = Panel(root, "Front", {300, 300}, {60, -80});
+    front.Get<Image>()->SetColor(kCoral);
+    const auto afresh = [] {
+        DrawList list;
+        Stage::Build(list);
+        return Corners(list);
+    };
+    const struct {
+        const char* what;
+        Node* moved;
+        int cuts;
+    } frames[]{{"first", nullptr, 2},
+               {"still", nullptr, 0},
+               {"the front moved", &front, 2},
+               {"still again", nullptr, 0},
+               {"the cloud moved", &cloud, 1}};
+    for (const auto& [what, moved, cuts] : frames) {
+        SCOPED_TRACE(what);
+        if (moved) moved->SetAnchoredPosition(moved->AnchoredPosition() + Vec2(48, 36));
+        const DrawList& list = Draw();
+        EXPECT_EQ(list.Cuts(), cuts);
+        EXPECT_EQ(Corners(list), afresh());
+    }
+}
+
 // What lies wholly behind an opaque picture drawn later is left out, and only that; and only a call whose every
 // pixel is opaque goes without blending.
 TEST_F(CoverTest, WhatAnOpaquePictureHidesIsLeftOut) {
