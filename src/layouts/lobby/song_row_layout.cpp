@@ -90,7 +90,8 @@ void AddPlayable(SongRowView& view, Action<> play) {
 void AddSecretLock(SongRowView& view) {
     view._secretLockGroup = Group(view, "SecretLock");
     Picture(view._secretLockGroup, "Key", "Icons/gold_key", At(Align::Left, {kTextLeft + 16, kLowerLine}, {36, 36}));
-    view._remainAdTxt = Value(view._secretLockGroup, "Remain", MiddleBand(kLowerLine, 34, kTextLeft + 40, 240),
+    // Up to the heart: the count says what it counts in every language.
+    view._remainAdTxt = Value(view._secretLockGroup, "Remain", MiddleBand(kLowerLine, 34, kTextLeft + 40, 232),
                               kCaption.Colored(view._specialIndexColor).Left());
 }
 
