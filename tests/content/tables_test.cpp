@@ -330,6 +330,31 @@ TEST_F(ShippedTables, SongsHaveOneNameInEachLanguage) {
     OptionDataManager::Instance().SetLanguageType(LanguageType::English);
 }
 
+// A secret song's row counts the plays left until the song is the player's: the count says what it counts, in each
+// language, since a key's picture beside a bare number says nothing.
+TEST_F(ShippedTables, TheSecretSongsCountNamesThePlays) {
+    using enum LanguageType;
+    const std::pair<LanguageType, const char*> words[] = {{English, "Plays"},
+                                                          {Korean, "플레이"},
+                                                          {Japanese, "プレイ"},
+                                                          {ChineseSimplified, "演奏"},
+                                                          {ChineseTraditional, "演奏"},
+                                                          {Russian, "Игр"},
+                                                          {Portuguese, "Partidas"},
+                                                          {Spanish, "Partidas"},
+                                                          {French, "Parties"},
+                                                          {Indonesian, "Main"},
+                                                          {Thai, "เล่น"},
+                                                          {Vietnamese, "lượt"}};
+    for (const auto& [language, word] : words) {
+        OptionDataManager::Instance().SetLanguageType(language);
+        const std::string text = LanguageUtility::GetDescriptionFormat("SECRET_MUSIC_REMAIN", 2);
+        EXPECT_NE(text.find(word), std::string::npos) << boost::describe::enum_to_string(language, "") << ": " << text;
+        EXPECT_NE(text.find('2'), std::string::npos) << text;
+    }
+    OptionDataManager::Instance().SetLanguageType(LanguageType::English);
+}
+
 TEST(ObjectNames, AStyleHoldsItsObjectsNameOnlyAsAWord) {
     const struct {
         const char *text, *word;

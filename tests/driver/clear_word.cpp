@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "driver/drawn.h"
 #include "driver/words.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
@@ -94,49 +95,6 @@ bool IsWithinTutorial(const Node& node) {
         canvas = above->GetInParents<Canvas>();
     }
     return false;
-}
-
-// The words of the screen in front: those over which no layer of the whole screen lies but the tutorial's, and the
-// tutorial's own. A label that a tutorial step copies over itself is read on the copy.
-std::vector<const Text*> WordsInFront() {
-    const auto items = Stage::Items();
-    size_t front = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const StageItem& item = items[i];
-        if (item.alpha * item.drawable->Alpha() < 0.5f || IsWithinTutorial(item.drawable->GetNode())) continue;
-        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
-            item.drawable->GetNode().WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
-        if (IsWholeScreen(drawn)) front = i;
-    }
-    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
-    struct Shown {
-        const Text* text;
-        Rect rect;
-    };
-    std::vector<Shown> shown;
-    for (size_t i = front; i < items.size(); ++i) {
-        const auto* text = dynamic_cast<const Text*>(items[i].drawable);
-        if (!text || items[i].alpha * text->Alpha() < 0.5f) continue;
-        if (StripTags(text->GetText()).find_first_not_of(" \n") == std::string::npos) continue;
-        const Rect rect = Viewpoint::Current().WorldRectToScreen(
-            text->GetNode().WorldTransform().Bounds(text->DrawnRect()).Intersection(items[i].clip));
-        // Scrolled or slid out of sight, or cut by its list's mask.
-        if (rect.IsEmpty() || rect.Intersection(screen).IsEmpty() || !IsShown(text->GetNode())) continue;
-        shown.push_back({text, rect});
-    }
-    const auto copied = [&](const Shown& original) {
-        if (IsWithinTutorial(original.text->GetNode())) return false;
-        return std::ranges::any_of(shown, [&](const Shown& copy) {
-            return IsWithinTutorial(copy.text->GetNode()) && copy.text->GetText() == original.text->GetText() &&
-                   glm::all(glm::lessThan(glm::abs(copy.rect.Min() - original.rect.Min()), Vec2{2})) &&
-                   glm::all(glm::lessThan(glm::abs(copy.rect.Max() - original.rect.Max()), Vec2{2}));
-        });
-    };
-    std::vector<const Text*> words;
-    for (const Shown& each : shown) {
-        if (!copied(each)) words.push_back(each.text);
-    }
-    return words;
 }
 
 // Every word the player may read now lies clear.
@@ -253,4 +211,61 @@ const Word kExpectAllClearEverywhere{"expect all clear everywhere",
                                      "(the same at 720 x 1280, 720 x 1600 and 960 x 1280)", ExpectAllClearEverywhere};
 
 } // namespace
+
+std::vector<const Text*> WordsInFront() {
+    const auto items = Stage::Items();
+    size_t front = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const StageItem& item = items[i];
+        if (item.alpha * item.drawable->Alpha() < 0.5f || IsWithinTutorial(item.drawable->GetNode())) continue;
+        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
+            item.drawable->GetNode().WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
+        if (IsWholeScreen(drawn)) front = i;
+    }
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    struct Shown {
+        const Text* text;
+        Rect rect;
+    };
+    std::vector<Shown> shown;
+    for (size_t i = front; i < items.size(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].drawable);
+        if (!text || items[i].alpha * text->Alpha() < 0.5f) continue;
+        if (StripTags(text->GetText()).find_first_not_of(" \n") == std::string::npos) continue;
+        const Rect rect = Viewpoint::Current().WorldRectToScreen(
+            text->GetNode().WorldTransform().Bounds(text->DrawnRect()).Intersection(items[i].clip));
+        // Scrolled or slid out of sight, or cut by its list's mask.
+        if (rect.IsEmpty() || rect.Intersection(screen).IsEmpty() || !IsShown(text->GetNode())) continue;
+        shown.push_back({text, rect});
+    }
+    const auto copied = [&](const Shown& original) {
+        if (IsWithinTutorial(original.text->GetNode())) return false;
+        return std::ranges::any_of(shown, [&](const Shown& copy) {
+            return IsWithinTutorial(copy.text->GetNode()) && copy.text->GetText() == original.text->GetText() &&
+                   glm::all(glm::lessThan(glm::abs(copy.rect.Min() - original.rect.Min()), Vec2{2})) &&
+                   glm::all(glm::lessThan(glm::abs(copy.rect.Max() - original.rect.Max()), Vec2{2}));
+        });
+    };
+    std::vector<const Text*> words;
+    for (const Shown& each : shown) {
+        if (!copied(each)) words.push_back(each.text);
+    }
+    return words;
+}
+
+Rect DrawnAround(const Node& node) {
+    Rect around;
+    for (const StageItem& item : Stage::Items()) {
+        const Node& part = item.drawable->GetNode();
+        if (!part.IsWithin(node) || item.alpha * item.drawable->Alpha() < 0.5f) continue;
+        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
+            part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
+        if (drawn.IsEmpty()) continue;
+        around = around.IsEmpty()
+                     ? drawn
+                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
+    }
+    return around;
+}
+
 } // namespace driver

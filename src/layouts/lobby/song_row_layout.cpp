@@ -90,7 +90,8 @@ void AddPlayable(SongRowView& view, Action<> play) {
 void AddSecretLock(SongRowView& view) {
     view._secretLockGroup = Group(view, "SecretLock");
     Picture(view._secretLockGroup, "Key", "Icons/gold_key", At(Align::Left, {kTextLeft + 16, kLowerLine}, {36, 36}));
-    view._remainAdTxt = Value(view._secretLockGroup, "Remain", MiddleBand(kLowerLine, 34, kTextLeft + 40, 240),
+    // Up to the heart: the count says what it counts in every language.
+    view._remainAdTxt = Value(view._secretLockGroup, "Remain", MiddleBand(kLowerLine, 34, kTextLeft + 40, 232),
                               kCaption.Colored(view._specialIndexColor).Left());
 }
 
@@ -128,6 +129,17 @@ ButtonParts AddRubyButton(NodeArg parent, std::string name, std::string key, Mus
     return button;
 }
 
+// The padlock of a button whose rubies stand for a video, or the crown of a player who needs none: beside the crown
+// the button plays for nothing, so it says only what it does, where the price stood.
+AdButtonIcons AddFreeForVip(MusicListScrollItem& item, const ButtonParts& button, std::string key) {
+    AdButtonIcons icons = AddAdIcons(button.face, At(Align::TopRight, {-10, -6}, {40, 40}), "Icons/padlock");
+    icons._price = {button.label->GetNode(), button.amount->GetNode().Parent()};
+    CommonText& free = Label(button.face, "Free", std::move(key), MiddleBand(0, 44, 12), CaptionOn(Tone::Sky, 32));
+    icons._free = free.GetNode();
+    item._view->_playButtons.back().outlines.push_back(free.GetComponent<Outline>());
+    return icons;
+}
+
 void AddLock(MusicListScrollItem& item) {
     Node& lock = Group(item._view, "Lock");
     item._view->_lockGroup = lock;
@@ -138,8 +150,8 @@ void AddLock(MusicListScrollItem& item) {
     Picture(item._normalLock, "Padlock", "Icons/padlock", At({36, -8}, {56, 56}));
 
     const auto highlight = AddRubyButton(lock, "Highlight", "BUTTON_HIGHLIGHT", item);
-    Picture(highlight.face, "Padlock", "Icons/padlock", At(Align::TopRight, {-10, -6}, {40, 40}));
     item._specialLock = highlight.node;
+    item._highlightIcons = AddFreeForVip(item, highlight, "BUTTON_HIGHLIGHT");
 }
 
 void AddPreviews(MusicListScrollItem& item) {
@@ -199,13 +211,7 @@ Node& AddSongCell(Node& content, MusicListScrollController& list) {
                              Bind(item, &MusicListScrollItem::OnClickCustomCollection), bookMark, bookMark);
 
     const auto secret = AddRubyButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", item);
-    auto& icons = item._view->_adIcons =
-        AddAdIcons(secret.face, At(Align::TopRight, {-10, -6}, {40, 40}), "Icons/padlock");
-    // Beside the crown the button plays for nothing, so it says only that, where the price stood.
-    icons._price = {secret.label->GetNode(), secret.amount->GetNode().Parent()};
-    CommonText& free = Label(secret.face, "Free", "BUTTON_PLAY", MiddleBand(0, 44, 12), CaptionOn(Tone::Sky, 32));
-    icons._free = free.GetNode();
-    item._view->_playButtons.back().outlines.push_back(free.GetComponent<Outline>());
+    item._view->_adIcons = AddFreeForVip(item, secret, "BUTTON_PLAY");
     AddLock(item);
     AddPreviews(item);
     AddGroupTitle(item);

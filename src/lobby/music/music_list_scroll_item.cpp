@@ -63,6 +63,7 @@ void MusicListScrollItem::ShowClipState() {
 void MusicListScrollItem::ShowLock() {
     const bool inStageList = _currentData.towerLevel != 0;
     _specialLock->SetActive(_currentData.Type == MusicListType::Special);
+    if (_currentData.Type == MusicListType::Special) _highlightIcons.Show();
     _normalLock->SetActive(_currentData.Type != MusicListType::Special);
     _lockIconImg->SetActive(inStageList);
     _unlockTxt->SetText(LanguageUtility::GetDescriptionFormat(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/music/music_list_rows.h"
+#include "lobby/music/song_button_looks.h"
 #include "lobby/music/song_row_view.h"
 #include "ui/list/table_view_cell.h"
 
@@ -39,6 +40,7 @@ public:
     Ref<MusicPreviewButton> previewButton;
     Ref<Node> _clipIdleGroup, _clipPlayingGroup;
     Ref<Node> _normalLock, _specialLock; // a closed special song offers its highlight
+    AdButtonIcons _highlightIcons;       // its rubies stand for a video
     Ref<Image> _lockIconImg;
     Ref<Text> _unlockTxt;
     Ref<SkeletonGraphic> _challengeMissionSpine;

@@ -88,24 +88,28 @@ void SongPlayRoad::OnClickPlay(const SongTap& tap) {
 
 void SongPlayRoad::OnClickPlayAD(const SongTap& tap) {
     if (IsBusy() || !tap.song) return;
-    // The rubies stand for a secret song's video: a player who needs none plays it as the video would let them.
-    if (ListTypeOf(*tap.song) == MusicListType::Secreat && !DataManager::PlayerInfo.NeedsVideo()) {
-        return OnClickAdVideo(tap);
-    }
+    // The rubies stand for the video, a secret song's or a highlight's: a player who needs no video plays as the video
+    // would let them, for nothing.
+    if (!DataManager::PlayerInfo.NeedsVideo()) return Unlock(tap, 0);
     if (!CheckPlayable(*tap.song) || !CheckAdPlayRubies()) return;
     MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("是否花费200钻石解锁？"),
                                                Bind(this, &SongPlayRoad::PayRubies, tap));
 }
 
-// The rubies stand for the video: what the video would have recorded is recorded with their payment, since the
-// road's next steps come frames later and a kill there would keep the rubies and lose the play.
 void SongPlayRoad::PayRubies(SongTap tap) {
-    if (!CheckAdPlayRubies() || !Begin(tap)) return;
+    if (CheckAdPlayRubies()) Unlock(tap, kAdPlayRuby);
+}
+
+// What the video would have recorded is recorded with the rubies that stand for it, since the road's next steps come
+// frames later and a kill there would keep the rubies and lose the play.
+void SongPlayRoad::Unlock(const SongTap& tap, int rubies) {
+    if (!Begin(tap)) return;
     const RewardAdType reward = RewardFor(*tap.song);
     const int song = tap.song->Index;
     LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
-    Trade unlock(LOBBY::CHARGE_RUBY);
-    unlock.Require(reward != RewardAdType::None).Pay(Currency::Ruby, kAdPlayRuby).Write([&lobby, reward, song] {
+    Trade unlock;
+    if (rubies > 0) unlock.Pay(Currency::Ruby, rubies).Broadcast(LOBBY::CHARGE_RUBY);
+    unlock.Require(reward != RewardAdType::None).Write([&lobby, reward, song] {
         if (reward == RewardAdType::StagePreview) {
             lobby.HighlightAdPlay(song);
         } else {

@@ -34,7 +34,8 @@ public:
 
     // For gold.
     void OnClickPlay(const SongTap& tap);
-    // For rubies: the highlight of a special song, or one play of a secret song.
+    // For rubies, or for nothing where no video is needed: the highlight of a special song, or one play of a secret
+    // song.
     void OnClickPlayAD(const SongTap& tap);
     // For a video: one play of a secret song.
     void OnClickAdVideo(const SongTap& tap);
@@ -57,6 +58,7 @@ private:
     void OfferSpecialChance(Step next);
     void PlayInterstitalAD();
     void PayRubies(SongTap tap);
+    void Unlock(const SongTap& tap, int rubies);
     void PlayRewardAdVideo(ADManager::RewardAdType type, bool withoutVideo);
     void OnVideoError();
     void PlayAdResultProc(ADManager::AdResutInfo result);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/canvas/image.h"
@@ -21,31 +19,12 @@ namespace KVRT {
 namespace {
 
 constexpr float kGap = 4;
-constexpr float kClockApart = 28; // between a build clock and another object's badges
-
-Rect Around(const Rect& a, const Rect& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
-Rect Moved(Rect rect, Vec2 by) {
-    rect.x += by.x;
-    rect.y += by.y;
-    return rect;
-}
-
-Rect Grown(const Rect& rect, float by) {
-    return Rect::Between(rect.Min() - Vec2{by, by}, rect.Max() + Vec2{by, by});
-}
-
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.width * rect.height;
-}
 
 // What the slot's badges show, in the floor's own units. A mark jumps over its badge: it is counted with the most it
 // has reached, so that the badges around it do not follow each jump.
-Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordered_map<const Node*, Rect>& reach) {
+// Without the marks, `words` keeps what reads as the badge: its sign, its words and its clock.
+Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordered_map<const Node*, Rect>& reach,
+             Rect* words = nullptr) {
     Rect shown;
     const auto add = [&](const Node& node, const Rect& local) {
         shown = Around(shown, (toFloor * node.WorldTransform()).Bounds(local));
@@ -64,6 +43,7 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordere
             add(slot._remaindTime->GetNode(), Grown(slot._remaindTime->DrawnRect(), 4));
     }
     if (slot._timerObj && slot._timerObj->IsActive()) add(*slot._timerObj, slot._timerObj->LocalRect());
+    if (words) *words = shown;
     for (const auto& mark : slot.ShownMarks()) {
         Rect& most = reach[&mark->GetNode()];
         most = Around(Around(most, mark->GetNode().LocalRect()), mark->MeshBounds());
@@ -96,57 +76,7 @@ Rect SparkleOver(const Affine& toFloor, const Rect& panel) {
     return Rect::Between({over.Min().x, strip.Min().y}, {over.Max().x, strip.Max().y});
 }
 
-bool IsClearOf(const Rect& at, const std::vector<Rect>& others) {
-    constexpr float kSlack = 0.01f;
-    return std::ranges::none_of(others, [&](const Rect& other) { return at.Overlaps(Grown(other, kGap - kSlack)); });
-}
-
 } // namespace
-
-// Tried: where it stands, and each place just beside one of the others or against a wall of the room.
-Vec2 NearestClearMove(const Rect& home, const std::vector<Rect>& others, const Rect& room, float gap, MoveCosts costs) {
-    constexpr float kSlack = 0.01f; // what rounding leaves of a place that only touches another
-    std::vector<float> xs{0, room.Min().x - home.Min().x, room.Max().x - home.Max().x};
-    std::vector<float> ys{0, room.Min().y - home.Min().y, room.Max().y - home.Max().y};
-    for (const Rect& other : others) {
-        xs.push_back(other.Max().x + gap - home.Min().x);
-        xs.push_back(other.Min().x - gap - home.Max().x);
-        ys.push_back(other.Max().y + gap - home.Min().y);
-        ys.push_back(other.Min().y - gap - home.Max().y);
-    }
-    const auto inside = [&](const Rect& at) {
-        return at.Min().x >= room.Min().x - kSlack && at.Max().x <= room.Max().x + kSlack &&
-               at.Min().y >= room.Min().y - kSlack && at.Max().y <= room.Max().y + kSlack;
-    };
-    // A room too small for it does not hold it.
-    const bool held = !room.IsEmpty() && home.width <= room.width + kSlack && home.height <= room.height + kSlack;
-    struct Choice {
-        bool clear = false;
-        float covered = 0, cost = 0;
-        Vec2 move{};
-    };
-    std::optional<Choice> best;
-    for (const float dx : xs) {
-        for (const float dy : ys) {
-            const Rect at = Moved(home, {dx, dy});
-            if (held && !inside(at)) continue;
-            Choice choice{.clear = true,
-                          .cost = std::abs(dx) * costs.aside + std::abs(dy) * (dy < 0 ? costs.down : costs.up),
-                          .move = {dx, dy}};
-            for (const Rect& other : others) {
-                choice.covered += Area(at.Intersection(other));
-                if (choice.clear && at.Overlaps(Grown(other, gap - kSlack))) choice.clear = false;
-            }
-            const auto better = [](const Choice& a, const Choice& b) {
-                if (a.clear != b.clear) return a.clear;
-                if (std::abs(a.covered - b.covered) > 1) return a.covered < b.covered;
-                return a.cost < b.cost;
-            };
-            if (!best || better(choice, *best)) best = choice;
-        }
-    }
-    return best ? best->move : Vec2{};
-}
 
 std::optional<float> BadgeSpacing::ShortOfSight() const {
     const Affine toFloor = GetNode().WorldTransform().Inverse();
@@ -184,22 +114,20 @@ Rect BadgeSpacing::MarkInWorld(SkeletonGraphic& mark) const {
     return mark.GetNode().WorldTransform().Bounds(local);
 }
 
-void BadgeSpacing::Tie(size_t index, bool shown) {
+void BadgeSpacing::Tie(size_t index, bool shown, Vec2 to) {
     if (index >= ties.size() || !ties[index]) return;
     Node& tie = *ties[index];
     const Ref<TowerInteriorItem>& slot = slots[index];
     shown = shown && slot && slot->_stateImg && slot->_stateImg->GetNode().IsActive();
     if (tie.IsActiveSelf() != shown) tie.SetActive(shown);
     if (!shown) return;
-    // From its sign to the middle of where the object is touched: where it hangs, for one that hangs.
-    const Ref<Node> hanging = slot->GetNode().Find("HangingTouch");
-    const Rect object = (hanging && hanging->IsActive() ? *hanging : slot->GetNode()).WorldRect();
-    const Vec2 from = slot->_stateImg->GetNode().WorldRect().Center(), to = object.Center();
-    const Vec2 along = to - from;
-    const float scale = tie.Parent() ? std::max(tie.Parent()->WorldScale().x, 0.01f) : 1;
-    tie.SetPosition(from);
+    // From its sign to the middle of what its object shows, measured where the line is drawn.
+    const Affine toLine = tie.Parent() ? tie.Parent()->WorldTransform().Inverse() : Affine{};
+    const Vec2 from = toLine.Apply(slot->_stateImg->GetNode().WorldRect().Center());
+    const Vec2 along = toLine.Apply(to) - from;
+    tie.SetLocalPosition(from);
     tie.SetRotation(glm::degrees(std::atan2(along.y, along.x)));
-    tie.SetSize({glm::length(along) / scale, tie.Size().y});
+    tie.SetSize({glm::length(along), tie.Size().y});
 }
 
 Rect BadgeSpacing::RoomInWorld() const {
@@ -207,32 +135,78 @@ Rect BadgeSpacing::RoomInWorld() const {
     return room->WorldTransform().Bounds(room->LocalRect());
 }
 
-void BadgeSpacing::OnLateFrame() {
-    _moves.resize(slots.size());
-    const Affine toFloor = GetNode().WorldTransform().Inverse();
-    const Rect inside = room ? (toFloor * room->WorldTransform()).Bounds(room->LocalRect()) : GetNode().LocalRect();
+// What the room's badges keep clear of, and where each would stand unmoved.
+BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
+    BadgeRoom plan;
+    plan.inside = room ? (toFloor * room->WorldTransform()).Bounds(room->LocalRect()) : GetNode().LocalRect();
     // A floor below the one being built stands partly behind the bottom panel: an object there that finishes shows its
     // badges above the panel, where they can be read and pressed, rather than under its buttons. Below the panel is
     // off the screen.
-    enum class Kind { Panel, Hanging, Placed };
-    struct Taken {
-        Rect rect;
-        const TowerInteriorItem* owner = nullptr;
-        Kind kind = Kind::Panel;
-    };
-    std::vector<Taken> taken;
     if (const Rect panel = PanelOver(toFloor); !panel.IsEmpty()) {
-        taken.push_back({Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max() - Vec2{0, kSparkle})});
-        taken.push_back({SparkleOver(toFloor, panel)});
+        plan.taken.push_back({Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max() - Vec2{0, kSparkle})});
+        plan.taken.push_back({SparkleOver(toFloor, panel)});
     }
-    // A hanging object takes touches far below its slot: another's badge there moves aside to be pressed.
-    for (const auto& slot : slots) {
+    plan.badges.resize(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Ref<TowerInteriorItem>& slot = slots[i];
         if (!slot) continue;
+        const int owner = int(i);
+        // A hanging object takes touches far below its slot: another's badge there moves aside to be pressed.
         if (const Ref<Node> touch = slot->GetNode().Find("HangingTouch"); touch && touch->IsActive()) {
-            taken.push_back(
-                {(toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), slot.Get(), Kind::Hanging});
+            plan.taken.push_back(
+                {(toFloor * touch->WorldTransform()).Bounds(touch->LocalRect()), owner, BadgeRoom::Kind::Hanging});
+        }
+        plan.badges[i].clock = slot->CurState() == TowerInteriorState::Wait;
+        if (slot->_remaindTime) {
+            Rect words;
+            if (const Rect shown = ShownBy(*slot, toFloor, _reach, &words); !shown.IsEmpty()) {
+                plan.badges[i].home = Moved(shown, -_moves[i]);
+                plan.badges[i].words = Moved(words, -_moves[i]);
+            }
+        }
+        // An object placed, or one waiting for its tap: a label over it reads as that object's own, and the player
+        // taps the wrong one. Where it stands at rest: the glows and notes around it, and its entrance, move nothing.
+        const bool placed = slot->CurState() == TowerInteriorState::BatchComplete;
+        if (!placed && !slot->WaitsForTap()) continue;
+        for (const auto& look : slot->ShownLooks()) {
+            const Rect solid = look->SolidBoundsAtRest();
+            if (solid.IsEmpty()) continue;
+            const Rect shown = (toFloor * look->GetNode().WorldTransform()).Bounds(solid);
+            plan.taken.push_back({shown, owner, placed ? BadgeRoom::Kind::Placed : BadgeRoom::Kind::Waiting});
+            plan.badges[i].object = Around(plan.badges[i].object, shown);
         }
     }
+    // With no badge to keep clear, the objects need no keeping clear of.
+    if (std::ranges::none_of(plan.badges, [](const auto& badge) { return !badge.home.IsEmpty(); })) plan.taken.clear();
+    return plan;
+}
+
+// Each badge with what its own object shows, and where the sign stands on it.
+std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRoom& plan) const {
+    std::vector<OwnedBadge> owned(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        owned[i].badge = plan.badges[i].home;
+        owned[i].words = plan.badges[i].words;
+        owned[i].object = plan.badges[i].object;
+        const Ref<TowerInteriorItem>& slot = slots[i];
+        if (owned[i].badge.IsEmpty() || !slot || !slot->_stateImg) continue;
+        const Node& sign = slot->_stateImg->GetNode();
+        owned[i].sign = Moved((toFloor * sign.WorldTransform()).Bounds(sign.LocalRect()), -_moves[i]).Center() -
+                        owned[i].badge.Min();
+        if (slot->_remaindTime && !slot->_remaindTime->GetText().empty()) {
+            const Node& words = slot->_remaindTime->GetNode();
+            owned[i].text =
+                Moved((toFloor * words.WorldTransform()).Bounds(slot->_remaindTime->DrawnRect()), -_moves[i]);
+        }
+    }
+    return owned;
+}
+
+void BadgeSpacing::OnLateFrame() {
+    _moves.resize(slots.size());
+    _tied.resize(slots.size());
+    _tieTo.resize(slots.size());
+    const Affine toFloor = GetNode().WorldTransform().Inverse();
     // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
     constexpr std::ptrdiff_t kCompactFrom = 4;
     const auto waiting = [](const Ref<TowerInteriorItem>& slot) {
@@ -242,97 +216,33 @@ void BadgeSpacing::OnLateFrame() {
     for (const auto& slot : slots) {
         if (slot) slot->SetCompactLabel(compact && waiting(slot));
     }
-    // Each slot's badges where they would stand unmoved.
-    std::vector<Rect> homes(slots.size());
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (!slots[i] || !slots[i]->_remaindTime) continue;
-        if (const Rect shown = ShownBy(*slots[i], toFloor, _reach); !shown.IsEmpty()) {
-            homes[i] = Moved(shown, -_moves[i]);
-        }
+    // A room left as it was keeps its arrangement: nothing is weighed again while nothing about the badges changes.
+    if (BadgeRoom plan = RoomNow(toFloor); plan != _arranged) {
+        Rearrange(toFloor, plan);
+        _arranged = std::move(plan);
     }
-    // An object already placed: a label over it reads as that object's own, and the player taps the wrong one.
-    if (std::ranges::any_of(homes, [](const Rect& home) { return !home.IsEmpty(); })) {
-        for (const auto& slot : slots) {
-            if (!slot || slot->CurState() != TowerInteriorState::BatchComplete) continue;
-            for (const auto& look : slot->ShownLooks()) {
-                // Where it stands at rest: the glows and notes around it, and its entrance, do not move the badges.
-                const Rect solid = look->SolidBoundsAtRest();
-                if (solid.IsEmpty()) continue;
-                taken.push_back({(toFloor * look->GetNode().WorldTransform()).Bounds(solid), slot.Get(), Kind::Placed});
-            }
-        }
-    }
-    // A build clock beside another object's badges, only a few units off, reads as that object's: it keeps wider.
-    const auto building = [&](size_t i) { return slots[i] && slots[i]->CurState() == TowerInteriorState::Wait; };
-    // The badges placed in that order, each clear of those before it, how many found no clear place, and how many
-    // stand over a placed object.
-    struct Arrangement {
-        std::vector<Vec2> moves;
-        std::vector<bool> over; // of each, whether it stands over another's placed object
-        int crowded = 0, overObjects = 0;
-        bool operator<(const Arrangement& other) const {
-            return std::tie(crowded, overObjects) < std::tie(other.crowded, other.overObjects);
-        }
-    };
-    const auto arrange = [&](const std::vector<size_t>& order) {
-        Arrangement made{std::vector<Vec2>(slots.size()), std::vector<bool>(slots.size())};
-        std::vector<std::pair<Rect, bool>> placed; // and whether it holds a build clock
-        for (const size_t i : order) {
-            if (homes[i].IsEmpty()) continue;
-            std::vector<Rect> others, hanging, objects;
-            for (const auto& [rect, clock] : placed) {
-                others.push_back(clock || building(i) ? Grown(rect, kClockApart - kGap) : rect);
-            }
-            for (const auto& [rect, owner, kind] : taken) {
-                if (owner == slots[i].Get()) continue;
-                (kind == Kind::Panel ? others : kind == Kind::Hanging ? hanging : objects).push_back(rect);
-            }
-            const auto with = [&](std::initializer_list<const std::vector<Rect>*> more) {
-                std::vector<Rect> all = others;
-                for (const auto* rects : more) all.insert(all.end(), rects->begin(), rects->end());
-                return all;
-            };
-            // Clear of everything where it can be. Else, where the strip above the panel is too short for every
-            // label beside a hanging object's touches (six done on a wide screen), a label stands over them: drawn and
-            // pressed above the objects, it is still pressed. Over a placed object only where no place is clear of
-            // them all.
-            Vec2 move{};
-            bool found = false;
-            for (const auto& tier : {with({&hanging, &objects}), with({&objects}), with({&hanging}), others}) {
-                move = NearestClearMove(homes[i], tier, inside, kGap);
-                if (IsClearOf(Moved(homes[i], move), tier)) {
-                    found = true;
-                    break;
-                }
-            }
-            made.crowded += !found;
-            made.over[i] = !IsClearOf(Moved(homes[i], move), objects);
-            made.overObjects += made.over[i];
-            made.moves[i] = move;
-            placed.emplace_back(Moved(homes[i], move), building(i));
-        }
-        return made;
-    };
-    std::vector<size_t> order(slots.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    Arrangement best = arrange(order);
-    // Where the slots' own order leaves some crowded, or over a placed object, the badges that stand highest are
-    // placed first, or else the lowest: whichever does better is kept.
-    if (best.crowded > 0 || best.overObjects > 0) {
-        std::ranges::stable_sort(order, [&](size_t a, size_t b) { return homes[a].Max().y > homes[b].Max().y; });
-        for (int pass = 0; pass < 2 && (best.crowded > 0 || best.overObjects > 0); ++pass) {
-            if (pass == 1) std::ranges::reverse(order);
-            if (Arrangement other = arrange(order); other < best) best = std::move(other);
-        }
-    }
+    for (size_t i = 0; i < slots.size(); ++i) Tie(i, _tied[i], GetNode().WorldTransform().Apply(_tieTo[i]));
+}
+
+void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan) {
+    const Arrangement best = Arrange(plan);
+    // Badges that the arrangement left far from their own objects trade places towards them.
+    std::vector<OwnedBadge> owned = Owned(toFloor, plan);
+    for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, best.moves[i]));
+    TradeTowardsOwners(owned, [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
+        return Blocking(plan, badge, at, badges);
+    });
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
-        // Over a neighbour that is placed a label could be taken for that one's: a line ties it to its own.
-        Tie(i, !homes[i].IsEmpty() && best.over[i]);
-        if (!slots[i] || !slots[i]->_remaindTime || best.moves[i] == _moves[i]) continue;
+        const bool shows = !plan.badges[i].home.IsEmpty();
+        const Vec2 move = shows ? owned[i].badge.Min() - plan.badges[i].home.Min() : Vec2{};
+        // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own.
+        _tied[i] = shows && (StandsOverAnother(plan, i, owned[i].badge) || IsFar(owned[i]));
+        _tieTo[i] = owned[i].To();
+        if (!slots[i] || !slots[i]->_remaindTime || move == _moves[i]) continue;
         Node& badges = *slots[i]->_remaindTime->GetNode().Parent();
-        badges.SetAnchoredPosition(badges.AnchoredPosition() + best.moves[i] - _moves[i]);
-        _moves[i] = best.moves[i];
+        badges.SetAnchoredPosition(badges.AnchoredPosition() + move - _moves[i]);
+        _moves[i] = move;
         slots[i]->PlaceMarks();
         moved = true;
     }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/app/common_behaviour.h"
+#include "tower/view/badge_arrangement.h"
+#include "tower/view/badge_owners.h"
 
 namespace engine {
 class SkeletonGraphic;
@@ -13,17 +15,6 @@ class SkeletonGraphic;
 namespace KVRT {
 
 class TowerInteriorItem;
-
-// What a move of a badge or a bubble costs, for each unit it goes up, down or aside.
-struct MoveCosts {
-    float up = 1, down = 2, aside = 1;
-};
-
-// The cheapest move that brings `home` inside `room` and apart from each of `others` by `gap`. Where no place is
-// clear, the one that covers the least of them. By default a move down costs twice one up or aside, since what stands
-// over an object reads as its own.
-Vec2 NearestClearMove(const Rect& home, const std::vector<Rect>& others, const Rect& room, float gap,
-                      MoveCosts costs = {});
 
 // Keeps the badges of a floor's objects apart, and inside their own room. Objects stand close, and the label and timer
 // of one ("Tap to place!", the clock of one still building) would stand over a neighbour's: each badge that meets one
@@ -50,9 +41,15 @@ public:
     WIRED(slots, ties, room)
 
 private:
-    void Tie(size_t slot, bool shown);
+    BadgeRoom RoomNow(const Affine& toFloor);
+    std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan) const;
+    void Rearrange(const Affine& toFloor, const BadgeRoom& plan);
+    void Tie(size_t slot, bool shown, Vec2 to);
 
     std::vector<Vec2> _moves;
+    BadgeRoom _arranged; // the room as last arranged
+    std::vector<bool> _tied;
+    std::vector<Vec2> _tieTo;                     // in the floor's own units
     std::unordered_map<const Node*, Rect> _reach; // of each mark, in its own units
 };
 

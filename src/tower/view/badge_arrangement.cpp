@@ -1,0 +1,231 @@
+#include "tower/view/badge_arrangement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <tuple>
+
+namespace KVRT {
+namespace {
+
+constexpr float kGap = 4;
+constexpr float kClockApart = 28; // between a build clock and another object's badges
+constexpr float kSlack = 0.01f;   // what rounding leaves of a place that only touches another
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.width * rect.height;
+}
+
+bool IsClearOf(const Rect& at, const std::vector<Rect>& others, float gap = kGap) {
+    return std::ranges::none_of(others, [&](const Rect& other) { return at.Overlaps(Grown(other, gap - kSlack)); });
+}
+
+// A build clock beside another object's badges, only a few units off, reads as that object's: it keeps wider.
+Rect Spaced(const BadgeRoom& room, size_t badge, const Rect& other, size_t otherBadge) {
+    return room.badges[badge].clock || room.badges[otherBadge].clock ? Grown(other, kClockApart - kGap) : other;
+}
+
+// What the badge keeps clear of, in the order given up: the other badges and the panel always; then, where it must,
+// the pictures of those that wait, the hanging objects' touches, and last the placed objects.
+struct Obstacles {
+    std::vector<Rect> always, hanging, placed, waiting;
+
+    std::vector<Rect> With(std::initializer_list<const std::vector<Rect>*> more) const {
+        std::vector<Rect> all = always;
+        for (const auto* rects : more) all.insert(all.end(), rects->begin(), rects->end());
+        return all;
+    }
+    // Clear of everything where it can be. Else, over the pictures of those that wait, where the objects stand too
+    // close for every label to stand over its own. Else, where the strip above the panel is too short for every label
+    // beside a hanging object's touches (six done on a wide screen), a label stands over them: drawn and pressed above
+    // the objects, it is still pressed. Over a placed object only where no place is clear of them all.
+    std::vector<std::vector<Rect>> Tiers() const {
+        return {With({&hanging, &placed, &waiting}), With({&hanging, &placed}), With({&placed}), With({&hanging}),
+                always};
+    }
+};
+
+Obstacles ObstaclesOf(const BadgeRoom& room, size_t badge, const std::vector<std::pair<size_t, Rect>>& badges) {
+    Obstacles of;
+    for (const auto& [other, rect] : badges) {
+        if (other != badge && !rect.IsEmpty()) of.always.push_back(Spaced(room, badge, rect, other));
+    }
+    for (const auto& [rect, owner, kind] : room.taken) {
+        if (owner == int(badge)) continue;
+        switch (kind) {
+            case BadgeRoom::Kind::Panel: of.always.push_back(rect); break;
+            case BadgeRoom::Kind::Hanging: of.hanging.push_back(rect); break;
+            case BadgeRoom::Kind::Placed: of.placed.push_back(rect); break;
+            case BadgeRoom::Kind::Waiting: of.waiting.push_back(rect); break;
+        }
+    }
+    return of;
+}
+
+Arrangement ArrangeInOrder(const BadgeRoom& room, const std::vector<size_t>& order) {
+    const size_t count = room.badges.size();
+    Arrangement made{std::vector<Vec2>(count), std::vector<bool>(count), std::vector<bool>(count)};
+    std::vector<std::pair<size_t, Rect>> placed;
+    for (const size_t i : order) {
+        const Rect& home = room.badges[i].home;
+        if (home.IsEmpty()) continue;
+        const Obstacles obstacles = ObstaclesOf(room, i, placed);
+        const auto tiers = obstacles.Tiers();
+        const Rect& object = room.badges[i].object;
+        // Near its own object first, clear of everything, or else over the pictures of those that wait; then
+        // anywhere, in the order of the tiers.
+        std::vector<std::pair<const std::vector<Rect>*, MoveCosts>> tries;
+        if (!object.IsEmpty()) {
+            for (size_t tier = 0; tier < 2; ++tier) {
+                tries.push_back({&tiers[tier], {.near = object, .from = room.badges[i].words, .reach = kNearOwner}});
+            }
+        }
+        for (const auto& tier : tiers) tries.push_back({&tier, {}});
+        Vec2 move{};
+        bool found = false;
+        for (const auto& [tier, costs] : tries) {
+            const Vec2 tried = NearestClearMove(home, *tier, room.inside, kGap, costs);
+            const Rect at = Moved(home, tried);
+            if (IsClearOf(at, *tier) && (!costs.near || GapFromObject(room.badges[i], tried) <= costs.reach)) {
+                move = tried;
+                found = true;
+                break;
+            }
+            if (!costs.near) move = tried;
+        }
+        const Rect at = Moved(home, move);
+        made.far += !object.IsEmpty() && GapFromObject(room.badges[i], move) > kNearOwner;
+        made.crowded += !found;
+        made.overPlaced[i] = !IsClearOf(at, obstacles.placed);
+        made.overWaiting[i] = !IsClearOf(at, obstacles.waiting);
+        made.overPlacedCount += made.overPlaced[i];
+        made.overWaitingCount += made.overWaiting[i];
+        made.moves[i] = move;
+        placed.emplace_back(i, at);
+    }
+    return made;
+}
+
+} // namespace
+
+Rect Around(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+Rect Moved(Rect rect, Vec2 by) {
+    rect.x += by.x;
+    rect.y += by.y;
+    return rect;
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return Rect::Between(rect.Min() - Vec2{by, by}, rect.Max() + Vec2{by, by});
+}
+
+float GapBetween(const Rect& a, const Rect& b) {
+    const Vec2 apart = glm::max(glm::max(a.Min() - b.Max(), b.Min() - a.Max()), Vec2{0, 0});
+    return glm::length(apart);
+}
+
+float GapFromObject(const BadgeRoom::Badge& badge, Vec2 move) {
+    return GapBetween(Moved(badge.words.IsEmpty() ? badge.home : badge.words, move), badge.object);
+}
+
+// Tried: where it stands, and each place just beside one of the others or against a wall of the room.
+Vec2 NearestClearMove(const Rect& home, const std::vector<Rect>& others, const Rect& room, float gap, MoveCosts costs) {
+    std::vector<float> xs{0, room.Min().x - home.Min().x, room.Max().x - home.Max().x};
+    std::vector<float> ys{0, room.Min().y - home.Min().y, room.Max().y - home.Max().y};
+    for (const Rect& other : others) {
+        xs.push_back(other.Max().x + gap - home.Min().x);
+        xs.push_back(other.Min().x - gap - home.Max().x);
+        ys.push_back(other.Max().y + gap - home.Min().y);
+        ys.push_back(other.Min().y - gap - home.Max().y);
+    }
+    // Over the middle of what it must stay near, level with either side, and just above it.
+    if (const auto& near = costs.near) {
+        xs.insert(xs.end(),
+                  {near->Center().x - home.Center().x, near->Min().x - home.Min().x, near->Max().x - home.Max().x,
+                   near->Max().x + gap - home.Min().x, near->Min().x - gap - home.Max().x});
+        ys.insert(ys.end(), {near->Max().y + gap - home.Min().y, near->Max().y - home.Max().y,
+                             near->Center().y - home.Center().y});
+    }
+    // A room too small for it does not hold it.
+    const bool held = !room.IsEmpty() && home.width <= room.width + kSlack && home.height <= room.height + kSlack;
+    struct Choice {
+        bool clear = false;
+        float covered = 0, cost = 0;
+        Vec2 move{};
+    };
+    std::optional<Choice> best;
+    for (const float dx : xs) {
+        for (const float dy : ys) {
+            const Rect at = Moved(home, {dx, dy});
+            if (held && !IsWithin(at, room)) continue;
+            if (costs.near && GapBetween(Moved(costs.from, {dx, dy}), *costs.near) > costs.reach) continue;
+            Choice choice{.clear = true,
+                          .cost = std::abs(dx) * costs.aside + std::abs(dy) * (dy < 0 ? costs.down : costs.up),
+                          .move = {dx, dy}};
+            for (const Rect& other : others) {
+                choice.covered += Area(at.Intersection(other));
+                if (choice.clear && at.Overlaps(Grown(other, gap - kSlack))) choice.clear = false;
+            }
+            const auto better = [](const Choice& a, const Choice& b) {
+                if (a.clear != b.clear) return a.clear;
+                if (std::abs(a.covered - b.covered) > 1) return a.covered < b.covered;
+                return a.cost < b.cost;
+            };
+            if (!best || better(choice, *best)) best = choice;
+        }
+    }
+    return best ? best->move : Vec2{};
+}
+
+bool IsWithin(const Rect& rect, const Rect& room) {
+    return rect.Min().x >= room.Min().x - kSlack && rect.Max().x <= room.Max().x + kSlack &&
+           rect.Min().y >= room.Min().y - kSlack && rect.Max().y <= room.Max().y + kSlack;
+}
+
+bool Arrangement::operator<(const Arrangement& other) const {
+    return std::tie(crowded, overPlacedCount, far, overWaitingCount) <
+           std::tie(other.crowded, other.overPlacedCount, other.far, other.overWaitingCount);
+}
+
+Arrangement Arrange(const BadgeRoom& room) {
+    std::vector<size_t> order(room.badges.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    Arrangement best = ArrangeInOrder(room, order);
+    // Where the badges' own order leaves some crowded, far, or over another's object, those that stand highest are
+    // placed first, or else the lowest: whichever does better is kept.
+    const auto done = [&] {
+        return best.crowded == 0 && best.overPlacedCount == 0 && best.far == 0 && best.overWaitingCount == 0;
+    };
+    if (done()) return best;
+    std::ranges::stable_sort(
+        order, [&](size_t a, size_t b) { return room.badges[a].home.Max().y > room.badges[b].home.Max().y; });
+    for (int pass = 0; pass < 2 && !done(); ++pass) {
+        if (pass == 1) std::ranges::reverse(order);
+        if (Arrangement other = ArrangeInOrder(room, order); other < best) best = std::move(other);
+    }
+    return best;
+}
+
+int Blocking(const BadgeRoom& room, size_t badge, const Rect& at, const std::vector<Rect>& badges) {
+    if (!room.inside.IsEmpty() && !IsWithin(at, room.inside)) return 99;
+    std::vector<std::pair<size_t, Rect>> others;
+    for (size_t i = 0; i < badges.size(); ++i) others.emplace_back(i, badges[i]);
+    const auto tiers = ObstaclesOf(room, badge, others).Tiers();
+    for (size_t tier = 0; tier < tiers.size(); ++tier) {
+        if (IsClearOf(at, tiers[tier])) return int(tier);
+    }
+    return int(tiers.size());
+}
+
+bool StandsOverAnother(const BadgeRoom& room, size_t badge, const Rect& at) {
+    const Obstacles obstacles = ObstaclesOf(room, badge, {});
+    return !IsClearOf(at, obstacles.placed) || !IsClearOf(at, obstacles.waiting);
+}
+
+} // namespace KVRT
