@@ -289,6 +289,16 @@ TEST_F(SdlDevice, ATextureMadeAheadInPlaceOfAnotherLetsTheOthersRoomGo) {
     EXPECT_TRUE(second->deviceCopy);
 }
 
+// The colour at the middle of a frame drawn whole with `texture` on `panel`.
+template <class Drawn>
+Color32 ShownWhole(SdlRenderDevice& device, Node& panel, const std::shared_ptr<Texture>& texture, Drawn draw) {
+    panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+    device.Invalidate();
+    device.Draw(draw());
+    const auto picture = device.ReadPixels();
+    return picture->At(picture->Width() / 2, picture->Height() / 2);
+}
+
 // A tower's atlases leave the device as its floors leave the view and come back with them, while another tower's of
 // the same size come and go: the texture that one let go serves the next of its size, which then faults hardly a page
 // of the driver's memory and shows its own picture. One whose texture died, and one that nobody takes for a while,
@@ -303,11 +313,7 @@ TEST_F(SdlDevice, ATextureThatComesBackLeavesItsRoomOnTheDeviceForTheNextOfItsSi
     };
     Node& panel = Panel(root, "Picture", {200, 200});
     const auto shows = [&](const std::shared_ptr<Texture>& texture) {
-        panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
-        device.Invalidate();
-        device.Draw(Draw());
-        const auto picture = device.ReadPixels();
-        return picture->At(picture->Width() / 2, picture->Height() / 2);
+        return ShownWhole(device, panel, texture, [this]() -> const DrawList& { return Draw(); });
     };
     const Color32 mint{61, 214, 176, 255}, coral{255, 107, 107, 255}, sun{255, 200, 69, 255};
     auto first = made(mint);
@@ -356,11 +362,7 @@ TEST_F(SdlDevice, ATextureKeptAsItsSourceComesBackFromTheDeviceWithoutBeingDecod
     };
     Node& panel = Panel(root, "Picture", {200, 200});
     const auto shows = [&](const std::shared_ptr<Texture>& texture) {
-        panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
-        device.Invalidate();
-        device.Draw(Draw());
-        const auto picture = device.ReadPixels();
-        return picture->At(picture->Width() / 2, picture->Height() / 2);
+        return ShownWhole(device, panel, texture, [this]() -> const DrawList& { return Draw(); });
     };
     const Color32 mint{61, 214, 176, 255}, coral{255, 107, 107, 255}, sun{255, 200, 69, 255};
     const auto first = made(mint), second = made(coral);
