@@ -128,8 +128,10 @@ void Texture::ReleasePixels() {
 
 void Texture::KeepOnlyTheSource() {
     if (!_source) return;
-    if (deviceCopy) deviceCopy->comesBack = true;
-    deviceCopy.reset();
+    if (deviceCopy) {
+        restingCopy = std::move(deviceCopy);
+        restingCopy->Rest();
+    }
     _pixels = std::vector<Color32>();
     _ahead = {};
 }
@@ -223,7 +225,7 @@ void Texture::Adopt(Decoded decoded) const {
 // The decoding and the map of what is opaque take most of a large picture's load, and touch nothing but the source. A
 // texture that goes before its pixels are made does not wait for them: they go with the thread.
 void Texture::DecodeAhead() {
-    if (!_pixels.empty() || !_source || _ahead.valid()) return;
+    if (!_pixels.empty() || !_source || _ahead.valid() || IsResting()) return;
     std::promise<Decoded> promise;
     _ahead = promise.get_future();
     std::thread([promise = std::move(promise), source = _source, width = _width, height = _height]() mutable {
@@ -237,7 +239,7 @@ void Texture::DecodeAhead() {
 }
 
 bool Texture::IsDecoded() const {
-    if (!_pixels.empty()) return true;
+    if (!_pixels.empty() || IsResting()) return true;
     if (!_ahead.valid() || _ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     Adopt(_ahead.get());
     return true;

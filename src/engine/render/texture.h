@@ -40,9 +40,11 @@ public:
     // What a device keeps of a texture; it dies with the texture.
     struct DeviceCopy {
         virtual ~DeviceCopy() = default;
-        // Set when the copy goes while the texture stays, to be sent again: what the copy held may serve another
-        // texture of its size until then.
-        bool comesBack = false;
+        // The texture is kept as its source and will be sent again: until then the device may give what the copy
+        // holds to another texture of its size.
+        virtual void Rest() {}
+        // Whether a copy at rest still holds the picture, which then goes back without being decoded or sent.
+        virtual bool Holds() const { return false; }
     };
 
     // Makes the pixels, as often as they are asked for.
@@ -99,16 +101,22 @@ public:
     // For the device: frees the pixels if they can be made again.
     void ReleasePixels();
     // Keeps no more than what makes the pixels again, if they can be: no copy on the device and no pixels in memory.
-    // What is opaque stays known, and the next draw sends it again.
+    // What is opaque stays known. The device's copy is put to rest: the next draw takes it back if the device still
+    // holds it, and sends the picture again if not.
     void KeepOnlyTheSource();
     // Starts making the pixels from the source on another thread, so that whoever next needs them finds them made, or
-    // waits only for the rest. Nothing happens when they are made already or cannot be made again.
+    // waits only for the rest. Nothing happens when they are made already, cannot be made again, or are still on the
+    // device.
     void DecodeAhead();
-    // Whether the pixels are at hand without waiting.
+    // Whether the pixels are at hand without waiting, or the device still holds them.
     bool IsDecoded() const;
     // Whether they are at hand or being made.
     bool IsDecodeBegun() const { return !_pixels.empty() || _ahead.valid(); }
     std::unique_ptr<DeviceCopy> deviceCopy;
+    // The copy put to rest when the texture was last kept as its source, for the device to take back.
+    std::unique_ptr<DeviceCopy> restingCopy;
+    // Whether the device still holds the picture of a texture kept as its source.
+    bool IsResting() const { return restingCopy && restingCopy->Holds(); }
 
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
     bool IsOpaque(PixelRect area) const;

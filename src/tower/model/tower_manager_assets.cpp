@@ -25,12 +25,27 @@ std::string TemplateAddress(const TowerInfoCSVData& tower) {
 }
 
 // Every picture that a design's skeletons draw from.
-std::set<std::shared_ptr<Texture>> PicturesOf(const Node& design) {
+std::set<std::shared_ptr<Texture>> GatherPictures(const Node& design) {
     std::set<std::shared_ptr<Texture>> pictures;
     for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
         if (spine->Data()) pictures.merge(spine->Data()->Pictures());
     }
     return pictures;
+}
+
+// A kept design's pictures, gathered once as it is built: a scroll asks for those of the floors in view at every
+// floor it passes, and gathering them took a tenth of such a frame. A floor view cloned from the design asks its own
+// skeletons, so its copy holds none.
+class DesignPictures : public Component {
+public:
+    explicit DesignPictures(std::set<std::shared_ptr<Texture>> pictures) : pictures(std::move(pictures)) {}
+    DesignPictures(const DesignPictures& original) : Component(original) {}
+    std::set<std::shared_ptr<Texture>> pictures;
+};
+
+std::set<std::shared_ptr<Texture>> PicturesOf(const Node& design) {
+    if (const auto held = design.Get<DesignPictures>()) return held->pictures;
+    return GatherPictures(design);
 }
 
 } // namespace
@@ -90,6 +105,7 @@ Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
         for (const auto& spine : built->GetAllInChildren<SkeletonGraphic>(Search::All)) {
             if (spine->Data()) parsed.push_back(spine->Data()->Parsed());
         }
+        built->Add<DesignPictures>(GatherPictures(*built));
     }
     if (built && !kept) built->Destroy();
     return built;

@@ -39,38 +39,19 @@ std::vector<SdlCopy*>& Spares() {
 
 SdlRenderDevice::Held held;
 
-// A large texture whose picture went while its owner stays, to be sent again, as a tower's atlases do when its floors
-// leave the view; kept for the next texture of its size. A texture made anew faults in every page of the memory that
-// the driver gives it on this thread, about 1800 for a tower's atlas (5 to 15 ms of the frame that sends it), and
-// warm room readied for it does not always become that memory.
-struct Vacant {
-    SDL_Texture* texture;
-    SDL_Point size;
-    std::size_t bytes;
-    int unaskedDraws = 0;
-};
-std::vector<Vacant>& Vacancies() {
-    static auto* vacant = new std::vector<Vacant>;
+// The copies of large textures whose pictures went while their owners stay, to be sent again, as a tower's atlases do
+// when its floors leave the view. Each still holds its picture, for its owner to take back without decoding it or
+// sending it again, and until then it serves the next texture of its size: a texture made anew faults in every page
+// of the memory that the driver gives it on this thread, about 1800 for a tower's atlas (5 to 15 ms of the frame that
+// sends it), and warm room readied for it does not always become that memory.
+std::vector<SdlCopy*>& Vacancies() {
+    static auto* vacant = new std::vector<SdlCopy*>;
     return *vacant;
 }
 // A vacant texture that nobody takes in this many draws goes: the view came to rest elsewhere.
 constexpr int kVacantDraws = 30;
 // Vacant textures kept at once: a fling through a tall tower lets go of several towers' atlases within a few frames.
 constexpr std::size_t kMostVacant = 6;
-
-// Takes it off the count; the caller takes it out of the vacancies.
-SDL_Texture* Taken(const Vacant& vacant) {
-    held.bytes -= vacant.bytes;
-    held.vacantBytes -= vacant.bytes;
-    held.vacant -= 1;
-    return vacant.texture;
-}
-
-// The vacant texture of a size, if there is one.
-std::vector<Vacant>::iterator VacantOf(SDL_Point size) {
-    return std::ranges::find_if(Vacancies(),
-                                [size](const Vacant& each) { return each.size.x == size.x && each.size.y == size.y; });
-}
 
 // From this size a texture made ahead gets warm room (`WarmRoom`).
 constexpr std::size_t kWarmFrom = 1 << 20;
@@ -107,23 +88,52 @@ struct SdlCopy : Texture::DeviceCopy {
         held.bytes += bytes;
     }
     ~SdlCopy() override {
-        if (warm) ++warmCopiesGone;
+        if (warm && !vacated) ++warmCopiesGone;
+        if (resting) Discarded().push_back(Vacate());
+        if (vacated) return;
         held.textures -= 1;
         held.bytes -= bytes;
         std::erase(Spares(), this);
-        if (!texture) return;
-        if (!comesBack || RoomBytes(size) < kWarmFrom) {
-            Discarded().push_back(texture);
+        if (texture) Discarded().push_back(texture);
+    }
+    void Rest() override {
+        std::erase(Spares(), this);
+        held.textures -= 1;
+        vacated = true;
+        if (!texture || RoomBytes(size) < kWarmFrom) {
+            if (warm && texture) ++warmCopiesGone;
+            held.bytes -= bytes;
+            if (texture) Discarded().push_back(std::exchange(texture, nullptr));
             return;
         }
-        if (Vacancies().size() == kMostVacant) {
-            Discarded().push_back(Taken(Vacancies().front()));
-            Vacancies().erase(Vacancies().begin());
-        }
-        Vacancies().push_back({texture, size, bytes});
-        held.bytes += bytes;
-        held.vacantBytes += bytes;
+        if (Vacancies().size() == kMostVacant) Discarded().push_back(Vacancies().front()->Vacate());
+        resting = true;
+        vacated = false;
+        unaskedDraws = 0;
+        Vacancies().push_back(this);
         held.vacant += 1;
+        held.vacantBytes += bytes;
+    }
+    bool Holds() const override { return texture != nullptr; }
+    // Gives up the texture that it holds at rest, to another of its size or to go.
+    SDL_Texture* Vacate() {
+        std::erase(Vacancies(), this);
+        resting = false;
+        vacated = true;
+        held.vacant -= 1;
+        held.vacantBytes -= bytes;
+        held.bytes -= bytes;
+        return std::exchange(texture, nullptr);
+    }
+    // Its owner is drawn again, with the picture that it still holds.
+    void Wake() {
+        std::erase(Vacancies(), this);
+        resting = false;
+        held.vacant -= 1;
+        held.vacantBytes -= bytes;
+        held.textures += 1;
+        drawn = Clock::Seconds();
+        if (owner->IsSpare()) Spares().push_back(this);
     }
     SDL_Texture* texture;
     Texture* owner; // which owns this copy
@@ -132,7 +142,16 @@ struct SdlCopy : Texture::DeviceCopy {
     std::size_t bytes;
     bool nearest = false; // sampled texel by texel, not filtered
     bool warm = false;    // made in warm room, so on the heap
+    bool resting = false; // among the vacancies
+    bool vacated = false; // at rest without a texture, so counted nowhere
+    int unaskedDraws = 0; // draws since it went to rest
 };
+
+// A vacant texture of a size, if there is one.
+std::vector<SdlCopy*>::iterator VacantOf(SDL_Point size) {
+    return std::ranges::find_if(
+        Vacancies(), [size](const SdlCopy* each) { return each->size.x == size.x && each->size.y == size.y; });
+}
 
 // Whether the triangle lays its texels one to one on the screen's pixels, unturned and on whole-pixel offsets: then
 // each pixel's centre falls on a texel's centre, filtering picks that texel alone, and nearest sampling, which the
@@ -253,8 +272,14 @@ WarmRoom& SdlRenderDevice::RoomFor(const Texture& texture, bool expected) {
 
 SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
     PixelRect changed = texture.TakeChanges();
-    // A texture not yet here, or one that another device holds.
-    if (!dynamic_cast<SdlCopy*>(texture.deviceCopy.get())) {
+    auto* resting = dynamic_cast<SdlCopy*>(texture.restingCopy.get());
+    if (!dynamic_cast<SdlCopy*>(texture.deviceCopy.get()) && resting && resting->Holds()) {
+        // Still here from before it was kept as its source: nothing to make, and only what changed since to send.
+        resting->Wake();
+        texture.deviceCopy = std::move(texture.restingCopy);
+    } else if (!dynamic_cast<SdlCopy*>(texture.deviceCopy.get())) {
+        // A texture not yet here, or one that another device holds.
+        texture.restingCopy.reset();
         DestroyDiscarded();
         SDL_Texture* created = nullptr;
         const auto create = [&] {
@@ -271,8 +296,7 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
         }
         const bool reused = vacant != Vacancies().end(), warm = room != _rooms.end() && !reused;
         if (reused) {
-            created = Taken(*vacant);
-            Vacancies().erase(vacant);
+            created = (*vacant)->Vacate();
             // Its own room is not needed now.
             if (room != _rooms.end() && room->owner == &texture) {
                 _rooms.erase(room);
@@ -556,11 +580,9 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     if (std::erase_if(_rooms, [](Room& room) { return ++room.unaskedDraws > kRoomKeptDraws; }) > 0) {
         _giveBackIn = kGiveBackAfterDraws;
     }
-    if (std::erase_if(Vacancies(), [](Vacant& vacant) {
-            if (++vacant.unaskedDraws <= kVacantDraws) return false;
-            Discarded().push_back(Taken(vacant));
-            return true;
-        }) > 0) {
+    for (SdlCopy* vacant : std::vector(Vacancies())) {
+        if (++vacant->unaskedDraws <= kVacantDraws) continue;
+        Discarded().push_back(vacant->Vacate());
         _giveBackIn = kGiveBackAfterDraws;
     }
     if (!_keepsPicture) {
@@ -656,7 +678,7 @@ void SdlRenderDevice::LetGo() {
     for (const DrawCall& call : _drawn.Calls()) {
         if (call.paint.texture) call.paint.texture->deviceCopy.reset();
     }
-    for (const Vacant& vacant : std::exchange(Vacancies(), {})) Discarded().push_back(Taken(vacant));
+    while (!Vacancies().empty()) Discarded().push_back(Vacancies().back()->Vacate());
     // The renderer finishes what it was asked to draw before it destroys a texture that the drawing uses.
     DestroyDiscarded();
     // A software driver frees a texture's memory only once the drawing that last used it is over, which takes a

@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/sdl_render_device.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -288,6 +289,16 @@ TEST_F(SdlDevice, ATextureMadeAheadInPlaceOfAnotherLetsTheOthersRoomGo) {
     EXPECT_TRUE(second->deviceCopy);
 }
 
+// The colour at the middle of a frame drawn whole with `texture` on `panel`.
+template <class Drawn>
+Color32 ShownWhole(SdlRenderDevice& device, Node& panel, const std::shared_ptr<Texture>& texture, Drawn draw) {
+    panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
+    device.Invalidate();
+    device.Draw(draw());
+    const auto picture = device.ReadPixels();
+    return picture->At(picture->Width() / 2, picture->Height() / 2);
+}
+
 // A tower's atlases leave the device as its floors leave the view and come back with them, while another tower's of
 // the same size come and go: the texture that one let go serves the next of its size, which then faults hardly a page
 // of the driver's memory and shows its own picture. One whose texture died, and one that nobody takes for a while,
@@ -302,11 +313,7 @@ TEST_F(SdlDevice, ATextureThatComesBackLeavesItsRoomOnTheDeviceForTheNextOfItsSi
     };
     Node& panel = Panel(root, "Picture", {200, 200});
     const auto shows = [&](const std::shared_ptr<Texture>& texture) {
-        panel.Get<Image>()->SetSprite(std::make_shared<Sprite>(texture));
-        device.Invalidate();
-        device.Draw(Draw());
-        const auto picture = device.ReadPixels();
-        return picture->At(picture->Width() / 2, picture->Height() / 2);
+        return ShownWhole(device, panel, texture, [this]() -> const DrawList& { return Draw(); });
     };
     const Color32 mint{61, 214, 176, 255}, coral{255, 107, 107, 255}, sun{255, 200, 69, 255};
     auto first = made(mint);
@@ -338,6 +345,53 @@ TEST_F(SdlDevice, ATextureThatComesBackLeavesItsRoomOnTheDeviceForTheNextOfItsSi
     const std::weak_ptr<Texture> dying = std::exchange(first, nullptr);
     ASSERT_TRUE(dying.expired());
     EXPECT_EQ(SdlRenderDevice::Copies().vacant, 0) << "a texture that died left its room";
+}
+
+// A tower's atlas leaves the device as its floors leave the view and comes back a floor later: while nothing else of
+// its size has taken its texture, it comes back as it went, neither decoded nor sent again, with what changed since.
+// Once another has taken it, it is decoded again and shows its own picture.
+TEST_F(SdlDevice, ATextureKeptAsItsSourceComesBackFromTheDeviceWithoutBeingDecodedAgain) {
+    auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
+    static constexpr int kWidth = 1600, kHeight = 1100;
+    std::atomic<int> decoded = 0;
+    const auto made = [&decoded](Color32 colour) {
+        return std::make_shared<Texture>(kWidth, kHeight, [colour, &decoded] {
+            ++decoded;
+            return std::vector<Color32>(std::size_t(kWidth) * kHeight, colour);
+        });
+    };
+    Node& panel = Panel(root, "Picture", {200, 200});
+    const auto shows = [&](const std::shared_ptr<Texture>& texture) {
+        return ShownWhole(device, panel, texture, [this]() -> const DrawList& { return Draw(); });
+    };
+    const Color32 mint{61, 214, 176, 255}, coral{255, 107, 107, 255}, sun{255, 200, 69, 255};
+    const auto first = made(mint), second = made(coral);
+    ASSERT_EQ(shows(first), mint);
+    const auto held = SdlRenderDevice::Copies();
+
+    first->KeepOnlyTheSource();
+    EXPECT_TRUE(first->IsResting());
+    EXPECT_TRUE(first->IsDecoded()) << "it waits for nothing";
+    first->DecodeAhead();
+    EXPECT_EQ(shows(first), mint);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(first->HeldBytes(), 0u);
+    EXPECT_EQ(SdlRenderDevice::Copies().textures, held.textures);
+    EXPECT_EQ(SdlRenderDevice::Copies().vacant, 0);
+
+    first->KeepOnlyTheSource();
+    std::ranges::fill(first->Edit(), sun);
+    EXPECT_EQ(shows(first), sun) << "what changed at rest is sent";
+
+    const auto third = made(mint);
+    ASSERT_EQ(shows(third), mint);
+    third->KeepOnlyTheSource();
+    device.Prepare(*second);
+    EXPECT_FALSE(third->IsResting()) << "the other of its size took its texture";
+    EXPECT_EQ(shows(second), coral);
+    EXPECT_EQ(shows(third), mint);
+    EXPECT_EQ(decoded, 5);
+    EXPECT_EQ(SdlRenderDevice::Copies().bytes, held.bytes + 2 * third->MemorySize());
 }
 
 std::set<int> Threads() {
