@@ -20,7 +20,6 @@ namespace driver {
 namespace {
 
 using namespace engine;
-using test::DrawnAround;
 
 bool IsWholeScreen(const Rect& rect) {
     constexpr float kSlack = 2;
@@ -251,21 +250,6 @@ std::vector<const Text*> WordsInFront() {
         if (!copied(each)) words.push_back(each.text);
     }
     return words;
-}
-
-Rect DrawnAround(const Node& node) {
-    Rect around;
-    for (const StageItem& item : Stage::Items()) {
-        const Node& part = item.drawable->GetNode();
-        if (!part.IsWithin(node) || item.alpha * item.drawable->Alpha() < 0.5f) continue;
-        const Rect drawn = Viewpoint::Current().WorldRectToScreen(
-            part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip));
-        if (drawn.IsEmpty()) continue;
-        around = around.IsEmpty()
-                     ? drawn
-                     : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
-    }
-    return around;
 }
 
 } // namespace driver

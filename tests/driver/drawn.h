@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
+#include "support/frames.h"
 
 namespace driver {
 
@@ -14,6 +15,6 @@ namespace driver {
 std::vector<const engine::Text*> WordsInFront();
 
 // Around everything drawn from the node down, on the screen.
-engine::Rect DrawnAround(const engine::Node& node);
+using test::DrawnAround;
 
 } // namespace driver
