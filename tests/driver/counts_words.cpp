@@ -72,9 +72,8 @@ private:
     void CheckCount(const Ref<GoodsCounter>& counter, std::int64_t balance) {
         if (!counter) return;
         const std::string key = counter->GetNode().Path();
-        const auto drawn = counter->_text && counter->GetNode().IsActive()
-                               ? DrawnNumber(counter->_text->GetText())
-                               : std::nullopt;
+        const auto drawn =
+            counter->_text && counter->GetNode().IsActive() ? DrawnNumber(counter->_text->GetText()) : std::nullopt;
         if (!drawn) {
             _last.erase(key);
             return;
