@@ -181,7 +181,9 @@ bool ShopItemPopup::Grant(const ShopCSVData& row) {
         case ShopLocationType::GoldShop: {
             const ShopProductInfoCSVData* gold = FirstProductOf(&row);
             Trade trade(LOBBY::CHARGE_GOLD);
-            trade.Require(gold != nullptr).Pay(Currency::Ruby, kRubyPrice).Give(RewardType::Gold, gold ? gold->Value : 0);
+            trade.Require(gold != nullptr)
+                .Pay(Currency::Ruby, kRubyPrice)
+                .Give(RewardType::Gold, gold ? gold->Value : 0);
             if (trade.Make() != PlayDataResult::Success) return false;
             InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_2"));
             return true;
