@@ -346,15 +346,12 @@ void TowerItemController::LowerContent() {
     Tween::MoveAnchored(_contentsRect, {at.x, at.y - lifted}, kLowerSeconds);
 }
 
+// To where the lobby rests on the floor being built, as at its start: the screen may have turned meanwhile.
 void TowerItemController::ReturnFromFloorPreview() {
-    const auto before = std::exchange(_beforeFloorPreview, std::nullopt);
-    if (!before || !_contentsRect) return LowerContent();
-    _toFloor.Kill();
-    _lifted = 0;
-    LeaveRest();
-    _contentsRect->SetSizeDelta({_contentsRect->SizeDelta().x, before->y});
-    _toFloor = Tween::MoveAnchored(_contentsRect, {_oriPos.x, before->x}, kLowerSeconds)
-                   .OnComplete(Bind(this, &TowerItemController::RestHere));
+    const auto height = std::exchange(_heightBeforeFloorPreview, std::nullopt);
+    if (!height || !_contentsRect) return LowerContent();
+    _contentsRect->SetSizeDelta({_contentsRect->SizeDelta().x, *height});
+    RestOnNewFloor(std::max(int(_floors.size()) - 1, 0));
 }
 
 float TowerItemController::PreviewContentY(int position) const {

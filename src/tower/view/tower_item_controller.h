@@ -185,7 +185,7 @@ private:
     void ReturnFloorSite();
     // Once a preview ends, a floor lifted above the sheet comes back down.
     void LowerContent();
-    // Once the floor picker closes, the view goes back to where it stood before it rose to the next floor.
+    // Once the floor picker closes, the view goes back down to rest on the floor being built.
     void ReturnFromFloorPreview();
     void FloorOpened(int nextTowerIdx);
     // A floor by its place in the stack: the record it shows, and its view while it has one.
@@ -263,8 +263,8 @@ private:
     bool _isIntroDone = false;
     bool _isTopUIHeld = false; // slid away around a preview
     float _lifted = 0;         // how far the content stands raised above the sheet
-    // The content's place and height before a floor's preview raised it to the next floor.
-    std::optional<Vec2> _beforeFloorPreview;
+    // The content's height before a floor's preview made room for the next floor.
+    std::optional<float> _heightBeforeFloorPreview;
     // The way to a previewed floor or tower. A preview that ends on the way must not show its copy on arrival.
     Tween _toFloor;
     // The view's place where the lobby last put it to rest, and where it rises to from there; none once a drag or a

@@ -83,8 +83,7 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
         co_return;
     }
     if (_preTower) Tween::Scale(_preTower, 0.f, kPreviewScaleSeconds);
-    if (!_preTower && _contentsRect)
-        _beforeFloorPreview = Vec2(_contentsRect->AnchoredPosition().y, _contentsRect->SizeDelta().y);
+    if (!_preTower && _contentsRect) _heightBeforeFloorPreview = _contentsRect->SizeDelta().y;
     // Copies are found by their tower, not by their place in the table.
     Ref<Node> copy;
     for (const auto& candidate : _preTowerList) {
@@ -165,7 +164,7 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     }
     _preTower = {};
     _preSelectIndex = 0;
-    _beforeFloorPreview.reset();
+    _heightBeforeFloorPreview.reset();
     // The gold that the panel queued flies now; the panel rests once it has landed.
     if (const auto goods = GoodsGetManager::Instance()) {
         goods->StartGoodsUseAnimation(0, Bind(this, [](TowerItemController& self) {

@@ -125,7 +125,7 @@ TEST_F(FlyingGoodsTest, GoodsGrantedOrChargedOnCompletionEndEqualToTheSave) {
         Player().AddTicket(2);
         done();
     });
-    EXPECT_EQ(Watch(Ticket, 2), (std::vector{7, 8, 9}));
+    EXPECT_EQ(Watch(Ticket, 2), (std::vector{7, 9})) << "never more than is held, until the completion grants it";
     test::RunSeconds(6);
     EXPECT_EQ(Shown(Ruby), "47");
     EXPECT_EQ(Shown(Ticket), "9");
