@@ -1,5 +1,6 @@
 #include "lobby/buttons/offer_buttons.h"
 
+#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/text.h"
 #include "engine/platform/preferences.h"
@@ -35,7 +36,12 @@ void StarterBundleButton::Refresh() {
         GetNode().SetActive(false);
         return;
     }
-    const auto& player = DataManager::PlayerInfo;
+    auto& player = DataManager::PlayerInfo;
+    // The offer's window opens once, when the player has first played the songs it waits for.
+    if (player.StarterBundleStartDate == DateTime() && config->ShouldShow()) {
+        player.StartStarterBundle();
+        OffLineDataManager::Instance().SaveGameData();
+    }
     const TimeSpan left = player.StarterBundleStartDate.AddMinutes(config->ActiveTime()) - GameClock::Now();
     const bool active = left > TimeSpan() && !player.IsAdFree();
     // The flag is stored also when the offer is off, so that the next time it comes on counts as new.
