@@ -60,14 +60,17 @@ Routine LoadingBlockUI::ConditionCheck(ConditionData data) {
         data.conditionTask.Stop();
         Log::Error("[UILock.ConditionCheck Error] Condition Check Exception Message : {} / StackTrace : {}",
                    error.what(), Describe());
+        // A wait that failed leads nowhere: nothing is left to wait for.
+        DecrementReferenceCount();
+        co_return;
     }
-    DecrementReferenceCount();
+    if (--refCount > 0) co_return;
+    refCount = 0;
+    StartTask(Settle());
 }
 
 void LoadingBlockUI::DecrementReferenceCount() {
-    if (--refCount > 0) return;
-    refCount = 0;
-    StartTask(Settle());
+    if (--refCount <= 0) Unlock();
 }
 
 // A wait that ends as its scene leaves keeps the sign over the fade and the load, until the next scene has come in:
