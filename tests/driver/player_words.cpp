@@ -34,11 +34,22 @@ Vec2 PointOn(const std::string& path) {
 }
 
 // With "within SECONDS", the scene must come that soon after the player's last action: a road out of a screen that
-// keeps the player waiting fails. The frames it took are printed either way.
+// keeps the player waiting fails. The frames it took are printed either way. With "signed", the loading sign must
+// answer the action by the next frame and stay for as long as the screen it was taken on shows: from then on the
+// next scene's own screen tells the player that the game is on its way.
 void UntilScene(Arguments& in) {
     const std::string name = in.Word();
     const std::optional<double> limit = in.Take("within") ? std::optional(in.Number()) : std::nullopt;
-    WaitUntil([&name] { return Scenes::ActiveName() == name; });
+    const bool signed_ = in.Take("signed");
+    const std::string from = Scenes::ActiveName();
+    bool left = false;
+    WaitUntil([&] {
+        left = left || Scenes::ActiveName() != from;
+        if (signed_ && !left && FramesSinceAction() > 1 && !test::FindShown("LoadingBlockUI/LoadingBlock")) {
+            Fail("{} shows with no loading sign {} frames after the player acted", from, FramesSinceAction());
+        }
+        return Scenes::ActiveName() == name;
+    });
     if (!limit) return;
     const std::int64_t frames = FramesSinceAction();
     fmt::print("scene {} {} frames after the player acted\n", name, frames);
@@ -77,7 +88,10 @@ void Type(Arguments& in) {
 
 const Word kWords[] = {
     {"wait", "SECONDS", [](Arguments& in) { Wait(in.Number()); }},
-    {"until scene", "NAME [within SECONDS (of the player's last action)]", UntilScene},
+    {"until scene",
+     "NAME [within SECONDS (of the player's last action)] [signed (the loading sign shows from the next frame on, "
+     "for as long as the screen acted on)]",
+     UntilScene},
     {"until shown", "NODE", UntilShown},
     {"until hidden", "NODE", UntilHidden},
     {"until pressable", "NODE", UntilPressable},

@@ -1,7 +1,20 @@
 #include "core/message/loading_block_ui.h"
 
+#include "core/scene/fade_in_out.h"
+#include "core/scene/scene_loader.h"
+
 namespace KVRT {
 namespace {
+
+// What a wait leads to may begin a frame after the wait ends: a payment on a timer of its own, then the fade out of the
+// scene that it pays for.
+constexpr int kSettleFrames = 2;
+
+bool IsSceneLeaving() {
+    const auto fade = FadeInOut::Instance();
+    const auto loader = SceneLoader::Instance();
+    return (fade && fade->IsFadingOut()) || (loader && loader->IsSceneLoad());
+}
 
 Routine UnlockAfter(Ref<LoadingBlockUI> blocker, float seconds) {
     co_await Wait::Seconds(seconds);
@@ -47,12 +60,29 @@ Routine LoadingBlockUI::ConditionCheck(ConditionData data) {
         data.conditionTask.Stop();
         Log::Error("[UILock.ConditionCheck Error] Condition Check Exception Message : {} / StackTrace : {}",
                    error.what(), Describe());
+        // A wait that failed leads nowhere: nothing is left to wait for.
+        DecrementReferenceCount();
+        co_return;
     }
-    DecrementReferenceCount();
+    if (--refCount > 0) co_return;
+    refCount = 0;
+    StartTask(Settle());
 }
 
 void LoadingBlockUI::DecrementReferenceCount() {
     if (--refCount <= 0) Unlock();
+}
+
+// A wait that ends as its scene leaves keeps the sign over the fade and the load, until the next scene has come in:
+// else the old screen would go dark with nothing to say that the game is on its way.
+Routine LoadingBlockUI::Settle() {
+    for (int frame = 0; frame < kSettleFrames; ++frame) co_await Wait::Frame();
+    if (IsSceneLeaving()) {
+        const Ref<FadeInOut> leaving = FadeInOut::Instance();
+        co_await Wait::Until(
+            [leaving] { return (!leaving || FadeInOut::Instance() != leaving) && !IsSceneInTransition(); });
+    }
+    if (refCount <= 0) Unlock();
 }
 
 void LoadingBlockUI::Unlock() {

@@ -42,6 +42,7 @@ private:
     void SetTimeOut(float timeOut);
     void Engage(float timeOut);
     Routine ConditionCheck(ConditionData data);
+    Routine Settle();
     void ShowBlocker();
 
     bool _isLock = false;

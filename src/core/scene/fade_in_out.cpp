@@ -18,6 +18,7 @@ void FadeInOut::ForceFadeIn() {
 void FadeInOut::SetFadeInOut(bool isFadeIn) {
     _fadeTween.Kill();
     _isFade = true;
+    _fadingIn = isFadeIn;
     const float to = isFadeIn ? 0.f : 1.f;
     _fadeTween = Tween::Alpha(_fadeImage, 1 - to, to, _fadeDurationTime)
                      .Ease(_fadeEaseType)

@@ -22,6 +22,7 @@ public:
     // Uncovers at once.
     void ForceFadeIn();
     bool IsFade() const { return _isFade; }
+    bool IsFadingOut() const { return _isFade && !_fadingIn; }
 
     void OnCreate() override;
 
@@ -39,7 +40,7 @@ private:
     static inline Ref<FadeInOut> _instance;
 
     Tween _fadeTween;
-    bool _isFade = false;
+    bool _isFade = false, _fadingIn = false;
 
     WIRED(_fadeImage)
 };

@@ -56,11 +56,13 @@ void Text::SetText(std::string_view text) {
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     _shapeStale |= font != _font;
+    _balancedStale |= font != _font;
     Change(_font, std::move(font));
 }
 
 void Text::SetRichText(bool rich) {
     _shapeStale |= rich != _richText;
+    _balancedStale |= rich != _richText;
     Change(_richText, rich);
 }
 
@@ -75,17 +77,37 @@ float Text::WrapWidth(float fontSize) const {
     return _wrap && width > 0 ? width / fontSize : INFINITY;
 }
 
+const std::vector<int>* Text::BalancedStarts(float fontSize) const {
+    const float room = WrapWidth(fontSize);
+    if (_balancedAs.empty() || !std::isfinite(room)) return nullptr;
+    if (_balancedStale) {
+        _balancedShape.Shape(_balancedAs, *GetFont(), _richText);
+        _balancedRoom.reset();
+        _balancedStale = false;
+    }
+    if (!Shaped().BeginsAs(_balancedShape)) return nullptr;
+    if (_balancedRoom != room) {
+        _balancedStarts = _balancedShape.LineStarts(_balancedShape.BalancedWidth(room));
+        _balancedRoom = room;
+    }
+    return &_balancedStarts;
+}
+
+void Text::SetBalancedAs(std::string whole) {
+    if (whole == _balancedAs) return;
+    _balancedAs = std::move(whole);
+    _balancedStale = true;
+    SetMeshDirty();
+}
+
 Text::Extent Text::ExtentAt(float fontSize) const {
     Extent extent;
-    Shaped().ForEachLine(
-        WrapWidth(fontSize),
-        [&](const ShapedText::Line& line) {
-            ++extent.lines;
-            extent.width = std::max(extent.width, line.width * fontSize);
-            extent.splitsWord |= line.splitsWord;
-            extent.betweenLetters |= line.betweenLetters;
-        },
-        IsLabel());
+    VisitLines(fontSize, [&](const ShapedText::Line& line) {
+        ++extent.lines;
+        extent.width = std::max(extent.width, line.width * fontSize);
+        extent.splitsWord |= line.splitsWord;
+        extent.betweenLetters |= line.betweenLetters;
+    });
     return extent;
 }
 
@@ -183,23 +205,19 @@ void Text::AddGlyphs(Mesh& mesh, const std::optional<Stroke>& stroke) const {
 
     int linesLeft = ShownLines(ExtentAt(fontSize).lines, fontSize);
     float baseline = PlaceBlock({0, HeightOf(linesLeft, fontSize)}).Max().y - ShapedText::kBaseline * fontSize;
-    _shaped.ForEachLine(
-        WrapWidth(fontSize),
-        [&](const ShapedText::Line& line) {
-            if (linesLeft-- <= 0) return;
-            const float left = PlaceBlock({line.width * fontSize, 0}).x;
-            // A right-to-left line is laid from its right end, its glyphs in the order of its characters; the spaces
-            // at its end fall to the left, where they draw nothing.
-            Vec2 pen{line.rightToLeft ? left + line.width * fontSize : left, baseline};
-            for (const ShapedGlyph& glyph :
-                 _shaped.Glyphs().subspan(line.firstGlyph, line.endGlyph - line.firstGlyph)) {
-                if (line.rightToLeft) pen.x -= glyph.advance * fontSize;
-                if (glyph.face) AddGlyph(mesh, glyph, (pen + glyph.offset * fontSize) * scale, style, colorOf(glyph));
-                if (!line.rightToLeft) pen.x += glyph.advance * fontSize;
-            }
-            baseline -= ShapedText::kLineHeight * _lineSpacing * fontSize;
-        },
-        IsLabel());
+    VisitLines(fontSize, [&](const ShapedText::Line& line) {
+        if (linesLeft-- <= 0) return;
+        const float left = PlaceBlock({line.width * fontSize, 0}).x;
+        // A right-to-left line is laid from its right end, its glyphs in the order of its characters; the spaces
+        // at its end fall to the left, where they draw nothing.
+        Vec2 pen{line.rightToLeft ? left + line.width * fontSize : left, baseline};
+        for (const ShapedGlyph& glyph : _shaped.Glyphs().subspan(line.firstGlyph, line.endGlyph - line.firstGlyph)) {
+            if (line.rightToLeft) pen.x -= glyph.advance * fontSize;
+            if (glyph.face) AddGlyph(mesh, glyph, (pen + glyph.offset * fontSize) * scale, style, colorOf(glyph));
+            if (!line.rightToLeft) pen.x += glyph.advance * fontSize;
+        }
+        baseline -= ShapedText::kLineHeight * _lineSpacing * fontSize;
+    });
 }
 
 } // namespace engine

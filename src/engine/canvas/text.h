@@ -47,6 +47,10 @@ public:
     // word too.
     void SetBestFit(std::optional<float> minSize) { Change(_bestFitMin, minSize); }
     bool IsBestFit() const { return _bestFitMin.has_value(); }
+    // Breaks its lines where `whole` breaks as evenly as its breaks allow (see `ShapedText::BalancedWidth`), while it
+    // holds the beginning of `whole`: a text that types `whole` letter by letter shows each word from the start on the
+    // line where it ends. Empty: as they come.
+    void SetBalancedAs(std::string whole);
     // The size it is drawn at.
     float FittedFontSize() const;
     // Whether a word is split across lines as drawn.
@@ -79,6 +83,13 @@ private:
 
     const ShapedText& Shaped() const;
     float WrapWidth(float fontSize) const;
+    // Where the lines of `_balancedAs` begin, while the text is its beginning.
+    const std::vector<int>* BalancedStarts(float fontSize) const;
+    template <class Visit>
+    void VisitLines(float fontSize, Visit visit) const {
+        if (const auto starts = BalancedStarts(fontSize)) return Shaped().ForEachLineFrom(*starts, visit);
+        Shaped().ForEachLine(WrapWidth(fontSize), visit, IsLabel());
+    }
     Extent ExtentAt(float fontSize) const;
     float HeightOf(int lines, float fontSize) const;
     bool IsLabel() const;
@@ -97,6 +108,11 @@ private:
 
     mutable ShapedText _shaped;
     mutable bool _shapeStale = true;
+    std::string _balancedAs;
+    mutable ShapedText _balancedShape;
+    mutable bool _balancedStale = false;
+    mutable std::optional<float> _balancedRoom; // in ems, that the starts are for
+    mutable std::vector<int> _balancedStarts;
     float _builtScale = 0;
     int _builtGeneration = 0;
 };

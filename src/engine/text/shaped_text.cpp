@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <linebreak.h>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 namespace {
 
+constexpr char32_t kWordEnd = 0x200B;
 // Enough for any counter.
 constexpr std::size_t kInitialRoom = 16;
 // Rounding must not wrap a text in a box made to its measure.
@@ -130,14 +132,21 @@ void ShapedText::Parse(std::string_view text, bool richText) {
         }
         const char32_t character = utf8::Take(text);
         if (character < ' ' && character != '\n' && character != '\t') continue;
+        // A text written without spaces marks where its words end with a zero-width space: a line may end there, and
+        // nothing is drawn for it.
+        if (character == kWordEnd) {
+            if (!_wordEnds.empty()) _wordEnds.back() = true;
+            continue;
+        }
         _characters.push_back(character == '\t' ? ' ' : character);
         _colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
+        _wordEnds.push_back(false);
     }
 }
 
 void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
     const auto reset = [](auto&... lists) { ((lists.clear(), lists.reserve(kInitialRoom)), ...); };
-    reset(_characters, _colors, _breaks, _rightToLeft, _glyphs);
+    reset(_characters, _colors, _wordEnds, _breaks, _rightToLeft, _glyphs);
     Parse(text, richText);
     const int count = int(_characters.size());
     if (count == 0) return;
@@ -176,6 +185,8 @@ void ShapedText::FindBreaks() {
             at = Break::Must;
         } else if (MayNotEndLine(before) || MayNotStartLine(after)) {
             at = Break::Never;
+        } else if (_wordEnds[i]) {
+            at = Break::Allowed;
         } else if (IsKatakana(before) && IsKatakana(after)) {
             at = before == U'・' || before == U'･' ? Break::InWordSeparator : Break::InWord;
         } else if ((IsHangul(before) || IsHangul(after)) && (IsHangul(before) || IsLetterOrDigit(before)) &&
@@ -284,6 +295,55 @@ ShapedText::Line ShapedText::LineFrom(int firstGlyph, float width, bool label) c
         }
     }
     return chosen;
+}
+
+std::vector<int> ShapedText::LineStarts(float width, bool label) const {
+    std::vector<int> starts;
+    ForEachLine(
+        width,
+        [&](const Line& line) {
+            if (line.firstGlyph < int(_glyphs.size())) starts.push_back(_glyphs[line.firstGlyph].character);
+        },
+        label);
+    return starts;
+}
+
+bool ShapedText::BeginsAs(const ShapedText& whole) const {
+    return _characters.size() <= whole._characters.size() &&
+           std::equal(_characters.begin(), _characters.end(), whole._characters.begin());
+}
+
+float ShapedText::BalancedWidth(float width, bool label) const {
+    struct Count {
+        int lines = 0, splits = 0, betweenLetters = 0;
+    };
+    const auto count = [&](float at) {
+        Count counted;
+        ForEachLine(
+            at,
+            [&](const Line& line) {
+                ++counted.lines;
+                counted.splits += line.splitsWord;
+                counted.betweenLetters += line.betweenLetters;
+            },
+            label);
+        return counted;
+    };
+    const Count wide = count(width);
+    if (wide.lines < 2 || !std::isfinite(width)) return width;
+    const auto asGood = [&](float at) {
+        const Count narrow = count(at);
+        return narrow.lines <= wide.lines && narrow.splits <= wide.splits &&
+               (!label || narrow.betweenLetters <= wide.betweenLetters);
+    };
+    // A few thousandths of an em is finer than a pixel at any size drawn.
+    constexpr int kSteps = 12;
+    float low = 0, high = width;
+    for (int step = 0; step < kSteps; ++step) {
+        const float middle = (low + high) / 2;
+        (asGood(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 } // namespace engine

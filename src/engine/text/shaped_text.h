@@ -65,6 +65,26 @@ public:
         if (!_characters.empty() && _characters.back() == '\n') visit(Line{count, count, 0, 0, false, false});
     }
 
+    // The narrowest width at which the lines are as many as at `width`, and split no more words: lines of even
+    // length, none left with a word or two while the others are long.
+    float BalancedWidth(float width, bool label = false) const;
+    // The characters at which `ForEachLine` begins each line.
+    std::vector<int> LineStarts(float width, bool label = false) const;
+    // Whether this text's characters are the first of `whole`'s.
+    bool BeginsAs(const ShapedText& whole) const;
+    // Calls `visit(line)` for lines that begin at those characters, as far as this text goes.
+    template <class Visit>
+    void ForEachLineFrom(const std::vector<int>& starts, Visit visit) const {
+        const int count = int(_glyphs.size());
+        for (size_t line = 0, glyph = 0; line < starts.size() && int(glyph) < count; ++line) {
+            size_t end = glyph;
+            const bool last = line + 1 == starts.size();
+            while (int(end) < count && (last || _glyphs[end].character < starts[line + 1])) ++end;
+            visit(LineBetween(int(glyph), int(end)));
+            glyph = end;
+        }
+    }
+
 private:
     void Parse(std::string_view text, bool richText);
     void FindBreaks();
@@ -76,6 +96,7 @@ private:
 
     std::vector<std::uint32_t> _characters;
     std::vector<std::optional<Color32>> _colors;
+    std::vector<char> _wordEnds;    // after each character: a zero-width space marked it as a word's end
     std::vector<Break> _breaks;     // after each character
     std::vector<char> _rightToLeft; // whether each character's paragraph reads from the right
     std::vector<ShapedGlyph> _glyphs;

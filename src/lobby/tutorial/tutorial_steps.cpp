@@ -231,6 +231,7 @@ Routine TutorialManager::TutorialDialog(NarratorPosType position, NarratorType n
                      }));
 
     _descText = LanguageUtility::GetDescription(desc);
+    _descTxt->SetBalancedAs(_descText);
     _descTxt->SetText("");
     _isTyping = true;
     if (narrator == NarratorType::Guitar) SoundManager::Instance().Play(FXSound::TutorialSpeak_Guitar);

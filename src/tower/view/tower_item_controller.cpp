@@ -206,12 +206,15 @@ Routine TowerItemController::LoadSAsyncTowerData(Action<> InitializedComplete, A
             view->SetTutorialViewTower(TowerInteriorType::TypeA, TowerInteriorState::BatchComplete, false);
         }
     }
-    // A build that runs on a lower floor goes on counting, and calls when it is done.
+    // A build that runs on a lower floor goes on counting, and calls when it is done. A floor that is made may add
+    // records of its own, so the floors are found before any is made.
+    std::vector<int> building;
     for (const TowerInteriorInfo& slot : player.TowerInteriorInfo.TowerInteriorInfoList()) {
         if (slot.Order <= 0 || slot.SelectType == TowerInteriorType::Default) continue;
         if (slot.State != TowerInteriorState::Wait && slot.State != TowerInteriorState::WaitComplete) continue;
-        BuildFloor(PositionOf(slot.ParentIndex, slot.FloorIndex));
+        building.push_back(PositionOf(slot.ParentIndex, slot.FloorIndex));
     }
+    for (const int position : building) BuildFloor(position);
     // Only the floors around the view are made, before a frame draws any.
     ViewFloor({});
     if (_scrollRect) _scrollRect->onValueChanged.Add(Bind(this, &TowerItemController::ViewFloor));

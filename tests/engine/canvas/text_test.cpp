@@ -127,6 +127,69 @@ TEST(ShapedText, ThaiKeepsAVowelBesideItsConsonant) {
     }
 }
 
+// Thai writes no spaces between its words: a zero-width space marks where one ends. A line breaks there rather than
+// inside a word, and nothing is drawn for the mark.
+TEST(ShapedText, AZeroWidthSpaceMarksWhereALineOfThaiMayEnd) {
+    const auto startsOf = [](const char* text, float less) {
+        ShapedText shaped;
+        shaped.Shape(text, *Font::Default(), false);
+        float whole = 0;
+        for (const ShapedGlyph& glyph : shaped.Glyphs()) whole += glyph.advance;
+        std::vector<int> starts;
+        shaped.ForEachLine(whole - less,
+                           [&](auto line) { starts.push_back(shaped.Glyphs()[line.firstGlyph].character); });
+        return starts;
+    };
+    // "ของตกแต่ง" (9 letters), then "ทุกชิ้น": a little too long for one line.
+    EXPECT_EQ(startsOf("ของตกแต่ง\u200Bทุกชิ้น", 0.1f), (std::vector{0, 9}));
+    EXPECT_NE(startsOf("ของตกแต่งทุกชิ้น", 0.1f), (std::vector{0, 9})) << "unmarked, the line is filled";
+    ShapedText shaped;
+    shaped.Shape("ก\u200Bข", *Font::Default(), false);
+    EXPECT_EQ(shaped.Glyphs().size(), 2u);
+}
+
+// Broken as evenly as its breaks allow, a paragraph keeps its number of lines and leaves no line with a word or two;
+// typed letter by letter, each word shows from the start on the line where it ends.
+TEST_F(TextTest, BalancedLinesAreEvenAndStayWhileTheTextIsTyped) {
+    const std::string whole = "Hooray, every object of the cafe is built or building! Now the tower can grow.";
+    ShapedText shaped;
+    shaped.Shape(whole, *Font::Default(), false);
+    const auto linesAt = [&](float ems) {
+        std::vector<std::pair<int, float>> lines; // start, width
+        shaped.ForEachLine(
+            ems, [&](auto line) { lines.emplace_back(shaped.Glyphs()[line.firstGlyph].character, line.width); });
+        return lines;
+    };
+    // Wide enough for all but the last word or two on the first line.
+    const float room = linesAt(INFINITY).front().second - 2.5f;
+    const auto greedy = linesAt(room);
+    ASSERT_EQ(greedy.size(), 2u);
+    ASSERT_LT(greedy[1].second, greedy[0].second / 4) << "the fixture leaves a short last line";
+    const auto balanced = linesAt(shaped.BalancedWidth(room));
+    ASSERT_EQ(balanced.size(), 2u);
+    EXPECT_GT(std::min(balanced[0].second, balanced[1].second),
+              0.8f * std::max(balanced[0].second, balanced[1].second));
+
+    constexpr float kSize = 30;
+    auto& text = Box(root, "Text", {room * kSize, 200}).Add<Text>(whole, kSize);
+    const Rect greedyDrawn = text.DrawnRect();
+    text.SetBalancedAs(whole);
+    const Rect drawn = text.DrawnRect();
+    EXPECT_EQ(drawn.height, greedyDrawn.height);
+    EXPECT_NEAR(drawn.width, balanced[0].second * kSize, 1) << "drawn as evenly";
+    // The first line as a whole: before its last word is done, and once a word or a letter of the next has come,
+    // also where the last line alone would be too short to break so.
+    const int second = balanced[1].first;
+    for (const int typed : {second - 3, second + 1, second + 3, int(whole.size()) - 1}) {
+        text.SetText(whole.substr(0, typed));
+        EXPECT_FLOAT_EQ(text.DrawnRect().height, typed < second ? ShapedText::kLineHeight * kSize : drawn.height)
+            << text.GetText();
+        if (typed > second) EXPECT_NEAR(text.DrawnRect().width, drawn.width, 1) << text.GetText();
+    }
+    text.SetText("Another text breaks as it comes.");
+    EXPECT_LT(text.DrawnRect().height, drawn.height);
+}
+
 // "العربية": an alef that never joins the next letter, then letters joined as one word, from the right.
 TEST_F(TextTest, ArabicIsJoinedAndLaidFromTheRight) {
     const std::string word = "العربية";

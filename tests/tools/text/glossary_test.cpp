@@ -34,7 +34,8 @@ Texts Load(const fs::path& folder) {
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line.starts_with('#')) continue;
             const auto cells = Cells(line);
-            if (cells.size() == 2) texts[cells[0]] = cells[1];
+            // A zero-width space marks where a word of Thai ends, and is no letter of it.
+            if (cells.size() == 2) texts[cells[0]] = std::regex_replace(cells[1], std::regex("\u200B"), "");
         }
     }
     return texts;
