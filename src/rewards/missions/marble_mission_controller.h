@@ -134,6 +134,7 @@ private:
     void Refused();
     void ReleaseGuard() { _playBtnOneTimePushCheck = false; }
     void KeepFoundPrizeInSight();
+    std::vector<Rect> KeptClear(Vec2 prizeSize) const;
 
     static inline Ref<MarbleMissionController> _instance;
     int _curMarbleIndex = 0;
