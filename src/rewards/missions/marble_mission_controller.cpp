@@ -309,6 +309,9 @@ void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
     const auto inwards = [](float offset) { return offset > 1 ? -1.f : offset < -1 ? 1.f : 0.f; };
     const Vec2 way{inwards(at.x - middle.x), inwards(at.y - middle.y)};
     _foundPrizeIcon->SetSprite(cell.GetRewardSprite());
+    _foundPrizeIcon->GetNode().SetActive(true);
+    _foundPrizeAmount->GetNode().SetActive(false);
+    _foundPrizeGranted = false;
     _foundPrize->SetAnchoredPosition(at + way * kBesideThePiece);
     _foundPrizeMove.Kill();
     _foundPrizeHeld = _foundPrizeSpot = _foundPrize->Position();
@@ -317,15 +320,25 @@ void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
     Tween::Scale(_foundPrize, 0.f, 1.f, 0.25f).Ease(Ease::OutBack);
 }
 
+void MarbleMissionController::ShowFoundPrizeGranted(int amount) {
+    _foundPrizeMove.Kill();
+    _foundPrizeGranted = true;
+    _foundPrizeIcon->GetNode().SetActive(false);
+    _foundPrizeAmount->SetText(fmt::format("+{}", amount));
+    _foundPrizeAmount->GetNode().SetActive(true);
+    Tween::Scale(_foundPrizeAmount->GetNode(), 0.6f, 1.f, 0.2f).Ease(Ease::OutBack);
+}
+
 void MarbleMissionController::HideFoundPrize() {
     _foundPrizeMove.Kill();
+    _foundPrizeGranted = false;
     _foundPrize->SetActive(false);
 }
 
 // The question's box covers most of the board, and the prize held up on it: while the box shows, the prize goes out
 // beside it, over its dimming, following it as the screen turns, and back once the box no longer covers it.
 void MarbleMissionController::KeepFoundPrizeInSight() {
-    if (!_foundPrize->IsActive()) return;
+    if (!_foundPrize->IsActive() || _foundPrizeGranted) return;
     const auto box = MessageBox::Instance();
     const auto asking = box ? box->OpenRect() : std::nullopt;
     Vec3 spot = _foundPrizeHeld;
