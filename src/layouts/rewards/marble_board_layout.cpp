@@ -174,6 +174,10 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     board._foundPrizeIcon = Picture(found, "Picture", "", Fill());
     board._foundPrizeIcon->SetPreserveAspect(true);
     board._foundPrizeIcon->SetRaycastTarget(false);
+    // In the picture's place once granted, where nothing else is read.
+    board._foundPrizeAmount = Value(found, "Amount", Fill(), kBanner.Sized(36));
+    board._foundPrizeAmount->SetRaycastTarget(false);
+    Hidden(board._foundPrizeAmount->GetNode());
 
     AddSongPanel(root, board);
     AddDie(root, board);

@@ -237,14 +237,26 @@ void MarbleMissionCharactor::RewardResult(RewardType type, int amount, int cell)
     });
     const auto board = Board();
     const auto item = board ? board->GetMarbleMissionItem(cell) : nullptr;
-    // The prize flies from where it was held up.
+    // The prize flies from where it was held up. The question showed what it was; the prize now shows once what it
+    // came to, and the goods go to their count with no second dimming to count it up again.
     const Vec3 from = item ? board->FoundPrizePosition(*item) : GetNode().Position();
-    if (board) board->HideFoundPrize();
-    if (claim.Make() != PlayDataResult::Success) return;
-    if (board) board->SetMarbleMusicInfo();
-    FlyMissionReward(type, amount, from, RewardType::GolenTicket, [] {
-        if (const auto board = Board()) board->_marbleCharactor->ChangeCharactor();
-    });
+    if (claim.Make() != PlayDataResult::Success) {
+        if (board) board->HideFoundPrize();
+        return;
+    }
+    if (board) {
+        board->SetMarbleMusicInfo();
+        board->ShowFoundPrizeGranted(amount);
+    }
+    FlyMissionReward(
+        type, amount, from, RewardType::GolenTicket,
+        [] {
+            if (const auto board = Board()) {
+                board->HideGrantedPrize();
+                board->_marbleCharactor->ChangeCharactor();
+            }
+        },
+        false);
 }
 
 void MarbleMissionCharactor::ChangeCharactor() {

@@ -1,6 +1,7 @@
 #include "rewards/missions/marble_mission_controller.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/message/message_box.h"
 #include "core/util/sound_manager_entry_extension.h"
@@ -12,6 +13,8 @@
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/selectable.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -66,9 +69,11 @@ Rect Joined(const Rect& a, const Rect& b) {
 
 // Where a prize of `size` held at `held` by the piece at `piece` shows while `box` asks about it: where it is, when
 // the box leaves it clear; else in the piece's column, beyond both the box and the board's ring of cells (`ring`),
-// where it lies on no cell and reads as no other cell's prize: above them when the piece is in the upper half, and on
-// the screen.
-Vec2 SpotBesideTheBox(Vec2 held, Vec2 piece, Vec2 size, const Rect& box, const Rect& ring, const Rect& screen) {
+// where it lies on no cell and reads as no other cell's prize, on the screen and clear of every word and control in
+// `kept`: the nearest such place on the piece's side (above them when the piece is in the upper half), else on the
+// other.
+Vec2 SpotBesideTheBox(Vec2 held, Vec2 piece, Vec2 size, const Rect& box, const Rect& ring, const Rect& screen,
+                      std::span<const Rect> kept) {
     if (!Around(held, size).Overlaps(box)) return held;
     const float gap = size.y / 8;
     const float x = std::clamp(piece.x, screen.Min().x + size.x / 2 + gap, screen.Max().x - size.x / 2 - gap);
@@ -76,10 +81,17 @@ Vec2 SpotBesideTheBox(Vec2 held, Vec2 piece, Vec2 size, const Rect& box, const R
         return above ? Vec2{x, std::max(box.Max().y, ring.Max().y) + gap + size.y / 2}
                      : Vec2{x, std::min(box.Min().y, ring.Min().y) - gap - size.y / 2};
     };
-    const bool above = piece.y > box.Center().y;
-    for (const Vec2 spot : {beyond(above), beyond(!above)}) {
+    const auto isFree = [&](Vec2 spot) {
         const Rect rect = Around(spot, size);
-        if (rect.Intersection(screen) == rect) return spot;
+        return rect.Intersection(screen) == rect &&
+               std::ranges::none_of(kept, [&rect](const Rect& other) { return rect.Overlaps(other); });
+    };
+    const bool above = piece.y > box.Center().y;
+    for (const bool side : {above, !above}) {
+        const float step = (side ? 1.f : -1.f) * gap;
+        for (Vec2 spot = beyond(side); screen.Contains(spot); spot.y += step) {
+            if (isFree(spot)) return spot;
+        }
     }
     return beyond(above);
 }
@@ -297,6 +309,9 @@ void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
     const auto inwards = [](float offset) { return offset > 1 ? -1.f : offset < -1 ? 1.f : 0.f; };
     const Vec2 way{inwards(at.x - middle.x), inwards(at.y - middle.y)};
     _foundPrizeIcon->SetSprite(cell.GetRewardSprite());
+    _foundPrizeIcon->GetNode().SetActive(true);
+    _foundPrizeAmount->GetNode().SetActive(false);
+    _foundPrizeGranted = false;
     _foundPrize->SetAnchoredPosition(at + way * kBesideThePiece);
     _foundPrizeMove.Kill();
     _foundPrizeHeld = _foundPrizeSpot = _foundPrize->Position();
@@ -305,15 +320,25 @@ void MarbleMissionController::ShowFoundPrize(const MarbleMissionItem& cell) {
     Tween::Scale(_foundPrize, 0.f, 1.f, 0.25f).Ease(Ease::OutBack);
 }
 
+void MarbleMissionController::ShowFoundPrizeGranted(int amount) {
+    _foundPrizeMove.Kill();
+    _foundPrizeGranted = true;
+    _foundPrizeIcon->GetNode().SetActive(false);
+    _foundPrizeAmount->SetText(fmt::format("+{}", amount));
+    _foundPrizeAmount->GetNode().SetActive(true);
+    Tween::Scale(_foundPrizeAmount->GetNode(), 0.6f, 1.f, 0.2f).Ease(Ease::OutBack);
+}
+
 void MarbleMissionController::HideFoundPrize() {
     _foundPrizeMove.Kill();
+    _foundPrizeGranted = false;
     _foundPrize->SetActive(false);
 }
 
 // The question's box covers most of the board, and the prize held up on it: while the box shows, the prize goes out
 // beside it, over its dimming, following it as the screen turns, and back once the box no longer covers it.
 void MarbleMissionController::KeepFoundPrizeInSight() {
-    if (!_foundPrize->IsActive()) return;
+    if (!_foundPrize->IsActive() || _foundPrizeGranted) return;
     const auto box = MessageBox::Instance();
     const auto asking = box ? box->OpenRect() : std::nullopt;
     Vec3 spot = _foundPrizeHeld;
@@ -329,15 +354,48 @@ void MarbleMissionController::KeepFoundPrizeInSight() {
             }
         }
         const Vec2 piece = Vec2(_marbleCharactor->_charRect->Position());
-        spot =
-            Vec3(SpotBesideTheBox(Vec2(_foundPrizeHeld), piece, size, *asking, ring, Viewpoint::Current().WorldRect()),
-                 _foundPrizeHeld.z);
+        const Vec2 at = SpotBesideTheBox(Vec2(_foundPrizeHeld), piece, size, *asking, ring,
+                                         Viewpoint::Current().WorldRect(), KeptClear(size));
+        spot = Vec3(at, _foundPrizeHeld.z);
     }
     constexpr float kStill = 0.005f; // world units, half a pixel
     if (glm::distance(spot, _foundPrizeSpot) < kStill) return;
     _foundPrizeSpot = spot;
     _foundPrizeMove.Kill();
     _foundPrizeMove = Tween::Move(_foundPrize, spot, 0.3f).Ease(Ease::OutQuad);
+}
+
+// What the prize must leave uncovered though the question dims it: the page's and the top bar's words, controls and
+// the small pictures beside them (a picture as large as the prize or larger is a backdrop), each where it rests, for
+// an icon that pulses would have the prize jump to and fro. The ring of cells is kept apart as a whole.
+std::vector<Rect> MarbleMissionController::KeptClear(Vec2 prizeSize) const {
+    // In the parent's space, leaving out the node's own scale and turn.
+    const auto atRest = [](const Node& node, const Rect& local) {
+        const Vec2 at = Vec2(node.LocalPosition());
+        const Rect placed = Rect::Between(local.Min() + at, local.Max() + at);
+        return node.Parent() ? node.Parent()->WorldTransform().Bounds(placed) : placed;
+    };
+    std::vector<Rect> kept;
+    const Node& cells = *_foundPrize->Parent();
+    const auto keep = [&](const Node& root) {
+        for (const auto& graphic : root.GetAllInChildren<Graphic>()) {
+            const Node& node = graphic->GetNode();
+            if (node.IsWithin(cells) || graphic->Alpha() <= 0) continue;
+            if (const auto text = graphic.As<Text>()) {
+                if (!text->GetText().empty()) kept.push_back(atRest(node, text->DrawnRect()));
+                continue;
+            }
+            const Rect rect = atRest(node, node.LocalRect());
+            if (rect.width < prizeSize.x * 1.5f && rect.height < prizeSize.y * 1.5f) kept.push_back(rect);
+        }
+        for (const auto& control : root.GetAllInChildren<Selectable>()) {
+            const Node& node = control->GetNode();
+            if (!node.IsWithin(cells)) kept.push_back(atRest(node, node.LocalRect()));
+        }
+    };
+    keep(GetNode());
+    if (const auto bar = CommonTopUIPopup::Instance()) keep(bar->GetNode());
+    return kept;
 }
 
 Vec3 MarbleMissionController::FoundPrizePosition(const MarbleMissionItem& cell) const {

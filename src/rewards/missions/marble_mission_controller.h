@@ -69,7 +69,7 @@ private:
 class MarbleMissionController : public CommonBehaviour {
 public:
     WIRED(_marbleCharactor, _diceGroup, _diceBg, _diceSpine, _diceStart, _diceEnd, _titleTxt, _scoreTxt, _diceCountTxt,
-          _costTxt, _playBtnGroup, _playBtnTxt, _mainCharacter, _foundPrize, _foundPrizeIcon)
+          _costTxt, _playBtnGroup, _playBtnTxt, _mainCharacter, _foundPrize, _foundPrizeIcon, _foundPrizeAmount)
     static constexpr int kCells = 24;
 
     static Ref<MarbleMissionController> Instance() { return _instance; }
@@ -89,7 +89,14 @@ public:
     // The prize of the cell the piece stands on, held up by the piece while the board asks about it, and over the
     // question's dimming beside its box while the box shows; and put away.
     void ShowFoundPrize(const MarbleMissionItem& cell);
+    // The answer granted `amount`: the prize stays where it stands and shows that in its picture's place while its
+    // goods fly from there.
+    void ShowFoundPrizeGranted(int amount);
     void HideFoundPrize();
+    // Its goods have landed; a prize asked about since then stays.
+    void HideGrantedPrize() {
+        if (_foundPrizeGranted) HideFoundPrize();
+    }
     // Where the found prize is, or the cell's place while none shows.
     Vec3 FoundPrizePosition(const MarbleMissionItem& cell) const;
     Ref<MarbleMissionItem> GetMarbleMissionItem(int index) const;
@@ -122,6 +129,7 @@ public:
     Color _curScoreColor, _goalScoreColor;
     Ref<Node> _foundPrize; // over the piece's head
     Ref<Image> _foundPrizeIcon;
+    Ref<UI::CommonText> _foundPrizeAmount;
 
 private:
     void Roll(int dice);
@@ -134,6 +142,7 @@ private:
     void Refused();
     void ReleaseGuard() { _playBtnOneTimePushCheck = false; }
     void KeepFoundPrizeInSight();
+    std::vector<Rect> KeptClear(Vec2 prizeSize) const;
 
     static inline Ref<MarbleMissionController> _instance;
     int _curMarbleIndex = 0;
@@ -143,6 +152,7 @@ private:
     bool _isAdPlayType = false;
     Tween _diceTween;
     Vec3 _foundPrizeHeld{0}, _foundPrizeSpot{0}; // where the piece holds it up, and where it goes
+    bool _foundPrizeGranted = false;
     Tween _foundPrizeMove;
     AdResultQueue _adResultQueue;
 };

@@ -21,7 +21,7 @@ void ShowMaterialBar(bool show) {
 
 } // namespace
 
-void FlyMissionReward(RewardType type, int amount, Vec3 from, RewardType lastFlying, Action<> landed) {
+void FlyMissionReward(RewardType type, int amount, Vec3 from, RewardType lastFlying, Action<> landed, bool onPanel) {
     const bool material = IsOnMaterialBar(type);
     const GoodsType goods = type >= RewardType::Gold && type <= lastFlying ? GoodsType(type) : GoodsType::END;
     const auto manager = GoodsGetManager::Instance();
@@ -31,7 +31,7 @@ void FlyMissionReward(RewardType type, int amount, Vec3 from, RewardType lastFly
         if (landed) landed();
     };
     if (!manager) return arrived();
-    manager->SetGoodsGetAnimation(goods, from, amount, true, true, true);
+    manager->SetGoodsGetAnimation(goods, from, amount, onPanel, true, onPanel);
     manager->StartGoodsGetAnimation(0, arrived);
 }
 

@@ -6,6 +6,7 @@
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/selectable.h"
 #include "engine/canvas/stage.h"
 #include "engine/canvas/survey.h"
 #include "engine/canvas/text.h"
@@ -23,6 +24,7 @@
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "ui/goods/goods_get_base.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/util/reward_icons.h"
 #include "ui/widgets/common_text.h"
 
@@ -320,6 +322,16 @@ TEST_F(MarbleBoard, TheFoundPrizeShowsBesideTheQuestion) {
             EXPECT_TRUE(Holds({0, 0, float(width), float(height)}, prize));
             EXPECT_GT(indexOf(Board()._foundPrizeIcon->GetNode()), indexOf(box._backdrop->GetNode()))
                 << "drawn over the dimming";
+            // The question dims the page, but what it shows is still to be read and pressed once it goes.
+            for (const VisibleText& text : VisibleTexts()) {
+                EXPECT_FALSE(prize.Overlaps(text.screenRect)) << "over \"" << text.text << "\"";
+            }
+            for (const Node* root : {&Board().GetNode(), &CommonTopUIPopup::Instance()->GetNode()}) {
+                for (const auto& control : root->GetAllInChildren<Selectable>()) {
+                    EXPECT_FALSE(prize.Overlaps(ScreenRectOf(control->GetNode())))
+                        << "over " << control->GetNode().Path();
+                }
+            }
 
             TapAndSettle("MessageBox/Cancel");
             RunSeconds(1.5);
