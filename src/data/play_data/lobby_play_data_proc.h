@@ -37,8 +37,9 @@ public:
 
     // Song access.
     PlayDataResult UnlockSpecialMusic(int musicIndex);
-    PlayDataResult SecretBoxAdsPlay(int musicIndex);
-    PlayDataResult HighlightAdPlay(int musicIndex);
+    // A play paid with a video; in the channel edition `rubies` stand for it, taken with the play or not at all.
+    PlayDataResult SecretBoxAdsPlay(int musicIndex, int rubies = 0);
+    PlayDataResult HighlightAdPlay(int musicIndex, int rubies = 0);
     PlayDataResult UpdateMusicIsLike(int musicIndex, bool isLike);
 
     // Announcements: no change and no save.

@@ -76,27 +76,35 @@ PlayDataResult LobbyPlayDataProc::UnlockSpecialMusic(int musicIndex) {
     return result;
 }
 
-PlayDataResult LobbyPlayDataProc::SecretBoxAdsPlay(int musicIndex) {
+PlayDataResult LobbyPlayDataProc::SecretBoxAdsPlay(int musicIndex, int rubies) {
     const MusicInfoCSVData* song = MusicInfoUtility::GetMusicInfoData(musicIndex);
     if (!song) return PlayDataResult::Failed;
     if (MusicOptionType(song->OptionType) != MusicOptionType::Stage_Secret) return PlayDataResult::NotSecretSong;
 
-    int& adsLeft = player.MusicInfo.GetOrAddMusicInfo(musicIndex).RemainAdCount;
-    adsLeft = std::max(1, std::min(adsLeft, KeyValueInfoUtility::GetValue<int>("SECRET_BOX_AD_COUNT"))) - 1;
-    return SaveAndBroadcast(LOBBY::SECRETBOX_ADS_PLAY);
+    return Trade(LOBBY::SECRETBOX_ADS_PLAY)
+        .Pay(Currency::Ruby, rubies)
+        .Write([musicIndex] {
+            int& adsLeft = player.MusicInfo.GetOrAddMusicInfo(musicIndex).RemainAdCount;
+            adsLeft = std::max(1, std::min(adsLeft, KeyValueInfoUtility::GetValue<int>("SECRET_BOX_AD_COUNT"))) - 1;
+        })
+        .Make();
 }
 
-PlayDataResult LobbyPlayDataProc::HighlightAdPlay(int musicIndex) {
+PlayDataResult LobbyPlayDataProc::HighlightAdPlay(int musicIndex, int rubies) {
     if (!MusicInfoUtility::GetMusicInfoData(musicIndex)) return PlayDataResult::Failed;
 
-    // A new record has no plays and no wait, so this fills it.
-    SpecialMusicInfo& song = player.SpecialMusicInfo.GetOrAddSpecialMusicInfo(musicIndex);
-    if (song.IsValidHighlightPlay() && song.HighlightPlayCount > 1) {
-        --song.HighlightPlayCount;
-    } else {
-        player.SpecialMusicInfo.SetHighlightNextPlayTime(musicIndex, GameClock::Today().AddDays(1));
-    }
-    return SaveAndBroadcast(LOBBY::HIGHLIGHT_AD_PLAY);
+    return Trade(LOBBY::HIGHLIGHT_AD_PLAY)
+        .Pay(Currency::Ruby, rubies)
+        .Write([musicIndex] {
+            // A new record has no plays and no wait, so this fills it.
+            SpecialMusicInfo& song = player.SpecialMusicInfo.GetOrAddSpecialMusicInfo(musicIndex);
+            if (song.IsValidHighlightPlay() && song.HighlightPlayCount > 1) {
+                --song.HighlightPlayCount;
+            } else {
+                player.SpecialMusicInfo.SetHighlightNextPlayTime(musicIndex, GameClock::Today().AddDays(1));
+            }
+        })
+        .Make();
 }
 
 PlayDataResult LobbyPlayDataProc::UpdateMusicIsLike(int musicIndex, bool isLike) {

@@ -247,6 +247,7 @@ private:
 
     void SettleSong();
     void LogSongEnd(bool isFirstPlay) const;
+    void TellHighlightEnd() const;
     void ShowSpending(int gold) const;
     void HidePlayField();
 

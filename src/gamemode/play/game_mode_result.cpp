@@ -1,6 +1,8 @@
 // Settling a finished song, and going on to the next.
 
+#include "core/util/group_digits.h"
 #include "data/play_data/play_data_manager.h"
+#include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/base/log.h"
@@ -15,6 +17,7 @@
 #include "services/analytics/event_senders.h"
 #include "ui/goods/goods_get_manager.h"
 #include "ui/popup/loading_block_utility.h"
+#include "ui/popup/message_box_utility.h"
 
 namespace KVRT::GameMode {
 namespace {
@@ -81,7 +84,15 @@ void GameModeManager::SettleSong() {
     const bool isSettled = result == PlayDataResult::Success;
     if (!isSettled) Log::Error("The result of song {} could not be settled", _playMusicInfo->Index);
     if (isSettled && !IsHighlight()) LogSongEnd(isFirstPlay);
-    if (!isSettled || IsHighlight() || !_resultPopup) PlayExit::ToLobby();
+    if (isSettled && IsHighlight()) return TellHighlightEnd();
+    if (!isSettled || !_resultPopup) PlayExit::ToLobby();
+}
+
+// A try has no result to show, so the player is told what it was before the lobby comes back.
+void GameModeManager::TellHighlightEnd() const {
+    const std::string text = LanguageUtility::GetDescriptionFormat("HIGHLIGHT_END_MSG", _playMusicInfo->Title(),
+                                                                   GroupDigits(_playUI->Score()));
+    MessageBoxUtility::MessageBoxConfirm(text, &PlayExit::ToLobby, &PlayExit::ToLobby);
 }
 
 void GameModeManager::LogSongEnd(bool isFirstPlay) const {

@@ -1,6 +1,7 @@
 #include "layouts/lobby/song_row_layout.h"
 
 #include "engine/assets/atlas.h"
+#include "engine/platform/settings.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/music/music_like_scroll.h"
 #include "lobby/music/music_list_scroll_controller.h"
@@ -140,6 +141,23 @@ AdButtonIcons AddFreeForVip(MusicListScrollItem& item, const ButtonParts& button
     return icons;
 }
 
+// Plays a video for the song, or the crown of a player who needs none.
+AdButtonIcons AddVideoButton(SongRowView& view, NodeArg parent, std::string name, std::string key, Action<> onClick) {
+    const auto video = TileButton(parent, std::move(name), std::move(key), "", Tone::Sky, kMainButton, onClick);
+    video.icon->SetActive(false);
+    view._playButtons.push_back(ModeColors(video, Tone::Sky, Tone::Violet));
+    return AddAdIcons(video.face, At({0, 19}, {48, 48}), "Kit/video");
+}
+
+// The channel edition pays rubies where the ordinary edition watches a video.
+AdButtonIcons AddPlayForVideo(MusicListScrollItem& item, NodeArg parent, std::string name, std::string key) {
+    if (!Settings::Get<bool>("channel/edition", false)) {
+        return AddVideoButton(*item._view, parent, std::move(name), std::move(key),
+                              Bind(item, &MusicListScrollItem::OnClickPlayAD));
+    }
+    return AddFreeForVip(item, AddRubyButton(parent, name, key, item), key);
+}
+
 void AddLock(MusicListScrollItem& item) {
     Node& lock = Group(item._view, "Lock");
     item._view->_lockGroup = lock;
@@ -149,9 +167,8 @@ void AddLock(MusicListScrollItem& item) {
     item._lockIconImg = Picture(item._normalLock, "Tower", "", At({-22, 0}, {80, 80}));
     Picture(item._normalLock, "Padlock", "Icons/padlock", At({36, -8}, {56, 56}));
 
-    const auto highlight = AddRubyButton(lock, "Highlight", "BUTTON_HIGHLIGHT", item);
-    item._specialLock = highlight.node;
-    item._highlightIcons = AddFreeForVip(item, highlight, "BUTTON_HIGHLIGHT");
+    item._highlightIcons = AddPlayForVideo(item, lock, "Highlight", "BUTTON_HIGHLIGHT");
+    item._specialLock = lock.Find("Highlight");
 }
 
 void AddPreviews(MusicListScrollItem& item) {
@@ -210,8 +227,7 @@ Node& AddSongCell(Node& content, MusicListScrollController& list) {
     item._view = AddSongView(cell, Bind(item, &MusicListScrollItem::OnClickPlay),
                              Bind(item, &MusicListScrollItem::OnClickCustomCollection), bookMark, bookMark);
 
-    const auto secret = AddRubyButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", item);
-    item._view->_adIcons = AddFreeForVip(item, secret, "BUTTON_PLAY");
+    item._view->_adIcons = AddPlayForVideo(item, item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY");
     AddLock(item);
     AddPreviews(item);
     AddGroupTitle(item);
@@ -231,11 +247,8 @@ Node& AddLikedSongCell(Node& content, MusicLikeScrollController& list) {
                              Bind(item, &MusicLikeScrollItem::OnClickCustomCollection),
                              Bind(item, &MusicLikeScrollItem::OnClickLikeOff));
 
-    const auto video = TileButton(item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY", "", Tone::Sky, kMainButton,
-                                  Bind(item, &MusicLikeScrollItem::OnClickAdVideo));
-    video.icon->SetActive(false);
-    item._view->_adIcons = AddAdIcons(video.face, At({0, 19}, {48, 48}), "Kit/video");
-    item._view->_playButtons.push_back(ModeColors(video, Tone::Sky, Tone::Violet));
+    item._view->_adIcons = AddVideoButton(*item._view, item._view->_secretLockGroup, "PlaySecret", "BUTTON_PLAY",
+                                          Bind(item, &MusicLikeScrollItem::OnClickAdVideo));
     return cell;
 }
 

@@ -8,6 +8,7 @@
 #include "data/state/data_manager.h"
 #include "data/state/in_game_play_data.h"
 #include "engine/canvas/scroll_rect.h"
+#include "engine/platform/settings.h"
 #include "gamemode/popups/play_cost.h"
 #include "gamemode/scenes/play_exit.h"
 #include "lobby/music/music_list_type.h"
@@ -88,9 +89,10 @@ void SongPlayRoad::OnClickPlay(const SongTap& tap) {
 
 void SongPlayRoad::OnClickPlayAD(const SongTap& tap) {
     if (IsBusy() || !tap.song) return;
-    // The rubies stand for the video, a secret song's or a highlight's: a player who needs no video plays as the video
-    // would let them, for nothing.
+    // A player who needs no video plays as the video would let them, for nothing, at this tap.
     if (!DataManager::PlayerInfo.NeedsVideo()) return Unlock(tap, 0);
+    if (!Settings::Get<bool>("channel/edition", false)) return WatchVideo(tap);
+    // The channel edition's rubies stand for the video.
     if (!CheckPlayable(*tap.song) || !CheckAdPlayRubies()) return;
     MessageBoxUtility::MessageBoxConfirmCancel(LanguageUtility::GetDescription("是否花费200钻石解锁？"),
                                                Bind(this, &SongPlayRoad::PayRubies, tap));
@@ -100,29 +102,39 @@ void SongPlayRoad::PayRubies(SongTap tap) {
     if (CheckAdPlayRubies()) Unlock(tap, kAdPlayRuby);
 }
 
-// What the video would have recorded is recorded with the rubies that stand for it, since the road's next steps come
-// frames later and a kill there would keep the rubies and lose the play.
 void SongPlayRoad::Unlock(const SongTap& tap, int rubies) {
     if (!Begin(tap)) return;
-    const RewardAdType reward = RewardFor(*tap.song);
-    const int song = tap.song->Index;
+    if (!RecordPlay(rubies)) return;
+    PlayRewardAdVideo(RewardFor(*tap.song), true);
+}
+
+// The play that a video (or what stands for it) pays for is counted in one trade with its price as soon as it is
+// paid, since the road's next steps come frames later and a kill there would keep the price and lose the play.
+bool SongPlayRoad::RecordPlay(int rubies) {
+    if (_trip->isPrepaid) return true;
+    const int song = _trip->song->Index;
     LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
-    Trade unlock;
-    if (rubies > 0) unlock.Pay(Currency::Ruby, rubies).Broadcast(LOBBY::CHARGE_RUBY);
-    unlock.Require(reward != RewardAdType::None).Write([&lobby, reward, song] {
-        if (reward == RewardAdType::StagePreview) {
-            lobby.HighlightAdPlay(song);
-        } else {
-            lobby.SecretBoxAdsPlay(song);
-        }
-    });
-    if (unlock.Make() != PlayDataResult::Success) {
+    PlayDataResult result = PlayDataResult::Failed;
+    switch (RewardFor(*_trip->song)) {
+        case RewardAdType::StagePreview: result = lobby.HighlightAdPlay(song, rubies); break;
+        case RewardAdType::SecretMusicBox: result = lobby.SecretBoxAdsPlay(song, rubies); break;
+        default: break;
+    }
+    if (result != PlayDataResult::Success) {
         Abandon();
-        if (!unlock.TellShortage()) ShowTrueBalance();
-        return;
+        if (result == PlayDataResult::NotEnoughRuby) CheckAdPlayRubies();
+        ShowTrueBalance();
+        return false;
     }
     _trip->isPrepaid = true;
-    PlayRewardAdVideo(reward, true);
+    return true;
+}
+
+// The ordinary edition's road: the video, then the play it pays for.
+void SongPlayRoad::WatchVideo(const SongTap& tap) {
+    if (!Begin(tap)) return;
+    if (!ADManager::Instance().IsValidAd(AdFormat::REWARDED_VIDEO)) return OnVideoError();
+    PlayRewardAdVideo(RewardFor(*tap.song), false);
 }
 
 void SongPlayRoad::OnClickAdVideo(const SongTap& tap) {
@@ -173,12 +185,12 @@ void SongPlayRoad::PlayAdResultProc(ADManager::AdResutInfo result) {
     switch (result._adType) {
         case RewardAdType::GamePlayCount: return OfferSpecialChance(&SongPlayRoad::InGamePlayProc);
         case RewardAdType::SecretMusicBox:
-            return OfferSpecialChance(_trip->fromLikedList ? &SongPlayRoad::InGamePlayProc
-                                                           : &SongPlayRoad::PlaySecretMusic);
+            // The liked list counts the video when its gold play would be paid.
+            if (_trip->fromLikedList) return OfferSpecialChance(&SongPlayRoad::InGamePlayProc);
+            if (!RecordPlay(0)) return;
+            return OfferSpecialChance(&SongPlayRoad::PlaySecretMusic);
         case RewardAdType::StagePreview:
-            if (!_trip->isPrepaid &&
-                PlayDataManager::LobbyProc().HighlightAdPlay(_trip->song->Index) != PlayDataResult::Success)
-                break;
+            if (!RecordPlay(0)) return;
             return AdProcPlayMusic(true);
         default: break;
     }
@@ -225,9 +237,6 @@ void SongPlayRoad::Pay() {
 }
 
 void SongPlayRoad::PlaySecretMusic() {
-    if (!_trip->isPrepaid &&
-        PlayDataManager::LobbyProc().SecretBoxAdsPlay(_trip->song->Index) != PlayDataResult::Success)
-        return Abandon();
     AdProcPlayMusic(false);
 }
 

@@ -34,8 +34,8 @@ public:
 
     // For gold.
     void OnClickPlay(const SongTap& tap);
-    // For rubies, or for nothing where no video is needed: the highlight of a special song, or one play of a secret
-    // song.
+    // For a video, or in the channel edition for the rubies that stand for it, or for nothing where no video is
+    // needed: the highlight of a special song, or one play of a secret song.
     void OnClickPlayAD(const SongTap& tap);
     // For a video: one play of a secret song.
     void OnClickAdVideo(const SongTap& tap);
@@ -47,7 +47,7 @@ private:
         GameModeType mode = GameModeType::ClearMode;
         int cost = 0;
         bool isSpecial = false; // a special-chance offer was accepted
-        bool isPrepaid = false; // rubies have paid for what the video would record
+        bool isPrepaid = false; // the play that the video pays for is counted
     };
     using Step = void (SongPlayRoad::*)();
 
@@ -59,6 +59,8 @@ private:
     void PlayInterstitalAD();
     void PayRubies(SongTap tap);
     void Unlock(const SongTap& tap, int rubies);
+    bool RecordPlay(int rubies);
+    void WatchVideo(const SongTap& tap);
     void PlayRewardAdVideo(ADManager::RewardAdType type, bool withoutVideo);
     void OnVideoError();
     void PlayAdResultProc(ADManager::AdResutInfo result);

@@ -71,11 +71,15 @@ PlayDataCallbacks MyRuby::DeclaredCallbacks() const {
             // Whatever rubies can pay for.
             IMMEDIATE_USE_RUBY, SWAP_USE_RUBY, UNLOCK_SPECIAL_MUSIC, CHARGE_GOLD, CRAFT_USE_RUBY, CRAFT_USE_MATERAIL,
             BUY_TICKET, BUY_GOLD_KEY, BUY_TICKET_BOOST, BUY_MATERIAL_1, BUY_MATERIAL_2, BUY_MATERIAL_3, BUY_PACKAGE,
-            BUY_SUPER_RECOVERY_POTION, BUY_BOMB_REMOVAL_ITEM, BUY_SLOWDOWN_ITEM, BUY_ENDURANCE_ITEM};
+            BUY_SUPER_RECOVERY_POTION, BUY_BOMB_REMOVAL_ITEM, BUY_SLOWDOWN_ITEM, BUY_ENDURANCE_ITEM,
+            // A song's play where rubies stand for its video.
+            SECRETBOX_ADS_PLAY, HIGHLIGHT_AD_PLAY};
     // clang-format on
 }
 
 void MyRuby::PlayDataResultCallback(PlayDataCode code, PlayDataResult) {
+    // Those plays are paid with a video as often as with rubies.
+    if (code.IsAnyOf(SECRETBOX_ADS_PLAY, HIGHLIGHT_AD_PLAY) && StoredAmount() == ShownAmount()) return;
     if (code.IsAnyOf(CHARGE_RUBY, AD_FREE_RUBY)) {
         ShowGain(FXSound::GetRuby);
     } else {

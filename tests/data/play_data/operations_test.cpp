@@ -181,6 +181,11 @@ TEST_F(Operations, SongAccess) {
         CASE(lobby.SecretBoxAdsPlay(kSecret), 0, "save 20", {}),
         CASE(lobby.HighlightAdPlay(99), -1, "", {}),
         CASE(lobby.HighlightAdPlay(kForGold), 0, "save 11", {}),
+        // The channel edition's rubies for the video, taken with the play or not at all.
+        CASE(lobby.SecretBoxAdsPlay(kSecret, 101), -20, "", {}),
+        CASE(lobby.SecretBoxAdsPlay(kSecret, 30), 0, "save 20", {{"ruby", -30}}),
+        CASE(lobby.HighlightAdPlay(kForGold, 101), -20, "", {}),
+        CASE(lobby.HighlightAdPlay(kForGold, 30), 0, "save 11", {{"ruby", -30}}),
         CASE(lobby.UpdateMusicIsLike(99, true), -1, "", {}),
         CASE(lobby.UpdateMusicIsLike(kPlain, true), 0, "save 2", {}),
         CASE(lobby.UnlockSpecialMusic(kForStars), 0, "save 12", {{"songs", 1}}),

@@ -7,6 +7,7 @@
 #include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/stage.h"
 #include "engine/canvas/text.h"
+#include "engine/platform/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -83,7 +84,16 @@ TEST_F(SongPopup, AFailedPaymentLeavesItOpenAndWorking) {
     EXPECT_EQ(player.Gold(), 0);
 }
 
-TEST_F(SongPopup, AHighlightCostsRubiesAndNoGold) {
+// The channel edition's rubies stand for the video that the ordinary edition plays.
+class ChannelSongPopup : public SongPopup {
+protected:
+    void SetUp() override {
+        Settings::Set("channel/edition", true);
+        SongPopup::SetUp();
+    }
+};
+
+TEST_F(ChannelSongPopup, AHighlightCostsRubiesAndNoGold) {
     player.AddRuby(199 - player.Ruby());
     Press("Songs");
     Press("SpecialTab");
