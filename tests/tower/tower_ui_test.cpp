@@ -893,8 +893,9 @@ TEST_F(TallTower, AFlingDecodesAReturningTowersPicturesOverTheFrameBeforeItsFloo
 }
 
 // Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its
-// tower's pictures, is made over the frames before it comes, so no frame builds one whole. Only that one design is
-// held beyond those of the floors in being, and none once the tower has rested.
+// tower's pictures, is made over the frames before it comes, so no frame builds one whole. Beyond those of the floors
+// in being, only the designs of the floors just past the view's edges and the last one made ahead are held, and none
+// once the tower has rested.
 TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
     constexpr int kFloors = 12;
     constexpr float kStep = 12; // canvas pixels a frame, as a slow drag goes
@@ -933,13 +934,46 @@ TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
             std::erase_if(inBeing, [](int floor) { return !view()->BuiltTowerItem(TowerOf(floor - 1), floor); });
             std::set<std::string> beyond;
             std::ranges::set_difference(before, shown(), std::inserter(beyond, beyond.end()));
-            EXPECT_LE(beyond.size() + (tower.PreparingTower() != 0), 1u) << "frame " << frame;
+            EXPECT_LE(beyond.size() + (tower.PreparingTower() != 0), 3u) << "frame " << frame;
         }
     }
     EXPECT_GE(came, 6);
     RunSeconds(3);
     EXPECT_EQ(tower.PreparingTower(), 0);
     EXPECT_EQ(designs(), shown());
+}
+
+// A slow drag up and down across one floor's edge, as a player's finger goes: the floor that leaves on one way comes
+// back on the other, and its design, whose atlas is as large as the screen, is not made again for it.
+TEST_F(TallTower, ADragBackAndForthOverAFloorsEdgeMakesNoDesignAgain) {
+    constexpr int kFloors = 12;
+    constexpr float kStep = 12;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    std::vector<Ref<Node>> seen;
+    int made = 0;
+    const auto count = [&] {
+        for (const Node& design : tower.GetNode().Children()) {
+            if (std::ranges::any_of(seen, [&](const Ref<Node>& it) { return it && &*it == &design; })) continue;
+            seen.push_back(const_cast<Node&>(design));
+            ++made;
+        }
+    };
+    const auto swing = [&] {
+        for (const float by : {-kStep, kStep}) {
+            for (int frame = 0; frame < int(620 / kStep) + 1; ++frame) {
+                const Vec2 at = content.AnchoredPosition();
+                content.SetAnchoredPosition({at.x, at.y - by});
+                RunFrames(1);
+                count();
+            }
+        }
+    };
+    swing();
+    const int first = made;
+    for (int again = 0; again < 3; ++again) swing();
+    EXPECT_EQ(made - first, 0) << "designs made again by three more swings";
 }
 
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player
