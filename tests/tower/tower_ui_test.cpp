@@ -660,6 +660,19 @@ protected:
     }
     static Ref<TowerItemController> view() { return TowerItemController::Instance(); }
     static int Made() { return int(view()->GetTowerList().size()); }
+    // Counts each tower design in being once, from the first time it is seen: one made again counts again.
+    struct DesignsMade {
+        std::vector<Ref<Node>> seen;
+        int count = 0;
+        int operator()(const TowerManager& tower) {
+            for (const Node& design : tower.GetNode().Children()) {
+                if (std::ranges::any_of(seen, [&](const Ref<Node>& it) { return it && &*it == &design; })) continue;
+                seen.push_back(const_cast<Node&>(design));
+                ++count;
+            }
+            return count;
+        }
+    };
     // Every bubble shown stands over its own slot.
     static void ExpectBubblesOverTheirSlots() {
         for (const auto& bubble : view()->TowerSuportUI()->Shown()) {
@@ -763,27 +776,18 @@ TEST_F(TallTower, AFlingOfAFloorAFrameBuildsEachTowersDesignOnce) {
     Stack(kFloors);
     ASSERT_TRUE(ReloadLobby());
     Node& content = *view()->ContentRect();
-    std::vector<Ref<Node>> seen;
-    int built = 0;
-    const auto count = [&] {
-        for (const Node& design : tower.GetNode().Children()) {
-            if (std::ranges::any_of(seen, [&](const Ref<Node>& it) { return it && &*it == &design; })) continue;
-            seen.push_back(const_cast<Node&>(design));
-            ++built;
-        }
-    };
-    count();
-    const int before = built;
+    DesignsMade built;
+    const int before = built(tower);
     for (int pass = 0; pass < 2; ++pass) {
         for (int step = 0; step < kFloors; ++step) {
             const int p = pass == 0 ? kFloors - 1 - step : step;
             content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
             RunFrames(1);
-            count();
+            built(tower);
             ASSERT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
         }
     }
-    EXPECT_LE(built - before, towers) << "designs built again while the fling ran";
+    EXPECT_LE(built.count - before, towers) << "designs built again while the fling ran";
     RunSeconds(3);
     std::set<int> shown{tower.CurTowerIndex};
     for (const auto& floor : view()->GetTowerList()) shown.insert(floor->TowerIndex());
@@ -951,29 +955,21 @@ TEST_F(TallTower, ADragBackAndForthOverAFloorsEdgeMakesNoDesignAgain) {
     Stack(kFloors);
     ASSERT_TRUE(ReloadLobby());
     Node& content = *view()->ContentRect();
-    std::vector<Ref<Node>> seen;
-    int made = 0;
-    const auto count = [&] {
-        for (const Node& design : tower.GetNode().Children()) {
-            if (std::ranges::any_of(seen, [&](const Ref<Node>& it) { return it && &*it == &design; })) continue;
-            seen.push_back(const_cast<Node&>(design));
-            ++made;
-        }
-    };
+    DesignsMade made;
     const auto swing = [&] {
         for (const float by : {-kStep, kStep}) {
             for (int frame = 0; frame < int(620 / kStep) + 1; ++frame) {
                 const Vec2 at = content.AnchoredPosition();
                 content.SetAnchoredPosition({at.x, at.y - by});
                 RunFrames(1);
-                count();
+                made(tower);
             }
         }
     };
     swing();
-    const int first = made;
+    const int first = made.count;
     for (int again = 0; again < 3; ++again) swing();
-    EXPECT_EQ(made - first, 0) << "designs made again by three more swings";
+    EXPECT_EQ(made.count - first, 0) << "designs made again by three more swings";
 }
 
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player
