@@ -660,6 +660,19 @@ protected:
     }
     static Ref<TowerItemController> view() { return TowerItemController::Instance(); }
     static int Made() { return int(view()->GetTowerList().size()); }
+    // Counts each tower design in being once, from the first time it is seen: one made again counts again.
+    struct DesignsMade {
+        std::vector<Ref<Node>> seen;
+        int count = 0;
+        int operator()(const TowerManager& tower) {
+            for (const Node& design : tower.GetNode().Children()) {
+                if (std::ranges::any_of(seen, [&](const Ref<Node>& it) { return it && &*it == &design; })) continue;
+                seen.push_back(const_cast<Node&>(design));
+                ++count;
+            }
+            return count;
+        }
+    };
     // Every bubble shown stands over its own slot.
     static void ExpectBubblesOverTheirSlots() {
         for (const auto& bubble : view()->TowerSuportUI()->Shown()) {
@@ -763,27 +776,18 @@ TEST_F(TallTower, AFlingOfAFloorAFrameBuildsEachTowersDesignOnce) {
     Stack(kFloors);
     ASSERT_TRUE(ReloadLobby());
     Node& content = *view()->ContentRect();
-    std::vector<Ref<Node>> seen;
-    int built = 0;
-    const auto count = [&] {
-        for (const Node& design : tower.GetNode().Children()) {
-            if (std::ranges::any_of(seen, [&](const Ref<Node>& it) { return it && &*it == &design; })) continue;
-            seen.push_back(const_cast<Node&>(design));
-            ++built;
-        }
-    };
-    count();
-    const int before = built;
+    DesignsMade built;
+    const int before = built(tower);
     for (int pass = 0; pass < 2; ++pass) {
         for (int step = 0; step < kFloors; ++step) {
             const int p = pass == 0 ? kFloors - 1 - step : step;
             content.SetAnchoredPosition({content.AnchoredPosition().x, -(view()->_baseOffset * float(p) + 174)});
             RunFrames(1);
-            count();
+            built(tower);
             ASSERT_TRUE(view()->BuiltTowerItem(TowerOf(p), p + 1)) << p;
         }
     }
-    EXPECT_LE(built - before, towers) << "designs built again while the fling ran";
+    EXPECT_LE(built.count - before, towers) << "designs built again while the fling ran";
     RunSeconds(3);
     std::set<int> shown{tower.CurTowerIndex};
     for (const auto& floor : view()->GetTowerList()) shown.insert(floor->TowerIndex());
@@ -893,8 +897,9 @@ TEST_F(TallTower, AFlingDecodesAReturningTowersPicturesOverTheFrameBeforeItsFloo
 }
 
 // Dragged a few pixels a frame, the tower brings floors of other towers into view: each one's design, and with it its
-// tower's pictures, is made over the frames before it comes, so no frame builds one whole. Only that one design is
-// held beyond those of the floors in being, and none once the tower has rested.
+// tower's pictures, is made over the frames before it comes, so no frame builds one whole. Beyond those of the floors
+// in being, only the designs of the floors just past the view's edges and the last one made ahead are held, and none
+// once the tower has rested.
 TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
     constexpr int kFloors = 12;
     constexpr float kStep = 12; // canvas pixels a frame, as a slow drag goes
@@ -933,13 +938,38 @@ TEST_F(TallTower, AFloorOfAnotherTowerComesIntoViewWithItsDesignMadeBeforeIt) {
             std::erase_if(inBeing, [](int floor) { return !view()->BuiltTowerItem(TowerOf(floor - 1), floor); });
             std::set<std::string> beyond;
             std::ranges::set_difference(before, shown(), std::inserter(beyond, beyond.end()));
-            EXPECT_LE(beyond.size() + (tower.PreparingTower() != 0), 1u) << "frame " << frame;
+            EXPECT_LE(beyond.size() + (tower.PreparingTower() != 0), 3u) << "frame " << frame;
         }
     }
     EXPECT_GE(came, 6);
     RunSeconds(3);
     EXPECT_EQ(tower.PreparingTower(), 0);
     EXPECT_EQ(designs(), shown());
+}
+
+// A slow drag up and down across one floor's edge, as a player's finger goes: the floor that leaves on one way comes
+// back on the other, and its design, whose atlas is as large as the screen, is not made again for it.
+TEST_F(TallTower, ADragBackAndForthOverAFloorsEdgeMakesNoDesignAgain) {
+    constexpr int kFloors = 12;
+    constexpr float kStep = 12;
+    Stack(kFloors);
+    ASSERT_TRUE(ReloadLobby());
+    Node& content = *view()->ContentRect();
+    DesignsMade made;
+    const auto swing = [&] {
+        for (const float by : {-kStep, kStep}) {
+            for (int frame = 0; frame < int(620 / kStep) + 1; ++frame) {
+                const Vec2 at = content.AnchoredPosition();
+                content.SetAnchoredPosition({at.x, at.y - by});
+                RunFrames(1);
+                made(tower);
+            }
+        }
+    };
+    swing();
+    const int first = made.count;
+    for (int again = 0; again < 3; ++again) swing();
+    EXPECT_EQ(made.count - first, 0) << "designs made again by three more swings";
 }
 
 // A build on a floor far below the view goes on counting, calls when it is done, and shows its prompt once the player

@@ -397,6 +397,7 @@ void TowerItemController::ViewFloor(Vec2) {
         // Faster than a design can be made ahead, the towers it meets keep theirs while the view runs, with only their
         // pictures' files: one that comes back needs its pictures again, which decode beside the frame that asks.
         if (std::abs(moved) * kPrepareFrames > _baseOffset) _isFling = true;
+        _isMoving = true;
         const bool inTime = next == _ahead || toNext >= kLeadFrames * std::abs(moved);
         _ahead = next >= 0 && next < floors && inTime ? next : -1;
         // Its pictures are decoded only once the next frame brings it: a fling that slows down may never, and their
@@ -442,6 +443,16 @@ void TowerItemController::KeepTowers() {
     _aheadKept = _ahead >= 0 && _ahead < std::ssize(_floors) ? _ahead : -1;
     const int ahead = _aheadKept >= 0 ? _floors[_aheadKept].tower : 0;
     if (ahead != 0) kept.push_back(ahead);
+    // Slower than a fling, a finger that turns back brings back the floor it has just left, or the one whose design it
+    // made ahead: made again, a design sends its tower's atlas to the device within one frame. Until the view rests,
+    // those designs stay.
+    if (_isMoving && !_isFling) {
+        if (ahead != 0 && !tower.HoldsPicturesOf(ahead)) _madeAhead = ahead;
+        if (_madeAhead != 0) kept.push_back(_madeAhead);
+        for (const int p : {_viewed.from - 1, _viewed.to + 1}) {
+            if (p >= 0 && p < std::ssize(_floors)) kept.push_back(_floors[p].tower);
+        }
+    }
     tower.KeepTowerObjectsOf(kept, _isFling);
     tower.PrepareTowerObject(ahead);
 }
@@ -459,10 +470,11 @@ int TowerItemController::FloorInView() const {
 // has pushed the content into range, and that place is no floor's own.
 void TowerItemController::OnLateFrame() {
     // A view at rest lets the design it made ahead go: what it holds is what it shows.
-    if ((_ahead >= 0 || _isFling) && (_restSeconds += Time::UnscaledDelta()) > kRestSeconds &&
+    if ((_ahead >= 0 || _isFling || _isMoving) && (_restSeconds += Time::UnscaledDelta()) > kRestSeconds &&
         !(_scrollRect && _scrollRect->IsDragging())) {
         _ahead = -1;
-        _isFling = false;
+        _isFling = _isMoving = false;
+        _madeAhead = 0;
         KeepTowers();
         ExpectNext();
     }

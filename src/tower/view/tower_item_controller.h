@@ -203,8 +203,9 @@ private:
     // served, one asked for by a command, and every one while an object's copy shows.
     bool KeepsView(int position) const;
     int PositionOf(int toweridx, int flooridx) const;
-    // Lets go of the designs of the towers that no floor in being has, but for the one of the floor ahead; in a fling,
-    // only of their pictures.
+    // Lets go of the designs of the towers that no floor in being has, but for the one of the floor ahead and, while
+    // the view moves slower than a fling, those of the floors just beyond its edges and the last one made ahead; in a
+    // fling, only of their pictures.
     void KeepTowers();
     // In a fling, has the tower of the next floor decode the pictures it kept only as files.
     void ExpectNext();
@@ -249,6 +250,10 @@ private:
     static constexpr float kPrepareFrames = 8;
     int _ahead = -1, _aheadKept = -1, _next = -1;
     bool _isFling = false;
+    // Until it rests, a view that moves slower than a fling keeps the designs of the floors just beyond its edges and
+    // the last one it made ahead, by its tower.
+    bool _isMoving = false;
+    int _madeAhead = 0;
     float _lastY = 0, _restSeconds = 0;
     Ref<Node> _preTower;
     std::vector<Ref<Node>> _preTowerList;
