@@ -23,11 +23,11 @@ std::string SaveFile() {
     return OffLineDataUtility::FullPath(OffLineDataManager::kSavePath);
 }
 
-// The copy that the last write was made from. Once the writer has let it go, the next save copies into it: a tower's
-// thousand floors then fill memory that the heap holds already, and the frame takes no fresh pages for them.
-std::shared_ptr<LocalGameData>& LastWritten() {
-    static auto* written = new std::shared_ptr<LocalGameData>;
-    return *written;
+// The record before the player's present one. Once the writer has let it go, the next save fills it in place: a
+// tower's thousand floors then fill memory that the heap holds already, and the frame copies no record.
+std::shared_ptr<LocalGameData>& Spare() {
+    static auto* spare = new std::shared_ptr<LocalGameData>;
+    return *spare;
 }
 
 void SetDamagedFileAside() {
@@ -69,7 +69,7 @@ OffLineDataManager& OffLineDataManager::Instance() {
     return instance;
 }
 
-OffLineDataManager::OffLineDataManager() : _playGameData(std::make_unique<LocalGameData>()) {
+OffLineDataManager::OffLineDataManager() : _playGameData(std::make_shared<LocalGameData>()) {
     Files::CreateFolder(OffLineDataUtility::FullPath("/Data"));
 }
 
@@ -81,7 +81,7 @@ bool OffLineDataManager::LoadGameData() {
     auto record = OffLineDataUtility::LoadData<LocalGameData>(kSavePath);
     _mayReplaceFile = record && record->IsSound();
     if (_mayReplaceFile) {
-        *_playGameData = std::move(*record);
+        Mine() = std::move(*record);
         _playGameData->Load();
         return false;
     }
@@ -99,10 +99,7 @@ bool OffLineDataManager::LoadGameData() {
 
 void OffLineDataManager::SaveGameData(bool /*forceDisableCloudSave*/) {
     // The whole file is written, and synced, once for all the changes of a frame.
-    Frame::AtEnd(this, [inFrame = Frame::IsRunning()] {
-        Instance()._playGameData->Save();
-        Instance().WriteFile(inFrame);
-    });
+    Frame::AtEnd(this, [inFrame = Frame::IsRunning()] { Instance().SaveNow(inFrame); });
     _isChangeData = true;
     PlayDataManager::LobbyProc().ChangeOffLineData(_isChangeData);
 }
@@ -110,7 +107,8 @@ void OffLineDataManager::SaveGameData(bool /*forceDisableCloudSave*/) {
 bool OffLineDataManager::SetPlayGameData(const LocalGameData* record) {
     if (!record || !record->IsSound()) return false;
     Frame::Drop(this);
-    *_playGameData = *record;
+    const std::shared_ptr<const LocalGameData> offered = _playGameData; // `record` may be the player's own
+    Mine() = *record;
     _playGameData->Load();
     WriteFile(false);
     return true;
@@ -131,14 +129,37 @@ void OffLineDataManager::RemoveGameDataFile() {
 bool OffLineDataManager::MigrationToTarget(std::optional<ProtocolVersion> target) {
     if (!target) target = VersioningExtension::GetSupportedProtocols<LocalGameData>().back();
     if (target->Equals(_playGameData->CurrentVersion())) return false;
-    _playGameData->SetCurrentVersion(target);
+    Mine().SetCurrentVersion(target);
     return true;
 }
 
 void OffLineDataManager::StartNewPlayer() {
-    *_playGameData = LocalGameData();
+    Mine() = LocalGameData();
     _playGameData->DefaultData();
     _playGameData->Load();
+}
+
+void OffLineDataManager::SaveNow(bool inFrame) {
+    // The state as it stands at the frame's end goes into the spare record, which then takes the present one's place:
+    // the file's text is made from it on the writer's thread, and the frame never copies a whole record.
+    // A save refreshes only what the runtime state holds; the rest of a record stays as it was read.
+    std::shared_ptr<LocalGameData>& spare = Spare();
+    if (spare && spare.use_count() == 1) {
+        // What the writer's thread did with it comes before this.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    } else {
+        spare = std::make_shared<LocalGameData>(*_playGameData);
+    }
+    spare->Save();
+    std::swap(spare, _playGameData);
+    WriteFile(inFrame);
+}
+
+LocalGameData& OffLineDataManager::Mine() {
+    if (_playGameData.use_count() > 1) _playGameData = std::make_shared<LocalGameData>(*_playGameData);
+    // The spare would hold what this change leaves behind, in the parts that a save does not refresh.
+    Spare().reset();
+    return *_playGameData;
 }
 
 void OffLineDataManager::WriteFile(bool inFrame) {
@@ -149,19 +170,10 @@ void OffLineDataManager::WriteFile(bool inFrame) {
     } else {
         // Whether or not it lands, the file is then ours or the one that was there before.
         _mayReplaceFile = true;
-        // The record as it stands at the frame's end; its text is made beside the next frames, which may change
-        // the state but not this copy of it.
-        std::shared_ptr<LocalGameData>& written = LastWritten();
-        if (written && written.use_count() == 1) {
-            // What the writer's thread did with it comes before this.
-            std::atomic_thread_fence(std::memory_order_acquire);
-            *written = *_playGameData;
-        } else {
-            written = std::make_shared<LocalGameData>(*_playGameData);
-        }
+        // Its text is made beside the next frames, which may change the state but not this record.
         OffLineDataUtility::SaveLater(
             kSavePath,
-            [record = std::shared_ptr<const LocalGameData>(written)](std::string room) {
+            [record = std::shared_ptr<const LocalGameData>(_playGameData)](std::string room) {
                 return record->ToJson(std::move(room));
             },
             [](std::error_code error) { Instance().Written(error); });

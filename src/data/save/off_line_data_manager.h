@@ -43,11 +43,16 @@ private:
     ~OffLineDataManager();
 
     void StartNewPlayer();
-    // Serialises and encrypts here. `inFrame`: the disk's part is left to the file writer, not waited for.
+    // The runtime state into a record of its own, which becomes the player's record and the file's.
+    void SaveNow(bool inFrame);
+    // The record, to be changed: one that the writer still reads is left to it.
+    LocalGameData& Mine();
+    // The record's text is made and encrypted on the file writer's thread; `inFrame`, the disk is not waited for.
     void WriteFile(bool inFrame);
     void Written(std::error_code error);
 
-    std::unique_ptr<LocalGameData> _playGameData;
+    // Shared with the file writer while it makes the file's text; nothing changes it meanwhile.
+    std::shared_ptr<LocalGameData> _playGameData;
     bool _isChangeData = false;
     bool _mayReplaceFile = false; // the file on disk is one that this run has loaded or written
     bool _writeFailing = false;   // the player has been told that progress cannot be saved

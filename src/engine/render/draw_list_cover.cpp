@@ -16,6 +16,13 @@ constexpr int kCutCells = 8;
 // large pictures cut around it would change far beyond it: a still screen is drawn again only where it moves.
 constexpr std::size_t kLeastCover = 16;
 
+// The first and last cells that a span from `from` to `to` may hold whole, the screen's last one cut short by its edge.
+std::pair<int, int> CellsWithin(float from, float to, float size, int count) {
+    const int first = std::max(int(std::ceil(from / DrawList::kCell)), 0);
+    const int last = to >= size ? count - 1 : std::min(int(std::floor(to / DrawList::kCell)), count) - 1;
+    return {first, last};
+}
+
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -221,6 +228,13 @@ void DrawList::MarkCover(int piece) {
             return remember();
         }
     }
+    // Too small to hold the least cover that counts, as most parts of a moving figure are, it is not searched.
+    const auto [firstColumn, lastColumn] = CellsWithin(each.box.left, each.box.right, _size.x, _columns);
+    const auto [firstRow, lastRow] = CellsWithin(each.box.top, each.box.bottom, _size.y, _rows);
+    if (lastColumn < firstColumn || lastRow < firstRow ||
+        std::size_t(lastColumn - firstColumn + 1) * std::size_t(lastRow - firstRow + 1) < kLeastCover) {
+        return remember();
+    }
     ++_coverSearches;
     const auto opaque = [&](int index) { return _vertices[index].color.a == 255; };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -402,14 +416,9 @@ void DrawList::MarkCover(std::span<const Vertex> outline, const Vertex* mapped, 
     // A cell that it holds lies on texels within those under its corners: with no opaque block there, none is held. A
     // glow or a soft edge, as most of a moving skeleton is, is not searched cell by cell.
     if (!opaqueAll && !texture->IsOpaqueAnywhere(texels(ends))) return;
-    // Only a cell within the bounds can be held, the screen's last ones cut short by its edge.
-    const auto within = [](float from, float to, float size, int count) {
-        const int first = std::max(int(std::ceil(from / kCell)), 0);
-        const int last = to >= size ? count - 1 : std::min(int(std::floor(to / kCell)), count) - 1;
-        return std::pair(first, last);
-    };
-    const auto [firstColumn, lastColumn] = within(low.x, high.x, _size.x, _columns);
-    const auto [firstRow, lastRow] = within(low.y, high.y, _size.y, _rows);
+    // Only a cell within the bounds can be held.
+    const auto [firstColumn, lastColumn] = CellsWithin(low.x, high.x, _size.x, _columns);
+    const auto [firstRow, lastRow] = CellsWithin(low.y, high.y, _size.y, _rows);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const Rect cell = Cell(column, row);

@@ -103,7 +103,8 @@ void DataSyncUI::Upload(float lockTimeout) {
     _syncDataLoadingBlock = false;
     LoadingBlockUtility::Loading(GameManager::Instance(), lockTimeout,
                                  {Bind(this, [](DataSyncUI& self) { return self._syncDataLoadingBlock; })});
-    _cloudSaveData = &OffLineDataManager::Instance().PlayGameData();
+    // What was uploaded, as it was then.
+    _cloudSaveData = std::make_shared<const LocalGameData>(OffLineDataManager::Instance().PlayGameData());
     _syncDataLoadingBlock = true;
     RefreshCloudInfo();
     RefreshDownloadButton();
@@ -115,7 +116,7 @@ void DataSyncUI::OnClickDownLoad() {
 
 void DataSyncUI::Download() {
     auto& saves = OffLineDataManager::Instance();
-    if (!saves.SetPlayGameData(_cloudSaveData)) return;
+    if (!saves.SetPlayGameData(_cloudSaveData.get())) return;
     RefreshLocalInfo();
     saves.SetIsChangeData(false);
     PlayDataManager::LobbyProc().ChangeOffLineData(false);

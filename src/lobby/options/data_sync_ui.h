@@ -49,7 +49,7 @@ private:
     void Upload(float lockTimeout);
     void Download();
 
-    const LocalGameData* _cloudSaveData = nullptr;
+    std::shared_ptr<const LocalGameData> _cloudSaveData;
     const TowerInfoCSVData* _towerinfo = nullptr;
     bool _syncDataLoadingBlock = false; // the copy is made
     Tween _tweenSequence;               // the auto-save switch takes no tap while it runs

@@ -12,6 +12,7 @@
 #include "data/state/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout.h"
 #include "engine/canvas/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -213,7 +214,8 @@ void TowerSupportItem::StandClearOf(const std::vector<Rect>& badges, const Rect&
     Node& node = GetNode();
     // Over its object where that stands now: the tower may have scrolled or risen over a sheet since the visitor came.
     if (_item) node.SetPosition(Vec2(_item->GetNode().Position()) + Vec2{0, kBubbleRise});
-    Stage::Layout();
+    // The screen was laid out just before; moved, only the bubble's own parts may need it again.
+    RebuildLayout(node);
     // The tail hangs below the box, pointing at the slot: it is as much the bubble as the box.
     // Where it takes touches, which reach beyond its picture: a label there would not be pressed.
     Rect box = _msgBoxImg->GetNode().WorldTransform().Bounds(_msgBoxImg->TouchRect());

@@ -48,7 +48,7 @@ public:
     void Close();
     void ReleaseWrapper();
     // Back over its object, then at the nearest place inside its floor's room that covers none of these: the slots'
-    // words, timers and marks.
+    // words, timers and marks. The screen is to be laid out first.
     void StandClearOf(const std::vector<Rect>& badges, const Rect& room);
 
     // Set by the template.

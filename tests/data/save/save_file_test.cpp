@@ -501,6 +501,43 @@ TEST_F(SaveFile, AFramesSaveHoldsTheStateOfItsEndWhileLaterFramesChangeIt) {
     EXPECT_EQ(player.RealGold, 70);
 }
 
+// A frame's save fills the record written the time before last, which the writer has let go, rather than copying the
+// player's: the two take turns. What the runtime state does not hold, only a file, must pass from one to the other,
+// and so must a record put in place between saves.
+TEST_F(SaveFile, FramesSaveIntoTwoRecordsInTurnAndEachKeepsWhatOnlyTheFileHolds) {
+    struct Saver : Component {
+        int gold = 0;
+        void OnFrame() override {
+            DataManager::PlayerInfo.RealGold = gold;
+            OffLineDataManager::Instance().SaveGameData();
+        }
+    };
+    const auto savedFrames = [&](Json expected, int from) {
+        auto& saver = Node::Create("Saver").Add<Saver>();
+        std::vector<const LocalGameData*> records;
+        for (int gold = from; gold < from + 4; ++gold) {
+            saver.gold = gold;
+            Application::Step();
+            FileWriter::Finish();
+            records.push_back(&saves.PlayGameData());
+            expected["_playerInfoData"]["RealGold"] = gold;
+            EXPECT_EQ(Json::diff(expected, Written()), Json::array()) << "gold " << gold;
+        }
+        saver.GetNode().Destroy();
+        EXPECT_NE(records[1], records[2]);
+        EXPECT_EQ(records[1], records[3]);
+        EXPECT_EQ(records[0], records[2]);
+    };
+    ASSERT_TRUE(Loads(Encrypted(sample.dump())));
+    savedFrames(sample, 100);
+
+    Json other = sample;
+    for (const char* fileOnly : {"LastBonusBoxIndex", "LastMaterialBoxIndex"}) other["_playerInfoData"][fileOnly] = 7;
+    const LocalGameData record = LocalGameData::FromJson(other.dump()).value();
+    ASSERT_TRUE(saves.SetPlayGameData(&record));
+    savedFrames(other, 200);
+}
+
 TEST(ProtocolVersions, AreOrderedByGroupThenNumberButEqualByNumberAlone) {
     const ProtocolVersion old(0, 1), current(0, 4), grouped(DateTime(2020, 1, 1), 0, 1);
     EXPECT_TRUE(std::optional<ProtocolVersion>() < old && old < current && current < grouped);

@@ -77,6 +77,31 @@ TEST_F(CoverTest, AStillPicturesCoverIsWorkedOutOnlyWhenItMovesOrChanges) {
     EXPECT_EQ(Draw().CoverSearches(), 0);
 }
 
+// A moving picture is searched again at each frame for the cells it holds whole, unless it is too small to hold as many
+// as hide anything, as most parts of a moving figure are.
+TEST_F(CoverTest, OnlyAMovingPictureLargeEnoughToHideSomethingIsSearchedForItsCover) {
+    const struct {
+        const char* what;
+        Vec2 size, at;
+        int searches;
+    } cases[]{
+        {"three cells a side", Vec2(3.5f * DrawList::kCell) / Screen::CanvasScale(), {0, 0}, 0},
+        {"five cells a side", Vec2(5.5f * DrawList::kCell) / Screen::CanvasScale(), {0, 0}, 1},
+    };
+    for (const auto& each : cases) {
+        Node& behind = Panel(root, "Behind", {400, 400});
+        behind.Get<Image>()->SetColor(kMint);
+        Node& front = Panel(root, "Front", each.size, each.at);
+        Draw();
+        for (int frame = 1; frame <= 3; ++frame) {
+            front.SetAnchoredPosition(each.at + Vec2(float(frame), 0));
+            EXPECT_EQ(Draw().CoverSearches(), each.searches) << each.what << ", frame " << frame;
+        }
+        behind.DestroyNow();
+        front.DestroyNow();
+    }
+}
+
 // Each call's paint and the corners of its triangles, in the order drawn.
 std::vector<std::tuple<Texture*, Vec2, Vec2, std::uint32_t>> Corners(const DrawList& list) {
     std::vector<std::tuple<Texture*, Vec2, Vec2, std::uint32_t>> corners;
