@@ -26,8 +26,9 @@ bool quitting = false;
 bool paused = false;
 
 // The allocator keeps what is freed for later, so a process that has once held two scenes' pictures stays that large.
-// A scene change frees the most, and the graphics driver frees the old scene's textures only after a drawing or two:
-// a while after the change, the free pages go back to the system.
+// A scene change frees the most: the old scene's nodes by the end of the change's frame, whose free pages go back to
+// the system then, before the next scene's pictures come; the graphics driver frees the old scene's textures only
+// after a drawing or two, so theirs go a while after.
 constexpr double kGiveBackAfterSeconds = 1;
 std::string sceneSeen;
 std::optional<double> giveBackAt;
@@ -48,6 +49,7 @@ void GiveBackAfterSceneChange() {
     const double now = Clock::Seconds();
     if (Scenes::ActiveName() != sceneSeen) {
         sceneSeen = Scenes::ActiveName();
+        GiveBack();
         giveBackAt = now + kGiveBackAfterSeconds;
     }
     if (giveBackAt && now >= *giveBackAt) {
@@ -145,6 +147,7 @@ void Application::Redraw() {
 
 void Application::RunFrame(double elapsed) {
     AudioDevice::Instance().Pass(elapsed);
+    AudioDevice::Instance().LetEndedGo();
     Input::BeginFrame();
     Frame::Begin(elapsed);
 

@@ -78,6 +78,9 @@ TEST(Application, GivesTheMemoryThatAClosedSceneFreedBackToTheSystem) {
     const std::size_t freed = ResidentBytes();
 
     Scenes::LoadNow("Next");
+    // Held for a second, they stood beside the next scene's first pictures.
+    test::RunFrames(1);
+    EXPECT_LT(ResidentBytes(), freed - kFreed / 2) << "after the change's frame";
     test::RunFrames(90);
     EXPECT_LT(ResidentBytes(), freed - kFreed / 2);
 }
