@@ -34,8 +34,9 @@ std::string sceneSeen;
 std::optional<double> giveBackAt;
 // Within a scene too a burst is freed (a song's first pictures sent and their pixels dropped, a screen gone), and held
 // free it stood as the highest reading of a song's first minute: once this much has gone since the heap was last at
-// its highest, it goes back at the next look, one a second.
-constexpr std::size_t kGiveBackFreed = 8 << 20;
+// its highest, it goes back at the next look, one a second. A song that ends frees 5 to 7 MB of its play, which held
+// free stood beside the result's pictures.
+constexpr std::size_t kGiveBackFreed = 4 << 20;
 constexpr double kHeapLookSeconds = 1;
 std::size_t heapHighest = 0;
 double heapLookedAt = 0;
