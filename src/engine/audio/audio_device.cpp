@@ -112,13 +112,8 @@ VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const PlayOptio
 // Here and not in the mix, so that no clip is ever freed on the sound thread; and in the frame, not at the next play:
 // a song's last samples, held by their ended voices until the next song's first note, stood beside that song's own.
 void AudioDevice::LetEndedGo() {
-    std::vector<Voice> ended;
-    {
-        const std::lock_guard lock(_mutex);
-        const auto gone = std::ranges::partition(_voices, [](const Voice& voice) { return !voice.ended; });
-        ended.assign(std::make_move_iterator(gone.begin()), std::make_move_iterator(gone.end()));
-        _voices.erase(gone.begin(), gone.end());
-    }
+    const std::lock_guard lock(_mutex);
+    std::erase_if(_voices, [](const Voice& voice) { return voice.ended; });
 }
 
 template <class Change>
