@@ -68,6 +68,10 @@ double Child::Megabytes(const std::string& field) const {
     throw std::runtime_error(_command + " is not running");
 }
 
+void Child::ForgetPeak() const {
+    std::ofstream(fmt::format("/proc/{}/clear_refs", _pid)) << "5";
+}
+
 double Child::CpuSeconds() const {
     std::ifstream stat(fmt::format("/proc/{}/stat", _pid));
     std::string line;

@@ -18,6 +18,8 @@ public:
     void Say(const std::string& line) const;
     // A figure of its /proc status, such as "VmHWM".
     double Megabytes(const std::string& field) const;
+    // Has its "VmHWM" start again from what it holds now.
+    void ForgetPeak() const;
     // The processor time it has taken so far, its own and the system's on its behalf.
     double CpuSeconds() const;
 

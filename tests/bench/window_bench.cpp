@@ -94,6 +94,26 @@ void TurnPage(RealWindow& window, Vec2 by, const std::string& shown) {
     std::this_thread::sleep_for(1s);
 }
 
+// The hour's readings swung most over a song's loading and first seconds, where what the last scene freed and the
+// allocator kept stood beside the next scene's pictures: the highest then against the lobby at rest before. The
+// second song's, as the first scene to leave a song behind has freed the most.
+void ReportSongSwing(RealWindow& window) {
+    // The first untouched note ends the song.
+    window.Click(window.AwaitButton("Home", 60));
+    window.AwaitButton(kTakesTouches, 30);
+    std::this_thread::sleep_for(5s);
+    const double rest = window.game.Megabytes("VmRSS");
+    window.game.ForgetPeak();
+    window.Click(window.AwaitButton(kTakesTouches));
+    std::this_thread::sleep_for(2s);
+    window.Click(window.AwaitButton("Open/Play"));
+    window.game.AwaitLine("Scene InGame", 90);
+    std::this_thread::sleep_for(3s);
+    Report(fmt::format("the next song's loading and first 3 s at most, over the lobby at rest before it ({:.0f} MB)",
+                       rest),
+           (window.game.Megabytes("VmHWM") / rest - 1) * 100, "%", AtMost(10));
+}
+
 void MeasureWindowAs(const Player& player) {
     RealWindow window(FolderOf(player));
     window.AwaitLobby();
@@ -140,6 +160,7 @@ void MeasureWindowAs(const Player& player) {
         fmt::format("the peak once a song plays, in {} look", player.look.index == 0 ? "the game's own" : "a chosen"),
         window.game.Megabytes("VmHWM"), "MB", AtMost(250));
     Report("held in the song, while it plays", song, "MB");
+    ReportSongSwing(window);
 }
 
 const Measurement kWindowStart{"WindowStart", MeasureWindowStart};

@@ -26,15 +26,17 @@ bool quitting = false;
 bool paused = false;
 
 // The allocator keeps what is freed for later, so a process that has once held two scenes' pictures stays that large.
-// A scene change frees the most, and the graphics driver frees the old scene's textures only after a drawing or two:
-// a while after the change, the free pages go back to the system.
+// A scene change frees the most: the old scene's nodes by the end of the change's frame, whose free pages go back to
+// the system then, before the next scene's pictures come; the graphics driver frees the old scene's textures only
+// after a drawing or two, so theirs go a while after.
 constexpr double kGiveBackAfterSeconds = 1;
 std::string sceneSeen;
 std::optional<double> giveBackAt;
 // Within a scene too a burst is freed (a song's first pictures sent and their pixels dropped, a screen gone), and held
 // free it stood as the highest reading of a song's first minute: once this much has gone since the heap was last at
-// its highest, it goes back at the next look, one a second.
-constexpr std::size_t kGiveBackFreed = 8 << 20;
+// its highest, it goes back at the next look, one a second. A song that ends frees 5 to 7 MB of its play, which held
+// free stood beside the result's pictures.
+constexpr std::size_t kGiveBackFreed = 4 << 20;
 constexpr double kHeapLookSeconds = 1;
 std::size_t heapHighest = 0;
 double heapLookedAt = 0;
@@ -48,6 +50,7 @@ void GiveBackAfterSceneChange() {
     const double now = Clock::Seconds();
     if (Scenes::ActiveName() != sceneSeen) {
         sceneSeen = Scenes::ActiveName();
+        GiveBack();
         giveBackAt = now + kGiveBackAfterSeconds;
     }
     if (giveBackAt && now >= *giveBackAt) {
@@ -145,6 +148,7 @@ void Application::Redraw() {
 
 void Application::RunFrame(double elapsed) {
     AudioDevice::Instance().Pass(elapsed);
+    AudioDevice::Instance().LetEndedGo();
     Input::BeginFrame();
     Frame::Begin(elapsed);
 

@@ -103,10 +103,17 @@ VoiceId AudioDevice::Play(std::shared_ptr<const AudioClip> clip, const PlayOptio
     auto stream = clip->OpenStream();
 
     const std::lock_guard lock(_mutex);
-    // Here and not in the mix, so that no clip is ever freed on the sound thread.
+    // Not on the sound thread (`LetEndedGo`).
     std::erase_if(_voices, [](const Voice& voice) { return voice.ended; });
     _voices.push_back({++_lastId, std::move(clip), std::move(stream), options, start, options.volume});
     return _lastId;
+}
+
+// Here and not in the mix, so that no clip is ever freed on the sound thread; and in the frame, not at the next play:
+// a song's last samples, held by their ended voices until the next song's first note, stood beside that song's own.
+void AudioDevice::LetEndedGo() {
+    const std::lock_guard lock(_mutex);
+    std::erase_if(_voices, [](const Voice& voice) { return voice.ended; });
 }
 
 template <class Change>

@@ -46,6 +46,8 @@ public:
     virtual void PrepareAll(std::span<const std::shared_ptr<AudioClip>> clips);
     // Called by the application for every frame; only a device that no hardware pulls has anything to do.
     virtual void Pass(double seconds);
+    // Called by the application for every frame, after `Pass`: the clips of the voices that ended go, on this thread.
+    void LetEndedGo();
 
     virtual VoiceId Play(std::shared_ptr<const AudioClip> clip, const PlayOptions& options);
     void Stop(VoiceId id);

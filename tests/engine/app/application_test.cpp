@@ -78,7 +78,28 @@ TEST(Application, GivesTheMemoryThatAClosedSceneFreedBackToTheSystem) {
     const std::size_t freed = ResidentBytes();
 
     Scenes::LoadNow("Next");
+    // Held for a second, they stood beside the next scene's first pictures.
+    test::RunFrames(1);
+    EXPECT_LT(ResidentBytes(), freed - kFreed / 2) << "after the change's frame";
     test::RunFrames(90);
+    EXPECT_LT(ResidentBytes(), freed - kFreed / 2);
+}
+
+// A song that ends frees 5 to 7 MB of its play within the scene; held free, they stood beside the result's pictures.
+TEST(Application, GivesBackWhatAFewMegabytesFreedWithinASceneLeave) {
+    constexpr std::size_t kBlock = 4000, kFreed = 5 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks, stay;
+    for (std::size_t i = 0; i < kFreed / kBlock; ++i) {
+        blocks.emplace_back(new char[kBlock]);
+        std::memset(blocks.back().get(), 1, kBlock);
+        if (i % 64 == 0) stay.push_back(std::move(blocks.back()));
+    }
+    // The heap at its highest, as a look sees it.
+    test::RunSeconds(1.5);
+    blocks.clear();
+    blocks.shrink_to_fit();
+    const std::size_t freed = ResidentBytes();
+    test::RunSeconds(2.5);
     EXPECT_LT(ResidentBytes(), freed - kFreed / 2);
 }
 

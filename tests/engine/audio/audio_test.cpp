@@ -42,6 +42,17 @@ TEST_F(Sound, OneShotsOverlapUnderTheSourceAndItsGroup) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+// Held by their ended voices until the next play, a song's last samples stood beside the next song's, decoded anew.
+TEST_F(Sound, AClipThatEndedGoesWithinAFrameWithoutAnotherPlay) {
+    auto clip = Steady(0.4f, 0.1f);
+    const std::weak_ptr<AudioClip> played = clip;
+    source.PlayOneShot(std::move(clip));
+    test::RunSeconds(0.05);
+    EXPECT_FALSE(played.expired()) << "gone while it played";
+    test::RunSeconds(0.1);
+    EXPECT_TRUE(played.expired()) << "held once it ended";
+}
+
 TEST_F(Sound, ALoopIsReplacedByTheNextAndEndsWithItsSourceButNotItsClone) {
     source.SetLoop(true);
     for (const float level : {0.5f, 0.25f}) {
