@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/picture.h"
 #include "engine/render/camera.h"
+#include "engine/render/decoding_ahead.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -39,8 +40,10 @@ void Lift() {
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Application::Step();
-        // A test reads the files of a frame as soon as it has run.
+        // A test reads the files of a frame as soon as it has run, and the next frame finds made the pictures
+        // decoded ahead, whatever else the machine runs.
         FileWriter::Finish();
+        FinishDecodingAhead();
         if (afterEachFrame) afterEachFrame();
     }
 }

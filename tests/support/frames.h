@@ -11,7 +11,7 @@
 
 namespace test {
 
-// Each frame's file writes have landed, and been answered, when it returns.
+// Each frame's file writes have landed, and been answered, and its pictures decoded ahead are made, when it returns.
 void RunFrames(int count = 1);
 // Called after each frame that these functions run: a long run looks here for a reason to end.
 void AfterEachFrame(std::function<void()> check);
