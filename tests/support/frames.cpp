@@ -25,6 +25,7 @@ constexpr int kDragFrames = 12;
 constexpr int kRestFrames = 20;
 
 std::function<void()> afterEachFrame;
+bool waitForDecodes = true;
 
 int FramesIn(double seconds) {
     return int(std::lround(seconds / Application::kStep));
@@ -43,9 +44,13 @@ void RunFrames(int count) {
         // A test reads the files of a frame as soon as it has run, and the next frame finds made the pictures
         // decoded ahead, whatever else the machine runs.
         FileWriter::Finish();
-        FinishDecodingAhead();
+        if (waitForDecodes) FinishDecodingAhead();
         if (afterEachFrame) afterEachFrame();
     }
+}
+
+void WaitForDecodesAhead(bool wait) {
+    waitForDecodes = wait;
 }
 
 void AfterEachFrame(std::function<void()> check) {
