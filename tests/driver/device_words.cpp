@@ -29,7 +29,7 @@ void Skip(Arguments& in) {
 
 void Resize(Arguments& in) {
     const Vec2 size{in.Number(), in.Number()};
-    Screen::SetSize(int(size.x), int(size.y));
+    Screen::FitWindow(int(size.x), int(size.y));
     test::RunFrames();
 }
 

@@ -126,7 +126,7 @@ void AtEverySize(const std::function<void()>& check) {
     constexpr double kSettleSeconds = 0.4;
     check();
     for (const auto& [width, height] : kSizes) {
-        Screen::SetSize(width, height);
+        Screen::FitWindow(width, height);
         Wait(kSettleSeconds);
         check();
     }

@@ -44,5 +44,13 @@ TEST_F(PlayerWords, ACoveredControlCannotBeTouched) {
     EXPECT_FALSE(toggle.IsOn());
 }
 
+// The sizes that the checks go through are a window's, laid out as the window lays them out: at 960 x 1280 a phone's
+// 720 x 1280 in its middle.
+TEST_F(PlayerWords, EverySizeIsLaidOutAsTheWindowShowsIt) {
+    std::vector<Vec2> seen;
+    driver::AtEverySize([&seen] { seen.push_back(Screen::Size()); });
+    EXPECT_THAT(seen, testing::ElementsAre(Vec2(720, 1280), Vec2(720, 1600), Vec2(720, 1280), Vec2(720, 1280)));
+}
+
 } // namespace
 } // namespace engine

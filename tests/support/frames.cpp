@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/picture.h"
 #include "engine/render/camera.h"
+#include "engine/render/decoding_ahead.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 
@@ -24,6 +25,7 @@ constexpr int kDragFrames = 12;
 constexpr int kRestFrames = 20;
 
 std::function<void()> afterEachFrame;
+bool waitForDecodes = true;
 
 int FramesIn(double seconds) {
     return int(std::lround(seconds / Application::kStep));
@@ -39,10 +41,16 @@ void Lift() {
 void RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         Application::Step();
-        // A test reads the files of a frame as soon as it has run.
+        // A test reads the files of a frame as soon as it has run, and the next frame finds made the pictures
+        // decoded ahead, whatever else the machine runs.
         FileWriter::Finish();
+        if (waitForDecodes) FinishDecodingAhead();
         if (afterEachFrame) afterEachFrame();
     }
+}
+
+void WaitForDecodesAhead(bool wait) {
+    waitForDecodes = wait;
 }
 
 void AfterEachFrame(std::function<void()> check) {

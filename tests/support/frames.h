@@ -11,8 +11,11 @@
 
 namespace test {
 
-// Each frame's file writes have landed, and been answered, when it returns.
+// Each frame's file writes have landed, and been answered, and its pictures decoded ahead are made, when it returns.
 void RunFrames(int count = 1);
+// Whether `RunFrames` waits for the pictures decoded ahead, as it does unless told: what times the window's frames lets
+// them decode beside the frames that follow, as the window does.
+void WaitForDecodesAhead(bool wait);
 // Called after each frame that these functions run: a long run looks here for a reason to end.
 void AfterEachFrame(std::function<void()> check);
 void RunSeconds(double seconds);

@@ -75,7 +75,7 @@ public:
 
     // The shop. Its screens have checked ruby and voucher prices.
     PlayDataResult ChargeRuby(const ShopCSVData& product);
-    PlayDataResult ChargeGold(std::string_view productName);
+    PlayDataResult ChargeGold(const ShopCSVData& product);
     PlayDataResult BuyCollectionItem(const ShopCSVData& product, bool isRestore = false);
     PlayDataResult BuySepcialItem(const ShopCSVData& product, bool isRestore = false);
     PlayDataResult BuyPackageItem(const ShopCSVData& product, bool isRestore = false);

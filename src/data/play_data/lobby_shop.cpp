@@ -143,16 +143,16 @@ PlayDataResult LobbyPlayDataProc::ChargeRuby(const ShopCSVData& product) {
     return result;
 }
 
-PlayDataResult LobbyPlayDataProc::ChargeGold(std::string_view productName) {
-    const ShopCSVData* item = ShopInfoUtility::GetShopInfoData(productName);
-    const ShopProductInfoCSVData* gold = FirstProductOf(item);
+// Every gold pack is bought here, the shop's slots and the detail popup's alike.
+PlayDataResult LobbyPlayDataProc::ChargeGold(const ShopCSVData& product) {
+    const ShopProductInfoCSVData* gold = FirstProductOf(&product);
     if (!gold) return PlayDataResult::Failed;
-    const VoucherPack* pack = FindPack(kGoldPacks, *item);
+    const VoucherPack* pack = FindPack(kGoldPacks, product);
     Trade trade(LOBBY::CHARGE_GOLD);
     if (pack) {
         trade.Pay(Currency::Voucher, pack->vouchers);
-    } else if (ShopPurchaseType(item->PurchaseType) == ShopPurchaseType::Ruby) {
-        trade.Pay(Currency::Ruby, item->Price);
+    } else {
+        PayPrice(trade, product);
     }
     const PlayDataResult result = trade.Give(RewardType::Gold, pack ? pack->amount : gold->Value).Make();
     if (result == PlayDataResult::Success) ShowToast(kPurchasedText);

@@ -36,6 +36,14 @@ struct Writer {
 
 Writer* theWriter = nullptr;
 
+// A room more than twice what its write needed goes back, beyond a small one: a save that shrank, such as a new game's
+// after a tall tower's, would otherwise keep the tall one's room for the program's life.
+constexpr std::size_t kSmallRoom = 64 * 1024;
+
+bool IsFarLarger(const std::string& room) {
+    return room.capacity() > kSmallRoom && room.capacity() > 2 * room.size();
+}
+
 void Work(Writer* writer) {
     // Started from the frame loop, the thread would share its real-time place; making and syncing a save is no
     // reason to go ahead of the machine's other work. Nor to take the core of the thread that woke it at a frame's
@@ -59,6 +67,8 @@ void Work(Writer* writer) {
                 if (!error) error = std::make_error_code(std::errc::io_error);
             }
             room = std::move(*bytes);
+            // Assigned an empty string, a string keeps its room.
+            if (IsFarLarger(room)) std::string().swap(room);
         }
         job.make = {};
         lock.lock();

@@ -17,7 +17,8 @@ public:
 
     // Makes the file's bytes on the writer's thread, from what `make` holds: a large file's serialising then costs
     // the frame only what `make` copies. `room` is the last write's bytes, whose room they may take, so that a large
-    // file written again takes no fresh pages.
+    // file written again takes no fresh pages; unless that room was far larger than those bytes, when it is given
+    // back and `room` is empty.
     using Make = std::function<std::optional<std::string>(std::string room)>;
 
     // A write to the same path that has not begun yet is replaced, and its `done` never runs. `done` runs on the

@@ -147,6 +147,8 @@ private:
     std::vector<int> _greyIndices; // of the section being painted grey
     // For each cell of the screen, the last piece that covers it with opaque triangles, or -1.
     std::vector<int> _cover, _covered;
+    // For each row of cells, the last piece that covers one of them.
+    std::vector<int> _rowCover;
     // What each large piece of a frame was, by its source, and what came of it: the cells that it held whole, and the
     // triangles that it kept once cut to where it shows. A piece alike in this frame and the last, on a texture whose
     // opacity is the same, holds the same cells; and while the cells hidden over it are the same too, it keeps the same

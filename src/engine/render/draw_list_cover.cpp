@@ -124,11 +124,10 @@ void DrawList::HideCovered() {
 
     // The last piece that covers a cell of each row: most pieces lie on rows that nothing later covers, and are kept
     // whole without asking of their cells.
-    static std::vector<int> rowCover;
-    rowCover.assign(std::size_t(_rows), -1);
+    _rowCover.assign(std::size_t(_rows), -1);
     for (int row = 0; row < _rows; ++row) {
         const auto cells = std::span(_cover).subspan(std::size_t(row * _columns), std::size_t(_columns));
-        rowCover[std::size_t(row)] = std::ranges::max(cells);
+        _rowCover[std::size_t(row)] = std::ranges::max(cells);
     }
 
     _keptIndices.clear();
@@ -139,7 +138,7 @@ void DrawList::HideCovered() {
         // Nothing later covers its rows, as for most pieces, or else its own cells are asked.
         const int firstRow = std::clamp(int(std::floor(each.box.top / kCell)), 0, _rows - 1);
         const int lastRow = std::clamp(int(std::ceil(each.box.bottom / kCell)) - 1, firstRow, _rows - 1);
-        const bool coveredLater = std::ranges::max(std::span(rowCover).subspan(
+        const bool coveredLater = std::ranges::max(std::span(_rowCover).subspan(
                                       std::size_t(firstRow), std::size_t(lastRow - firstRow + 1))) > piece;
         const bool hidden = coveredLater && HiddenCells(piece, CellsUnder(each.box)) > 0;
         // One that covers nothing is remembered only when something lies over it: most of a moving list is not.

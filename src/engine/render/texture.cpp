@@ -6,13 +6,29 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include "engine/render/decoding_ahead.h"
+
 namespace engine {
 namespace {
+
+// The decodes begun ahead whose pixels are not made yet.
+struct Decoding {
+    std::mutex mutex;
+    std::condition_variable done;
+    int count = 0;
+};
+
+Decoding& Ahead() {
+    static auto& decoding = *new Decoding;
+    return decoding;
+}
 
 Texture::Source Greyed(Texture::Source source) {
     return [source = std::move(source)] {
@@ -228,6 +244,10 @@ void Texture::DecodeAhead() {
     if (!_pixels.empty() || !_source || _ahead.valid() || IsResting()) return;
     std::promise<Decoded> promise;
     _ahead = promise.get_future();
+    {
+        const std::scoped_lock lock(Ahead().mutex);
+        ++Ahead().count;
+    }
     std::thread([promise = std::move(promise), source = _source, width = _width, height = _height]() mutable {
         Decoded decoded{source()};
         decoded.pixels.resize(std::size_t(width) * height, {0, 0, 0, 0});
@@ -235,7 +255,14 @@ void Texture::DecodeAhead() {
         decoded.opaque = std::move(opaque);
         decoded.empty = std::move(empty);
         promise.set_value(std::move(decoded));
+        const std::scoped_lock lock(Ahead().mutex);
+        if (--Ahead().count == 0) Ahead().done.notify_all();
     }).detach();
+}
+
+void FinishDecodingAhead() {
+    std::unique_lock lock(Ahead().mutex);
+    Ahead().done.wait(lock, [] { return Ahead().count == 0; });
 }
 
 bool Texture::IsDecoded() const {

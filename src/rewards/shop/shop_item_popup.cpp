@@ -4,9 +4,7 @@
 
 #include "core/scene/fade_in_out.h"
 #include "core/scene/scene_loader.h"
-#include "data/play_data/goods.h"
 #include "data/play_data/play_data_manager.h"
-#include "data/play_data/trade.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
 #include "data/queries/music_queries.h"
@@ -20,7 +18,6 @@
 #include "lobby/scene/lobby_scene.h"
 #include "rewards/shop/purchase_question.h"
 #include "services/analytics/analytics_manager.h"
-#include "ui/popup/instance_message_utility.h"
 #include "ui/popup/message_box_utility.h"
 #include "ui/popup/tween_animation_utility.h"
 #include "ui/top_bar/ui_manager.h"
@@ -169,25 +166,17 @@ void ShopItemPopup::OnClickBuy() {
 }
 
 // The row's own price is not taken: here it costs the 50 rubies alone, paid in the goods' own trade so that the
-// balance moves once, checked at the confirm.
+// balance moves once, checked at the confirm. Nor is it the channel's voucher pack of the same name.
 bool ShopItemPopup::Grant(const ShopCSVData& row) {
     ShopCSVData priced = row;
     priced.PurchaseType = int(ShopPurchaseType::Ruby);
     priced.Price = kRubyPrice;
+    priced.ItemCodeName.clear();
     LobbyPlayDataProc& lobby = PlayDataManager::LobbyProc();
     switch (ShopLocationType(row.ShopType)) {
         case ShopLocationType::RecommendedShop: return lobby.BuyRecommendedItem(priced) == PlayDataResult::Success;
         case ShopLocationType::SpecialShop: return lobby.BuySepcialItem(priced) == PlayDataResult::Success;
-        case ShopLocationType::GoldShop: {
-            const ShopProductInfoCSVData* gold = FirstProductOf(&row);
-            Trade trade(LOBBY::CHARGE_GOLD);
-            trade.Require(gold != nullptr)
-                .Pay(Currency::Ruby, kRubyPrice)
-                .Give(RewardType::Gold, gold ? gold->Value : 0);
-            if (trade.Make() != PlayDataResult::Success) return false;
-            InstanceMessageUtility::SetInstanceMessage(LanguageUtility::GetDescription("SHOP_PURCHASE_MSG_2"));
-            return true;
-        }
+        case ShopLocationType::GoldShop: return lobby.ChargeGold(priced) == PlayDataResult::Success;
         case ShopLocationType::PackageShop: return lobby.BuyPackageItem(priced) == PlayDataResult::Success;
         default: return row.ProductInfos.size() >= 2 && lobby.BuyPackageItem(priced) == PlayDataResult::Success;
     }

@@ -286,7 +286,7 @@ void ShopItemUI::ConfirmRubyBuy() {
         switch (ShopLocationType(row->ShopType)) {
             case ShopLocationType::RecommendedShop: result = lobby.BuyRecommendedItem(*row); break;
             case ShopLocationType::SpecialShop: result = lobby.BuySepcialItem(*row); break;
-            case ShopLocationType::GoldShop: result = lobby.ChargeGold(row->ItemCodeName); break;
+            case ShopLocationType::GoldShop: result = lobby.ChargeGold(*row); break;
             default: break;
         }
         // Each confirm pays with what is held when it is pressed: a second box, opened beside the first, may find

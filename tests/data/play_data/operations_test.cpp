@@ -283,8 +283,8 @@ TEST_F(Operations, Shop) {
     CheckEach({
         CASE(lobby.ChargeRuby(Item("SHOP_ITEM_55_RUBY", {Ruby})), 0, "save 13", {{"ruby", 200}, {"vouchers", -298}}),
         CASE(lobby.ChargeRuby(Item("other", {Ruby})), 0, "save 13", {{"ruby", 7}}),
-        CASE(lobby.ChargeGold("SHOP_ITEM_GOLD_2"), 0, "save 18", {{"gold", 1000}, {"vouchers", -298}}),
-        CASE(lobby.ChargeGold("gold"), 0, "save 18", {{"gold", 7}, {"ruby", -5}}),
+        CASE(lobby.ChargeGold(Item("SHOP_ITEM_GOLD_2", {Gold}, 5)), 0, "save 18", {{"gold", 1000}, {"vouchers", -298}}),
+        CASE(lobby.ChargeGold(Item("gold", {Gold}, 5)), 0, "save 18", {{"gold", 7}, {"ruby", -5}}),
         CASE(lobby.BuyCollectionItem(Item("theme", {Thema})), 0, "save 29", {{"recipe", 1}}),
         CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 5)), 0, "save 31",
              {{"key", 7}, {"ruby", -5}, {"bought", 1}}),
@@ -300,8 +300,8 @@ TEST_F(Operations, Shop) {
         CASE(lobby.BuyRecommendedItem(Item("vip", {VIP})), 0, "save 57 37", {{"vip", 1}, {"bought", 1}}),
 
         CASE(lobby.ChargeRuby(Item("SHOP_ITEM_55_RUBY", {})), -1, "", {}),
-        CASE(lobby.ChargeGold("hollow"), -1, "", {}),
-        CASE(lobby.ChargeGold("unknown"), -1, "", {}),
+        CASE(lobby.ChargeGold(hollow), -1, "", {}),
+        CASE(lobby.ChargeGold(Item("unknown", {})), -1, "", {}),
         CASE(lobby.BuyCollectionItem(hollow), -1, "", {}),
         CASE(lobby.BuySepcialItem(hollow), -1, "", {}),
         CASE(lobby.BuySepcialItem(Item("gold", {Gold}, 5)), -1, "", {}),
@@ -309,9 +309,9 @@ TEST_F(Operations, Shop) {
         CASE(lobby.BuyPackageItem(hollow), -1, "", {}),
 
         // A price that is no longer held when confirmed, as from a second confirm box.
-        CASE(lobby.ChargeGold("dear gold"), -20, "", {}),
+        CASE(lobby.ChargeGold(Item("dear gold", {Gold}, 101)), -20, "", {}),
         // A voucher pack that the vouchers no longer cover, as from a second confirm box.
-        CASE(lobby.ChargeGold("SHOP_ITEM_GOLD_4"), -1, "", {}),
+        CASE(lobby.ChargeGold(Item("SHOP_ITEM_GOLD_4", {Gold})), -1, "", {}),
         CASE(lobby.ChargeRuby(Item("SHOP_ITEM_330_RUBY", {Ruby})), -1, "", {}),
         CASE(lobby.BuySepcialItem(Item("keys", {BoxOpenKey}, 101)), -20, "", {}),
         CASE(lobby.BuyPackageItem(Item("dear", {Ruby, Gold}, 101)), -20, "", {}),

@@ -67,6 +67,27 @@ TEST(FileWriter, WritesAskedForFasterThanTheDiskTakesThemLeaveEachFileItsLastByt
     EXPECT_THAT(ended, testing::IsSupersetOf({"198", "199"}));
 }
 
+// A write takes the room of the last one's bytes, so that a large file written again takes no fresh pages; a room far
+// larger than its write needed, as a tall tower's save leaves a new game's, is given back.
+TEST(FileWriter, EachWriteTakesTheLastOnesRoomUnlessThatWasFarLargerThanItNeeded) {
+    constexpr std::size_t kLarge = 4 << 20, kSmall = 1024;
+    std::vector<std::size_t> rooms;
+    for (const std::size_t size : {kLarge, kLarge, kSmall, kSmall}) {
+        FileWriter::Write(InData("room"), FileWriter::Make([size, &rooms](std::string room) {
+                              rooms.push_back(room.capacity());
+                              room.assign(size, 'x');
+                              return std::optional(std::move(room));
+                          }),
+                          {});
+        FileWriter::Finish();
+    }
+    ASSERT_EQ(rooms.size(), 4u);
+    EXPECT_GE(rooms[1], kLarge) << "the second large write has the first one's room";
+    EXPECT_GE(rooms[2], kLarge);
+    EXPECT_LT(rooms[3], kLarge / 2) << "the small write gave back the large room it had taken";
+    EXPECT_EQ(Files::Read(InData("room"))->size(), kSmall);
+}
+
 TEST(Preferences, ComeBackWithTheirTypesAfterGoingToTheBackground) {
     auto& written = Preferences::Install<FilePreferences>(InData("preferences"));
     written.SetInt("count", -3);

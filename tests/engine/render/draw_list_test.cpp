@@ -1,5 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <array>
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -70,6 +74,47 @@ TEST(DrawList, ANarrowPictureHidesOnlyTheShortCellsAtTheFarEdge) {
         EXPECT_TRUE(list.HidesPart(0, 3, row)) << "row " << row;
         EXPECT_FALSE(list.HidesPart(0, 0, row)) << "row " << row;
     }
+}
+
+// Each list works out what is hidden from its own frame alone, so two lists can be built at once on two threads: one
+// where an opaque picture hides rows of glass, one where nothing hides anything, on a screen of another height.
+TEST(DrawList, TwoListsBuiltAtOnceHideEachItsOwn) {
+    constexpr int kRows = 40;
+    const auto frame = [](DrawList& list, Vec2 screen, bool covered) {
+        constexpr Color32 kOpaque{255, 255, 255, 255};
+        std::array<Mesh, kRows> glass;
+        Mesh front;
+        const Rect everywhere{0, 0, screen.x, screen.y};
+        list.Begin(Color::Black(), screen);
+        for (int row = 0; row < kRows; ++row) {
+            glass[row].AddQuad({0, row * DrawList::kCell, screen.x, DrawList::kCell}, {0, 1}, {1, 0}, kGlass);
+            list.Add(glass[row], {.clip = everywhere, .source = &glass[row]});
+        }
+        front.AddQuad({0, 0, screen.x, screen.y}, {0, 1}, {1, 0}, covered ? kOpaque : kGlass);
+        list.Add(front, {.clip = everywhere, .source = &front});
+        list.End();
+        return PaintedPixels(list);
+    };
+    const Vec2 tall{320, kRows * DrawList::kCell}, short_{320, kRows / 2 * DrawList::kCell};
+    DrawList alone;
+    const double hidden = frame(alone, tall, true), open = frame(alone, short_, false);
+    ASSERT_DOUBLE_EQ(hidden, tall.x * tall.y) << "the opaque picture alone";
+
+    constexpr int kFrames = 3000;
+    std::atomic<int> ready = 0;
+    int wrong[2] = {0, 0};
+    const auto run = [&](int which) {
+        DrawList list;
+        for (++ready; ready < 2;) std::this_thread::yield();
+        for (int i = 0; i < kFrames; ++i) {
+            wrong[which] += which == 0 ? frame(list, tall, true) != hidden : frame(list, short_, false) != open;
+        }
+    };
+    std::thread other(run, 1);
+    run(0);
+    other.join();
+    EXPECT_EQ(wrong[0], 0) << "frames that drew the hidden glass";
+    EXPECT_EQ(wrong[1], 0);
 }
 
 } // namespace

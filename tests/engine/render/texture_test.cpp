@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite.h"
+#include "support/frames.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,26 @@ TEST(Texture, PixelsMadeAheadAreTheSourcesAndAreMadeOnce) {
     EXPECT_EQ(texture->Visible({0, 0, 16, 16}).y, 7) << "the clear rows above, all but one for filtering";
     EXPECT_EQ(texture->At(3, 12), (Color32{1, 2, 3, 255}));
     EXPECT_EQ(made, 1);
+}
+
+// A frame of a run at a fixed step finds made what the frame before began to decode, however long the decode takes:
+// a busy machine must not change what the run does.
+TEST(Texture, AFixedStepsNextFrameFindsThePixelsDecodedAhead) {
+    std::atomic<bool> slow = true;
+    const auto texture = std::make_shared<Texture>(8, 8, Texture::Source([&slow] {
+                                                       // As a decode held back by the machine's other work.
+                                                       while (slow)
+                                                           std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                                       return std::vector<Color32>(8 * 8, Color32{1, 2, 3, 255});
+                                                   }));
+    texture->DecodeAhead();
+    std::thread release([&slow] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        slow = false;
+    });
+    test::RunFrames(1);
+    EXPECT_TRUE(texture->IsDecoded());
+    release.join();
 }
 
 } // namespace

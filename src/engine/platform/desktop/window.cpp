@@ -16,9 +16,7 @@ namespace {
 
 constexpr Input::Source kMouse = -1;
 constexpr float kShareOfDisplay = 0.9f;
-// Width to height. Outside the shapes of a phone held upright, the picture keeps the nearest and is centred.
-constexpr float kWidest = Screen::kReferenceSize.x / Screen::kReferenceSize.y;
-constexpr float kNarrowest = 9.f / 21;
+constexpr float kWidest = Screen::kWidest;
 constexpr int kMinHeight = 320;
 
 // With no display SDL falls back on drivers that show nothing, which is no use unless it was asked for.
@@ -166,8 +164,7 @@ void Window::FitScreen() {
     int width = 1, height = 1;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _pixels = {width, height};
-    Screen::SetSize(std::min(width, int(std::ceil(_pixels.y * kWidest))),
-                    std::min(height, int(_pixels.x / kNarrowest)));
+    Screen::FitWindow(width, height);
     _origin = glm::floor((_pixels - Screen::Size()) / 2.f);
     _device.Place({int(_origin.x), int(_origin.y)}, _surround);
 }
