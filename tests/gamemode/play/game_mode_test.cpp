@@ -166,11 +166,16 @@ TEST_F(NotePlay, ASongEndsDespiteATrailingEventAndNoBonusTiles) {
     EXPECT_EQ(Player().MusicInfo.GetMusicInfo(kPianoSong)->MaxScore, 6);
 }
 
-TEST_F(NotePlay, AHighlightPlayGoesStraightHomeAndEarnsNothing) {
+// A try has no result: it says that it is over, and goes home at the answer.
+TEST_F(NotePlay, AHighlightPlayEarnsNothingAndSaysSoBeforeGoingHome) {
     const int gold = Player().Gold();
     Begin(Taps(6), true);
     Play();
     EXPECT_EQ(Song().Phase(), Phase::Normal);
+    ASSERT_TRUE(RunUntil([] { return FindShown("MessageBox/Confirm") != nullptr; }));
+    RunSeconds(3);
+    EXPECT_FALSE(FindShown("InGameResultPopup/Group/Card"));
+    Tap(FindShown("MessageBox/Confirm"));
     EXPECT_TRUE(RunUntilScene("Lobby"));
     EXPECT_EQ(Player().Gold(), gold);
 }
