@@ -63,18 +63,26 @@ std::size_t ResidentBytes() {
     return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
-TEST(Application, GivesTheMemoryThatAClosedSceneFreedBackToTheSystem) {
-    const TemplateRegistration scene{"Test/Scenes/Next.scene", [](Node&) {}};
-    constexpr std::size_t kBlock = 4000, kFreed = 64 << 20;
-    // Small blocks, as a scene's nodes and texts are, among a few that stay: the allocator keeps their pages.
-    std::vector<std::unique_ptr<char[]>> blocks, stay;
-    for (std::size_t i = 0; i < kFreed / kBlock; ++i) {
+using Blocks = std::vector<std::unique_ptr<char[]>>;
+
+// Small blocks, as a scene's nodes and texts are, among a few that stay (in `stay`): once the others are freed, the
+// allocator keeps their pages.
+Blocks SmallBlocks(std::size_t bytes, Blocks& stay) {
+    constexpr std::size_t kBlock = 4000;
+    Blocks blocks;
+    for (std::size_t i = 0; i < bytes / kBlock; ++i) {
         blocks.emplace_back(new char[kBlock]);
         std::memset(blocks.back().get(), 1, kBlock);
         if (i % 64 == 0) stay.push_back(std::move(blocks.back()));
     }
-    blocks.clear();
-    blocks.shrink_to_fit();
+    return blocks;
+}
+
+TEST(Application, GivesTheMemoryThatAClosedSceneFreedBackToTheSystem) {
+    const TemplateRegistration scene{"Test/Scenes/Next.scene", [](Node&) {}};
+    constexpr std::size_t kFreed = 64 << 20;
+    Blocks stay;
+    SmallBlocks(kFreed, stay);
     const std::size_t freed = ResidentBytes();
 
     Scenes::LoadNow("Next");
@@ -87,17 +95,11 @@ TEST(Application, GivesTheMemoryThatAClosedSceneFreedBackToTheSystem) {
 
 // A song that ends frees 5 to 7 MB of its play within the scene; held free, they stood beside the result's pictures.
 TEST(Application, GivesBackWhatAFewMegabytesFreedWithinASceneLeave) {
-    constexpr std::size_t kBlock = 4000, kFreed = 5 << 20;
-    std::vector<std::unique_ptr<char[]>> blocks, stay;
-    for (std::size_t i = 0; i < kFreed / kBlock; ++i) {
-        blocks.emplace_back(new char[kBlock]);
-        std::memset(blocks.back().get(), 1, kBlock);
-        if (i % 64 == 0) stay.push_back(std::move(blocks.back()));
-    }
+    constexpr std::size_t kFreed = 5 << 20;
+    Blocks stay, blocks = SmallBlocks(kFreed, stay);
     // The heap at its highest, as a look sees it.
     test::RunSeconds(1.5);
     blocks.clear();
-    blocks.shrink_to_fit();
     const std::size_t freed = ResidentBytes();
     test::RunSeconds(2.5);
     EXPECT_LT(ResidentBytes(), freed - kFreed / 2);
