@@ -11,9 +11,9 @@ TEST(Screen, AWindowShowsTheNearestShapeOfAPhoneHeldUpright) {
     struct Case {
         Vec2 window, screen;
     };
-    for (const auto& [window, screen] : {Case{{720, 1280}, {720, 1280}}, Case{{960, 1280}, {720, 1280}},
-                                         Case{{1280, 720}, {405, 720}}, Case{{720, 1600}, {720, 1600}},
-                                         Case{{720, 2000}, {720, 1680}}, Case{{1440, 2560}, {1440, 2560}}}) {
+    for (const auto& [window, screen] :
+         {Case{{720, 1280}, {720, 1280}}, Case{{960, 1280}, {720, 1280}}, Case{{1280, 720}, {405, 720}},
+          Case{{720, 1600}, {720, 1600}}, Case{{720, 2000}, {720, 1680}}, Case{{1440, 2560}, {1440, 2560}}}) {
         Screen::FitWindow(int(window.x), int(window.y));
         EXPECT_EQ(Screen::Size(), screen) << window.x << " x " << window.y;
     }

@@ -7,11 +7,13 @@
 #include "data/queries/fill_table.h"
 #include "data/queries/shop_queries.h"
 #include "data/state/data_manager.h"
+#include "data/state/saved_keys.h"
 #include "engine/base/clock.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/channel/yaro_static_manager.h"
 #include "rewards/shop/purchase_question.h"
 #include "rewards/shop/shop_item_popup.h"
 #include "rewards/shop/shop_item_ui.h"
@@ -140,6 +142,28 @@ TEST_F(Shop, TheDetailPopupCostsFiftyRubiesOnlyForWhatItGrants) {
     EXPECT_EQ(player.Ruby(), 60);
     EXPECT_EQ(player.GoldKey, keys + 10);
     EXPECT_THAT(reports, testing::ElementsAre(true, false));
+}
+
+// A gold pack's detail sells it for its own 50 rubies through the shop's one gold trade: the gold of the row's first
+// product, in one save, and not as the channel's voucher pack of the same name.
+TEST_F(Shop, TheDetailSellsAGoldPackForFiftyRubiesAsTheShopsOneGoldTrade) {
+    Fill(tables.SHOPINFO, "Index,Use,ItemCodeName,ShopType,ProductInfos,PurchaseType,Price,PurchaseCount,ProductID_AOS",
+         R"(1,true,SHOP_ITEM_GOLD_2,4,"15,16",2,298,0,g)");
+    player.RealRuby = 60;
+    SavedKeys::SetInt(YaroStaticManager::kCouponKey, 1000);
+    const int gold = player.Gold();
+    BroadcastLog log;
+    CommonTopUIPopup::Instance()->OpenShopDetailPop(1, 0, 0, ShopSource::Store);
+    RunSeconds(0.3);
+    TapAndSettle("ShopItemPopup/Buy");
+    TapAndSettle("MessageBox/Confirm");
+    EXPECT_EQ(player.Ruby(), 10);
+    EXPECT_EQ(player.Gold(), gold + 500);
+    EXPECT_EQ(SavedKeys::GetInt(YaroStaticManager::kCouponKey), 1000);
+    std::vector<std::string> heard;
+    for (const auto word : std::views::split(log.Take(), ' ')) heard.emplace_back(word.begin(), word.end());
+    EXPECT_EQ(std::ranges::count(heard, "save"), 1);
+    EXPECT_THAT(heard, testing::Contains(std::to_string(int(LOBBY::CHARGE_GOLD))));
 }
 
 TEST_F(Shop, AnOfferWithoutAPictureClosesAsDeclined) {
