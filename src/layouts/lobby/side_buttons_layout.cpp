@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "layouts/kit/kit.h"
 #include "lobby/buttons/boost_button.h"
+#include "lobby/buttons/clear_of_material_row.h"
 #include "lobby/buttons/offer_buttons.h"
 #include "lobby/scene/lobby_scene.h"
 #include "rewards/shop/no_ads_popups.h"
@@ -177,6 +178,7 @@ void AddGoldBonus(Node& sides, LobbyScene& lobby) {
         Button(band, "GoldBonus", "", Tone::Sun, At(Align::Top, {0, -kGoldBonusDrop}, kGoldBonusSize),
                Bind(lobby, &LobbyScene::OnClickDoubleGold), "Icons/gold");
     lobby._goldBonusGroup = bonus.node;
+    bonus.node.Add<ClearOfMaterialRow>();
     ForTutorial(bonus.node);
     lobby._goldBonusText = bonus.label;
     ForVideo(Picture(bonus.face, "Video", "Kit/video", At(Align::Right, {-30, 0}, {36, 36}), kInk));
