@@ -23,7 +23,8 @@ public:
     bool IsHighLightPlay = false;
     bool IsSpecialChance = false;
     bool IsMarbleMission = false;
-    int PaidGold = 0; // for a song that has not started yet; leaving it gives this back
+    int PaidGold = 0;     // for a song that has not started yet; leaving it gives this back
+    int RefundedGold = 0; // given back on the way to the lobby, which shows it coming
     std::shared_ptr<GuitarJsonData> InGameSkillData;
     InstrumentType SelectInstrumentType = InstrumentType::CLASSIC_GUITAR;
 

@@ -90,6 +90,12 @@ Routine LobbyScene::StartScene() {
     AskFrameRate();
 }
 
+void LobbyScene::ShowRefundedGold() {
+    const auto goods = GoodsGetManager::Instance();
+    if (!std::exchange(DataManager::InGameInfo.RefundedGold, 0) || !goods) return;
+    goods->StartGoodsGetAnimation();
+}
+
 void LobbyScene::CheckFreeRoulette() {
     if (!DataManager::PlayerInfo.IsVaildFreeRouletUse()) return;
     DataManager::PlayerInfo.SetUseFreeRoulette(false);
@@ -137,6 +143,7 @@ Routine LobbyScene::StartOtherAction() {
     const double slidesEnd = Time::Now() + GetMaxAppearDisappearDurationTime();
     co_await Wait::Until([this, slidesEnd] { return !IsAnyAppearDisappearMoving() || Time::Now() >= slidesEnd; });
     BlockTopBar(false);
+    ShowRefundedGold();
     co_await CheckDailyReward();
     co_await CheckRouletteIntroPop();
     co_await CheckNotificationGiftIntroPop();

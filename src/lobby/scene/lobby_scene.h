@@ -135,6 +135,9 @@ public:
     void SetNotificationRewardIcon();
     void OnClickNotificationGetReward();
     void CheckGoldBonus();
+    // The price of a song left before its start, given back on the way here: its coins, set to fly as it was given,
+    // go to the count once the lobby is in.
+    void ShowRefundedGold();
     void SyncSpineAnimation();
     void OnClickPlayService();
     void DisablePlayServiceMenu();

@@ -59,6 +59,11 @@ public:
 
     // Whether a run has started and not yet ended.
     bool IsFlying() const { return !_running.empty(); }
+    // What the icons of rewards set or flying have still to bring to the counter of `type`.
+    int StillToLand(GoodsType type) const {
+        const auto unlanded = _unlanded.find(type);
+        return unlanded == _unlanded.end() ? 0 : unlanded->second;
+    }
 
     // An icon has arrived.
     void GoodsGetEnd(GoodsType type, int goodsValue);

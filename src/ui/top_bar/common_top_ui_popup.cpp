@@ -19,6 +19,7 @@
 #include "rewards/shop/shop_item_popup.h"
 #include "tower/model/tower_manager.h"
 #include "ui/effects/appear_disappear_move_object.h"
+#include "ui/goods/goods_get_manager.h"
 #include "ui/top_bar/ui_manager.h"
 #include "ui/widgets/common_button.h"
 
@@ -63,10 +64,12 @@ void CommonTopUIPopup::DisappearTopUI() {
     _appearObject->DisAppear(false);
 }
 
+// Less what flying icons have still to bring, which they add as they land.
 void CommonTopUIPopup::UpdateUI() {
-    _myGlod->RefreshUI();
-    _myTicket->RefreshUI();
-    _myRuby->RefreshUI();
+    const auto goods = GoodsGetManager::Instance();
+    for (const GoodsType type : {GoodsType::Gold, GoodsType::Ticket, GoodsType::Ruby}) {
+        CounterOf(type)->ShowBalance(goods ? goods->StillToLand(type) : 0);
+    }
     CheckBonusBox();
 }
 
