@@ -372,6 +372,7 @@ TEST(ObjectNames, AStyleHoldsItsObjectsNameOnlyAsAWord) {
         {"Đèn Bàn", "đèn", true},
         {"黑板", "板", true},
         {"กระดานดำ", "กระดาน", true},
+        {"ชั้นวาง\u200Bโน้ต", "ชั้น\u200Bวาง", true},
         {"칠판", "보드", false},
         {"Papan Tulis", "Papan", true},
         {"", "", true},

@@ -42,7 +42,11 @@ bool JoinsAWord(char32_t c) {
 bool TowerInteriorEtcInfoUtility::HoldsWord(std::string_view text, std::string_view word) {
     std::u32string whole = utf8::Decode(text), part = utf8::Decode(word);
     if (part.empty()) return true;
-    for (auto* each : {&whole, &part}) std::ranges::transform(*each, each->begin(), SmallLetter);
+    for (auto* each : {&whole, &part}) {
+        // Where Thai marks a word's end is no letter of the name.
+        std::erase(*each, U'\u200B');
+        std::ranges::transform(*each, each->begin(), SmallLetter);
+    }
     for (std::size_t at = whole.find(part); at != std::u32string::npos; at = whole.find(part, at + 1)) {
         const std::size_t end = at + part.size();
         const bool before = at > 0 && JoinsAWord(whole[at - 1]) && JoinsAWord(part.front());

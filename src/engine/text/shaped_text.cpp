@@ -45,10 +45,6 @@ bool IsSpace(char32_t c) {
     return c == ' ' || c == '\n' || c == 0x3000;
 }
 
-bool IsThai(char32_t c) {
-    return c >= 0xE00 && c <= 0xE7F;
-}
-
 bool IsRightToLeft(char32_t c) {
     return (c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
@@ -233,8 +229,9 @@ ShapedText::Line ShapedText::LineBetween(int firstGlyph, int endGlyph) const {
     // The middle dot stands between the words of a name written in katakana: a sentence may break there, a label
     // would rather shrink.
     line.betweenLetters = at == Break::BetweenLetters || at == Break::InWordSeparator;
-    // Thai does not mark where its words end, so it has nowhere better to break.
-    line.splitsWord = at > Break::InWordSeparator && !(IsThai(_characters[next]) && IsThai(_characters[next - 1]));
+    // Thai, written without spaces, marks where its words end; between two letters it has not marked, a line splits a
+    // word, and a text that may shrink does so first.
+    line.splitsWord = at > Break::InWordSeparator;
     return line;
 }
 

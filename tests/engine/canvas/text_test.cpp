@@ -279,7 +279,7 @@ TEST_F(TextTest, BestFitShrinksALabelBeforeBreakingAWord) {
 }
 
 // What `expect whole` calls a broken word: not a break between the words of a katakana name, between ideographs in a
-// sentence or inside Thai, which marks no word ends.
+// sentence or where Thai marks a word's end.
 TEST_F(TextTest, SplitsAWordOnlyInsideIt) {
     const struct {
         const char* text;
@@ -288,7 +288,7 @@ TEST_F(TextTest, SplitsAWordOnlyInsideIt) {
     } cases[] = {
         {"Supercalifragilistic", 200, true}, {"two words", 120, false},          {"アメイジング・グレイス", 300, false},
         {"グリーンスリーブス", 300, true},   {"ここは音楽の塔です", 200, false}, {"노래를선택하세요", 200, true},
-        {"ยินดีต้อนรับสู่หอคอย", 200, false},
+        {"ยินดีต้อนรับสู่หอคอย", 200, true}, {"ยินดีต้อนรับ\u200Bสู่\u200Bหอคอย", 200, false},
     };
     for (const auto& [string, width, splits] : cases) {
         auto& text = Box(root, "Text", {width, 200}).Add<Text>(string, 40);
