@@ -49,7 +49,9 @@ void AddDialog(Node& layer, TutorialManager& tutorial) {
     frame.SetRaycastTarget(false); // a tap on the words is a tap on the tap area
     tutorial._msgBoxImg = frame;
     tutorial._descTxt = Value(frame, "Text", Fill(44, 30, 44, 34), kBody.Sized(30));
-    Node& tap = Picture(frame, "TapIcon", "Tutorial/tap", At(Align::BottomRight, {-40, 30}, {56, 56})).GetNode();
+    // On the frame's lower edge, below the words' box even at the top of its pulse: a last line that runs to the
+    // right edge of a full box would lie under it inside the frame.
+    Node& tap = Picture(frame, "TapIcon", "Tutorial/tap", At(Align::BottomRight, {-40, -4}, {56, 56})).GetNode();
     tutorial._tapIcon = tap;
 }
 

@@ -595,12 +595,15 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     }
     std::vector<Ref<Node>> parts{_msgBoxImg->GetNode()};
     const size_t narrator = size_t(_curNarratorType);
-    if (narrator < _narrotrs.size() && _narrotrs[narrator]->IsActiveSelf()) {
+    const bool withNarrator = narrator < _narrotrs.size() && _narrotrs[narrator]->IsActiveSelf();
+    if (withNarrator) {
         parts.push_back(_narrotrs[narrator]);
         if (narrator < _narratorSkipButtons.size() && _narratorSkipButtons[narrator]->IsActiveSelf()) {
             parts.push_back(_narratorSkipButtons[narrator]);
         }
     }
+    // The tap hint stands half out of the frame's lower edge.
+    if (_isTap) parts.push_back(_tapIcon);
 
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
@@ -658,8 +661,8 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     // Each shape is measured once at the step's place, then moved from the screen's bottom to its top, the narrator
     // kept on the screen: the dialog moves as one piece.
     const float half = Screen::CanvasSize().y / 2;
-    const float figure = parts.size() > 1 ? _narrotrs[narrator]->Size().y : 0;
-    const float lean = parts.size() > 1 ? _narratorHomes.at(narrator).y : 0;
+    const float figure = withNarrator ? _narrotrs[narrator]->Size().y : 0;
+    const float lean = withNarrator ? _narratorHomes.at(narrator).y : 0;
     Shape best{false, _defaultSize.x};
     float bestY = own.y;
     std::optional<Hidden> least;

@@ -286,9 +286,10 @@ TEST_F(TextTest, SplitsAWordOnlyInsideIt) {
         float width;
         bool splits;
     } cases[] = {
-        {"Supercalifragilistic", 200, true}, {"two words", 120, false},          {"アメイジング・グレイス", 300, false},
-        {"グリーンスリーブス", 300, true},   {"ここは音楽の塔です", 200, false}, {"노래를선택하세요", 200, true},
-        {"ยินดีต้อนรับสู่หอคอย", 200, true}, {"ยินดีต้อนรับ\u200Bสู่\u200Bหอคอย", 200, false},
+        {"Supercalifragilistic", 200, true},    {"two words", 120, false},
+        {"アメイジング・グレイス", 300, false}, {"グリーンスリーブス", 300, true},
+        {"ここは音楽の塔です", 200, false},     {"노래를선택하세요", 200, true},
+        {"ยินดีต้อนรับสู่หอคอย", 200, true},          {"ยินดีต้อนรับ\u200Bสู่\u200Bหอคอย", 200, false},
     };
     for (const auto& [string, width, splits] : cases) {
         auto& text = Box(root, "Text", {width, 200}).Add<Text>(string, 40);
