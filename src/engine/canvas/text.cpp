@@ -87,7 +87,7 @@ const std::vector<int>* Text::BalancedStarts(float fontSize) const {
     }
     if (!Shaped().BeginsAs(_balancedShape)) return nullptr;
     if (_balancedRoom != room) {
-        _balancedStarts = _balancedShape.LineStarts(_balancedShape.BalancedWidth(room));
+        _balancedStarts = _balancedShape.EvenLineStarts(room);
         _balancedRoom = room;
     }
     return &_balancedStarts;

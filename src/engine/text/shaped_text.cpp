@@ -305,6 +305,48 @@ std::vector<int> ShapedText::LineStarts(float width, bool label) const {
     return starts;
 }
 
+std::vector<int> ShapedText::EvenLineStarts(float width) const {
+    const float balanced = BalancedWidth(width);
+    std::vector<int> starts = LineStarts(balanced);
+    const int count = int(_glyphs.size()), lines = int(starts.size());
+    // A paragraph of its own is broken as it comes.
+    if (lines < 2 || std::ranges::count(_characters, U'\n') > 0) return starts;
+    // Where a line may begin: after a break of the best kind, never inside a letter and its marks.
+    std::vector<int> ends{0};
+    for (int glyph = 1; glyph < count; ++glyph) {
+        const int character = _glyphs[glyph].character;
+        if (_glyphs[glyph - 1].character != character && Rank(_breaks[character - 1], false) == 0)
+            ends.push_back(glyph);
+    }
+    ends.push_back(count);
+    // The least sum of each line's shortfall squared, by where the last line ends and how many lines there are.
+    const int points = int(ends.size());
+    constexpr float kNone = INFINITY;
+    std::vector<float> least(points * (lines + 1), kNone);
+    std::vector<int> from(points * (lines + 1), -1);
+    const auto at = [&](int point, int line) { return point * (lines + 1) + line; };
+    least[at(0, 0)] = 0;
+    for (int end = 1; end < points; ++end) {
+        for (int begin = end - 1; begin >= 0; --begin) {
+            const float lineWidth = LineBetween(ends[begin], ends[end]).width;
+            if (lineWidth > balanced + kWidthSlack) break;
+            const float shortfall = (balanced - lineWidth) * (balanced - lineWidth);
+            for (int line = 1; line <= lines; ++line) {
+                const float before = least[at(begin, line - 1)];
+                if (before + shortfall < least[at(end, line)]) {
+                    least[at(end, line)] = before + shortfall;
+                    from[at(end, line)] = begin;
+                }
+            }
+        }
+    }
+    if (least[at(points - 1, lines)] == kNone) return starts;
+    std::vector<int> even(lines);
+    for (int point = points - 1, line = lines; line > 0; point = from[at(point, line)], --line)
+        even[line - 1] = _glyphs[ends[from[at(point, line)]]].character;
+    return even;
+}
+
 bool ShapedText::BeginsAs(const ShapedText& whole) const {
     return _characters.size() <= whole._characters.size() &&
            std::equal(_characters.begin(), _characters.end(), whole._characters.begin());

@@ -70,6 +70,10 @@ public:
     float BalancedWidth(float width, bool label = false) const;
     // The characters at which `ForEachLine` begins each line.
     std::vector<int> LineStarts(float width, bool label = false) const;
+    // The characters at which each line begins when the text is broken as evenly as its breaks allow in `width`: as
+    // many lines as `ForEachLine` takes at `BalancedWidth(width)`, none wider, and of those breaks the ones whose
+    // lines fall shortest of that width the least, the last line too.
+    std::vector<int> EvenLineStarts(float width) const;
     // Whether this text's characters are the first of `whole`'s.
     bool BeginsAs(const ShapedText& whole) const;
     // Calls `visit(line)` for lines that begin at those characters, as far as this text goes.

@@ -190,6 +190,28 @@ TEST_F(TextTest, BalancedLinesAreEvenAndStayWhileTheTextIsTyped) {
     EXPECT_LT(text.DrawnRect().height, drawn.height);
 }
 
+// Greedy at the balanced width, long words early can still leave the last line with the end of a sentence; broken
+// evenly, the lines are as many and none is left short.
+TEST(ShapedText, EvenLinesLeaveNoLineShort) {
+    ShapedText shaped;
+    shaped.Shape("Toque músicas para ganhar ouro e ingressos. Ingressos constroem objetos novos, sala por sala.",
+                 *Font::Default(), false);
+    constexpr float room = 402.f / 30;
+    const auto widths = [&](auto&& each) {
+        std::vector<float> lines;
+        each([&](const ShapedText::Line& line) { lines.push_back(line.width); });
+        return lines;
+    };
+    const float balanced = shaped.BalancedWidth(room);
+    const auto greedy = widths([&](auto visit) { shaped.ForEachLine(balanced, visit); });
+    ASSERT_GE(greedy.size(), 3u);
+    ASSERT_LT(greedy.back(), 0.5f * std::ranges::max(greedy)) << "the fixture leaves a short last line";
+    const auto even = widths([&](auto visit) { shaped.ForEachLineFrom(shaped.EvenLineStarts(room), visit); });
+    EXPECT_EQ(even.size(), greedy.size());
+    EXPECT_LE(std::ranges::max(even), balanced + 0.01f);
+    EXPECT_GE(std::ranges::min(even), 0.5f * std::ranges::max(even));
+}
+
 // "العربية": an alef that never joins the next letter, then letters joined as one word, from the right.
 TEST_F(TextTest, ArabicIsJoinedAndLaidFromTheRight) {
     const std::string word = "العربية";

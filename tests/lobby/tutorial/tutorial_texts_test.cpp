@@ -16,10 +16,11 @@ namespace KVRT {
 namespace {
 
 // The dialog's words: 30 px, in the frame less its margins, wide and narrow, and beside a narrator set into it. In the
-// narrower shapes a short sentence of long words has no even way to fall: their lines are not weighed.
+// narrowest, a word that fills a line of its own ("デイリーミッション", "переключатель") leaves a few sentences no even
+// way to fall: its lines are not weighed.
 constexpr float kFontSize = 30;
 constexpr float kRooms[] = {592, 402, 352};
-constexpr float kWeighedRoom = 592;
+constexpr float kWeighedRoom = 402;
 // A line under this share of the widest one of its paragraph reads as left over.
 constexpr float kShortLine = 0.5f;
 
@@ -84,17 +85,18 @@ TEST_F(LessonTexts, BreakIntoEvenLinesAndThaiOnlyBetweenWords) {
                     float width;
                 };
                 std::vector<Line> lines;
-                shaped.ForEachLine(shaped.BalancedWidth(room / kFontSize), [&](const engine::ShapedText::Line& line) {
-                    const auto glyphs = shaped.Glyphs();
-                    const int end =
-                        line.endGlyph < int(glyphs.size()) ? glyphs[line.endGlyph].character : int(letters.size());
-                    lines.push_back({glyphs[line.firstGlyph].character, end, line.width});
-                });
+                shaped.ForEachLineFrom(
+                    shaped.EvenLineStarts(room / kFontSize), [&](const engine::ShapedText::Line& line) {
+                        const auto glyphs = shaped.Glyphs();
+                        const int end =
+                            line.endGlyph < int(glyphs.size()) ? glyphs[line.endGlyph].character : int(letters.size());
+                        lines.push_back({glyphs[line.firstGlyph].character, end, line.width});
+                    });
                 if (lines.size() < 2) continue;
                 float widest = 0;
                 for (const Line& line : lines) widest = std::max(widest, line.width);
                 for (size_t i = 0; i < lines.size(); ++i) {
-                    if (room == kWeighedRoom)
+                    if (room >= kWeighedRoom)
                         EXPECT_GE(lines[i].width, kShortLine * widest)
                             << "line " << i + 1 << " of " << lines.size() << ": "
                             << utf8::Encode(letters.substr(lines[i].first, lines[i].end - lines[i].first));
