@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char32_t kWordEnd = 0x200B;
-// In ems: narrower than any box that wraps a text at the smallest size it may shrink to, so that a text whose every
-// stretch between two marks fits it breaks only between words in every box.
+// In ems: about the narrowest line that a box wraps a text to at the smallest size it may shrink to. A text whose every
+// stretch between two marks fits it breaks only between words in every box at least as wide.
 constexpr float kNarrowestLine = 6;
 // Single words wider than that, which a box shrinks to fit rather than break.
 const std::set<std::u32string> kLongWords = {U"แอคคอร์เดียน"};
