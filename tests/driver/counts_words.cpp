@@ -68,6 +68,10 @@ public:
         CheckTicketBar();
     }
 
+    // Whether the counter drew a number between where it stood and the balance since this was last asked: a count
+    // that jumps draws none.
+    bool TakeRolled(const std::string& key) { return std::exchange(_rolled[key], false); }
+
 private:
     void CheckCount(const Ref<GoodsCounter>& counter, std::int64_t balance) {
         if (!counter) return;
@@ -83,6 +87,7 @@ private:
         if (*drawn < std::min(from, balance) || *drawn > std::max(from, balance)) {
             Fail("{} drew {} after {}, with {} held", key, *drawn, from, balance);
         }
+        if (*drawn != from && *drawn != balance) _rolled[key] = true;
         _last[key] = *drawn;
     }
 
@@ -107,14 +112,26 @@ private:
     }
 
     std::map<std::string, std::int64_t> _last;
+    std::map<std::string, bool> _rolled;
     std::int64_t _frame = -1;
 };
 
-void WatchCounts(Arguments&) {
-    static bool watching = false;
-    if (std::exchange(watching, true)) return;
+CountWatch& Watch() {
     static CountWatch watch;
-    CheckEveryFrame([] { watch.Check(); });
+    return watch;
+}
+
+bool watching = false;
+
+void WatchCounts(Arguments&) {
+    if (std::exchange(watching, true)) return;
+    CheckEveryFrame([] { Watch().Check(); });
+}
+
+void ExpectRolled(Arguments& in) {
+    if (!watching) Fail("expect rolled needs watch counts before it");
+    const std::string path = NodeNamed(in.Word()).Path();
+    if (!Watch().TakeRolled(path)) Fail("{} jumped: it drew no number on its way", path);
 }
 
 void Console(Arguments& in) {
@@ -126,6 +143,10 @@ const Word kWatchCounts{"watch counts",
                         "(from here on, at every frame: the top bar's counts and the materials under it only roll "
                         "towards the balances, the panel's tickets read them)",
                         WatchCounts};
+const Word kExpectRolled{"expect rolled",
+                         "COUNTER (under watch counts: since it was last asked, the counter counted its way to a new "
+                         "balance rather than jumping there)",
+                         ExpectRolled};
 const Word kConsole{"console", "COMMAND VALUE (a developer command, as typed into the game's terminal)", Console};
 
 } // namespace
