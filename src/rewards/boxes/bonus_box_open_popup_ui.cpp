@@ -97,8 +97,9 @@ void BonusBoxOpenPopupUI::Open(BoxType boxType, Action<> onCloseCallback, int lu
         return;
     }
 
-    // Granted now and shown later: a close before the goods fly still brings the counters to them.
+    // Granted now and shown later: a close before the goods fly still flies them.
     _isGoodsWaiting = true;
+    _isGoodsSet = false;
     _isOpen = true;
     SetActive(true);
     _transition.Open(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxOpenPopupUI& self) {
@@ -203,6 +204,7 @@ Routine BonusBoxOpenPopupUI::OpenOneBox(Totals totals, bool showMaterials, bool 
 }
 
 void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
+    _isGoodsSet = true;
     const auto goods = GoodsGetManager::Instance();
     const Vec3 from = _boxSpine->GetNode().Position();
     for (const auto& [type, amount] : totals) {
@@ -212,15 +214,38 @@ void BonusBoxOpenPopupUI::SetGoodsGet(const Totals& totals) {
     }
 }
 
-// Closed before the box was tapped: the goods are granted without their flight, and the counters catch up.
+BonusBoxOpenPopupUI::Totals BonusBoxOpenPopupUI::WaitingTotals() const {
+    if (_currentBoxInfo) return TotalsOf(*_currentBoxInfo);
+    if (_currentLuckyBoxInfo) return TotalsOf(*_currentLuckyBoxInfo);
+    if (_currentrewardBoxInfo) return TotalsOf(*_currentrewardBoxInfo);
+    return {};
+}
+
+// Closed before the box was tapped: its goods, granted as it opened, still fly from it to their counters, or they
+// would come from nowhere.
+bool BonusBoxOpenPopupUI::FlyWaitingGoods() {
+    const auto goods = GoodsGetManager::Instance();
+    if (!goods || !std::exchange(_isGoodsWaiting, false)) return false;
+    const Totals totals = WaitingTotals();
+    if (!_isGoodsSet) SetGoodsGet(totals);
+    if (const auto topBar = CommonTopUIPopup::Instance()) {
+        topBar->AppearTopUI(false);
+        const bool materials =
+            std::ranges::any_of(totals, [](const auto& total) { return IsMaterial(total.first) && total.second > 0; });
+        if (materials) {
+            topBar->MaterialBarUI->Init();
+            topBar->MaterialBarUI->SetActive(true);
+        }
+    }
+    goods->StartGoodsGetAnimation(0, Bind(this, &BonusBoxOpenPopupUI::HideMaterialBar));
+    return true;
+}
+
+// Gone with the game: the counters are brought to the goods without their flight.
 void BonusBoxOpenPopupUI::DropWaitingGoods() {
     if (!std::exchange(_isGoodsWaiting, false)) return;
-    Totals totals;
-    if (_currentBoxInfo) totals = TotalsOf(*_currentBoxInfo);
-    if (_currentLuckyBoxInfo) totals = TotalsOf(*_currentLuckyBoxInfo);
-    if (_currentrewardBoxInfo) totals = TotalsOf(*_currentrewardBoxInfo);
     std::vector<GoodsType> granted;
-    for (const auto& [type, amount] : totals) granted.push_back(type);
+    for (const auto& [type, amount] : WaitingTotals()) granted.push_back(type);
     if (const auto goods = GoodsGetManager::Instance()) goods->DropGoodsGetAnimation(granted);
 }
 
@@ -287,8 +312,7 @@ void BonusBoxOpenPopupUI::ClosePopUp(bool isUnconditional) {
 void BonusBoxOpenPopupUI::Close() {
     if (!std::exchange(_isOpen, false)) return;
     _sequence.Stop();
-    DropWaitingGoods();
-    HideMaterialBar();
+    if (!FlyWaitingGoods()) HideMaterialBar();
     RemovePopUpIInterface();
     std::exchange(_onCloseCallback, {})();
     _transition.Close(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, [](BonusBoxOpenPopupUI& self) {

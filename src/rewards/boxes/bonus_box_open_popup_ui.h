@@ -86,6 +86,10 @@ private:
     Action<> _onCloseCallback;
     bool _boxTouchWait = false;
     bool _isGoodsWaiting = false; // granted, and their flight not yet started
+    bool _isGoodsSet = false;     // their icons are prepared
+    Totals WaitingTotals() const;
+    // Answers whether they are on their way.
+    bool FlyWaitingGoods();
     void DropWaitingGoods();
     bool _oneTimeSkipCheck = false;
     bool _isValidClose = false;
