@@ -217,7 +217,7 @@ void BadgeSpacing::OnLateFrame() {
         if (slot) slot->SetCompactLabel(compact && waiting(slot));
     }
     // A room left as it was keeps its arrangement: nothing is weighed again while nothing about the badges changes.
-    if (BadgeRoom plan = RoomNow(toFloor); plan != _arranged) {
+    if (BadgeRoom plan = RoomNow(toFloor); !plan.IsAbout(_arranged)) {
         Rearrange(toFloor, plan);
         _arranged = std::move(plan);
     }
