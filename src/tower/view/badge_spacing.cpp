@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "tower/panel/panel_buttons.h"
@@ -63,6 +64,16 @@ Rect PanelOver(const Affine& toFloor) {
     if (!node.IsActive()) return {};
     const Rect over = (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
     return Rect::Between(over.Min(), over.Max() + Vec2{0, kSparkle});
+}
+
+// Where the sheet for one object or the next floor stands while it is in or coming in, in the floor's own units: the
+// floor behind it keeps its badges above it, as it does above the panel.
+Rect SheetOver(const Affine& toFloor) {
+    const auto panel = TowerUI::Instance();
+    if (!panel || !panel->_selectBatchUI || !panel->_selectBatchUI->IsAppear()) return {};
+    const Node& node = panel->_selectBatchUI->GetNode();
+    if (!node.IsActive()) return {};
+    return (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
 }
 
 // The part of that sparkle's strip over the Build button, which alone throws it; the panel's whole width where the
@@ -145,6 +156,8 @@ BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
     if (const Rect panel = PanelOver(toFloor); !panel.IsEmpty()) {
         plan.taken.push_back({Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max() - Vec2{0, kSparkle})});
         plan.taken.push_back({SparkleOver(toFloor, panel)});
+    } else if (const Rect sheet = SheetOver(toFloor); !sheet.IsEmpty()) {
+        plan.taken.push_back({Rect::Between({sheet.Min().x, sheet.Min().y - 1e5f}, sheet.Max())});
     }
     plan.badges.resize(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -221,7 +234,36 @@ void BadgeSpacing::OnLateFrame() {
         Rearrange(toFloor, plan);
         _arranged = std::move(plan);
     }
-    for (size_t i = 0; i < slots.size(); ++i) Tie(i, _tied[i], GetNode().WorldTransform().Apply(_tieTo[i]));
+    HideUnderSheet(toFloor);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Tie(i, _tied[i] && !_underSheet[i], GetNode().WorldTransform().Apply(_tieTo[i]));
+    }
+}
+
+// Behind the sheet a floor's badges can be neither read nor pressed: those that meet it, where their room leaves them
+// no place above it, stay hidden with their marks until it goes. Their places are kept, so that nothing moves.
+void BadgeSpacing::HideUnderSheet(const Affine& toFloor) {
+    const Rect sheet = SheetOver(toFloor);
+    _underSheet.resize(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Ref<TowerInteriorItem>& slot = slots[i];
+        if (!slot || !slot->_remaindTime || !slot->_remaindTime->GetNode().Parent()) continue;
+        bool hide = false;
+        if (!sheet.IsEmpty()) {
+            Rect words;
+            auto reach = _reach;
+            ShownBy(*slot, toFloor, reach, &words);
+            hide = !words.IsEmpty() && words.Overlaps(sheet);
+        }
+        if (hide == _underSheet[i]) continue;
+        _underSheet[i] = hide;
+        Node& badges = *slot->_remaindTime->GetNode().Parent();
+        Ref<CanvasGroup> group = badges.Get<CanvasGroup>();
+        if (!group) group = badges.Add<CanvasGroup>();
+        group->SetAlpha(hide ? 0.f : 1.f);
+        group->SetBlocksRaycasts(!hide);
+        slot->ActiveIcon(!hide);
+    }
 }
 
 void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan) {
