@@ -1,6 +1,7 @@
 #include "tower/view/badge_owners.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace KVRT {
@@ -21,7 +22,8 @@ struct Standing {
     }
 };
 
-Standing StandingOf(const std::vector<OwnedBadge>& badges) {
+Standing StandingOf(std::vector<OwnedBadge> badges) {
+    RouteTies(badges);
     Standing standing;
     for (size_t i = 0; i < badges.size(); ++i) {
         const OwnedBadge& owned = badges[i];
@@ -29,15 +31,69 @@ Standing StandingOf(const std::vector<OwnedBadge>& badges) {
         // Over its own object is best; beside it, the nearer its middle the better.
         standing.distance +=
             GapBetween(owned.Read(), owned.object) + 0.1f * glm::length(owned.Read().Center() - owned.object.Center());
-        if (!IsFar(owned)) continue;
-        ++standing.far;
-        standing.crossings += TieCrossings(badges, i);
+        if (IsTied(owned)) standing.crossings += TieCrossings(badges, i);
+        standing.far += IsFar(owned);
     }
     return standing;
 }
 
 Rect CentredAt(const Rect& rect, Vec2 centre) {
     return {centre.x - rect.width / 2, centre.y - rect.height / 2, rect.width, rect.height};
+}
+
+// A badge of another size than the one whose place it took may stand in the others' way there: it moves to the
+// nearest place from which it is no more in the way than it was before the trade. False where none is near.
+bool Settle(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
+            const BlockingOf& blocking) {
+    constexpr float kStep = 8, kFarthest = 64; // units
+    std::vector<Rect> at;
+    for (const OwnedBadge& owned : badges) at.push_back(owned.badge);
+    const auto inTheWay = [&](size_t i) { return blocking(i, at[i], at) > was[i]; };
+    for (const size_t i : shown) {
+        if (!inTheWay(i)) continue;
+        const Rect from = at[i];
+        bool settled = false;
+        for (float ring = kStep; ring <= kFarthest && !settled; ring += kStep) {
+            for (float dx = -ring; dx <= ring && !settled; dx += kStep) {
+                for (float dy = -ring; dy <= ring && !settled; dy += kStep) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+                    at[i] = Moved(from, {dx, dy});
+                    settled = !inTheWay(i);
+                }
+            }
+        }
+        if (!settled) return false;
+        badges[i].MoveTo(at[i]);
+    }
+    return std::ranges::none_of(shown, inTheWay);
+}
+
+// Where a line still crosses another's badge, any one badge moves to the place in the room, no more in anyone's way,
+// from which they all stand best: out of a line's way, or to where its own line runs clear.
+void MoveOneOffTheLines(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
+                        const BlockingOf& blocking, Standing& standing) {
+    constexpr float kStep = 16, kFarthest = 320; // units
+    if (standing.crossings == 0) return;
+    for (const size_t i : shown) {
+        std::vector<Rect> at;
+        for (const OwnedBadge& owned : badges) at.push_back(owned.badge);
+        const Rect from = at[i];
+        std::optional<Rect> best;
+        for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
+            for (float dy = -kFarthest; dy <= kFarthest; dy += kStep) {
+                at[i] = Moved(from, {dx, dy});
+                std::vector<OwnedBadge> tried = badges;
+                tried[i].MoveTo(at[i]);
+                const Standing now = StandingOf(tried);
+                if (!now.BetterThan(standing)) continue;
+                if (std::ranges::any_of(shown, [&](size_t k) { return blocking(k, at[k], at) > was[k]; })) continue;
+                standing = now;
+                best = at[i];
+            }
+        }
+        if (best) badges[i].MoveTo(*best);
+        if (standing.crossings == 0) return;
+    }
 }
 
 } // namespace
@@ -63,7 +119,20 @@ bool Crosses(Vec2 from, Vec2 to, const Rect& rect) {
     return true;
 }
 
+bool Crosses(Vec2 from, Vec2 to, Vec2 otherFrom, Vec2 otherTo) {
+    const auto side = [](Vec2 a, Vec2 b, Vec2 c) {
+        const float turn = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        return turn > 0 ? 1 : turn < 0 ? -1 : 0;
+    };
+    return side(from, to, otherFrom) * side(from, to, otherTo) < 0 &&
+           side(otherFrom, otherTo, from) * side(otherFrom, otherTo, to) < 0;
+}
+
 Vec2 OwnedBadge::To() const {
+    return end ? *end : Nearest();
+}
+
+Vec2 OwnedBadge::Nearest() const {
     const float inset = std::min(object.width, object.height) / 4;
     return glm::clamp(From(), object.Min() + Vec2{inset, inset}, object.Max() - Vec2{inset, inset});
 }
@@ -72,6 +141,7 @@ void OwnedBadge::MoveTo(const Rect& place) {
     const Vec2 by = place.Min() - badge.Min();
     if (!words.IsEmpty()) words = Moved(words, by);
     if (!text.IsEmpty()) text = Moved(text, by);
+    for (Rect& part : parts) part = Moved(part, by);
     badge = place;
 }
 
@@ -79,14 +149,52 @@ bool IsFar(const OwnedBadge& badge) {
     return !badge.badge.IsEmpty() && !badge.object.IsEmpty() && GapBetween(badge.Read(), badge.object) > kNearOwner;
 }
 
+bool IsTied(const OwnedBadge& badge) {
+    return !badge.badge.IsEmpty() && (badge.over || IsFar(badge));
+}
+
 int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
     const OwnedBadge& tied = badges[index];
     int crossings = 0;
     for (size_t i = 0; i < badges.size(); ++i) {
-        const Rect& words = badges[i].text.IsEmpty() ? badges[i].Read() : badges[i].text;
-        if (i != index && !badges[i].badge.IsEmpty()) crossings += Crosses(tied.From(), tied.To(), words);
+        const OwnedBadge& other = badges[i];
+        if (i == index || other.badge.IsEmpty()) continue;
+        constexpr int kWords = 100;
+        const auto crossed = [&](const Rect& part) { return Crosses(tied.From(), tied.To(), part); };
+        crossings += kWords * crossed(other.text.IsEmpty() ? other.Read() : other.text);
+        crossings += std::ranges::any_of(other.parts, crossed);
+        crossings += IsTied(other) && Crosses(tied.From(), tied.To(), other.From(), other.To());
     }
     return crossings;
+}
+
+void RouteTies(std::vector<OwnedBadge>& badges) {
+    for (OwnedBadge& owned : badges) owned.end.reset();
+    for (size_t i = 0; i < badges.size(); ++i) {
+        OwnedBadge& owned = badges[i];
+        if (!IsTied(owned) || owned.object.IsEmpty()) continue;
+        // Its nearest point first, then points across the object a little inside its edges.
+        std::vector<Vec2> ends{owned.Nearest()};
+        const float inset = std::min(owned.object.width, owned.object.height) / 8;
+        const Vec2 low = owned.object.Min() + Vec2{inset, inset}, high = owned.object.Max() - Vec2{inset, inset};
+        constexpr int kAcross = 5;
+        for (int x = 0; x < kAcross; ++x) {
+            for (int y = 0; y < kAcross; ++y) {
+                ends.push_back(low + (high - low) * Vec2{float(x), float(y)} / float(kAcross - 1));
+            }
+        }
+        std::optional<std::pair<int, float>> best;
+        Vec2 chosen = ends.front();
+        for (const Vec2 end : ends) {
+            owned.end = end;
+            const std::pair<int, float> cost{TieCrossings(badges, i), glm::length(end - owned.From())};
+            if (!best || cost.first < best->first || (cost.first == best->first && cost.second < best->second - 1)) {
+                best = cost;
+                chosen = end;
+            }
+        }
+        owned.end = chosen;
+    }
 }
 
 void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking) {
@@ -96,7 +204,36 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
         return all;
     };
     Standing standing = StandingOf(badges);
-    // Each trade betters the standing, so the passes end; a few are enough for a room of six.
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < badges.size(); ++i) {
+        if (!badges[i].badge.IsEmpty()) shown.push_back(i);
+    }
+    // A room of a few is weighed in every order of their places: trades of two alone can leave a line across a badge
+    // where three or more would have to trade together.
+    constexpr size_t kEveryOrderUpTo = 6;
+    if (shown.size() <= kEveryOrderUpTo) {
+        const std::vector<Rect> before = rects();
+        std::vector<int> was(badges.size());
+        for (const size_t i : shown) was[i] = blocking(i, before[i], before);
+        std::vector<size_t> places = shown;
+        std::vector<OwnedBadge> best = badges;
+        while (std::ranges::next_permutation(places).found) {
+            std::vector<OwnedBadge> tried = badges;
+            for (size_t k = 0; k < shown.size(); ++k) {
+                tried[shown[k]].MoveTo(CentredAt(badges[shown[k]].badge, badges[places[k]].badge.Center()));
+            }
+            if (!StandingOf(tried).BetterThan(standing) || !Settle(tried, shown, was, blocking)) continue;
+            if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
+                best = std::move(tried);
+                standing = now;
+            }
+        }
+        badges = std::move(best);
+        MoveOneOffTheLines(badges, shown, was, blocking, standing);
+        RouteTies(badges);
+        return;
+    }
+    // Each trade betters the standing, so the passes end; a few are enough.
     constexpr int kPasses = 4;
     for (int pass = 0; pass < kPasses; ++pass) {
         bool traded = false;
@@ -121,6 +258,7 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
         }
         if (!traded) break;
     }
+    RouteTies(badges);
 }
 
 } // namespace KVRT

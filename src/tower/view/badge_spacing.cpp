@@ -53,6 +53,27 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordere
     return shown;
 }
 
+// Each thing but its words that reads on the slot's badges, at rest: its sign, its clock and its marks. Another's line
+// is kept off them, and off the most that a mark's jump has reached, with room for the line's own width.
+std::vector<Rect> PartsOf(const TowerInteriorItem& slot, const Affine& toFloor,
+                          const std::unordered_map<const Node*, Rect>& reach) {
+    constexpr float kClear = 3;
+    std::vector<Rect> parts;
+    const auto add = [&](const Node& node, const Rect& local) {
+        if (node.IsActive()) parts.push_back(Grown((toFloor * node.WorldTransform()).Bounds(local), kClear));
+    };
+    if (slot._stateImg && slot._stateImg->IsEnabled() && slot._stateImg->GetSprite()) {
+        add(slot._stateImg->GetNode(), slot._stateImg->GetNode().LocalRect());
+    }
+    if (slot._timerObj) add(*slot._timerObj, slot._timerObj->LocalRect());
+    // A mark, as high as its jump has reached.
+    for (const auto& mark : slot.ShownMarks()) {
+        const auto most = reach.find(&mark->GetNode());
+        add(mark->GetNode(), most == reach.end() ? mark->GetNode().LocalRect() : most->second);
+    }
+    return parts;
+}
+
 constexpr float kSparkle = 30;
 
 // Where the lobby's bottom panel stands, while it shows, in the floor's own units, with the sparkle that its Build
@@ -211,6 +232,8 @@ std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRo
             owned[i].text =
                 Moved((toFloor * words.WorldTransform()).Bounds(slot->_remaindTime->DrawnRect()), -_moves[i]);
         }
+        owned[i].parts = PartsOf(*slot, toFloor, _reach);
+        for (Rect& part : owned[i].parts) part = Moved(part, -_moves[i]);
     }
     return owned;
 }
@@ -274,12 +297,15 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan) {
     TradeTowardsOwners(owned, [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
         return Blocking(plan, badge, at, badges);
     });
+    // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own,
+    // routed clear of the others.
+    for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
+    RouteTies(owned);
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
         const bool shows = !plan.badges[i].home.IsEmpty();
         const Vec2 move = shows ? owned[i].badge.Min() - plan.badges[i].home.Min() : Vec2{};
-        // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own.
-        _tied[i] = shows && (StandsOverAnother(plan, i, owned[i].badge) || IsFar(owned[i]));
+        _tied[i] = IsTied(owned[i]);
         _tieTo[i] = owned[i].To();
         if (!slots[i] || !slots[i]->_remaindTime || move == _moves[i]) continue;
         Node& badges = *slots[i]->_remaindTime->GetNode().Parent();
