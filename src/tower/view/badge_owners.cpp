@@ -183,6 +183,9 @@ void RouteTies(std::vector<OwnedBadge>& badges) {
                 ends.push_back(low + (high - low) * Vec2{float(x), float(y)} / float(kAcross - 1));
             }
         }
+        // Another point only where the nearest crosses something, and then the shortest way that crosses least.
+        owned.end = ends.front();
+        if (TieCrossings(badges, i) == 0) continue;
         std::optional<std::pair<int, float>> best;
         Vec2 chosen = ends.front();
         for (const Vec2 end : ends) {
