@@ -1,7 +1,6 @@
 #include "tower/view/badge_owners.h"
 
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 namespace KVRT {
@@ -22,8 +21,9 @@ struct Standing {
     }
 };
 
-Standing StandingOf(std::vector<OwnedBadge> badges) {
-    RouteTies(badges);
+// Weighed with each line as it is routed, to its object's nearest point while places are tried: routing every line of
+// every place tried would cost frames.
+Standing StandingOf(const std::vector<OwnedBadge>& badges) {
     Standing standing;
     for (size_t i = 0; i < badges.size(); ++i) {
         const OwnedBadge& owned = badges[i];
@@ -41,38 +41,11 @@ Rect CentredAt(const Rect& rect, Vec2 centre) {
     return {centre.x - rect.width / 2, centre.y - rect.height / 2, rect.width, rect.height};
 }
 
-// A badge of another size than the one whose place it took may stand in the others' way there: it moves to the
-// nearest place from which it is no more in the way than it was before the trade. False where none is near.
-bool Settle(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
-            const BlockingOf& blocking) {
-    constexpr float kStep = 8, kFarthest = 64; // units
-    std::vector<Rect> at;
-    for (const OwnedBadge& owned : badges) at.push_back(owned.badge);
-    const auto inTheWay = [&](size_t i) { return blocking(i, at[i], at) > was[i]; };
-    for (const size_t i : shown) {
-        if (!inTheWay(i)) continue;
-        const Rect from = at[i];
-        bool settled = false;
-        for (float ring = kStep; ring <= kFarthest && !settled; ring += kStep) {
-            for (float dx = -ring; dx <= ring && !settled; dx += kStep) {
-                for (float dy = -ring; dy <= ring && !settled; dy += kStep) {
-                    if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
-                    at[i] = Moved(from, {dx, dy});
-                    settled = !inTheWay(i);
-                }
-            }
-        }
-        if (!settled) return false;
-        badges[i].MoveTo(at[i]);
-    }
-    return std::ranges::none_of(shown, inTheWay);
-}
-
 // Where a line still crosses another's badge, any one badge moves to the place in the room, no more in anyone's way,
 // from which they all stand best: out of a line's way, or to where its own line runs clear.
 void MoveOneOffTheLines(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
                         const BlockingOf& blocking, Standing& standing) {
-    constexpr float kStep = 16, kFarthest = 320; // units
+    constexpr float kStep = 24, kFarthest = 312; // units
     if (standing.crossings == 0) return;
     for (const size_t i : shown) {
         std::vector<Rect> at;
@@ -82,16 +55,17 @@ void MoveOneOffTheLines(std::vector<OwnedBadge>& badges, const std::vector<size_
         for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
             for (float dy = -kFarthest; dy <= kFarthest; dy += kStep) {
                 at[i] = Moved(from, {dx, dy});
-                std::vector<OwnedBadge> tried = badges;
-                tried[i].MoveTo(at[i]);
-                const Standing now = StandingOf(tried);
+                // Over another badge it is in the way whatever else it does.
+                if (std::ranges::any_of(shown, [&](size_t k) { return k != i && at[i].Overlaps(at[k]); })) continue;
+                badges[i].MoveTo(at[i]);
+                const Standing now = StandingOf(badges);
                 if (!now.BetterThan(standing)) continue;
                 if (std::ranges::any_of(shown, [&](size_t k) { return blocking(k, at[k], at) > was[k]; })) continue;
                 standing = now;
                 best = at[i];
             }
         }
-        if (best) badges[i].MoveTo(*best);
+        badges[i].MoveTo(best ? *best : from);
         if (standing.crossings == 0) return;
     }
 }
@@ -211,32 +185,7 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
     for (size_t i = 0; i < badges.size(); ++i) {
         if (!badges[i].badge.IsEmpty()) shown.push_back(i);
     }
-    // A room of a few is weighed in every order of their places: trades of two alone can leave a line across a badge
-    // where three or more would have to trade together.
-    constexpr size_t kEveryOrderUpTo = 6;
-    if (shown.size() <= kEveryOrderUpTo) {
-        const std::vector<Rect> before = rects();
-        std::vector<int> was(badges.size());
-        for (const size_t i : shown) was[i] = blocking(i, before[i], before);
-        std::vector<size_t> places = shown;
-        std::vector<OwnedBadge> best = badges;
-        while (std::ranges::next_permutation(places).found) {
-            std::vector<OwnedBadge> tried = badges;
-            for (size_t k = 0; k < shown.size(); ++k) {
-                tried[shown[k]].MoveTo(CentredAt(badges[shown[k]].badge, badges[places[k]].badge.Center()));
-            }
-            if (!StandingOf(tried).BetterThan(standing) || !Settle(tried, shown, was, blocking)) continue;
-            if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
-                best = std::move(tried);
-                standing = now;
-            }
-        }
-        badges = std::move(best);
-        MoveOneOffTheLines(badges, shown, was, blocking, standing);
-        RouteTies(badges);
-        return;
-    }
-    // Each trade betters the standing, so the passes end; a few are enough.
+    // Each trade betters the standing, so the passes end; a few are enough for a room of six.
     constexpr int kPasses = 4;
     for (int pass = 0; pass < kPasses; ++pass) {
         bool traded = false;
@@ -261,6 +210,11 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
         }
         if (!traded) break;
     }
+    // Trades of two can leave a line across a badge where three would have to trade together: one badge then moves.
+    const std::vector<Rect> placed = rects();
+    std::vector<int> was(badges.size());
+    for (const size_t i : shown) was[i] = blocking(i, placed[i], placed);
+    MoveOneOffTheLines(badges, shown, was, blocking, standing);
     RouteTies(badges);
 }
 
