@@ -1,7 +1,8 @@
 // That a label reads as its own object's: it stands near what the object shows, or a line ties the two that passes
-// under no other words.
+// under no other words, and across no other's badge, mark or line.
 
 #include <algorithm>
+#include <string_view>
 
 #include "driver/drawn.h"
 #include "driver/words.h"
@@ -49,6 +50,83 @@ const Text* WordsUnder(Vec2 from, Vec2 to, const Node& label) {
     return nullptr;
 }
 
+// Within a node of that name, itself or above it.
+Ref<Node> NamedAbove(const Node& node, std::string_view name) {
+    for (Ref<Node> at = node.Parent(); at; at = at->Parent()) {
+        if (at->Name() == name) return at;
+    }
+    return {};
+}
+
+bool Passes(Vec2 from, Vec2 to, const Rect& rect) {
+    constexpr int kSteps = 200;
+    for (int step = 0; step <= kSteps; ++step) {
+        if (rect.Contains(from + (to - from) * (float(step) / kSteps))) return true;
+    }
+    return false;
+}
+
+// Whether two lines cross, not only meet at an end.
+bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const auto side = [](Vec2 p, Vec2 q, Vec2 r) {
+        const float turn = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        return turn > 0.5f ? 1 : turn < -0.5f ? -1 : 0;
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// Another's badge, mark or line that the line passes under or over, or nothing: a sign crossed out reads as another
+// object's, and a line over another's as a mark of its own. A mark is its nearest sign's.
+Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const Node& line) {
+    const auto drawnRect = [](const StageItem& item) {
+        const Node& part = item.drawable->GetNode();
+        return Grown(Viewpoint::Current().WorldRectToScreen(
+                         part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip)),
+                     -1);
+    };
+    std::vector<std::pair<Ref<Node>, Vec2>> signs;
+    for (const StageItem& item : Stage::Items()) {
+        const Node& part = item.drawable->GetNode();
+        if (part.Name() == "State" && NamedAbove(part, "Badges") && item.alpha * item.drawable->Alpha() >= 0.5f) {
+            signs.emplace_back(NamedAbove(part, "Badges"), drawnRect(item).Center());
+        }
+    }
+    const auto ownerOf = [&](Vec2 at) {
+        Ref<Node> nearest;
+        float best = 1e9f;
+        for (const auto& [badges, centre] : signs) {
+            if (const float far = glm::length(centre - at); far < best) best = far, nearest = badges;
+        }
+        return nearest;
+    };
+    for (const StageItem& item : Stage::Items()) {
+        Node& part = item.drawable->GetNode();
+        // Words are read where their letters are, above.
+        if (item.alpha * item.drawable->Alpha() < 0.5f || part.IsWithin(label) || part.IsWithin(line) ||
+            part.Get<Text>()) {
+            continue;
+        }
+        const Rect drawn = drawnRect(item);
+        if (drawn.IsEmpty()) continue;
+        if (const Ref<Node> ties = line.Parent(); ties && part.Parent().Get() == ties.Get()) {
+            if (IsShown(part)) {
+                const auto [start, end] = EndsOf(part);
+                if (Cross(from, to, start, end)) return part;
+            }
+            continue;
+        }
+        const bool badge = bool(NamedAbove(part, "Badges"));
+        const bool mark = NamedAbove(part, "RecipeMarks") || NamedAbove(part, "BonusMarks");
+        if (!badge && !mark) continue;
+        if (const Ref<Node> owner = ownerOf(drawn.Center());
+            mark && owner && (owner->IsWithin(label) || label.IsWithin(*owner))) {
+            continue;
+        }
+        if (Passes(from, to, drawn)) return part;
+    }
+    return {};
+}
+
 void ExpectNear(Arguments& in) {
     const std::string path = in.Word(), objectPath = in.Word();
     const float most = float(in.Number());
@@ -83,12 +161,17 @@ void ExpectNear(Arguments& in) {
         Fail("{} ties {} to {} under the words of {}", (*line)->Path(), label.Path(), object.Path(),
              words->GetNode().Path());
     }
+    if (const Ref<Node> other = PicturesOnTheWay(from, to, label, **line)) {
+        Fail("{} ties {} to {} across {}", (*line)->Path(), label.Path(), object.Path(), other->Path());
+    }
 }
 
-const Word kExpectNear{"expect near",
-                       "NODE SKELETON PX [LINE] (NODE is drawn within PX px of what SKELETON shows at rest, or LINE "
-                       "shows, runs from one to the other and passes under no other words)",
-                       ExpectNear};
+const Word kExpectNear{
+    "expect near",
+    "NODE SKELETON PX [LINE] (NODE is drawn within PX px of what SKELETON shows at rest, or LINE "
+    "shows, runs from one to the other and passes under no other words, and across no other's badge, "
+    "mark or line)",
+    ExpectNear};
 
 } // namespace
 } // namespace driver

@@ -188,6 +188,29 @@ bool IsWithin(const Rect& rect, const Rect& room) {
            rect.Min().y >= room.Min().y - kSlack && rect.Max().y <= room.Max().y + kSlack;
 }
 
+bool BadgeRoom::IsAbout(const BadgeRoom& other) const {
+    constexpr float kRounding = 0.05f; // unit
+    const auto near = [](const Rect& a, const Rect& b) {
+        return a.IsEmpty() == b.IsEmpty() &&
+               glm::all(glm::lessThanEqual(glm::abs(a.Min() - b.Min()), Vec2{kRounding})) &&
+               glm::all(glm::lessThanEqual(glm::abs(a.Max() - b.Max()), Vec2{kRounding}));
+    };
+    if (!near(inside, other.inside) || badges.size() != other.badges.size() || taken.size() != other.taken.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < badges.size(); ++i) {
+        const Badge &a = badges[i], &b = other.badges[i];
+        if (!near(a.home, b.home) || !near(a.words, b.words) || !near(a.object, b.object) || a.clock != b.clock) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i < taken.size(); ++i) {
+        const Taken &a = taken[i], &b = other.taken[i];
+        if (!near(a.rect, b.rect) || a.owner != b.owner || a.kind != b.kind) return false;
+    }
+    return true;
+}
+
 bool Arrangement::operator<(const Arrangement& other) const {
     return std::tie(crowded, overPlacedCount, far, overWaitingCount) <
            std::tie(other.crowded, other.overPlacedCount, other.far, other.overWaitingCount);

@@ -55,6 +55,9 @@ struct BadgeRoom {
     std::vector<Badge> badges;
     std::vector<Taken> taken;
     bool operator==(const BadgeRoom&) const = default;
+    // The same but for what rounding leaves of a turning mark's bounds, which would otherwise weigh a room anew at
+    // every frame.
+    bool IsAbout(const BadgeRoom& other) const;
 };
 
 // Where each badge goes, how many found no clear place, and how many stand over another's object.

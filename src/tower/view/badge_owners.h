@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/namespaces.h"
@@ -10,28 +11,42 @@
 namespace KVRT {
 
 // A badge is read as belonging to the object it stands by. Where the room is too crowded for each badge to stand by
-// its own object, badges trade places towards their own, and a line ties one still far off to its object.
+// its own object, badges trade places towards their own, and a line ties one still far off to its object, routed clear
+// of the others.
 struct OwnedBadge {
-    Rect badge;  // in the floor's own units; empty while it shows nothing
-    Rect words;  // its sign and words, which move with it: what reads as the object's
-    Rect text;   // its words alone, which no other's line may pass under
-    Rect object; // what its own object shows at rest
-    Vec2 sign;   // where a line from it starts, from the badge's lower left corner
+    Rect badge;              // in the floor's own units; empty while it shows nothing
+    Rect words;              // its sign and words, which move with it: what reads as the object's
+    Rect text;               // its words alone, which no other's line may pass under
+    std::vector<Rect> parts; // its sign, its clock and its marks, which no other's line may cross either
+    Rect object;             // what its own object shows at rest
+    Vec2 sign;               // where a line from it starts, from the badge's lower left corner
+    bool over = false;       // it stands over another's object: tied to its own, however near
+    std::optional<Vec2> end; // where its line meets its object, once routed
     bool operator==(const OwnedBadge&) const = default;
 
     Vec2 From() const { return badge.Min() + sign; }
-    // The point of its object nearest the sign, a little inside: the line stays short and apart from the others.
+    // Where its line was routed to, or else the point of its object nearest the sign, a little inside: the line stays
+    // short and apart from the others.
     Vec2 To() const;
+    Vec2 Nearest() const;
     const Rect& Read() const { return words.IsEmpty() ? badge : words; }
     void MoveTo(const Rect& place);
 };
 
 // Whether the line from `from` to `to` passes through the rect, not only along its edge.
 bool Crosses(Vec2 from, Vec2 to, const Rect& rect);
+// Whether two lines cross each other, not only meet at an end.
+bool Crosses(Vec2 from, Vec2 to, Vec2 otherFrom, Vec2 otherTo);
 
 bool IsFar(const OwnedBadge& badge);
-// How many of the other badges' words the line of the one at `index` would pass under.
+// Whether a line ties it to its object.
+bool IsTied(const OwnedBadge& badge);
+// What the line of the one at `index` crosses of the other badges and their lines: a sign crossed out, or a line over
+// another's, reads as another object's. Words passed under weigh most, lest a trade clear a sign by crossing words.
 int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index);
+
+// Gives each tied badge's line the end on its object that crosses the fewest others, the shortest of those.
+void RouteTies(std::vector<OwnedBadge>& badges);
 
 // How much a badge at a place is in the way of the others at theirs: a trade of places never makes either worse.
 using BlockingOf = std::function<int(size_t badge, const Rect& at, const std::vector<Rect>& badges)>;

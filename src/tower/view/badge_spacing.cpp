@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "tower/panel/panel_buttons.h"
@@ -52,6 +53,27 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordere
     return shown;
 }
 
+// Each thing but its words that reads on the slot's badges, at rest: its sign, its clock and its marks. Another's line
+// is kept off them, and off the most that a mark's jump has reached, with room for the line's own width.
+std::vector<Rect> PartsOf(const TowerInteriorItem& slot, const Affine& toFloor,
+                          const std::unordered_map<const Node*, Rect>& reach) {
+    constexpr float kClear = 3;
+    std::vector<Rect> parts;
+    const auto add = [&](const Node& node, const Rect& local) {
+        if (node.IsActive()) parts.push_back(Grown((toFloor * node.WorldTransform()).Bounds(local), kClear));
+    };
+    if (slot._stateImg && slot._stateImg->IsEnabled() && slot._stateImg->GetSprite()) {
+        add(slot._stateImg->GetNode(), slot._stateImg->GetNode().LocalRect());
+    }
+    if (slot._timerObj) add(*slot._timerObj, slot._timerObj->LocalRect());
+    // A mark, as high as its jump has reached.
+    for (const auto& mark : slot.ShownMarks()) {
+        const auto most = reach.find(&mark->GetNode());
+        add(mark->GetNode(), most == reach.end() ? mark->GetNode().LocalRect() : most->second);
+    }
+    return parts;
+}
+
 constexpr float kSparkle = 30;
 
 // Where the lobby's bottom panel stands, while it shows, in the floor's own units, with the sparkle that its Build
@@ -63,6 +85,16 @@ Rect PanelOver(const Affine& toFloor) {
     if (!node.IsActive()) return {};
     const Rect over = (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
     return Rect::Between(over.Min(), over.Max() + Vec2{0, kSparkle});
+}
+
+// Where the sheet for one object or the next floor stands while it is in or coming in, in the floor's own units: the
+// floor behind it keeps its badges above it, as it does above the panel.
+Rect SheetOver(const Affine& toFloor) {
+    const auto panel = TowerUI::Instance();
+    if (!panel || !panel->_selectBatchUI || !panel->_selectBatchUI->IsAppear()) return {};
+    const Node& node = panel->_selectBatchUI->GetNode();
+    if (!node.IsActive()) return {};
+    return (toFloor * node.WorldTransform()).Bounds(node.LocalRect());
 }
 
 // The part of that sparkle's strip over the Build button, which alone throws it; the panel's whole width where the
@@ -145,6 +177,8 @@ BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
     if (const Rect panel = PanelOver(toFloor); !panel.IsEmpty()) {
         plan.taken.push_back({Rect::Between({panel.Min().x, panel.Min().y - 1e5f}, panel.Max() - Vec2{0, kSparkle})});
         plan.taken.push_back({SparkleOver(toFloor, panel)});
+    } else if (const Rect sheet = SheetOver(toFloor); !sheet.IsEmpty()) {
+        plan.taken.push_back({Rect::Between({sheet.Min().x, sheet.Min().y - 1e5f}, sheet.Max())});
     }
     plan.badges.resize(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -198,6 +232,8 @@ std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRo
             owned[i].text =
                 Moved((toFloor * words.WorldTransform()).Bounds(slot->_remaindTime->DrawnRect()), -_moves[i]);
         }
+        owned[i].parts = PartsOf(*slot, toFloor, _reach);
+        for (Rect& part : owned[i].parts) part = Moved(part, -_moves[i]);
     }
     return owned;
 }
@@ -217,11 +253,40 @@ void BadgeSpacing::OnLateFrame() {
         if (slot) slot->SetCompactLabel(compact && waiting(slot));
     }
     // A room left as it was keeps its arrangement: nothing is weighed again while nothing about the badges changes.
-    if (BadgeRoom plan = RoomNow(toFloor); plan != _arranged) {
+    if (BadgeRoom plan = RoomNow(toFloor); !plan.IsAbout(_arranged)) {
         Rearrange(toFloor, plan);
         _arranged = std::move(plan);
     }
-    for (size_t i = 0; i < slots.size(); ++i) Tie(i, _tied[i], GetNode().WorldTransform().Apply(_tieTo[i]));
+    HideUnderSheet(toFloor);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Tie(i, _tied[i] && !_underSheet[i], GetNode().WorldTransform().Apply(_tieTo[i]));
+    }
+}
+
+// Behind the sheet a floor's badges can be neither read nor pressed: those that meet it, where their room leaves them
+// no place above it, stay hidden with their marks until it goes. Their places are kept, so that nothing moves.
+void BadgeSpacing::HideUnderSheet(const Affine& toFloor) {
+    const Rect sheet = SheetOver(toFloor);
+    _underSheet.resize(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Ref<TowerInteriorItem>& slot = slots[i];
+        if (!slot || !slot->_remaindTime || !slot->_remaindTime->GetNode().Parent()) continue;
+        bool hide = false;
+        if (!sheet.IsEmpty()) {
+            Rect words;
+            auto reach = _reach;
+            ShownBy(*slot, toFloor, reach, &words);
+            hide = !words.IsEmpty() && words.Overlaps(sheet);
+        }
+        if (hide == _underSheet[i]) continue;
+        _underSheet[i] = hide;
+        Node& badges = *slot->_remaindTime->GetNode().Parent();
+        Ref<CanvasGroup> group = badges.Get<CanvasGroup>();
+        if (!group) group = badges.Add<CanvasGroup>();
+        group->SetAlpha(hide ? 0.f : 1.f);
+        group->SetBlocksRaycasts(!hide);
+        slot->ActiveIcon(!hide);
+    }
 }
 
 void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan) {
@@ -232,12 +297,15 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan) {
     TradeTowardsOwners(owned, [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
         return Blocking(plan, badge, at, badges);
     });
+    // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own,
+    // routed clear of the others.
+    for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
+    RouteTies(owned);
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
         const bool shows = !plan.badges[i].home.IsEmpty();
         const Vec2 move = shows ? owned[i].badge.Min() - plan.badges[i].home.Min() : Vec2{};
-        // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own.
-        _tied[i] = shows && (StandsOverAnother(plan, i, owned[i].badge) || IsFar(owned[i]));
+        _tied[i] = IsTied(owned[i]);
         _tieTo[i] = owned[i].To();
         if (!slots[i] || !slots[i]->_remaindTime || move == _moves[i]) continue;
         Node& badges = *slots[i]->_remaindTime->GetNode().Parent();

@@ -20,7 +20,8 @@ class TowerInteriorItem;
 // of one ("Tap to place!", the clock of one still building) would stand over a neighbour's: each badge that meets one
 // placed before it moves to the nearest place clear of those, and comes back again when they are gone. Badges also
 // rise above the lobby's bottom panel, and step aside from where a hanging object takes touches, but never over the
-// ceiling or the walls of their room: the floor above has marks of its own.
+// ceiling or the walls of their room: the floor above has marks of its own. Behind the open sheet, those that find no
+// place above it are hidden until it goes.
 class BadgeSpacing : public CommonBehaviour {
 public:
     void OnLateFrame() override;
@@ -45,10 +46,12 @@ private:
     std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan) const;
     void Rearrange(const Affine& toFloor, const BadgeRoom& plan);
     void Tie(size_t slot, bool shown, Vec2 to);
+    void HideUnderSheet(const Affine& toFloor);
 
     std::vector<Vec2> _moves;
     BadgeRoom _arranged; // the room as last arranged
     std::vector<bool> _tied;
+    std::vector<bool> _underSheet;
     std::vector<Vec2> _tieTo;                     // in the floor's own units
     std::unordered_map<const Node*, Rect> _reach; // of each mark, in its own units
 };

@@ -341,12 +341,18 @@ void TowerItemController::SetContentSize(int idx, bool isNew, Action<> complete)
     _toFloor = Tween::MoveAnchored(_contentsRect, {x, PreviewContentY(idx)}, 0.5f).OnComplete(complete);
 }
 
+// Back at rest, where the view may rise again for the words of a floor below the panel.
 void TowerItemController::LowerContent() {
     _toFloor.Kill();
     const float lifted = std::exchange(_lifted, 0.f);
-    if (lifted == 0 || !_contentsRect) return;
+    if (!_contentsRect) return;
+    if (lifted == 0) {
+        if (!_restY) RestHere();
+        return;
+    }
     const Vec2 at = _contentsRect->AnchoredPosition();
-    Tween::MoveAnchored(_contentsRect, {at.x, at.y - lifted}, kLowerSeconds);
+    _toFloor = Tween::MoveAnchored(_contentsRect, {at.x, at.y - lifted}, kLowerSeconds)
+                   .OnComplete(Bind(this, &TowerItemController::RestHere));
 }
 
 // To where the lobby rests on the floor being built, as at its start: the screen may have turned meanwhile.
