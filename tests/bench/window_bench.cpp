@@ -187,7 +187,11 @@ void MeasureFloorPicker() {
                        "({:.0f} MB)",
                        kFirstFloor.name, rest),
            (window.game.Megabytes("VmHWM") / rest - 1) * 100, "%", AtMost(10));
-    ReportFrames("opening the floor picker and choosing towers", frames);
+    // Each tower is built in the frame of its tap, a frame whose time follows the machine's load.
+    Report(fmt::format("the slowest of its {} frames, as the picker opens and each tower shows (median {:.1f} ms, {} "
+                       "over 16.7 ms)",
+                       frames.count, frames.median, frames.over),
+           frames.worst, "ms");
     window.Click(window.AwaitButton("CloseSheet"));
     window.AwaitButton("CreateTower", 10);
     std::this_thread::sleep_for(3s);
