@@ -4,6 +4,7 @@
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/app/application.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
 #include "tower/model/tower_manager.h"
@@ -83,6 +84,9 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
         std::erase(_preTowerList, left);
         Tween::Scale(left, 0.f, kPreviewScaleSeconds).OnComplete(Bind(this, [left](TowerItemController&) {
             if (left) left->Destroy();
+            // The next tower takes about as much as this one frees, so the heap never looks freed enough to be given
+            // back, and in a heap long in use the freed room lies between blocks still held.
+            engine::Application::GiveBackFreeMemorySoon();
         }));
     }
     if (!_preTower && _contentsRect) _heightBeforeFloorPreview = _contentsRect->SizeDelta().y;
