@@ -26,17 +26,20 @@ constexpr const char* kTakesTouches = "BottomPanel/Songs";
 
 struct Player {
     const char* name;
-    int floors; // 0 for the six of the save
+    int floors; // 0 for those of the save
     Look look;
+    const char* save = kTowerSave;
 };
 
 constexpr Player kSixTowers{"six towers", 0, kLooks[1]}, kTallTower{"1000 floors", kTallFloors, kLooks[0]};
+// One floor built and the next to choose: the picker shows towers the player has never built.
+constexpr Player kFirstFloor{"one floor", 0, kLooks[0], TESTS_DIR "/saves/tower_floor_built.json"};
 
 fs::path FolderOf(const Player& player) {
     GoToLobby();
     LocalGameData before;
     before.Save();
-    LocalGameData::FromJson(Files::Read(kTowerSave).value()).value().Load();
+    LocalGameData::FromJson(Files::Read(player.save).value()).value().Load();
     if (player.floors > 0) BuildTallTower(player.floors);
     Wear(player.look);
     const fs::path folder = WindowFolder(fmt::format("window{}", player.floors));
@@ -163,7 +166,41 @@ void MeasureWindowAs(const Player& player) {
     ReportSongSwing(window);
 }
 
+// Each tower that the floor picker shows brings all its scenery's pictures: the highest while it shows four towers in
+// turn, against the lobby at rest before it, and what stays once it has closed.
+void MeasureFloorPicker() {
+    RealWindow window(FolderOf(kFirstFloor));
+    window.AwaitLobby();
+    const Vec2 build = window.AwaitButton("CreateTower");
+    std::this_thread::sleep_for(5s);
+    const double rest = window.game.Megabytes("VmRSS");
+    window.game.ForgetPeak();
+    window.Frames();
+    window.Click(build);
+    window.AwaitButton("ChooseTheme", 10);
+    for (int theme = 0; theme < 4; ++theme) {
+        window.Click(window.AwaitButton(fmt::format("Theme{}", theme)));
+        std::this_thread::sleep_for(1.5s);
+    }
+    const FrameTimes frames = window.Frames();
+    Report(fmt::format("the floor picker showing four towers in turn at most, over the lobby at rest before it, {} "
+                       "({:.0f} MB)",
+                       kFirstFloor.name, rest),
+           (window.game.Megabytes("VmHWM") / rest - 1) * 100, "%", AtMost(10));
+    // Each tower is built in the frame of its tap, a frame whose time follows the machine's load.
+    Report(fmt::format("the slowest of its {} frames, as the picker opens and each tower shows (median {:.1f} ms, {} "
+                       "over 16.7 ms)",
+                       frames.count, frames.median, frames.over),
+           frames.worst, "ms");
+    window.Click(window.AwaitButton("CloseSheet"));
+    window.AwaitButton("CreateTower", 10);
+    std::this_thread::sleep_for(3s);
+    Report("held once it has closed, over the lobby at rest before it",
+           (window.game.Megabytes("VmRSS") / rest - 1) * 100, "%", AtMost(3));
+}
+
 const Measurement kWindowStart{"WindowStart", MeasureWindowStart};
+const Measurement kWindowPicker{"WindowFloorPicker", MeasureFloorPicker};
 const Measurement kWindowSix{"WindowSixTowers", [] { MeasureWindowAs(kSixTowers); }};
 const Measurement kWindowTall{"WindowTallTower", [] { MeasureWindowAs(kTallTower); }};
 

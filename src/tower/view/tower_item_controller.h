@@ -178,7 +178,7 @@ private:
     Routine CloudStream();
     void ToFloor(int position, Action<> arrived);
     float PreviewContentY(int position) const;
-    // A hidden preview of the tower's floor, kept among the preload's copies; empty when the tower has no floor.
+    // A hidden preview of the tower's floor, kept among the preview's copies; empty when the tower has no floor.
     Ref<Node> MakePreviewCopy(int towerIndex);
     // How far to raise the content, from its place `offset` below, for a floor to stand clear of the sheet.
     float SheetLift(float offset) const;

@@ -4,6 +4,7 @@
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/app/application.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
 #include "tower/model/tower_manager.h"
@@ -37,19 +38,16 @@ Ref<TowerItem> FloorOf(Ref<Node> copy) {
 
 } // namespace
 
+// Each copy holds all its tower's pictures, so a preview makes only the copy it shows and lets go of the one it leaves:
+// copies of every tower made as the picker opened held 15 % over the lobby's memory, and took a frame of 30 ms.
 Routine TowerItemController::SetPreLoadTower(Action<> complete) {
-    // Copies of an earlier preload go with it, so that they do not pile up out of sight.
+    // Copies of an earlier preview go with it, so that they do not pile up out of sight.
     for (const auto& copy : std::exchange(_preTowerList, {})) {
         if (copy) copy->DestroyNow();
     }
     _preTower = {};
     _preSelectIndex = 0;
-    const auto& towers = TowerInfoUtility::TowerInfoTableData();
-    const auto copyLayer = ObjectCopy::Instance();
-    if (towers.IsLoaded() && copyLayer && copyLayer->_floorParent) {
-        for (const auto& row : towers) MakePreviewCopy(row->Index);
-        co_await Wait::Frame();
-    }
+    co_await Wait::Frame();
     if (complete) complete();
 }
 
@@ -82,14 +80,21 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
         }
         co_return;
     }
-    if (_preTower) Tween::Scale(_preTower, 0.f, kPreviewScaleSeconds);
+    if (const Ref<Node> left = _preTower) {
+        std::erase(_preTowerList, left);
+        Tween::Scale(left, 0.f, kPreviewScaleSeconds).OnComplete(Bind(this, [left](TowerItemController&) {
+            if (left) left->Destroy();
+            // The next tower takes about as much as this one frees, so the heap never looks freed enough to be given
+            // back, and in a heap long in use the freed room lies between blocks still held.
+            engine::Application::GiveBackFreeMemorySoon();
+        }));
+    }
     if (!_preTower && _contentsRect) _heightBeforeFloorPreview = _contentsRect->SizeDelta().y;
     // Copies are found by their tower, not by their place in the table.
     Ref<Node> copy;
     for (const auto& candidate : _preTowerList) {
         if (const auto floor = FloorOf(candidate); floor && floor->TowerIndex() == idx) copy = candidate;
     }
-    // The copies went with an earlier preview.
     if (!copy) copy = MakePreviewCopy(idx);
     const auto copyLayer = ObjectCopy::Instance();
     if (!copy || !copyLayer || !copyLayer->_floorParent) co_return;
