@@ -136,6 +136,7 @@ private:
     void CopySpine(const TutorialDataCSVData& data);
     Ref<Node> CopyOf(const Node& found, bool longClick);
     bool StepBackIfLost();
+    void PassOutrunStep();
     void OnHeld();
     Routine ShowMenuOnceStill();
     void FindTutorialObejct(const std::string& name);

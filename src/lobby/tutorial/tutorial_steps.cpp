@@ -23,6 +23,7 @@
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "lobby/tutorial/tutorial_manager.h"
+#include "rewards/boxes/bonus_box_open_popup_ui.h"
 #include "tower/collection/collection_item_ui.h"
 #include "tower/panel/tower_dash_board_item.h"
 #include "tower/panel/tower_ui.h"
@@ -55,6 +56,8 @@ constexpr float kDialogMargin = 30, kDialogSweep = 8;
 // A picture larger than this share of the screen is a background.
 constexpr float kPictureShare = 0.15f;
 constexpr auto kDashBoardButton = "DashBoardBtn";
+// The box that the box-opening popup shows, which opens by itself once its lid's animation ends.
+constexpr auto kBoxToOpen = "OpenBox";
 
 bool OpensOptions(int phase) {
     return phase == 7 || phase == 8;
@@ -121,6 +124,15 @@ Rect PanelDrawing(const Node& node) {
     return {0, 0, float(Screen::Width()), float(Screen::Height())};
 }
 
+// A step that points at the box to tap it open, once no box is shut: it opened by itself, before or after the step
+// came. A tap on it now would open nothing.
+bool IsOutrun(const TutorialDataCSVData& step) {
+    if (!IsCopy(step) || std::ranges::find(step.ObjectName, kBoxToOpen) == step.ObjectName.end()) return false;
+    const auto bar = CommonTopUIPopup::Instance();
+    const auto popup = bar ? bar->BonusBoxPopInstance() : Ref<BonusBoxOpenPopupUI>();
+    return !popup || !popup->IsBoxShut();
+}
+
 template <class T>
 T& At(std::vector<T>& list, int index) {
     return list.at(size_t(std::clamp(index, 0, int(list.size()) - 1)));
@@ -185,13 +197,31 @@ Routine TutorialManager::RunSteps(std::vector<TutorialDataCSVData> steps) {
                                              }
                                          })));
         }
-        co_await Wait::Until([this] { return _isNext; });
+        co_await Wait::Until([this] { return _isNext || IsOutrun(_curData); });
+        if (!_isNext) {
+            PassOutrunStep();
+            co_await Wait::Until([this] { return _isNext; });
+        }
         if (_curData.End && !_isStepBack) co_return;
     }
     // A phase whose steps run out without an end would hold the player for ever.
     if (!steps.empty()) Log::Warning("Tutorial phase {} has no end step", _curPhaseData.Index);
     _endProcess.Stop();
     _endProcess = StartTask(EndTutorial());
+}
+
+// What the step asked for has happened without the player: it goes on as their press would, with its words, its
+// copies and its arrow gone at once, though its dialog may still be coming in.
+void TutorialManager::PassOutrunStep() {
+    Log::Info("Tutorial step {}: what it points at was done without a press", _curData.Index);
+    _dialogProcess.Stop();
+    _eventProcess.Stop();
+    _typingTween.Kill();
+    _moveTween.Kill();
+    _frameTween.Kill();
+    _dialogComplete = {};
+    if (std::exchange(_isTyping, false)) StopEffectChannel();
+    CompleteTutorial();
 }
 
 void TutorialManager::WaitForTapArea() {

@@ -40,6 +40,8 @@ public:
     void ClosePopUp(bool isUnconditional) override;
     void OnClickClose() { Close(); }
     void OnClickBonusBox();
+    // Shown and not yet open: by a tap, or by itself once its lid's animation ends.
+    bool IsBoxShut() const { return _isOpen && _isGoodsWaiting; }
     // For trying a box out: opens one of `_testType`, with nothing to call back, and closes it.
     void OpenTest() { Open(_testType); }
     void CloseTest() { Close(); }
