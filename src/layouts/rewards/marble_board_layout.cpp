@@ -57,9 +57,6 @@ Ref<MarbleMissionItem> AddCell(Node& board, int index) {
     for (int kind = int(RewardType::Gold); kind <= int(RewardType::GuitarMusic); ++kind) {
         cell._rewardSprites.push_back(RewardIcon(RewardType(kind)));
     }
-    // Under the cell, where the piece that stands on it leaves it to be read.
-    if (index == 0)
-        Label(node, "Start", "MARBLE_START", At({0, -kCell.y / 2 - 15}, {kStep + 30, 30}), kBanner.Sized(22));
     return cell;
 }
 
@@ -166,6 +163,10 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     charactor._guitarData = SkeletonData::Load("Missions/PieceGuitar");
     charactor._pianoData = SkeletonData::Load("Missions/PiecePiano");
     board._marbleCharactor = charactor;
+    // On the start cell's lower edge, in front of the piece that stands there: below the cell there is only the
+    // board's rim, and a word laid across it would cross the frame.
+    Label(cells, "Start", "MARBLE_START", At(CellPosition(0) + Vec2{0, -kCell.y / 2 + 13}, {kStep + 12, 26}),
+          kBanner.Sized(22));
     // What the piece found, held up over its head in front of the board while the board asks about it, and in front of
     // the question's dimming, which would darken it.
     Node& found = Hidden(Group(cells, "FoundPrize", At(CellPosition(0), {84, 84})));

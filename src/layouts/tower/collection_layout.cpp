@@ -100,6 +100,7 @@ void AddGrid(Node& body, CollectionListPopup& popup) {
     list._collectionItemListUI = items;
 
     Node& tools = Group(body, "Tools", TopBand(kTabHeight + 14, kToolsHeight, 16, 16));
+    list._browseControls.push_back(tools);
     list._collectionCountTxt = Value(tools, "Count", Fill(8, 0, 300, 0), kBody.Left());
     const auto sort = Button(tools, "Sort", "", Tone::Quiet, At(Align::Right, {-130, 0}, {260, 72}),
                              Bind(list, &CollectionListScrollController::OnClickSort));
@@ -112,6 +113,7 @@ void AddTabs(Node& body, CollectionListPopup& popup, CollectionListScrollControl
     const std::pair<const char*, const char*> tabs[] = {
         {"ThemeTab", "CRAFT_TAB_THEME"}, {"SkinTab", "CRAFT_TAB_SKIN"}, {"ObjectTab", "CRAFT_TAB_OBJECT"}};
     Node& track = Pill(body, "Tabs", TopBand(4, kTabHeight, 16, 16), kSand).GetNode();
+    list._browseControls.push_back(track);
     constexpr float kRim = 5;
     for (int i = 0; i < 3; ++i) {
         const Place third{{float(i) / 3, 0.5f}, {float(i + 1) / 3, 0.5f}, Vec2{0.5f}, {0, 0}, {0, kTabHeight}};

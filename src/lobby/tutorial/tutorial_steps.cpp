@@ -696,8 +696,10 @@ void TutorialManager::PlaceDialogClear(bool glide) {
     Shape best{false, _defaultSize.x};
     float bestY = own.y;
     std::optional<Hidden> least;
-    for (const Shape shape : {Shape{false, _defaultSize.x}, Shape{true, _defaultSize.x}, Shape{false, _descNarrowWidth},
-                              Shape{true, _descNarrowWidth}}) {
+    // No narrow dialog with the narrator set into it: beside the figure its words would keep a column of a few
+    // letters, and a sentence without spaces would fall into a tower of them.
+    for (const Shape shape :
+         {Shape{false, _defaultSize.x}, Shape{true, _defaultSize.x}, Shape{false, _descNarrowWidth}}) {
         if (least == Hidden{}) break;
         ShapeDialog(shape.inside, shape.width);
         const float frame = FullFrameHeight();

@@ -374,10 +374,21 @@ Routine CollectionDetailUI::SetState() {
                 const auto* tower = TowerInfoUtility::GetTowerInfoData(_specialObjectData->TowerIndex);
                 _needTowerTxt->SetText(LanguageUtility::GetDescriptionFormat(
                     "NEEDED_PARTY_MSG", tower ? LanguageUtility::GetDescription(tower->TowerName) : std::string()));
+            } else if (TutorialManager::AnyTutorialPlaying()) {
+                // The tutorial's craft is free whatever is placed: the sheet must not ask for the recipe first.
+                _recipeIcon->SetActive(true);
+                tip("CRAFT_TIP_FIRST_FREE");
             } else {
                 _materialLockObj->SetActive(true);
                 _recipeIcon->SetActive(true);
                 _needRecipeTxt->SetText(LanguageUtility::GetDescription("CRAFT_SUB_QUEST_3_TIP"));
+            }
+            // The padlock and its reason stand in the rows' place: over the counts they would read as neither.
+            if (_materialLockObj->IsActiveSelf() || _materialLockObj_SpcialObj->IsActiveSelf()) {
+                for (MaterialPopRow& row : special ? _materialPopInfos_specialObj : _materialPopInfos) {
+                    if (row.obj) row.obj->SetActive(false);
+                }
+                if (special && _goldenTicketInfo.obj) _goldenTicketInfo.obj->SetActive(false);
             }
             _normalBtn->SetActive(!vip);
             _btnInfo.button->SetInteractable(!vip);

@@ -331,6 +331,9 @@ const CollectionItemInfo* CollectionListScrollController::GetCollectionInfo(int 
 
 void CollectionListScrollController::SetActive(bool active) {
     CachedScrollRect()->GetNode().SetActive(active);
+    for (const auto& node : _browseControls) {
+        if (node) node->SetActive(active);
+    }
 }
 
 void CollectionListScrollController::Close() {

@@ -68,6 +68,8 @@ public:
     Ref<Node> _sortArrowIcon;
     Ref<CollectionListItemUI> _collectionItemListUI; // the row template, hidden under `_uiParent`
     Ref<Node> _uiParent;
+    // The tabs and tools above the grid: the crafting panel covers them, so they hide with the grid.
+    std::vector<Ref<Node>> _browseControls;
     Ref<SkeletonGraphic> _themaNoticeSpine, _noteSkineNoteiceSpine, _specialObjectNoticeSpine;
     std::shared_ptr<Atlas> _themaAtlas, _noteSkinAtlas;
 

@@ -15,6 +15,7 @@
 #include "lobby/scene/lobby_scroll_controller.h"
 #include "support/log_capture.h"
 #include "tower/panel/tower_ui.h"
+#include "ui/util/font_utility.h"
 #include "ui/widgets/common_button.h"
 #include "ui/widgets/common_text.h"
 
@@ -477,6 +478,32 @@ TEST_F(TutorialManagerTest, APhaseIsOutOfReachOnlyOnceItsTurnHasComeAndItsLesson
 }
 
 // The shipped phases: each is listed, ends, and says things that are texts.
+// Wherever the dialog goes to stay clear of what its step points at, its words keep a column of a line's worth:
+// Japanese, which breaks between any two letters, once fell into four lines of four beside the narrator.
+TEST_F(TutorialManagerTest, ALessonsWordsKeepAWideColumnWhereverTheDialogGoes) {
+    OptionDataManager::Instance().SetLanguageType(LanguageType::Japanese);
+    FontUtility::Instance().ClearFont();
+    for (const std::string button : {"Book", "Missions", "GiftBox", "Play"}) {
+        SCOPED_TRACE(button);
+        Resources::Override("CSVData/TutorialDataGroup",
+                            "Index,CheckType,TriggerTypes,Value,LinkPhase,SavePhases,SavePhaseTrigger,TutorialDatas\n"
+                            "int,int,int[],int[],int[],int[],int[],int[]\n"
+                            "2,0,0,0,0,0,0,10\n");
+        Resources::Override("CSVData/TutorialData",
+                            "Index,Phase,Narrator,NarratorPostion,Description,EventType,ArrowPosType,ArrowType,"
+                            "ObjectName,FinishDelay,End,BG,Save\n"
+                            "int,int,int,int,string,int,int,int,string[],float,bool,bool,bool\n"
+                            "10,2,0,1,TUTORIAL_BOARD_2,1,1,0," +
+                                button + ",0,TRUE,TRUE,FALSE\n");
+        StartInLobby();
+        ASSERT_TRUE(RunUntil([] { return FindShown("TutorialLayer/Dialog") != nullptr; }, 20));
+        RunSeconds(1.5);
+        EXPECT_GE(Tutorial()._descTxt->GetNode().Size().x, 340.f);
+    }
+    OptionDataManager::Instance().SetLanguageType(LanguageType::English);
+    FontUtility::Instance().ClearFont();
+}
+
 TEST(TutorialContent, EveryPhaseCanEndAndSpeaksInTexts) {
     TutorialManager::isEnabled = true;
     StartInLobby();
