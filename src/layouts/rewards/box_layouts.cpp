@@ -41,7 +41,7 @@ void BuildBoxOpen(Node& root) {
     popup._tapHint = Label(centre, "Hint", "BOX_TAP_TO_OPEN", BottomBand(60, 50), kBanner.Sized(32)).GetNode();
     // The whole box is the target, far larger than its picture's lid.
     ForTutorial(
-        Pressable(centre, "OpenBox", At({0, 20}, {460, 460}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox)).node);
+        Pressable(centre, "OpenBox", At({0, 20}, {340, 460}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox)).node);
 
     const auto icon = [&](std::string name, std::string_view sprite) {
         Node& group = Hidden(Group(popup._mainUIGroup, std::move(name), At(Align::Top, {0, -40}, {220, 80})));
