@@ -17,6 +17,9 @@ namespace {
 constexpr float kPreviewTop = 112, kPreviewHeight = 330;
 constexpr float kInfoTop = kPreviewTop + kPreviewHeight + 16;
 constexpr float kConditionLine = 52, kConditionsHeight = 2 * kConditionLine + 12, kMaterialsHeight = 176;
+// The story's three lines, its rims and the arrow hanging under it; the conditions take less.
+constexpr float kStoryLines = 3 * 34, kStoryRim = 14, kArrowHang = 36;
+constexpr float kStoryHeight = kStoryLines + 2 * kStoryRim + kArrowHang;
 constexpr int kMaterials = 4;
 const Color kGreenText = Color::Hex(0x1E9E7E), kRedText = Color::Hex(0xD6343F);
 
@@ -121,12 +124,14 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     panel._makeNumberTxt = Value(panel._makeEventGroup, "Number", BottomBand(14, 44), kHeading.Sized(30));
 }
 
-// Three lines of the story; a longer one scrolls, and the arrow under it brings the rest up.
-void AddStory(Node& body, CollectionDetailUI& panel) {
-    constexpr float kLines = 3 * 34, kRim = 14;
-    panel._storyGroup = Hidden(Group(body, "Story", TopBand(kInfoTop, kLines + 2 * kRim, 28, 28)));
-    Plate(panel._storyGroup, "Plate", Fill(), kWhite, 22);
-    auto& scroll = ScrollView<ScrollRect>(panel._storyGroup, "Scroll", Fill(20, kRim, 20, kRim));
+// Three lines of the story; a longer one scrolls, and the arrow under it brings the rest up. It heads the column under
+// the preview, so that materials shown with it (to a VIP, before the craft) follow below the arrow, not under the
+// story.
+void AddStory(Node& info, CollectionDetailUI& panel) {
+    panel._storyGroup = Hidden(Group(info, "Story"));
+    panel._storyGroup->Add<LayoutElement>().preferredHeight = kStoryHeight;
+    Plate(panel._storyGroup, "Plate", Fill(0, 0, 0, kArrowHang), kWhite, 22);
+    auto& scroll = ScrollView<ScrollRect>(panel._storyGroup, "Scroll", Fill(20, kStoryRim, 20, kStoryRim + kArrowHang));
     panel._scrollRect = scroll;
     panel._storyContent = scroll.content;
     // The content grows with the story's lines, with room under the last for marks that hang below it.
@@ -135,17 +140,19 @@ void AddStory(Node& body, CollectionDetailUI& panel) {
     lines.controlWidth = lines.expandWidth = lines.controlHeight = true;
     scroll.content->Add<ContentSizeFitter>(false, true);
     panel._storyDescTxt = Value(scroll.content, "Text", Fill(), kBody.Unfitted().Aligned(Align::Top));
-    panel._defaultHeight = kLines;
-    const auto arrow =
-        RoundButton(panel._storyGroup, "StoryMore", "Collection/story_more", Tone::Violet,
-                    At(Align::Bottom, {0, -48}, {80, 80}), Bind(panel, &CollectionDetailUI::OnClickStoryArrow));
+    panel._defaultHeight = kStoryLines;
+    const auto arrow = RoundButton(panel._storyGroup, "StoryMore", "Collection/story_more", Tone::Violet,
+                                   At(Align::Bottom, {0, kArrowHang - 48}, {80, 80}),
+                                   Bind(panel, &CollectionDetailUI::OnClickStoryArrow));
     ForTutorial(arrow.node);
     panel._storyArrow = Hidden(arrow.node);
 }
 
-// A column under the preview: the conditions' box holds only the lines it shows, and the materials follow it.
+// A column under the preview: the story or the conditions' box, which holds only the lines it shows, and the materials
+// follow.
 Node& AddInfoColumn(Node& body) {
-    Node& info = Column(body, "Info", TopBand(kInfoTop, kConditionsHeight + 12 + kMaterialsHeight, 28, 28), 12);
+    Node& info = Column(
+        body, "Info", TopBand(kInfoTop, std::max(kStoryHeight, kConditionsHeight) + 12 + kMaterialsHeight, 28, 28), 12);
     auto& column = *info.Get<VerticalLayout>();
     column.alignment = Align::Top;
     column.controlWidth = column.expandWidth = column.controlHeight = true;
@@ -307,8 +314,8 @@ CollectionDetailUI& AddCraftingPanel(Node& body, CollectionListPopup& popup) {
     panel._gradeSpriteList = GradeSprites();
 
     AddPreview(inside, panel);
-    AddStory(inside, panel);
     Node& info = AddInfoColumn(inside);
+    AddStory(info, panel);
     AddConditions(info, panel);
     AddMaterials(inside, info, panel);
     AddActions(inside, panel);

@@ -580,7 +580,8 @@ void CollectionDetailUI::ShowStory() {
 
 void CollectionDetailUI::OnDrag(Vec2 scrollPosition) {
     if (!_storyGroup->IsActiveSelf()) return;
-    _storyArrow->SetActive(scrollPosition.y > 0.02f);
+    // A story that fits its box has nothing below to bring up, whatever position its scroll reports.
+    _storyArrow->SetActive(scrollPosition.y > 0.02f && _storyDescTxt->PreferredHeight() > _defaultHeight);
 }
 
 void CollectionDetailUI::OnClickStoryArrow() {
