@@ -61,12 +61,13 @@ void AddProgressGroup(Node& page, TowerUI& panel, LobbyScene& lobby) {
     Pill(mode.face, "Plate", At({0, 0}, {184, 60}), kSand);
     panel._gameModeToggleBtn = mode.button;
     panel._gameModeToggleSpine =
-        Group(mode.face, "Switch", At(Align::Right, {-36, 0})).Add<SkeletonGraphic>("Music/ModeSwitch");
+        Group(mode.face, "Switch", At(Align::Right, {-32, 0})).Add<SkeletonGraphic>("Music/ModeSwitch");
     panel._gameModeToggleSpine->GetNode().SetScale(0.6f);
+    // Five kana at the smallest size, a little apart from the pill's end and from the switch.
     panel._clearModeLabel =
-        Label(mode.face, "Clear", "TOWER_PANEL_MODE_CLEAR", Fill(4, 0, 66, 0), kBody.Sized(23)).GetNode();
+        Label(mode.face, "Clear", "TOWER_PANEL_MODE_CLEAR", Fill(6, 0, 68, 0), kBody.Sized(23)).GetNode();
     panel._challengeModeLabel =
-        Hidden(Label(mode.face, "Challenge", "TOWER_PANEL_MODE_CHALLENGE", Fill(4, 0, 66, 0), kBody.Sized(23)))
+        Hidden(Label(mode.face, "Challenge", "TOWER_PANEL_MODE_CHALLENGE", Fill(6, 0, 68, 0), kBody.Sized(23)))
             .GetNode();
     // Until the challenge opens, the switch wears a padlock, and a press says that it is locked.
     LockedNoticeDisplay& notice = AddLockedNotice(group, At(Align::Bottom, {0, top + 96}, {560, 72}));
