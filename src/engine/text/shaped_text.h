@@ -39,9 +39,10 @@ public:
     enum class Break : char {
         Must,            // a new line
         Allowed,         // after a space or a punctuation mark
-        BetweenLetters,  // between kana or ideographs: fine in a sentence, a split in a label
+        BetweenLetters,  // between Japanese phrases or Chinese letters: fine in a sentence, a split in a label
         InWordSeparator, // after the middle dot that joins the words of a katakana name
-        InWord,
+        InCompound,      // between two ideographs of a Japanese phrase, which may be one word
+        InWord,          // also inside a Japanese phrase: a word and the particle or ending that follows it
         Never, // would start a line with a small kana, a closing mark or a prolonged sound, or end one on an opening
     };
 
