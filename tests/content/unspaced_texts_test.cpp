@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char32_t kWordEnd = 0x200B;
+constexpr char32_t kWordEnd = 0x200B, kWordJoiner = 0x2060;
 // In ems: about the narrowest line that a box wraps a text to at the smallest size it may shrink to. A text whose every
 // stretch between two marks fits it breaks only between words in every box at least as wide.
 constexpr float kNarrowestLine = 6;
@@ -127,7 +127,7 @@ TEST_F(UnspacedTexts, JapaneseBreaksOnlyBetweenPhrases) {
         const auto glyphs = shaped.Glyphs();
         std::u32string plain;
         for (const char32_t c : characters)
-            if (c != kWordEnd) plain.push_back(c);
+            if (c != kWordEnd && c != kWordJoiner) plain.push_back(c);
         shaped.ForEachLine(kNarrowestJapaneseLine, [&](const engine::ShapedText::Line& line) {
             if (!line.splitsWord) return;
             const int first = glyphs[line.firstGlyph].character, end = glyphs[line.endGlyph].character;

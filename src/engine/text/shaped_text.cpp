@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t kWordEnd = 0x200B;
+constexpr char32_t kWordEnd = 0x200B, kWordJoiner = 0x2060;
+// What a mark says of the place after a character.
+constexpr char kNoMark = 0, kEndsWord = 1, kJoinsWord = 2;
 // Enough for any counter.
 constexpr std::size_t kInitialRoom = 16;
 // Rounding must not wrap a text in a box made to its measure.
@@ -210,20 +212,20 @@ void ShapedText::Parse(std::string_view text, bool richText) {
         const char32_t character = utf8::Take(text);
         if (character < ' ' && character != '\n' && character != '\t') continue;
         // A text written without spaces marks where its words end with a zero-width space: a line may end there, and
-        // nothing is drawn for it.
-        if (character == kWordEnd) {
-            if (!_wordEnds.empty()) _wordEnds.back() = true;
+        // nothing is drawn for it. A word joiner keeps together a word that the rules would break ("見た目").
+        if (character == kWordEnd || character == kWordJoiner) {
+            if (!_marks.empty()) _marks.back() = character == kWordEnd ? kEndsWord : kJoinsWord;
             continue;
         }
         _characters.push_back(character == '\t' ? ' ' : character);
         _colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
-        _wordEnds.push_back(false);
+        _marks.push_back(kNoMark);
     }
 }
 
 void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
     const auto reset = [](auto&... lists) { ((lists.clear(), lists.reserve(kInitialRoom)), ...); };
-    reset(_characters, _colors, _wordEnds, _breaks, _rightToLeft, _glyphs);
+    reset(_characters, _colors, _marks, _breaks, _rightToLeft, _glyphs);
     Parse(text, richText);
     const int count = int(_characters.size());
     if (count == 0) return;
@@ -263,7 +265,9 @@ void ShapedText::FindBreaks() {
             at = Break::Must;
         } else if (MayNotEndLine(before) || MayNotStartLine(after)) {
             at = Break::Never;
-        } else if (_wordEnds[i]) {
+        } else if (_marks[i] == kJoinsWord) {
+            at = Break::InWord;
+        } else if (_marks[i] == kEndsWord) {
             // Between the words of a katakana name, a mark stands for the middle dot that is not written.
             at = IsKatakana(before) && IsKatakana(after) ? Break::InWordSeparator : Break::Allowed;
         } else if (IsKatakana(before) && IsKatakana(after)) {

@@ -101,7 +101,9 @@ private:
 
     std::vector<std::uint32_t> _characters;
     std::vector<std::optional<Color32>> _colors;
-    std::vector<char> _wordEnds;    // after each character: a zero-width space marked it as a word's end
+    // After each character: a zero-width space marked it as a word's end, or a word joiner as inside a word that
+    // the script's rules would break.
+    std::vector<char> _marks;
     std::vector<Break> _breaks;     // after each character
     std::vector<char> _rightToLeft; // whether each character's paragraph reads from the right
     std::vector<ShapedGlyph> _glyphs;

@@ -152,6 +152,19 @@ TEST(ShapedText, AZeroWidthSpaceMarksWhereALineOfThaiMayEnd) {
     EXPECT_EQ(shaped.Glyphs().size(), 2u);
 }
 
+// A word joiner holds together a word that the rules would break ("見た目", not "見た" / "目"): nothing is drawn for
+// it, and a line that must end there splits the word.
+TEST(ShapedText, AWordJoinerHoldsAWordTogether) {
+    ShapedText shaped;
+    shaped.Shape("すべての曲の基本の見た\u2060目です。", *Font::Default(), false);
+    EXPECT_EQ(shaped.Glyphs().size(), 15u);
+    EXPECT_EQ(shaped.LineStarts(11.1f), (std::vector{0, 9}));
+    shaped.Shape("見た\u2060目", *Font::Default(), false);
+    std::vector<bool> splits;
+    shaped.ForEachLine(2.1f, [&](auto line) { splits.push_back(line.splitsWord); });
+    EXPECT_EQ(splits, (std::vector<bool>{true, false}));
+}
+
 // Broken as evenly as its breaks allow, a paragraph keeps its number of lines and leaves no line with a word or two;
 // typed letter by letter, each word shows from the start on the line where it ends.
 TEST_F(TextTest, BalancedLinesAreEvenAndStayWhileTheTextIsTyped) {
