@@ -96,6 +96,22 @@ TEST_F(Collection, ARubyCraftBuysTheShortfallAndIsSavedAtOnce) {
     EXPECT_TRUE(std::ranges::any_of(saved, [](const auto& r) { return r.Index == 2 && r.IsComplete; }));
 }
 
+// A recipe of materials 1 and 3 shows their two rows side by side, with no empty well where the second would be.
+TEST_F(Collection, TheMaterialRowsOfARecipeFollowEachOther) {
+    Place();
+    OpenPanel(2, Type::NoteSkin);
+    const Ref<Node> rows = CollectionDetailUI::Instance()->GetNode().Find("Panel/Info/Materials/Rows");
+    ASSERT_TRUE(rows);
+    const Ref<Node> first = rows->Find("Material1"), second = rows->Find("Material2"), third = rows->Find("Material3");
+    ASSERT_TRUE(first && second && third);
+    ASSERT_TRUE(first->IsActive() && third->IsActive());
+    ASSERT_FALSE(second->IsActive());
+    const Rect one = first->WorldRect(), three = third->WorldRect();
+    EXPECT_NEAR(three.x - one.Max().x, 0, 0.1f * one.width) << "a gap between the rows";
+    EXPECT_NEAR(one.x, rows->WorldRect().x, 0.1f * one.width) << "the first row starts the line";
+    EXPECT_EQ(three.width, one.width);
+}
+
 // Materials won or spent while the panel shows (a box, another craft) change what the tap pays: the price and the
 // materials are those held at the tap, not when the panel was drawn with no paper and 3 of ink.
 struct HeldAtTheTap {

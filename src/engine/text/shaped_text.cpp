@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t kWordEnd = 0x200B;
+constexpr char32_t kWordEnd = 0x200B, kWordJoiner = 0x2060;
+// What a mark says of the place after a character.
+constexpr char kNoMark = 0, kEndsWord = 1, kJoinsWord = 2;
 // Enough for any counter.
 constexpr std::size_t kInitialRoom = 16;
 // Rounding must not wrap a text in a box made to its measure.
@@ -93,8 +95,89 @@ bool MayNotStartLine(char32_t c) {
 // Where breaks of one rank are as good as each other for a wrapped line. A label breaks between letters only where
 // it would break inside a word.
 int Rank(ShapedText::Break at, bool label) {
-    if (label && at == ShapedText::Break::BetweenLetters) return 2;
-    return std::max(int(at) - int(ShapedText::Break::BetweenLetters), 0);
+    using Break = ShapedText::Break;
+    switch (at) {
+        case Break::Must:
+        case Break::Allowed: return 0;
+        case Break::BetweenLetters: return label ? 2 : 0;
+        case Break::InWordSeparator: return 1;
+        case Break::InCompound: return label ? 2 : 1;
+        case Break::InWord: return 2;
+        case Break::Never: break;
+    }
+    return 3;
+}
+
+bool IsHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309F;
+}
+
+bool IsIdeograph(char32_t c) {
+    return IsUnspacedLetter(c) && !IsHiragana(c) && !IsKatakana(c);
+}
+
+// The kana of a Japanese text; Chinese has none.
+bool IsKana(char32_t c) {
+    return IsHiragana(c) || (IsKatakana(c) && c != U'・' && c != U'･');
+}
+
+// Whether the hiragana before `end` closes a particle that follows a word written in kanji, katakana or digits
+// ("ボードを", "タワーから"): a phrase ends there.
+bool EndsParticle(std::span<const std::uint32_t> characters, int end) {
+    static constexpr std::u32string_view kAfterAnything = U"を", kOne = U"はがにでともへのや",
+                                         kClosing = U"」』）)】〕";
+    static constexpr std::u32string_view kTwo[] = {U"から", U"まで", U"より"};
+    const auto wordBefore = [&](int at) {
+        if (at < 0) return false;
+        const char32_t c = characters[at];
+        return (IsUnspacedLetter(c) && !IsHiragana(c)) || IsLetterOrDigit(c) || kClosing.find(c) != kClosing.npos;
+    };
+    const char32_t last = characters[end - 1], next = characters[end];
+    if (kAfterAnything.find(last) != std::u32string_view::npos) return true;
+    // "できる", "です", "でした" after a noun are no particle.
+    if (last == U'で' && std::u32string_view(U"きすし").find(next) != std::u32string_view::npos) return false;
+    if (kOne.find(last) != std::u32string_view::npos) return wordBefore(end - 2);
+    for (const std::u32string_view two : kTwo) {
+        if (end >= 2 && characters[end - 2] == two[0] && last == two[1]) return wordBefore(end - 3);
+    }
+    return false;
+}
+
+// Japanese writes no spaces either, and a reader takes a line's end for a phrase's: a word in kanji or katakana with
+// the hiragana that end it (its particle, its verb ending). So a line ends where hiragana give way to a word, or after
+// a particle. Returns nothing where the marks around it decide.
+std::optional<ShapedText::Break> JapaneseBreak(std::span<const std::uint32_t> characters, int end) {
+    using Break = ShapedText::Break;
+    const char32_t before = characters[end - 1], after = characters[end];
+    const bool wordBefore = IsUnspacedLetter(before) || IsLetterOrDigit(before);
+    const bool wordAfter = IsUnspacedLetter(after) || IsLetterOrDigit(after);
+    if (IsHiragana(after)) {
+        if (IsHiragana(before)) {
+            const auto comes = [&](std::u32string_view word) {
+                return characters.size() - end >= word.size() && std::equal(word.begin(), word.end(), &characters[end]);
+            };
+            // "してください": a request begins a phrase of its own, and so does a word with its polite prefix.
+            const bool begins =
+                comes(U"くださ") || ((after == U'お' || after == U'ご') && end + 1 < int(characters.size()) &&
+                                     IsIdeograph(characters[end + 1]));
+            return begins || EndsParticle(characters, end) ? Break::BetweenLetters : Break::InWord;
+        }
+        // After a word or its closing quote; a sentence's own marks leave the choice as it was.
+        static constexpr std::u32string_view kSentence = U"、。，．！？!?…‥〜～";
+        if (IsSpace(before) || kSentence.find(before) != std::u32string_view::npos) return std::nullopt;
+        return Break::InWord;
+    }
+    if (IsHiragana(before)) {
+        if (!wordAfter) return std::nullopt;
+        // The polite prefix of a word in kanji.
+        if ((before == U'お' || before == U'ご') && IsIdeograph(after)) return Break::InWord;
+        return Break::BetweenLetters;
+    }
+    if (!wordBefore || !wordAfter) return std::nullopt;
+    // A count and its counter.
+    if (IsLetterOrDigit(before)) return Break::InWord;
+    if (IsIdeograph(before) && (IsIdeograph(after) || IsLetterOrDigit(after))) return Break::InCompound;
+    return Break::BetweenLetters;
 }
 
 bool MayNotEndLine(char32_t c) {
@@ -129,20 +212,20 @@ void ShapedText::Parse(std::string_view text, bool richText) {
         const char32_t character = utf8::Take(text);
         if (character < ' ' && character != '\n' && character != '\t') continue;
         // A text written without spaces marks where its words end with a zero-width space: a line may end there, and
-        // nothing is drawn for it.
-        if (character == kWordEnd) {
-            if (!_wordEnds.empty()) _wordEnds.back() = true;
+        // nothing is drawn for it. A word joiner keeps together a word that the rules would break ("見た目").
+        if (character == kWordEnd || character == kWordJoiner) {
+            if (!_marks.empty()) _marks.back() = character == kWordEnd ? kEndsWord : kJoinsWord;
             continue;
         }
         _characters.push_back(character == '\t' ? ' ' : character);
         _colors.push_back(open.empty() ? std::nullopt : std::optional(open.back()));
-        _wordEnds.push_back(false);
+        _marks.push_back(kNoMark);
     }
 }
 
 void ShapedText::Shape(std::string_view text, const Font& font, bool richText) {
     const auto reset = [](auto&... lists) { ((lists.clear(), lists.reserve(kInitialRoom)), ...); };
-    reset(_characters, _colors, _wordEnds, _breaks, _rightToLeft, _glyphs);
+    reset(_characters, _colors, _marks, _breaks, _rightToLeft, _glyphs);
     Parse(text, richText);
     const int count = int(_characters.size());
     if (count == 0) return;
@@ -174,6 +257,7 @@ void ShapedText::FindBreaks() {
     found.resize(count);
     set_linebreaks_utf32(_characters.data(), count, nullptr, found.data());
     _breaks.resize(count);
+    const bool japanese = std::ranges::any_of(_characters, IsKana);
     for (int i = 0; i + 1 < count; ++i) {
         const char32_t before = _characters[i], after = _characters[i + 1];
         Break& at = _breaks[i];
@@ -181,8 +265,11 @@ void ShapedText::FindBreaks() {
             at = Break::Must;
         } else if (MayNotEndLine(before) || MayNotStartLine(after)) {
             at = Break::Never;
-        } else if (_wordEnds[i]) {
-            at = Break::Allowed;
+        } else if (_marks[i] == kJoinsWord) {
+            at = Break::InWord;
+        } else if (_marks[i] == kEndsWord) {
+            // Between the words of a katakana name, a mark stands for the middle dot that is not written.
+            at = IsKatakana(before) && IsKatakana(after) ? Break::InWordSeparator : Break::Allowed;
         } else if (IsKatakana(before) && IsKatakana(after)) {
             at = before == U'・' || before == U'･' ? Break::InWordSeparator : Break::InWord;
         } else if ((IsHangul(before) || IsHangul(after)) && (IsHangul(before) || IsLetterOrDigit(before)) &&
@@ -191,6 +278,8 @@ void ShapedText::FindBreaks() {
             at = Break::InWord;
         } else if (found[i] != LINEBREAK_ALLOWBREAK) {
             at = Break::InWord;
+        } else if (const auto phrase = japanese ? JapaneseBreak(_characters, i + 1) : std::nullopt) {
+            at = *phrase;
         } else {
             // A number or a Latin word next to kana or ideographs reads as one with them, as in a count.
             const bool unspaced = IsUnspacedLetter(before) || IsUnspacedLetter(after);
@@ -228,10 +317,10 @@ ShapedText::Line ShapedText::LineBetween(int firstGlyph, int endGlyph) const {
     const Break at = _breaks[next - 1];
     // The middle dot stands between the words of a name written in katakana: a sentence may break there, a label
     // would rather shrink.
-    line.betweenLetters = at == Break::BetweenLetters || at == Break::InWordSeparator;
+    line.betweenLetters = at == Break::BetweenLetters || at == Break::InWordSeparator || at == Break::InCompound;
     // Thai, written without spaces, marks where its words end; between two letters it has not marked, a line splits a
-    // word, and a text that may shrink does so first.
-    line.splitsWord = at > Break::InWordSeparator;
+    // word, and a text that may shrink does so first. So does one inside a Japanese phrase.
+    line.splitsWord = at >= Break::InWord;
     return line;
 }
 

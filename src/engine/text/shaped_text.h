@@ -39,9 +39,10 @@ public:
     enum class Break : char {
         Must,            // a new line
         Allowed,         // after a space or a punctuation mark
-        BetweenLetters,  // between kana or ideographs: fine in a sentence, a split in a label
+        BetweenLetters,  // between Japanese phrases or Chinese letters: fine in a sentence, a split in a label
         InWordSeparator, // after the middle dot that joins the words of a katakana name
-        InWord,
+        InCompound,      // between two ideographs of a Japanese phrase, which may be one word
+        InWord,          // also inside a Japanese phrase: a word and the particle or ending that follows it
         Never, // would start a line with a small kana, a closing mark or a prolonged sound, or end one on an opening
     };
 
@@ -100,7 +101,9 @@ private:
 
     std::vector<std::uint32_t> _characters;
     std::vector<std::optional<Color32>> _colors;
-    std::vector<char> _wordEnds;    // after each character: a zero-width space marked it as a word's end
+    // After each character: a zero-width space marked it as a word's end, or a word joiner as inside a word that
+    // the script's rules would break.
+    std::vector<char> _marks;
     std::vector<Break> _breaks;     // after each character
     std::vector<char> _rightToLeft; // whether each character's paragraph reads from the right
     std::vector<ShapedGlyph> _glyphs;

@@ -16,8 +16,9 @@ struct SlotPlan {
 SlotPlan PlanOf(ShopSlotSize size) {
     using S = ShopSlotSize;
     if (size == S::Largy || size == S::Super) {
-        return {At(Align::Left, {110, 6}, {170, 170}), TopBand(26, 46, 218, 20), Fill(218, 78, 250, 26),
-                At(Align::BottomRight, {-124, 74}, {216, 96}), true};
+        // The words keep some 8 em beside the button: Japanese, a letter to the em, needs that for its phrases.
+        return {At(Align::Left, {110, 6}, {170, 170}), TopBand(26, 46, 218, 20), Fill(206, 78, 204, 26),
+                At(Align::BottomRight, {-104, 74}, {176, 96}), true};
     }
     const bool wide = size == S::Medium || size == S::Special;
     return {TopBand(30, wide ? 118 : 112, 20), TopBand(wide ? 152 : 146, 40, 10), TopBand(192, 30, 14),

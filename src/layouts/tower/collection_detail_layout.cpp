@@ -23,11 +23,15 @@ constexpr float kStoryHeight = kStoryLines + 2 * kStoryRim + kArrowHang;
 constexpr int kMaterials = 4;
 const Color kGreenText = Color::Hex(0x1E9E7E), kRedText = Color::Hex(0xD6343F);
 
-// A material's picture with its count below, and a tick when there is enough.
-MaterialPopRow AddMaterialRow(Node& parent, int slot, int slots, int materialIndex, std::string_view icon) {
-    const float share = 1.f / float(slots);
-    Node& node = Group(parent, "Material" + std::to_string(slot + 1),
-                       {{share * float(slot), 0}, {share * float(slot + 1), 1}, Vec2{0.5f}, {0, 0}, {-8, 0}});
+// A material's picture with its count below, and a tick when there is enough. The rows a recipe shows follow each
+// other from the left, as wide as four fit, narrower when five must.
+MaterialPopRow AddMaterialRow(Node& parent, int slot, int materialIndex, std::string_view icon) {
+    constexpr float kWell = 134, kNarrowestWell = 96;
+    Node& node = Group(parent, "Material" + std::to_string(slot + 1));
+    auto& size = node.Add<LayoutElement>();
+    size.minWidth = kNarrowestWell;
+    size.preferredWidth = kWell;
+    size.flexibleHeight = 1;
     Plate(node, "Well", Fill(), kWhite, 18);
     Picture(node, "Icon", icon, At(Align::Top, {0, -40}, {60, 60}));
     MaterialPopRow row;
@@ -40,12 +44,14 @@ MaterialPopRow AddMaterialRow(Node& parent, int slot, int slots, int materialInd
 }
 
 std::vector<MaterialPopRow> AddMaterialRows(Node& parent, bool withTicket, MaterialPopRow* ticket) {
-    const int slots = kMaterials + (withTicket ? 1 : 0);
+    auto& line = *parent.Get<HorizontalLayout>();
+    line.alignment = Align::Left;
+    line.controlWidth = line.controlHeight = true;
     std::vector<MaterialPopRow> rows;
     for (int i = 0; i < kMaterials; ++i) {
-        rows.push_back(AddMaterialRow(parent, i, slots, i + 1, "Icons/material_" + std::to_string(i + 1)));
+        rows.push_back(AddMaterialRow(parent, i, i + 1, "Icons/material_" + std::to_string(i + 1)));
     }
-    if (withTicket) *ticket = AddMaterialRow(parent, kMaterials, slots, 0, "Icons/golden_ticket");
+    if (withTicket) *ticket = AddMaterialRow(parent, kMaterials, 0, "Icons/golden_ticket");
     return rows;
 }
 
@@ -207,7 +213,7 @@ MaterialsParts AddMaterialsList(Node& info, std::string name, bool withTicket, M
     Node& group = Hidden(Group(info, std::move(name)));
     group.Add<LayoutElement>().preferredHeight = kMaterialsHeight;
     CommonText& caption = Label(group, "Caption", "CRAFT_MATERIALS", TopBand(0, 36), kBody.Sized(25).Left());
-    Node& rows = Group(group, "Rows", Fill(0, 42, 0, 0));
+    Node& rows = Row(group, "Rows", Fill(0, 42, 0, 0), 8);
     auto popRows = AddMaterialRows(rows, withTicket, ticket);
     Node& enough =
         Hidden(Picture(group, "AllThere", "Kit/check", At(Align::TopRight, {-20, -18}, {34, 34}), kMint)).GetNode();

@@ -98,9 +98,13 @@ TEST(ShapedText, BreaksLinesWhereTheScriptAllows) {
         {"ぎゅうにゅう", 4.1f, {0, 3}},            // small kana never start a line
         {"威廉·退尔序曲", 2.1f, {0, 1, 3, 5}},     // nor does the middle dot of a Chinese name
         {"欢迎来到我的音乐塔", 8.1f, {0, 6}},      // the last line is not left with one or two characters
-        {"すごーく楽しい", 3.1f, {0, 3, 5}},
-        {"노래를 선택하세요", 5.1f, {0, 4}}, // Korean breaks between words, not syllables
-        {"مرحبا بالعالم", 3.5f, {0, 6}},     // read from the right, broken in reading order
+        {"すごーく楽しい", 3.1f, {0, 3, 4}},       // a word keeps its ending: "楽しい" stays whole
+        // A Japanese line ends between phrases: after a particle, or where hiragana give way to a word
+        {"ボードをタップして見てみよう。", 8.1f, {0, 4, 9}},
+        {"ゴールドが足りません。", 6.1f, {0, 5}},
+        {"コードを入力してください。", 9.1f, {0, 8}}, // a request stands on its own
+        {"노래를 선택하세요", 5.1f, {0, 4}},          // Korean breaks between words, not syllables
+        {"مرحبا بالعالم", 3.5f, {0, 6}},              // read from the right, broken in reading order
     };
     for (const auto& [text, ems, lineStarts] : cases) {
         ShapedText shaped;
@@ -146,6 +150,19 @@ TEST(ShapedText, AZeroWidthSpaceMarksWhereALineOfThaiMayEnd) {
     ShapedText shaped;
     shaped.Shape("ก\u200Bข", *Font::Default(), false);
     EXPECT_EQ(shaped.Glyphs().size(), 2u);
+}
+
+// A word joiner holds together a word that the rules would break ("見た目", not "見た" / "目"): nothing is drawn for
+// it, and a line that must end there splits the word.
+TEST(ShapedText, AWordJoinerHoldsAWordTogether) {
+    ShapedText shaped;
+    shaped.Shape("すべての曲の基本の見た\u2060目です。", *Font::Default(), false);
+    EXPECT_EQ(shaped.Glyphs().size(), 15u);
+    EXPECT_EQ(shaped.LineStarts(11.1f), (std::vector{0, 9}));
+    shaped.Shape("見た\u2060目", *Font::Default(), false);
+    std::vector<bool> splits;
+    shaped.ForEachLine(2.1f, [&](auto line) { splits.push_back(line.splitsWord); });
+    EXPECT_EQ(splits, (std::vector<bool>{true, false}));
 }
 
 // Broken as evenly as its breaks allow, a paragraph keeps its number of lines and leaves no line with a word or two;
@@ -301,17 +318,23 @@ TEST_F(TextTest, BestFitShrinksALabelBeforeBreakingAWord) {
 }
 
 // What `expect whole` calls a broken word: not a break between the words of a katakana name, between ideographs in a
-// sentence or where Thai marks a word's end.
+// sentence, between Japanese phrases or where Thai marks a word's end.
 TEST_F(TextTest, SplitsAWordOnlyInsideIt) {
     const struct {
         const char* text;
         float width;
         bool splits;
     } cases[] = {
-        {"Supercalifragilistic", 200, true},    {"two words", 120, false},
-        {"アメイジング・グレイス", 300, false}, {"グリーンスリーブス", 300, true},
-        {"ここは音楽の塔です", 200, false},     {"노래를선택하세요", 200, true},
-        {"ยินดีต้อนรับสู่หอคอย", 200, true},          {"ยินดีต้อนรับ\u200Bสู่\u200Bหอคอย", 200, false},
+        {"Supercalifragilistic", 200, true},
+        {"two words", 120, false},
+        {"アメイジング・グレイス", 300, false},
+        {"グリーンスリーブス", 300, true},
+        {"ここは音楽の塔です", 200, false},
+        {"노래를선택하세요", 200, true},
+        {"ボードをタップして見てみよう", 320, false},
+        {"タップしてね", 200, true},
+        {"ยินดีต้อนรับสู่หอคอย", 200, true},
+        {"ยินดีต้อนรับ\u200Bสู่\u200Bหอคอย", 200, false},
     };
     for (const auto& [string, width, splits] : cases) {
         auto& text = Box(root, "Text", {width, 200}).Add<Text>(string, 40);

@@ -1,5 +1,6 @@
-// Thai is written without spaces between its words: its texts mark where each word ends with a zero-width space, the
-// only place besides a space where a line of Thai may end.
+// Thai and Japanese are written without spaces between their words. Thai texts mark where each word ends with a
+// zero-width space, the only place besides a space where a line of Thai may end; a line of Japanese ends between
+// phrases, found from the kana (a mark helps where they do not tell).
 
 #include <filesystem>
 #include <fstream>
@@ -15,10 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char32_t kWordEnd = 0x200B;
+constexpr char32_t kWordEnd = 0x200B, kWordJoiner = 0x2060;
 // In ems: about the narrowest line that a box wraps a text to at the smallest size it may shrink to. A text whose every
 // stretch between two marks fits it breaks only between words in every box at least as wide.
 constexpr float kNarrowestLine = 6;
+// Japanese letters are as wide as an em: the crown's tooltip wraps its words at 24 px in 196.
+constexpr float kNarrowestJapaneseLine = 8;
 // Single words wider than that, which a box shrinks to fit rather than break.
 const std::set<std::u32string> kLongWords = {U"แอคคอร์เดียน"};
 
@@ -40,9 +43,9 @@ struct Entry {
     std::string where, text;
 };
 
-std::vector<Entry> ReadThaiTexts() {
+std::vector<Entry> ReadTexts(const std::string& language) {
     std::vector<Entry> entries;
-    for (const auto& file : fs::directory_iterator(TESTS_DIR "/../content/text/th")) {
+    for (const auto& file : fs::directory_iterator(TESTS_DIR "/../content/text/" + language)) {
         std::ifstream in(file.path());
         for (std::string line; std::getline(in, line);) {
             const size_t tab = line.find('\t');
@@ -56,9 +59,13 @@ std::vector<Entry> ReadThaiTexts() {
     return entries;
 }
 
-class ThaiTexts : public testing::Test {
+class UnspacedTexts : public testing::Test {
 protected:
-    void SetUp() override { OptionDataManager::Instance().SetLanguageType(LanguageType::Thai); }
+    std::shared_ptr<engine::Font> FontOf(LanguageType language) {
+        OptionDataManager::Instance().SetLanguageType(language);
+        FontUtility::Instance().ClearFont();
+        return FontUtility::Instance().GetFontResource(language);
+    }
     void TearDown() override {
         OptionDataManager::Instance().SetLanguageType(LanguageType::English);
         FontUtility::Instance().ClearFont();
@@ -67,10 +74,9 @@ protected:
 
 // A mark stands between two whole words, never inside a letter with its marks; and every stretch between marks is
 // short enough that a line never has to end inside it.
-TEST_F(ThaiTexts, BreakOnlyBetweenWords) {
-    FontUtility::Instance().ClearFont();
-    const auto font = FontUtility::Instance().GetFontResource(LanguageType::Thai);
-    const auto entries = ReadThaiTexts();
+TEST_F(UnspacedTexts, ThaiBreaksOnlyBetweenWords) {
+    const auto font = FontOf(LanguageType::Thai);
+    const auto entries = ReadTexts("th");
     ASSERT_GT(entries.size(), 500u);
     for (const auto& [where, text] : entries) {
         SCOPED_TRACE(where + ": " + text);
@@ -103,6 +109,30 @@ TEST_F(ThaiTexts, BreakOnlyBetweenWords) {
             while (last + 1 < int(letters.size()) && IsThai(letters[last + 1]) && !marked[last]) ++last;
             const std::u32string stretch = letters.substr(first, last + 1 - first);
             EXPECT_TRUE(kLongWords.contains(stretch)) << "a line ends inside " << utf8::Encode(stretch);
+        });
+    }
+}
+
+// Broken as narrow as any box wraps it, a Japanese text keeps each phrase whole: a word with its particle or ending.
+// A phrase too long for that line is marked where it may break, and so is a name of katakana words.
+TEST_F(UnspacedTexts, JapaneseBreaksOnlyBetweenPhrases) {
+    const auto font = FontOf(LanguageType::Japanese);
+    const auto entries = ReadTexts("ja");
+    ASSERT_GT(entries.size(), 700u);
+    for (const auto& [where, text] : entries) {
+        SCOPED_TRACE(where + ": " + text);
+        engine::ShapedText shaped;
+        shaped.Shape(text, *font, true);
+        const std::u32string characters = utf8::Decode(engine::StripTags(text));
+        const auto glyphs = shaped.Glyphs();
+        std::u32string plain;
+        for (const char32_t c : characters)
+            if (c != kWordEnd && c != kWordJoiner) plain.push_back(c);
+        shaped.ForEachLine(kNarrowestJapaneseLine, [&](const engine::ShapedText::Line& line) {
+            if (!line.splitsWord) return;
+            const int first = glyphs[line.firstGlyph].character, end = glyphs[line.endGlyph].character;
+            ADD_FAILURE() << "a line splits a phrase: " << utf8::Encode(plain.substr(first, end - first)) << " | "
+                          << utf8::Encode(plain.substr(end, 6));
         });
     }
 }
