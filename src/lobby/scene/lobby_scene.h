@@ -279,7 +279,7 @@ private:
     int _notificationIndex = 0;
     DateTime _notificationGiftOpened; // when the free gift's box was opened
     bool _haveGoldKey = false;
-    bool _isRoulettePrizeWaiting = false; // its icons are set to fly with the lobby's first
+    bool _isRoulettePrizeWaiting = false; // an unseen wheel prize is set to fly with the lobby's first flight
 
     int _bonusBoxCount = 0;
     bool _isPlayPrev = false;
