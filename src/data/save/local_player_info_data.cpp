@@ -77,6 +77,8 @@ void CopyFields(LocalPlayerInfoData& saved, Copy copy) {
     copy(saved.VipSubscriptionBought, player.VipSubscriptionBought);
     copy(saved.StoredKeys, player.StoredKeys);
     copy(saved.KeysMoved, player.KeysMoved);
+    copy(saved.UnseenRoulettePrize, player.UnseenRoulettePrize);
+    copy(saved.UnseenRoulettePrizeType, player.UnseenRoulettePrizeType);
 }
 
 template <class Visit>

@@ -133,6 +133,8 @@ struct LocalPlayerFeatures {
     TickDate VipSubscriptionBought = 0;
     std::vector<StoredKey> StoredKeys;
     bool KeysMoved = false;
+    int UnseenRoulettePrize = 0;
+    int UnseenRoulettePrizeType = 0;
 };
 BOOST_DESCRIBE_STRUCT(LocalPlayerFeatures, (),
                       (AttendenceUseCount, NextAttendenceUseTime, NextRouletUseTime, LastBonusBoxIndex,
@@ -142,7 +144,8 @@ BOOST_DESCRIBE_STRUCT(LocalPlayerFeatures, (),
                        CurrGameMode, PreGameMode, SuperRecoveryPotion, BombRemovalItem, SlowdownItem, EnduranceItem,
                        CollectionInduceOrder, IsGetDoubleGold, DoubleGold, IsVip, ADAngelWingCount, AngelWingTime,
                        AngelWingEndTime, ADAngelWingTime, StarterBundleStartDate, LastSurveyID, LatestTimeSeen,
-                       VipSubscriptionEnd, VipSubscriptionBought, StoredKeys, KeysMoved))
+                       VipSubscriptionEnd, VipSubscriptionBought, StoredKeys, KeysMoved, UnseenRoulettePrize,
+                       UnseenRoulettePrizeType))
 
 struct LocalPlayerInfoData : LocalPlayerProgress, LocalPlayerRecords, LocalPlayerFeatures {
     LocalPlayerInfoData();

@@ -191,6 +191,7 @@ void PlayerInfoData::Clear() {
     IsFirstLogin = IsFirstPurchase = IsGetDailyReward = IsUseFreeRoulette = false;
     IsGetDoubleGold = BoughtNoAds = _isOldVIP = false;
     TotalMusicPlayed = ShareRewardCount = DoubleGold = GoldKey = TicketBoostTime = 0;
+    UnseenRoulettePrize = UnseenRoulettePrizeType = 0;
     SuperRecoveryPotion = BombRemovalItem = SlowdownItem = EnduranceItem = 0;
     EventRuby = EventGold = EventTicket = RealGoldenTicket = EventGoldenTicket = 0;
     GlobalThemaIndex = GlobalNoteSkinIndex = kNoGlobalLook;

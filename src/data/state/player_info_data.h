@@ -65,6 +65,10 @@ public:
     int CollectionInduceOrder = 1;
     bool IsGetDoubleGold = false; // a song's double-gold offer is pending
     int DoubleGold = 0;
+    // A wheel's prize, granted at the spin's tap, that the wheel has not shown yet: a run that ends while it turns
+    // leaves it to the next lobby to show.
+    int UnseenRoulettePrize = 0;
+    int UnseenRoulettePrizeType = 0; // a `RewardType`
 
     bool BoughtNoAds = false;
     bool _isOldVIP = false;       // lifetime VIP

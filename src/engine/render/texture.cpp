@@ -290,6 +290,15 @@ bool Texture::IsOpaqueAnywhere(PixelRect area) const {
                       [](std::uint64_t opaque, std::uint64_t wanted) { return !(opaque & wanted); });
 }
 
+bool Texture::IsClear(PixelRect area) const {
+    PixelRect blocks;
+    if (!BlocksUnder(area, _width, _height, blocks)) return false;
+    if (!_opacityKnown && !_pixels.empty()) MapOpacity();
+    if (!_opacityKnown) return false;
+    return EveryWord(_emptyBlocks, _width, blocks,
+                     [](std::uint64_t empty, std::uint64_t wanted) { return (empty & wanted) == wanted; });
+}
+
 PixelRect Texture::Visible(PixelRect area) const {
     PixelRect blocks;
     if (!BlocksUnder(area, _width, _height, blocks)) return area;

@@ -122,6 +122,8 @@ public:
     bool IsOpaque(PixelRect area) const;
     // Whether some part of `area` would answer `IsOpaque`: false when no block of pixels under it is opaque throughout.
     bool IsOpaqueAnywhere(PixelRect area) const;
+    // Whether every pixel of the blocks under `area` is fully transparent. False when that is unknown.
+    bool IsClear(PixelRect area) const;
     // The part of `area` beyond which every pixel is fully transparent, to whole blocks of pixels and one pixel more,
     // so that linear filtering reaches nothing beyond it; `area` itself when that is unknown.
     PixelRect Visible(PixelRect area) const;

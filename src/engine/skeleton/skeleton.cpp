@@ -68,12 +68,12 @@ void Skeleton::AdvanceFrame() {
     _state.Advance((_unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * _timeScale);
 }
 
-Rect Skeleton::SolidBoundsAtRest() const {
-    if (!Data()) return {};
+void Skeleton::ForEachSolidPartAtRest(
+    const std::function<void(const Affine&, const Rect&, const Sprite&)>& visit) const {
+    if (!Data()) return;
     constexpr float kSolid = 0.5f;
     const auto parts = Data()->Parts();
     std::vector<PlacedPart> placed(parts.size());
-    Rect around;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const SkeletonPart& part = parts[i];
         PartPose pose{};
@@ -84,12 +84,33 @@ Rect Skeleton::SolidBoundsAtRest() const {
         const SkeletonPart::Look& look = part.looks[part.looks.size() == 1 ? 0 : _skin];
         if (look.frames.empty() || !look.frames[0] || placed[i].alpha * look.color.a < kSolid) continue;
         const Vec2 size = part.size.value_or(look.frames[0]->size);
-        const Rect drawn = placed[i].transform.Bounds({-part.pivot.x * size.x, -part.pivot.y * size.y, size.x, size.y});
+        visit(placed[i].transform, {-part.pivot.x * size.x, -part.pivot.y * size.y, size.x, size.y}, *look.frames[0]);
+    }
+}
+
+Rect Skeleton::SolidBoundsAtRest() const {
+    Rect around;
+    ForEachSolidPartAtRest([&](const Affine& transform, const Rect& rect, const Sprite&) {
+        const Rect drawn = transform.Bounds(rect);
         around = around.IsEmpty()
                      ? drawn
                      : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
-    }
+    });
     return around;
+}
+
+bool Skeleton::ShowsSolidAtRest(Vec2 point) const {
+    bool shows = false;
+    ForEachSolidPartAtRest([&](const Affine& transform, const Rect& rect, const Sprite& sprite) {
+        if (shows || transform.Determinant() == 0) return;
+        const Vec2 at = transform.Inverse().Apply(point);
+        if (!rect.Contains(at)) return;
+        // A picture's rectangle holds clear corners and gaps: there the part shows nothing.
+        const Vec2 uv = sprite.Uv((at - rect.Min()) / rect.Size());
+        const Texture& texture = *sprite.texture;
+        shows = !texture.IsClear({int(uv.x * texture.Width()), int(uv.y * texture.Height()), 1, 1});
+    });
+    return shows;
 }
 
 bool Skeleton::TakeChanges() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     // Around what its setup pose draws at half opacity or more, in its own space: the thing it shows, without the
     // glows, shadows and sparks around it, nor what its animations bring out. Empty without data.
     Rect SolidBoundsAtRest() const;
+    // Whether one of those parts draws at the point, in its own space, to blocks of its picture's pixels: finer than
+    // the bounds around them all.
+    bool ShowsSolidAtRest(Vec2 point) const;
     bool HasAnimation(std::string_view name) const { return Data() && Data()->FindAnimation(name); }
 
     // Empty when the data has no skins.
@@ -55,6 +59,8 @@ protected:
     void Draw(Mesh& mesh, Color tint, float unitsPerPixel) const;
 
 private:
+    void ForEachSolidPartAtRest(const std::function<void(const Affine&, const Rect&, const Sprite&)>& visit) const;
+
     AnimationState _state;
     std::string _startingAnimation;
     int _skin = 0;

@@ -75,6 +75,7 @@ Routine LobbyScene::StartScene() {
     }
     BlockUIInput();
     CreatePopUp();
+    PrepareUnseenRoulettePrize();
     CheckFreeRoulette();
     RefreshNotices();
     BlockTopBar(true);
@@ -92,8 +93,28 @@ Routine LobbyScene::StartScene() {
 
 void LobbyScene::ShowRefundedGold() {
     const auto goods = GoodsGetManager::Instance();
-    if (!std::exchange(DataManager::InGameInfo.RefundedGold, 0) || !goods) return;
+    const bool refunded = std::exchange(DataManager::InGameInfo.RefundedGold, 0) > 0;
+    const bool wheel = std::exchange(_isRoulettePrizeWaiting, false);
+    if ((!refunded && !wheel) || !goods) return;
     goods->StartGoodsGetAnimation();
+}
+
+// The wheel's prize of a run that ended while it turned was granted and kept; it flies from the wheel's button once
+// the lobby is in, and until then the count shows the balance before it.
+void LobbyScene::PrepareUnseenRoulettePrize() {
+    PlayerInfoData& player = DataManager::PlayerInfo;
+    const int prize = std::exchange(player.UnseenRoulettePrize, 0);
+    const auto goods = GoodsGetManager::Instance();
+    if (prize <= 0 || !goods) return;
+    const auto kind = RewardType(player.UnseenRoulettePrizeType);
+    if (kind == RewardType::Gold || kind == RewardType::Ruby) {
+        const Vec3 from = _rouletteGroup ? _rouletteGroup->Position() : Vec3(0);
+        goods->SetGoodsGetAnimation(GoodsType(kind), from, prize, false, true, true);
+        _isRoulettePrizeWaiting = true;
+        // Still out of sight: the count steps back to what the icons will bring it up from.
+        if (const auto topBar = CommonTopUIPopup::Instance()) topBar->UpdateUI();
+    }
+    OffLineDataManager::Instance().SaveGameData();
 }
 
 void LobbyScene::CheckFreeRoulette() {

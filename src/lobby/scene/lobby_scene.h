@@ -212,6 +212,7 @@ private:
     void CloseMenuOnTouchElsewhere();
     void CreatePopUp();
     void CheckFreeRoulette();
+    void PrepareUnseenRoulettePrize();
     void RefreshNotices();
     void OnTowerInitialized();
     Routine StartOtherAction();
@@ -278,6 +279,8 @@ private:
     int _notificationIndex = 0;
     DateTime _notificationGiftOpened; // when the free gift's box was opened
     bool _haveGoldKey = false;
+    bool _isRoulettePrizeWaiting = false; // an unseen wheel prize is set to fly with the lobby's first flight
+
     int _bonusBoxCount = 0;
     bool _isPlayPrev = false;
     PlayServiceActiveState _playServiceState = PlayServiceActiveState::Disable;

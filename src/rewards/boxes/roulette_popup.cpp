@@ -1,6 +1,7 @@
 #include "rewards/boxes/roulette_popup.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/app/game_manager.h"
 #include "core/assets/addressable_loader.h"
@@ -11,6 +12,7 @@
 #include "data/play_data/play_data_manager.h"
 #include "data/play_data/trade.h"
 #include "data/queries/reward_queries.h"
+#include "data/save/off_line_data_manager.h"
 #include "data/state/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
@@ -219,8 +221,10 @@ bool RoulettePopup::TakePrize(const RouletteInfoCSVData& winner) {
     spin.Require(MayUse())
         .Write([] { DataManager::MissionInfo.AddUseRoulletteCount(); })
         .Give(kind, winner.rewardValue)
-        .Write([free] {
+        .Write([free, kind, value = winner.rewardValue] {
             PlayerInfoData& player = DataManager::PlayerInfo;
+            player.UnseenRoulettePrize = value;
+            player.UnseenRoulettePrizeType = int(kind);
             if (free) {
                 player.SetFreeRouletteUseTime(GameClock::Now());
                 player.SetUseFreeRoulette(true);
@@ -322,6 +326,8 @@ void RoulettePopup::SetRewardGroup(RewardType kind, int value) {
     // The card says what was won from its first frame; the prize's picture pops in beside the amount.
     _rewardValCountAniText->Initialize();
     _rewardValCountAniText->SetCount(value, false);
+    // Seen now: a run that ends from here on has shown it.
+    if (std::exchange(DataManager::PlayerInfo.UnseenRoulettePrize, 0)) OffLineDataManager::Instance().SaveGameData();
     Tween::KillAllOf(_goodsIconImg->GetNode());
     Tween::Scale(_goodsIconImg->GetNode(), 0.6f, 1, kPrizePopSeconds).Ease(Ease::OutBack);
     _prize.Stop();

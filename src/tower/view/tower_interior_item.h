@@ -70,10 +70,12 @@ public:
     void OnPointerDown(PointerEvent& eventData) override;
     void OnPointerUp(PointerEvent& eventData) override;
     // A slot with nothing in it lets a press through to the object it stands in front of, and so does one under
-    // another's label or sign.
+    // another's label or sign, or where another object shows and its own does not.
     bool IsRaycastLocationValid(Vec2 screenPosition, const Viewpoint& viewpoint) override;
     // Its words or its sign are drawn at that point of the world.
     bool ShowsBadgeAt(Vec2 world) const;
+    // Its object is drawn there, as it stands at rest.
+    bool ShowsObjectAt(Vec2 world) const;
     void OnLongClickEvent();
     void OnCliclEvent();
     void SwapItem(TowerInteriorType type, Action<> complete);

@@ -85,15 +85,30 @@ void TowerInteriorItem::OnLongClickEvent() {
     tower.TochItem = {};
 }
 
-// Badges kept apart may stand over an object in front of theirs: there they are pressed, not that object.
+// Badges kept apart may stand over an object in front of theirs: there they are pressed, not that object. A slot's
+// place is a box larger than its object, and the boxes of the objects in front reach over those behind: a press goes
+// to the object drawn where it lands, and only where none is to the box.
 bool TowerInteriorItem::IsRaycastLocationValid(Vec2 screenPosition, const Viewpoint& viewpoint) {
     if (_curInteriorType < TowerInteriorType::TypeA) return false;
     const Ref<Node> parent = GetNode().Parent();
     const Ref<TowerItem> floor = parent ? parent->Get<TowerItem>() : Ref<TowerItem>{};
     if (!floor) return true;
     const Vec2 at = viewpoint.ScreenToWorld(screenPosition);
-    return std::ranges::none_of(floor->GetTowerInteriorItems(), [&](const Ref<TowerInteriorItem>& other) {
-        return other && other.Get() != this && other->ShowsBadgeAt(at);
+    if (ShowsBadgeAt(at)) return true;
+    const auto& slots = floor->GetTowerInteriorItems();
+    const auto other = [this](const Ref<TowerInteriorItem>& slot) { return slot && slot.Get() != this; };
+    if (std::ranges::any_of(slots, [&](const auto& slot) { return other(slot) && slot->ShowsBadgeAt(at); })) {
+        return false;
+    }
+    if (ShowsObjectAt(at)) return true;
+    return std::ranges::none_of(slots, [&](const auto& slot) {
+        return other(slot) && slot->_curInteriorType >= TowerInteriorType::TypeA && slot->ShowsObjectAt(at);
+    });
+}
+
+bool TowerInteriorItem::ShowsObjectAt(Vec2 world) const {
+    return std::ranges::any_of(ShownLooks(), [&](const Ref<SkeletonGraphic>& look) {
+        return look->GetNode().IsActive() && look->ShowsSolidAtRest(look->GetNode().ToLocal(world));
     });
 }
 

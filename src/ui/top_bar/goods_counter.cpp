@@ -7,6 +7,7 @@
 #include "core/util/sound_manager_entry_extension.h"
 #include "data/state/saturating.h"
 #include "engine/canvas/text.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/util/spine_utility.h"
 
 namespace KVRT {
@@ -20,6 +21,8 @@ constexpr std::int64_t kMostHalfWaves = 15;
 void GoodsCounter::OnStart() {
     AddPlayDataBaseCallback();
     RefreshUI();
+    // A bar that first shows while icons are set to fly shows what they will count up from, as it does later.
+    if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
 }
 
 void GoodsCounter::OnFrame() {
