@@ -17,21 +17,30 @@
 namespace bench {
 namespace {
 
-// Runs `measure` in the lobby of the player of `save`, then gives the game its own player back.
+// Runs `measure` in the lobby of the player of `save`, then gives the game its own player back. The lobby's gifts,
+// offers and their countdowns follow the calendar (a free gift shows only at some hours), so each measurement stands at
+// the save's own moment, whatever ran before it and for however long; the calendar then goes on from where it was.
 template <class Measure>
 void InLobbyOf(const char* save, Measure measure) {
+    const DateTime saved{2026, 3, 1, 12, 0, 0, DateTimeKind::Utc};
     GoToLobby();
+    const DateTime was = Clock::UtcNow();
+    Clock::Set(saved);
     LocalGameData before;
     before.Save();
     LocalGameData::FromJson(Files::Read(save).value()).value().Load();
+    const auto giveBack = [&] {
+        before.Load();
+        Clock::Set(was + (Clock::UtcNow() - saved));
+    };
     GoToLobby();
     try {
         measure();
     } catch (...) {
-        before.Load();
+        giveBack();
         throw;
     }
-    before.Load();
+    giveBack();
 }
 
 void ScrollToThreeFloors() {

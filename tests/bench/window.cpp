@@ -42,16 +42,21 @@ fs::path WindowFolder(const std::string& name) {
     const fs::path folder = fs::path(Files::DataFolder()) / name;
     fs::remove_all(folder);
     PlayerInfoData& player = DataManager::PlayerInfo;
-    const DateTime claimed = player.NextDailyRewardUseTime;
+    const DateTime claimed = player.NextDailyRewardUseTime, gift = player.NotificationRewardGetTime;
     const std::time_t now = std::time(nullptr);
     const std::tm today = *std::localtime(&now);
+    // The window's game runs on the real calendar: the daily gift taken today, and the free gift that shows at some
+    // hours taken in this one, so that its lobby is the same at any hour.
     player.SetDailyRewardUseTime(DateTime(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, 12, 0, 0));
+    player.SetNotificationRewardGetTime(
+        DateTime(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, today.tm_hour, today.tm_min, today.tm_sec));
     OffLineDataManager::Instance().SaveGameData();
     test::RunFrames(1);
     Files::Write(folder.string() + OffLineDataManager::kSavePath,
                  Files::Read(Files::DataFolder() + OffLineDataManager::kSavePath).value());
     Files::Write((folder / "settings.json").string(), R"({"debugConsole": true})");
     player.SetDailyRewardUseTime(claimed);
+    player.SetNotificationRewardGetTime(gift);
     OffLineDataManager::Instance().SaveGameData();
     test::RunFrames(1);
     return folder;

@@ -253,10 +253,10 @@ TEST_F(DamageTest, ChangesInManyPlacesGiveTheRendererEachCallOnce) {
 }
 
 // A turned picture across the places that changed is drawn again in each of them, under a scissor, since cut it would
-// not meet the pixels as it does whole. Changes over much of the screen then draw the frame whole, in no more calls
-// than the list has: in each of 32 places, those calls cost the frame more than the pixels left alone saved. A few
-// changes are still drawn only where they are.
-TEST_F(DamageTest, ATurnedPictureOverChangesInManyPlacesCostsNoMoreCallsThanTheWholeFrame) {
+// not meet the pixels as it does whole. Changes all over the screen then join into fewer places, in fewer calls than
+// each turned picture in each place: in each of 32 places, those calls cost the frame more than the whole of it, which
+// joined they do not. A few changes are still drawn only where they are.
+TEST_F(DamageTest, ATurnedPictureOverChangesInManyPlacesJoinsThemRatherThanCostMoreThanTheWholeFrame) {
     const SoftwareScreen screen;
     ASSERT_TRUE(screen.renderer);
     const std::vector<Node*> dots = Dots(70);
@@ -284,7 +284,10 @@ TEST_F(DamageTest, ATurnedPictureOverChangesInManyPlacesCostsNoMoreCallsThanTheW
         const Damage damage = FindDamage(before, now, Screen::Size(), 0.9f);
         ASSERT_FALSE(damage.whole);
         EXPECT_TRUE(device.Draw(now));
-        if (fewCalls) EXPECT_LE(device.LastCalls(), int(now.Calls().size())) << damage.areas.size() << " areas";
+        if (fewCalls) {
+            EXPECT_LT(device.LastCalls(), 3 * int(damage.areas.size())) << damage.areas.size() << " areas";
+            EXPECT_LT(device.LastRedrawn(), Screen::Size().x * Screen::Size().y / 2);
+        }
         if (inPlaces) EXPECT_LT(device.LastRedrawn(), Screen::Size().x * Screen::Size().y / 4);
         EXPECT_TRUE(LooksWhole(device));
         for (Node* dot : dots) dot->Get<Image>()->SetColor(Color::White());
@@ -314,6 +317,42 @@ TEST_F(DamageTest, MostOfAKeptScreenChangingIsDrawnOnlyWhereItChanged) {
         }
         EXPECT_TRUE(LooksWhole(device));
     }
+}
+
+// The tower dragged over turned scenery while small figures bob all round it: drawn again in as many places, the
+// scenery's calls would cost more than the whole frame, so the places are joined into fewer, larger ones until they do
+// not. Such a frame is never drawn whole for the sake of a few small changes besides the large one.
+TEST_F(DamageTest, SmallChangesBesideALargeOneJoinRatherThanDrawTheFrameWhole) {
+    const SoftwareScreen software;
+    ASSERT_TRUE(software.renderer);
+    for (const float turn : {8.f, 12.f, 16.f}) {
+        Node& scenery = Panel(root, fmt::format("Scenery{}", turn), {600, 1000});
+        scenery.Get<Image>()->SetSprite(NewSprite());
+        scenery.Get<Image>()->SetColor(Color::Hex(0xFFF8EC, 0.3f));
+        scenery.SetRotation(turn);
+    }
+    Node& tower = Panel(root, "Tower", {520, 1100});
+    tower.Get<Image>()->SetSprite(NewSprite());
+    std::vector<Node*> figures;
+    for (int row = 0; row < 10; ++row) {
+        for (const float x : {-320.f, 320.f}) {
+            figures.push_back(
+                &Panel(root, fmt::format("Figure{}.{}", row, x), {24, 24}, {x, -560 + 125.f * float(row)}));
+        }
+    }
+    const double screen = double(Screen::Size().x) * Screen::Size().y;
+    SdlRenderDevice device(software.renderer);
+    device.Draw(Draw());
+    const DrawList before = Draw();
+    tower.SetAnchoredPosition({0, 8});
+    for (Node* figure : figures) figure->Get<Image>()->SetColor(Color::Hex(0xFF6B6B));
+    const DrawList& now = Draw();
+    const Damage damage = FindDamage(before, now, Screen::Size(), 0.9f);
+    ASSERT_FALSE(damage.whole);
+    EXPECT_GE(damage.areas.size(), 16u);
+    EXPECT_TRUE(device.Draw(now));
+    EXPECT_LT(device.LastRedrawn(), 0.8 * screen);
+    EXPECT_TRUE(LooksWhole(device));
 }
 
 } // namespace

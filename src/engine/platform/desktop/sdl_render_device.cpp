@@ -176,6 +176,51 @@ bool IsUpright(const Vertex& a, const Vertex& b, const Vertex& c) {
            2;
 }
 
+// Joins areas two by two, those whose joining adds the fewest pixels first, until half are left or what they cover
+// would pass `most` pixels; joined ones take in those they then overlap. Whether any were joined.
+bool JoinToHalf(std::vector<Rect>& areas, double most) {
+    const auto size = [](const Rect& r) { return double(r.width) * r.height; };
+    const auto around = [](const Rect& a, const Rect& b) {
+        return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    };
+    const std::size_t target = (areas.size() + 1) / 2, before = areas.size();
+    while (areas.size() > target) {
+        std::size_t first = 0, second = 1;
+        double least = INFINITY;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (const double added = size(around(areas[i], areas[j])) - size(areas[i]) - size(areas[j]);
+                    added < least) {
+                    least = added;
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        Rect both = around(areas[first], areas[second]);
+        std::vector<Rect> rest;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (i != first && i != second) rest.push_back(areas[i]);
+        }
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < rest.size(); ++i) {
+                if (!rest[i].Overlaps(both)) continue;
+                both = around(both, rest[i]);
+                rest.erase(rest.begin() + std::ptrdiff_t(i));
+                grew = true;
+                break;
+            }
+        }
+        double now = size(both);
+        for (const Rect& each : rest) now += size(each);
+        if (now > most) break;
+        rest.push_back(both);
+        areas = std::move(rest);
+    }
+    return areas.size() < before;
+}
+
 // Adds what of `rect` the clips from `from` on do not hold yet, in rectangles apart from them: a place that two of them
 // held would be drawn twice, and what is translucent there blended twice.
 void AddApart(std::vector<Rect>& clips, const Rect& rect, std::size_t from = 0) {
@@ -617,14 +662,25 @@ bool SdlRenderDevice::Draw(const DrawList& list) {
     if (!whole) {
         // A call with a turned triangle across an area's border is made once in each area that it reaches, and the
         // renderer sets each of them up as it does a call of the whole frame: in many areas, such calls can cost more
-        // than the pixels left alone save.
-        const int byAreas = PlanAreas(list, damage.areas);
+        // than the pixels left alone save. Fewer, larger areas then take fewer calls, so the areas are joined, two by
+        // two, only until they cost less than the whole frame: a figure that bobs far from the tower being dragged
+        // costs the scenery's calls a few more times, not the whole screen.
+        const double screen = double(area.w) * area.h, painted = PaintedPixels(list);
         const auto wholeCalls =
             std::ranges::count_if(list.Calls(), [](const DrawCall& call) { return call.indexCount > 0; });
-        if (byAreas > wholeCalls) {
-            const double screen = double(area.w) * area.h;
-            const double spared = (1 - _redrawn / screen) * PaintedPixels(list);
-            whole = double(byAreas - wholeCalls) * kCallScreens * screen > spared;
+        const double wholeCost = painted + double(wholeCalls) * kCallScreens * screen;
+        const auto dearer = [&](std::span<const Rect> areas) {
+            double pixels = 0;
+            for (const Rect& each : areas) pixels += double(each.width) * each.height;
+            return pixels / screen * painted + double(PlanAreas(list, areas)) * kCallScreens * screen > wholeCost;
+        };
+        whole = dearer(damage.areas);
+        for (std::vector<Rect> fewer = damage.areas; whole && JoinToHalf(fewer, wholeFrom * screen);) {
+            if (dearer(fewer)) continue;
+            whole = false;
+            damage.areas = fewer;
+            _redrawn = 0;
+            for (const Rect& part : damage.areas) _redrawn += double(part.width) * part.height;
         }
     }
     Ready(list);
