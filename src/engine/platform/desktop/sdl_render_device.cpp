@@ -18,11 +18,6 @@ std::vector<SDL_Texture*>& Discarded() {
     return *textures;
 }
 
-void DestroyDiscarded() {
-    for (SDL_Texture* texture : Discarded()) SDL_DestroyTexture(texture);
-    Discarded().clear();
-}
-
 // A spare texture's copy goes once no frame has drawn it for this long: a grey form of a whole atlas, shown while a
 // screen greys a few of its pictures, would else stay on the device for as long as the atlas lives.
 constexpr double kSpareSeconds = 5;
@@ -209,6 +204,20 @@ void LetUnusedSparesGo(const DrawList& list) {
 }
 
 } // namespace
+
+void SdlRenderDevice::DestroyDiscarded() {
+    if (Discarded().empty()) return;
+    for (SDL_Texture* texture : Discarded()) SDL_DestroyTexture(texture);
+    Discarded().clear();
+    // The driver keeps a destroyed texture's memory for as long as its last drawing state names it, until the next
+    // drawing: a scene's pictures, destroyed as the next scene's are made, stood beside them at the change's frame
+    // (15 MB of a lobby's). A pixel drawn fully transparent changes nothing and lets them go now.
+    constexpr SDL_FRect kPixel{0, 0, 1, 1};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderFillRectF(_renderer, &kPixel);
+    SDL_RenderFlush(_renderer);
+}
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool inACopy) : _renderer(renderer) {
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));

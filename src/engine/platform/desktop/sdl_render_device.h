@@ -54,6 +54,8 @@ public:
 private:
     SDL_Rect Area() const;
     void SetDrawColor(Color color);
+    // Destroys the textures whose copies went, and has the driver let go of their memory.
+    void DestroyDiscarded();
     // Made, when it is new, in the warm room readied for its size if there is one.
     SDL_Texture* Uploaded(Texture& texture);
     // The warm room readied for the texture, made now if there is none: for one expected, or one made ahead.
