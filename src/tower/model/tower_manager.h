@@ -69,9 +69,6 @@ public:
 
     // A hidden copy of the tower's floor template, to clone floors from.
     Ref<Node> GetTowerObject(int towerIndex) const;
-    // The making of the tower's design, if it has one and it is not built: what it needs, loaded and sent to the
-    // device a step at a time, and held until the design is built.
-    std::shared_ptr<TemplatePreparation> MakePreparation(int towerIndex) const;
     // Lets go of the copies of the towers that are neither the current one nor among `inView`, and so of their
     // pictures: a floor's atlas is as large as the screen.
     // With `othersAsFiles`, those copies stay, and only their own pictures go, to what their files hold: while the
@@ -175,6 +172,8 @@ private:
     int GetCost(int order) const;
     Routine LoadSAsyncTowerData(Action<> loadedComplete);
     Ref<Node> BuildTowerObject(int towerIndex) const;
+    // The making of the tower's design, if it has one and it is not built.
+    std::shared_ptr<TemplatePreparation> MakePreparation(int towerIndex) const;
 
     int _immediateRuby = 0;
     int _swapRuby = 0;

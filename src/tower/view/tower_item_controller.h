@@ -257,8 +257,6 @@ private:
     float _lastY = 0, _restSeconds = 0;
     Ref<Node> _preTower;
     std::vector<Ref<Node>> _preTowerList;
-    // Counts the previews asked for and ended: one whose design is still being prepared gives way to a later one.
-    int _previewsAsked = 0;
     std::unique_ptr<SupportPool> _towerSupportItemPool;
     std::unique_ptr<IconPool> _recipeIconItemPool, _rewardIconItemPool;
     std::unique_ptr<CloudPool> _cloudPool;

@@ -5,10 +5,6 @@
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/app/application.h"
-#include "engine/assets/assets.h"
-#include "engine/assets/loaders.h"
-#include "engine/render/texture.h"
-#include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "gamemode/sound/sound_manager.h"
 #include "tower/model/tower_manager.h"
@@ -45,7 +41,6 @@ Ref<TowerItem> FloorOf(Ref<Node> copy) {
 // Each copy holds all its tower's pictures, so a preview makes only the copy it shows and lets go of the one it leaves:
 // copies of every tower made as the picker opened held 15 % over the lobby's memory, and took a frame of 30 ms.
 Routine TowerItemController::SetPreLoadTower(Action<> complete) {
-    ++_previewsAsked;
     // Copies of an earlier preview go with it, so that they do not pile up out of sight.
     for (const auto& copy : std::exchange(_preTowerList, {})) {
         if (copy) copy->DestroyNow();
@@ -93,43 +88,14 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
             // back, and in a heap long in use the freed room lies between blocks still held.
             engine::Application::GiveBackFreeMemorySoon();
         }));
-        _preTower = {};
     }
-    if (!_heightBeforeFloorPreview && _contentsRect) _heightBeforeFloorPreview = _contentsRect->SizeDelta().y;
+    if (!_preTower && _contentsRect) _heightBeforeFloorPreview = _contentsRect->SizeDelta().y;
     // Copies are found by their tower, not by their place in the table.
     Ref<Node> copy;
     for (const auto& candidate : _preTowerList) {
         if (const auto floor = FloorOf(candidate); floor && floor->TowerIndex() == idx) copy = candidate;
     }
-    // A tower never built is made from its design, whose files were read, parsed and sent to the device in the tap's
-    // frame: 12 to 27 ms on a busy machine. They are loaded a step a frame first, and the design built once they are.
-    const int asked = ++_previewsAsked;
-    if (!copy) {
-        if (const auto preparation = TowerManager::Instance().MakePreparation(idx)) {
-            do {
-                co_await Wait::Frame();
-                if (asked != _previewsAsked) co_return;
-            } while (!preparation->Step());
-            co_await Wait::Frame();
-            if (asked != _previewsAsked) co_return;
-        }
-        // The pictures that the design loads as it is built go to the device one a frame, and the copy shows once
-        // they all have: sent in the frame that built it, they doubled its cost.
-        std::vector<std::shared_ptr<engine::Texture>> pictures;
-        auto*& ahead = engine::PicturesLoadedAhead();
-        auto* const outer = std::exchange(ahead, &pictures);
-        copy = MakePreviewCopy(idx);
-        ahead = outer;
-        while (copy && !pictures.empty()) {
-            co_await Wait::Frame();
-            if (asked != _previewsAsked) {
-                std::erase(_preTowerList, copy);
-                if (copy) copy->Destroy();
-                co_return;
-            }
-            if (Assets::SendToDevice(*pictures.front())) pictures.erase(pictures.begin());
-        }
-    }
+    if (!copy) copy = MakePreviewCopy(idx);
     const auto copyLayer = ObjectCopy::Instance();
     if (!copy || !copyLayer || !copyLayer->_floorParent) co_return;
 
@@ -169,9 +135,7 @@ Routine TowerItemController::SetNextPreViewTower(int idx, FloorBgType bgType) {
 }
 
 void TowerItemController::EndPreviewTower() {
-    ++_previewsAsked;
-    // A preview whose tower is still being prepared has kept the view's height all the same.
-    if (!_preTower && !_heightBeforeFloorPreview) return LowerContent();
+    if (!_preTower) return LowerContent();
     ReturnFromFloorPreview();
     // Each copy holds all its tower's pictures: kept hidden, every tower the picker showed would stay in memory.
     for (const auto& copy : std::exchange(_preTowerList, {})) {
@@ -200,7 +164,6 @@ Routine TowerItemController::SetNextTower(int nextTowerIdx) {
     // An object done or building on the floor below raises the view from there, as after the lobby's start.
     RestOnNewFloor(int(_floors.size()));
     if (const auto copy = ObjectCopy::Instance()) copy->DestroyGameObject();
-    ++_previewsAsked;
     for (const auto& copy : std::exchange(_preTowerList, {})) {
         if (copy) copy->DestroyNow();
     }
