@@ -147,6 +147,12 @@ void Application::Redraw() {
 }
 
 void Application::RunFrame(double elapsed) {
+    // The last scene's nodes are freed as the next one is made, before its first pictures decode: their room goes
+    // back then, and again at the change's end, once the driver has let the last scene's pictures go.
+    [[maybe_unused]] static const bool listening = [] {
+        Scenes::ActiveChanged().Add([](const std::string&, const std::string&) { GiveBack(); });
+        return true;
+    }();
     AudioDevice::Instance().Pass(elapsed);
     AudioDevice::Instance().LetEndedGo();
     Input::BeginFrame();

@@ -93,6 +93,25 @@ TEST(Application, GivesTheMemoryThatAClosedSceneFreedBackToTheSystem) {
     EXPECT_LT(ResidentBytes(), freed - kFreed / 2);
 }
 
+// The next scene starts with the room that the closed one freed given back: kept until the change's frame ended, it
+// stood beside the pictures that the next scene's start decodes.
+TEST(Application, GivesBackWhatAClosedSceneFreedBeforeTheNextStarts) {
+    static std::size_t atStart = 0;
+    struct Starter : Component {
+        void OnStart() override { atStart = ResidentBytes(); }
+    };
+    const TemplateRegistration scene{"Test/Scenes/Started.scene", [](Node& root) { root.Add<Starter>(); }};
+    constexpr std::size_t kFreed = 64 << 20;
+    Blocks stay, blocks = SmallBlocks(kFreed, stay);
+    test::RunFrames(1);
+    blocks.clear();
+    const std::size_t freed = ResidentBytes();
+    Scenes::LoadNow("Started");
+    test::RunFrames(1);
+    ASSERT_NE(atStart, 0u);
+    EXPECT_LT(atStart, freed - kFreed / 2);
+}
+
 // A song that ends frees 5 to 7 MB of its play within the scene; held free, they stood beside the result's pictures.
 TEST(Application, GivesBackWhatAFewMegabytesFreedWithinASceneLeave) {
     constexpr std::size_t kFreed = 5 << 20;

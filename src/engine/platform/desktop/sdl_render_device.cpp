@@ -18,11 +18,6 @@ std::vector<SDL_Texture*>& Discarded() {
     return *textures;
 }
 
-void DestroyDiscarded() {
-    for (SDL_Texture* texture : Discarded()) SDL_DestroyTexture(texture);
-    Discarded().clear();
-}
-
 // A spare texture's copy goes once no frame has drawn it for this long: a grey form of a whole atlas, shown while a
 // screen greys a few of its pictures, would else stay on the device for as long as the atlas lives.
 constexpr double kSpareSeconds = 5;
@@ -255,6 +250,26 @@ void LetUnusedSparesGo(const DrawList& list) {
 
 } // namespace
 
+void SdlRenderDevice::DestroyDiscarded() {
+    if (Discarded().empty()) return;
+    for (SDL_Texture* texture : Discarded()) SDL_DestroyTexture(texture);
+    Discarded().clear();
+    _destroyedHeld = true;
+}
+
+void SdlRenderDevice::LetDestroyedGo() {
+    if (!std::exchange(_destroyedHeld, false)) return;
+    // The driver keeps a destroyed texture's memory for as long as its last drawing state names it, until the next
+    // drawing: a scene's pictures, destroyed as the next scene's are made, stood beside them at the change's frame
+    // (15 MB of a lobby's). A pixel drawn fully transparent changes nothing and lets them go before a texture is made;
+    // a frame's own drawing does it otherwise, without a drawing more.
+    constexpr SDL_FRect kPixel{0, 0, 1, 1};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderFillRectF(_renderer, &kPixel);
+    SDL_RenderFlush(_renderer);
+}
+
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool inACopy) : _renderer(renderer) {
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
     if (inACopy) _keepsPicture = false;
@@ -350,8 +365,10 @@ SDL_Texture* SdlRenderDevice::Uploaded(Texture& texture) {
         } else if (warm) {
             const std::unique_ptr<WarmRoom> taken = std::move(room->room);
             _rooms.erase(room);
+            LetDestroyedGo();
             taken->Use(create);
         } else {
+            LetDestroyedGo();
             create();
         }
         if (!created)
@@ -522,6 +539,7 @@ void SdlRenderDevice::AddScissored(const DrawList& list, const Run& run, const R
 // The list's background and calls, all of them or only within the areas of the last `PlanAreas`; `Ready` comes
 // first.
 void SdlRenderDevice::Fill(const DrawList& list, bool inAreas) {
+    _destroyedHeld = false;
     SetDrawColor(list.Background());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     _bare.clear();

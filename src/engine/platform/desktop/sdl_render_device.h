@@ -54,6 +54,10 @@ public:
 private:
     SDL_Rect Area() const;
     void SetDrawColor(Color color);
+    // Destroys the textures whose copies went.
+    void DestroyDiscarded();
+    // Has the driver let go of the memory of the textures destroyed since it last drew.
+    void LetDestroyedGo();
     // Made, when it is new, in the warm room readied for its size if there is one.
     SDL_Texture* Uploaded(Texture& texture);
     // The warm room readied for the texture, made now if there is none: for one expected, or one made ahead.
@@ -118,7 +122,8 @@ private:
         int unaskedDraws = 0;
     };
     std::vector<Room> _rooms;
-    int _giveBackIn = 0; // draws until the heap gives back what large textures that went had held
+    int _giveBackIn = 0;         // draws until the heap gives back what large textures that went had held
+    bool _destroyedHeld = false; // textures destroyed whose memory the driver keeps until it draws
 };
 
 } // namespace engine
