@@ -127,6 +127,20 @@ Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const Node& li
     return {};
 }
 
+// The object seen on top at that point of the screen, of those that the floors show: a line's end there reads as
+// that one's.
+Ref<Node> ObjectSeenAt(Vec2 at) {
+    Ref<Node> seen;
+    for (const StageItem& item : Stage::Items()) {
+        Node& part = item.drawable->GetNode();
+        const auto skeleton = part.Get<SkeletonGraphic>();
+        if (!skeleton || !part.Name().starts_with("Look_") || item.alpha * item.drawable->Alpha() < 0.5f) continue;
+        const Vec2 local = part.WorldTransform().Inverse().Apply(Viewpoint::Current().ScreenToWorld(at));
+        if (skeleton->ShowsAtRest(local)) seen = part;
+    }
+    return seen;
+}
+
 void ExpectNear(Arguments& in) {
     const std::string path = in.Word(), objectPath = in.Word();
     const float most = float(in.Number());
@@ -157,6 +171,10 @@ void ExpectNear(Arguments& in) {
             (*line)->Path(), from.x, from.y, to.x, to.y, label.Path(), drawn.Min().x, drawn.Min().y, drawn.Max().x,
             drawn.Max().y, object.Path(), solid.Min().x, solid.Min().y, solid.Max().x, solid.Max().y);
     }
+    if (const Ref<Node> seen = ObjectSeenAt(to); seen.Get() != &object) {
+        Fail("{} ties {} to ({:.0f}, {:.0f}), where {} is seen", (*line)->Path(), label.Path(), to.x, to.y,
+             seen ? seen->Path() : std::string("no object"));
+    }
     if (const Text* words = WordsUnder(from, to, label)) {
         Fail("{} ties {} to {} under the words of {}", (*line)->Path(), label.Path(), object.Path(),
              words->GetNode().Path());
@@ -169,8 +187,8 @@ void ExpectNear(Arguments& in) {
 const Word kExpectNear{
     "expect near",
     "NODE SKELETON PX [LINE] (NODE is drawn within PX px of what SKELETON shows at rest, or LINE "
-    "shows, runs from one to the other and passes under no other words, and across no other's badge, "
-    "mark or line)",
+    "shows, runs from one to where SKELETON itself is seen on top, and passes under no other words, and "
+    "across no other's badge, mark or line)",
     ExpectNear};
 
 } // namespace

@@ -92,6 +92,35 @@ Rect Skeleton::SolidBoundsAtRest() const {
     return around;
 }
 
+bool Skeleton::ShowsAtRest(Vec2 at) const {
+    if (!Data()) return false;
+    constexpr float kSolid = 0.5f;
+    const auto parts = Data()->Parts();
+    std::vector<PlacedPart> placed(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const SkeletonPart& part = parts[i];
+        PartPose pose{};
+        if (part.hidden) pose[PartPose::Alpha] = 0;
+        placed[i] =
+            Place(part, pose, part.parent < 0 ? PlacedPart{Affine::From({0, 0}, 0, Vec2(1)), 1} : placed[part.parent]);
+        if (part.looks.empty()) continue;
+        const SkeletonPart::Look& look = part.looks[part.looks.size() == 1 ? 0 : _skin];
+        if (look.frames.empty() || !look.frames[0] || placed[i].alpha * look.color.a < kSolid) continue;
+        const Sprite& sprite = *look.frames[0];
+        if (!sprite.texture) continue;
+        sprite.texture->LearnOpacity();
+        const Vec2 size = part.size.value_or(sprite.size);
+        if (size.x <= 0 || size.y <= 0) continue;
+        const Vec2 fraction = (placed[i].transform.Inverse().Apply(at) + part.pivot * size) / size;
+        if (fraction.x < 0 || fraction.y < 0 || fraction.x >= 1 || fraction.y >= 1) continue;
+        // Rows run from the top of the picture.
+        const int x = sprite.region.x + int(fraction.x * float(sprite.region.width));
+        const int y = sprite.region.y + int((1 - fraction.y) * float(sprite.region.height));
+        if (sprite.texture->IsOpaque({x, y, 1, 1})) return true;
+    }
+    return false;
+}
+
 bool Skeleton::TakeChanges() {
     const std::pair revisions(_state._revision, Data() ? Data()->Revision() : 0);
     return std::exchange(_drawnRevisions, revisions) != revisions;

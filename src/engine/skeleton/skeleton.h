@@ -27,6 +27,9 @@ public:
     // Around what its setup pose draws at half opacity or more, in its own space: the thing it shows, without the
     // glows, shadows and sparks around it, nor what its animations bring out. Empty without data.
     Rect SolidBoundsAtRest() const;
+    // Whether one of those parts covers the point, in its own space, with its picture fully opaque there: where the
+    // thing itself is seen, not the empty corners of its pictures. False where the opacity is not known.
+    bool ShowsAtRest(Vec2 at) const;
     bool HasAnimation(std::string_view name) const { return Data() && Data()->FindAnimation(name); }
 
     // Empty when the data has no skins.

@@ -107,6 +107,9 @@ Vec2 OwnedBadge::To() const {
 }
 
 Vec2 OwnedBadge::Nearest() const {
+    if (!ends.empty()) {
+        return *std::ranges::min_element(ends, {}, [from = From()](Vec2 end) { return glm::length(end - from); });
+    }
     const float inset = std::min(object.width, object.height) / 4;
     return glm::clamp(From(), object.Min() + Vec2{inset, inset}, object.Max() - Vec2{inset, inset});
 }
@@ -147,14 +150,18 @@ void RouteTies(std::vector<OwnedBadge>& badges) {
     for (size_t i = 0; i < badges.size(); ++i) {
         OwnedBadge& owned = badges[i];
         if (!IsTied(owned) || owned.object.IsEmpty()) continue;
-        // Its nearest point first, then points across the object a little inside its edges.
+        // Its nearest point first, then points across the object: where it is seen, or else a little inside its edges.
         std::vector<Vec2> ends{owned.Nearest()};
-        const float inset = std::min(owned.object.width, owned.object.height) / 8;
-        const Vec2 low = owned.object.Min() + Vec2{inset, inset}, high = owned.object.Max() - Vec2{inset, inset};
-        constexpr int kAcross = 5;
-        for (int x = 0; x < kAcross; ++x) {
-            for (int y = 0; y < kAcross; ++y) {
-                ends.push_back(low + (high - low) * Vec2{float(x), float(y)} / float(kAcross - 1));
+        if (!owned.ends.empty()) {
+            ends.insert(ends.end(), owned.ends.begin(), owned.ends.end());
+        } else {
+            const float inset = std::min(owned.object.width, owned.object.height) / 8;
+            const Vec2 low = owned.object.Min() + Vec2{inset, inset}, high = owned.object.Max() - Vec2{inset, inset};
+            constexpr int kAcross = 5;
+            for (int x = 0; x < kAcross; ++x) {
+                for (int y = 0; y < kAcross; ++y) {
+                    ends.push_back(low + (high - low) * Vec2{float(x), float(y)} / float(kAcross - 1));
+                }
             }
         }
         // Another point only where the nearest crosses something, and then the shortest way that crosses least.

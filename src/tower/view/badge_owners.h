@@ -19,6 +19,9 @@ struct OwnedBadge {
     Rect text;               // its words alone, which no other's line may pass under
     std::vector<Rect> parts; // its sign, its clock and its marks, which no other's line may cross either
     Rect object;             // what its own object shows at rest
+    // Points of that where the object itself is seen, not another drawn over it nor what shows through its pictures'
+    // empty corners: a line that ends elsewhere reads as another's. None known: anywhere a little inside.
+    std::vector<Vec2> ends;
     Vec2 sign;               // where a line from it starts, from the badge's lower left corner
     bool over = false;       // it stands over another's object: tied to its own, however near
     std::optional<Vec2> end; // where its line meets its object, once routed

@@ -215,15 +215,66 @@ BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
     return plan;
 }
 
+namespace {
+
+// What one slot's objects show, drawn after those of the slots before it in the floor.
+struct LooksOf {
+    std::vector<std::pair<Ref<SkeletonGraphic>, Affine>> looks; // each with the way from the floor to its own space
+    int drawn = 0;
+
+    bool Shows(Vec2 at) const {
+        return std::ranges::any_of(looks,
+                                   [at](const auto& look) { return look.first->ShowsAtRest(look.second.Apply(at)); });
+    }
+    // Around the point too, so that a line's end that rounding moves a little still lands on it.
+    bool ShowsAround(Vec2 at) const {
+        constexpr float kAround = 8; // units
+        return Shows(at) && Shows(at + Vec2{kAround, 0}) && Shows(at - Vec2{kAround, 0}) &&
+               Shows(at + Vec2{0, kAround}) && Shows(at - Vec2{0, kAround});
+    }
+};
+
+// Points across the object where it is itself seen, on top of the others: a line ends there on the object it ties.
+std::vector<Vec2> SeenPoints(const Rect& object, size_t own, const std::vector<LooksOf>& looks) {
+    constexpr int kAcross = 9;
+    std::vector<Vec2> seen;
+    if (object.IsEmpty() || looks[own].looks.empty()) return seen;
+    for (int x = 0; x < kAcross; ++x) {
+        for (int y = 0; y < kAcross; ++y) {
+            const Vec2 at = object.Min() + object.Size() * (Vec2{float(x), float(y)} + 0.5f) / float(kAcross);
+            if (!looks[own].ShowsAround(at)) continue;
+            const bool covered = std::ranges::any_of(looks, [&](const LooksOf& other) {
+                return &other != &looks[own] && other.drawn > looks[own].drawn && other.Shows(at);
+            });
+            if (!covered) seen.push_back(at);
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
 // Each badge with what its own object shows, and where the sign stands on it.
 std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRoom& plan) const {
     std::vector<OwnedBadge> owned(slots.size());
+    std::vector<LooksOf> looks(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Ref<TowerInteriorItem>& slot = slots[i];
+        if (!slot) continue;
+        const bool placed = slot->CurState() == TowerInteriorState::BatchComplete;
+        if (!placed && !slot->WaitsForTap()) continue;
+        looks[i].drawn = slot->GetNode().SiblingIndex();
+        for (const auto& look : slot->ShownLooks()) {
+            looks[i].looks.emplace_back(look, (toFloor * look->GetNode().WorldTransform()).Inverse());
+        }
+    }
     for (size_t i = 0; i < slots.size(); ++i) {
         owned[i].badge = plan.badges[i].home;
         owned[i].words = plan.badges[i].words;
         owned[i].object = plan.badges[i].object;
         const Ref<TowerInteriorItem>& slot = slots[i];
         if (owned[i].badge.IsEmpty() || !slot || !slot->_stateImg) continue;
+        owned[i].ends = SeenPoints(owned[i].object, i, looks);
         const Node& sign = slot->_stateImg->GetNode();
         owned[i].sign = Moved((toFloor * sign.WorldTransform()).Bounds(sign.LocalRect()), -_moves[i]).Center() -
                         owned[i].badge.Min();
