@@ -1,28 +1,40 @@
 #include "tower/view/badge_owners.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 namespace KVRT {
 namespace {
 
-// What the badges' places cost together: lines through other badges first, then badges far from their own, then
-// how far they stand.
+// What the badges' places cost together: badges far from their own first, since each needs a line; then lines
+// through other badges, where a line that bends may still find a way; then how far they stand.
 struct Standing {
     int crossings = 0, far = 0;
     float distance = 0;
 
     bool BetterThan(const Standing& other) const {
         constexpr float kWorthIt = 1; // unit, lest two badges of equal standing trade back and forth
-        if (std::tie(crossings, far) != std::tie(other.crossings, other.far)) {
-            return std::tie(crossings, far) < std::tie(other.crossings, other.far);
+        if (std::tie(far, crossings) != std::tie(other.far, other.crossings)) {
+            return std::tie(far, crossings) < std::tie(other.far, other.crossings);
         }
         return distance < other.distance - kWorthIt;
     }
 };
 
-// Weighed with each line as it is routed, to its object's nearest point while places are tried: routing every line of
-// every place tried would cost frames.
+// What a line straight to its object crosses where it goes, or else at the best of a few of its ends: as it will be
+// routed, without routing every line of every place tried, which would cost frames.
+int StraightCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
+    constexpr size_t kEnds = 6;
+    const OwnedBadge& owned = badges[index];
+    int least = TieCrossings(badges, index);
+    for (size_t k = 0; least > 0 && k < kEnds && !owned.ends.empty(); ++k) {
+        const Vec2 end = owned.ends[k * owned.ends.size() / kEnds];
+        least = std::min(least, TieCrossings(badges, index, {{owned.From(), end}}));
+    }
+    return least;
+}
+
 Standing StandingOf(const std::vector<OwnedBadge>& badges) {
     Standing standing;
     for (size_t i = 0; i < badges.size(); ++i) {
@@ -31,21 +43,50 @@ Standing StandingOf(const std::vector<OwnedBadge>& badges) {
         // Over its own object is best; beside it, the nearer its middle the better.
         standing.distance +=
             GapBetween(owned.Read(), owned.object) + 0.1f * glm::length(owned.Read().Center() - owned.object.Center());
-        if (IsTied(owned)) standing.crossings += TieCrossings(badges, i);
+        if (IsTied(owned)) standing.crossings += StraightCrossings(badges, i);
         standing.far += IsFar(owned);
     }
     return standing;
 }
 
-Rect CentredAt(const Rect& rect, Vec2 centre) {
-    return {centre.x - rect.width / 2, centre.y - rect.height / 2, rect.width, rect.height};
+// Where lines still cross, those of the far badges that cross may all trade places at once, each place going by the
+// sign, in whichever order they then stand best, none more in the way: three can clear what no two could.
+void TradeAllTheFar(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
+                    const BlockingOf& blocking, Standing& standing) {
+    if (standing.crossings == 0) return;
+    std::vector<size_t> far;
+    for (const size_t i : shown) {
+        if (IsFar(badges[i])) far.push_back(i);
+    }
+    constexpr size_t kMost = 5; // 120 orders
+    if (far.size() < 3 || far.size() > kMost) return;
+    std::vector<Vec2> signs;
+    for (const size_t i : far) signs.push_back(badges[i].From());
+    std::vector<size_t> order(far.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::optional<std::vector<OwnedBadge>> best;
+    while (std::ranges::next_permutation(order).found) {
+        std::vector<OwnedBadge> tried = badges;
+        for (size_t k = 0; k < far.size(); ++k) {
+            OwnedBadge& owned = tried[far[k]];
+            owned.MoveTo(Moved(owned.badge, signs[order[k]] - owned.From()));
+        }
+        std::vector<Rect> at;
+        for (const OwnedBadge& owned : tried) at.push_back(owned.badge);
+        if (std::ranges::any_of(shown, [&](size_t k) { return blocking(k, at[k], at) > was[k]; })) continue;
+        if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
+            standing = now;
+            best = std::move(tried);
+        }
+    }
+    if (best) badges = std::move(*best);
 }
 
 // Where a line still crosses another's badge, any one badge moves to the place in the room, no more in anyone's way,
 // from which they all stand best: out of a line's way, or to where its own line runs clear.
 void MoveOneOffTheLines(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
                         const BlockingOf& blocking, Standing& standing) {
-    constexpr float kStep = 24, kFarthest = 312; // units
+    constexpr float kStep = 48, kFarthest = 312; // units
     if (standing.crossings == 0) return;
     for (const size_t i : shown) {
         std::vector<Rect> at;
@@ -130,54 +171,144 @@ bool IsTied(const OwnedBadge& badge) {
     return !badge.badge.IsEmpty() && (badge.over || IsFar(badge));
 }
 
+std::vector<std::pair<Vec2, Vec2>> OwnedBadge::Stretches() const {
+    if (!bend) return {{From(), To()}};
+    return {{From(), *bend}, {*bend, To()}};
+}
+
+namespace {
+
+float DistanceTo(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float at = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+    return glm::length(point - (from + along * at));
+}
+
+// Two lines that cross, or pass or end so close that they read as one that forks.
+bool Meet(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
+    constexpr float kApart = 10; // units
+    return Crosses(a.first, a.second, b.first, b.second) || DistanceTo(a.first, b.first, b.second) < kApart ||
+           DistanceTo(a.second, b.first, b.second) < kApart || DistanceTo(b.first, a.first, a.second) < kApart ||
+           DistanceTo(b.second, a.first, a.second) < kApart;
+}
+
+} // namespace
+
 int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
-    const OwnedBadge& tied = badges[index];
+    return TieCrossings(badges, index, badges[index].Stretches());
+}
+
+int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
+                 const std::vector<std::pair<Vec2, Vec2>>& stretches) {
     int crossings = 0;
     for (size_t i = 0; i < badges.size(); ++i) {
         const OwnedBadge& other = badges[i];
         if (i == index || other.badge.IsEmpty()) continue;
         constexpr int kWords = 100;
-        const auto crossed = [&](const Rect& part) { return Crosses(tied.From(), tied.To(), part); };
+        const auto crossed = [&](const Rect& part) {
+            return std::ranges::any_of(stretches,
+                                       [&](const auto& way) { return Crosses(way.first, way.second, part); });
+        };
         crossings += kWords * crossed(other.text.IsEmpty() ? other.Read() : other.text);
         crossings += std::ranges::any_of(other.parts, crossed);
-        crossings += IsTied(other) && Crosses(tied.From(), tied.To(), other.From(), other.To());
+        if (!IsTied(other)) continue;
+        const auto theirs = other.Stretches();
+        crossings += std::ranges::any_of(stretches, [&](const auto& way) {
+            return std::ranges::any_of(theirs, [&](const auto& their) { return Meet(way, their); });
+        });
     }
     return crossings;
 }
 
-void RouteTies(std::vector<OwnedBadge>& badges) {
-    for (OwnedBadge& owned : badges) owned.end.reset();
-    for (size_t i = 0; i < badges.size(); ++i) {
-        OwnedBadge& owned = badges[i];
-        if (!IsTied(owned) || owned.object.IsEmpty()) continue;
-        // Its nearest point first, then points across the object: where it is seen, or else a little inside its edges.
-        std::vector<Vec2> ends{owned.Nearest()};
-        if (!owned.ends.empty()) {
-            ends.insert(ends.end(), owned.ends.begin(), owned.ends.end());
-        } else {
-            const float inset = std::min(owned.object.width, owned.object.height) / 8;
-            const Vec2 low = owned.object.Min() + Vec2{inset, inset}, high = owned.object.Max() - Vec2{inset, inset};
-            constexpr int kAcross = 5;
-            for (int x = 0; x < kAcross; ++x) {
-                for (int y = 0; y < kAcross; ++y) {
-                    ends.push_back(low + (high - low) * Vec2{float(x), float(y)} / float(kAcross - 1));
+namespace {
+
+// A line from the badge to one of a few of its ends that turns once, at a point of a grid around the two, and crosses
+// none of the others: the shortest such, or none.
+void BendAround(std::vector<OwnedBadge>& badges, size_t index, const std::vector<Vec2>& ends, const Rect& room) {
+    constexpr float kStep = 16, kAround = 120; // units
+    constexpr size_t kEnds = 16;
+    OwnedBadge& owned = badges[index];
+    std::vector<Vec2> few;
+    for (size_t k = 0; k < kEnds && !ends.empty(); ++k) few.push_back(ends[k * ends.size() / kEnds]);
+    Rect area = Grown(Around(owned.badge, owned.object), kAround);
+    if (!room.IsEmpty()) area = area.Intersection(room);
+    const Vec2 from = owned.From();
+    std::optional<std::pair<Vec2, Vec2>> best;
+    float shortest = 0;
+    for (float x = area.Min().x; x <= area.Max().x; x += kStep) {
+        for (float y = area.Min().y; y <= area.Max().y; y += kStep) {
+            const Vec2 bend{x, y};
+            // Not back over its own words, which would read as crossed out.
+            if (Crosses(from, bend, owned.text)) continue;
+            for (const Vec2 end : few) {
+                const float length = glm::length(bend - from) + glm::length(end - bend);
+                if (best && length >= shortest) continue;
+                owned.bend = bend;
+                owned.end = end;
+                if (TieCrossings(badges, index) == 0) {
+                    best = {bend, end};
+                    shortest = length;
                 }
             }
         }
-        // Another point only where the nearest crosses something, and then the shortest way that crosses least.
-        owned.end = ends.front();
-        if (TieCrossings(badges, i) == 0) continue;
-        std::optional<std::pair<int, float>> best;
-        Vec2 chosen = ends.front();
-        for (const Vec2 end : ends) {
-            owned.end = end;
-            const std::pair<int, float> cost{TieCrossings(badges, i), glm::length(end - owned.From())};
-            if (!best || cost.first < best->first || (cost.first == best->first && cost.second < best->second - 1)) {
-                best = cost;
-                chosen = end;
+    }
+    owned.bend.reset();
+    if (best) std::tie(owned.bend, owned.end) = *best;
+}
+
+// The straight way that crosses least, or else one that bends.
+void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room) {
+    OwnedBadge& owned = badges[i];
+    // Its nearest point first, then points across the object: where it is seen, or else a little inside its edges.
+    std::vector<Vec2> ends{owned.Nearest()};
+    if (!owned.ends.empty()) {
+        ends.insert(ends.end(), owned.ends.begin(), owned.ends.end());
+    } else {
+        const float inset = std::min(owned.object.width, owned.object.height) / 8;
+        const Vec2 low = owned.object.Min() + Vec2{inset, inset}, high = owned.object.Max() - Vec2{inset, inset};
+        constexpr int kAcross = 5;
+        for (int x = 0; x < kAcross; ++x) {
+            for (int y = 0; y < kAcross; ++y) {
+                ends.push_back(low + (high - low) * Vec2{float(x), float(y)} / float(kAcross - 1));
             }
         }
-        owned.end = chosen;
+    }
+    // Another point only where the nearest crosses something, and then the shortest way that crosses least.
+    owned.end = ends.front();
+    if (TieCrossings(badges, i) == 0) return;
+    std::optional<std::pair<int, float>> best;
+    Vec2 chosen = ends.front();
+    for (const Vec2 end : ends) {
+        owned.end = end;
+        const std::pair<int, float> cost{TieCrossings(badges, i), glm::length(end - owned.From())};
+        if (!best || cost.first < best->first || (cost.first == best->first && cost.second < best->second - 1)) {
+            best = cost;
+            chosen = end;
+        }
+    }
+    owned.end = chosen;
+    if (best->first > 0) BendAround(badges, i, ends, room);
+}
+
+} // namespace
+
+void RouteTies(std::vector<OwnedBadge>& badges, const Rect& room) {
+    for (OwnedBadge& owned : badges) {
+        owned.end.reset();
+        owned.bend.reset();
+    }
+    // Again where one still crosses, each line meeting the others where they were routed, not where they would start,
+    // the last routed first.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t k = 0; k < badges.size(); ++k) {
+            const size_t i = pass % 2 == 0 ? k : badges.size() - 1 - k;
+            OwnedBadge& owned = badges[i];
+            if (!IsTied(owned) || owned.object.IsEmpty()) continue;
+            if (pass > 0 && TieCrossings(badges, i) == 0) continue;
+            owned.bend.reset();
+            RouteTie(badges, i, room);
+        }
     }
 }
 
@@ -201,17 +332,23 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
                 if (badges[a].badge.IsEmpty() || badges[b].badge.IsEmpty()) continue;
                 const std::vector<Rect> before = rects();
                 const int wasA = blocking(a, before[a], before), wasB = blocking(b, before[b], before);
-                std::vector<OwnedBadge> tried = badges;
-                tried[a].MoveTo(CentredAt(badges[a].badge, badges[b].badge.Center()));
-                tried[b].MoveTo(CentredAt(badges[b].badge, badges[a].badge.Center()));
-                std::vector<Rect> after = before;
-                after[a] = tried[a].badge;
-                after[b] = tried[b].badge;
-                if (blocking(a, after[a], after) > wasA || blocking(b, after[b], after) > wasB) continue;
-                if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
-                    badges = std::move(tried);
-                    standing = now;
-                    traded = true;
+                // Badges of other sizes, with their marks, trade by their middles, by their words or by their signs.
+                for (const auto anchor : {+[](const OwnedBadge& owned) { return owned.badge.Center(); },
+                                          +[](const OwnedBadge& owned) { return owned.Read().Center(); },
+                                          +[](const OwnedBadge& owned) { return owned.From(); }}) {
+                    std::vector<OwnedBadge> tried = badges;
+                    tried[a].MoveTo(Moved(badges[a].badge, anchor(badges[b]) - anchor(badges[a])));
+                    tried[b].MoveTo(Moved(badges[b].badge, anchor(badges[a]) - anchor(badges[b])));
+                    std::vector<Rect> after = before;
+                    after[a] = tried[a].badge;
+                    after[b] = tried[b].badge;
+                    if (blocking(a, after[a], after) > wasA || blocking(b, after[b], after) > wasB) continue;
+                    if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
+                        badges = std::move(tried);
+                        standing = now;
+                        traded = true;
+                        break;
+                    }
                 }
             }
         }
@@ -221,8 +358,8 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
     const std::vector<Rect> placed = rects();
     std::vector<int> was(badges.size());
     for (const size_t i : shown) was[i] = blocking(i, placed[i], placed);
+    TradeAllTheFar(badges, shown, was, blocking, standing);
     MoveOneOffTheLines(badges, shown, was, blocking, standing);
-    RouteTies(badges);
 }
 
 } // namespace KVRT

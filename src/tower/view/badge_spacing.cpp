@@ -146,20 +146,33 @@ Rect BadgeSpacing::MarkInWorld(SkeletonGraphic& mark) const {
     return mark.GetNode().WorldTransform().Bounds(local);
 }
 
-void BadgeSpacing::Tie(size_t index, bool shown, Vec2 to) {
+namespace {
+
+// A stretch of line from one point to another, in the world.
+void Stretch(Node& line, Vec2 from, Vec2 to) {
+    const Affine toLine = line.Parent() ? line.Parent()->WorldTransform().Inverse() : Affine{};
+    const Vec2 start = toLine.Apply(from), along = toLine.Apply(to) - start;
+    line.SetLocalPosition(start);
+    line.SetRotation(glm::degrees(std::atan2(along.y, along.x)));
+    line.SetSize({glm::length(along), line.Size().y});
+}
+
+} // namespace
+
+void BadgeSpacing::Tie(size_t index, bool shown, std::optional<Vec2> bend, Vec2 to) {
     if (index >= ties.size() || !ties[index]) return;
     Node& tie = *ties[index];
+    Node* turn = index < bends.size() && bends[index] ? bends[index].Get() : nullptr;
     const Ref<TowerInteriorItem>& slot = slots[index];
     shown = shown && slot && slot->_stateImg && slot->_stateImg->GetNode().IsActive();
     if (tie.IsActiveSelf() != shown) tie.SetActive(shown);
+    const bool turns = shown && bend && turn;
+    if (turn && turn->IsActiveSelf() != turns) turn->SetActive(turns);
     if (!shown) return;
-    // From its sign to the middle of what its object shows, measured where the line is drawn.
-    const Affine toLine = tie.Parent() ? tie.Parent()->WorldTransform().Inverse() : Affine{};
-    const Vec2 from = toLine.Apply(slot->_stateImg->GetNode().WorldRect().Center());
-    const Vec2 along = toLine.Apply(to) - from;
-    tie.SetLocalPosition(from);
-    tie.SetRotation(glm::degrees(std::atan2(along.y, along.x)));
-    tie.SetSize({glm::length(along), tie.Size().y});
+    // From its sign to where it meets its object, or turns on the way.
+    const Vec2 from = slot->_stateImg->GetNode().WorldRect().Center();
+    Stretch(tie, from, turns ? *bend : to);
+    if (turns) Stretch(*turn, *bend, to);
 }
 
 Rect BadgeSpacing::RoomInWorld() const {
@@ -293,6 +306,7 @@ void BadgeSpacing::OnLateFrame() {
     _moves.resize(slots.size());
     _tied.resize(slots.size());
     _tieTo.resize(slots.size());
+    _bendAt.resize(slots.size());
     const Affine toFloor = GetNode().WorldTransform().Inverse();
     // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
     constexpr std::ptrdiff_t kCompactFrom = 4;
@@ -310,7 +324,9 @@ void BadgeSpacing::OnLateFrame() {
     }
     HideUnderSheet(toFloor);
     for (size_t i = 0; i < slots.size(); ++i) {
-        Tie(i, _tied[i] && !_underSheet[i], GetNode().WorldTransform().Apply(_tieTo[i]));
+        const Affine toWorld = GetNode().WorldTransform();
+        const auto bend = _bendAt[i] ? std::optional(toWorld.Apply(*_bendAt[i])) : std::nullopt;
+        Tie(i, _tied[i] && !_underSheet[i], bend, toWorld.Apply(_tieTo[i]));
     }
 }
 
@@ -351,13 +367,14 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan) {
     // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own,
     // routed clear of the others.
     for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
-    RouteTies(owned);
+    RouteTies(owned, plan.inside);
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
         const bool shows = !plan.badges[i].home.IsEmpty();
         const Vec2 move = shows ? owned[i].badge.Min() - plan.badges[i].home.Min() : Vec2{};
         _tied[i] = IsTied(owned[i]);
         _tieTo[i] = owned[i].To();
+        _bendAt[i] = owned[i].bend;
         if (!slots[i] || !slots[i]->_remaindTime || move == _moves[i]) continue;
         Node& badges = *slots[i]->_remaindTime->GetNode().Parent();
         badges.SetAnchoredPosition(badges.AnchoredPosition() + move - _moves[i]);

@@ -37,15 +37,16 @@ public:
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place, unless that order crowds some
     // One to each slot: a line from its badges, where they stand over another's object, to the one they belong to.
     std::vector<Ref<Node>> ties;
+    std::vector<Ref<Node>> bends; // one to each tie: where it turns, its way on to the object
     Ref<Node> room;
 
-    WIRED(slots, ties, room)
+    WIRED(slots, ties, bends, room)
 
 private:
     BadgeRoom RoomNow(const Affine& toFloor);
     std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan) const;
     void Rearrange(const Affine& toFloor, const BadgeRoom& plan);
-    void Tie(size_t slot, bool shown, Vec2 to);
+    void Tie(size_t slot, bool shown, std::optional<Vec2> bend, Vec2 to);
     void HideUnderSheet(const Affine& toFloor);
 
     std::vector<Vec2> _moves;
@@ -53,6 +54,7 @@ private:
     std::vector<bool> _tied;
     std::vector<bool> _underSheet;
     std::vector<Vec2> _tieTo;                     // in the floor's own units
+    std::vector<std::optional<Vec2>> _bendAt;     // the same
     std::unordered_map<const Node*, Rect> _reach; // of each mark, in its own units
 };
 
