@@ -7,20 +7,28 @@
 namespace KVRT {
 namespace {
 
-// What the badges' places cost together: badges far from their own first, since each needs a line; then lines
-// through other badges, where a line that bends may still find a way; then how far they stand.
+// What the badges' places cost together: lines through other badges first, then badges far from their own, then
+// how far they stand.
 struct Standing {
     int crossings = 0, far = 0;
     float distance = 0;
 
     bool BetterThan(const Standing& other) const {
         constexpr float kWorthIt = 1; // unit, lest two badges of equal standing trade back and forth
-        if (std::tie(far, crossings) != std::tie(other.far, other.crossings)) {
-            return std::tie(far, crossings) < std::tie(other.far, other.crossings);
+        if (std::tie(crossings, far) != std::tie(other.crossings, other.far)) {
+            return std::tie(crossings, far) < std::tie(other.crossings, other.far);
         }
         return distance < other.distance - kWorthIt;
     }
 };
+
+// Moved the least that brings it inside the room, where one is given and it fits: a badge that trades for a smaller
+// one's place, its marks above it, still stands in the room.
+Rect Within(const Rect& rect, const Rect& room) {
+    if (room.IsEmpty() || rect.width > room.width || rect.height > room.height) return rect;
+    const Vec2 by = glm::max(room.Min() - rect.Min(), Vec2{0}) + glm::min(room.Max() - rect.Max(), Vec2{0});
+    return Moved(rect, by);
+}
 
 // What a line straight to its object crosses where it goes, or else at the best of a few of its ends: as it will be
 // routed, without routing every line of every place tried, which would cost frames.
@@ -86,7 +94,7 @@ void TradeAllTheFar(std::vector<OwnedBadge>& badges, const std::vector<size_t>& 
 // from which they all stand best: out of a line's way, or to where its own line runs clear.
 void MoveOneOffTheLines(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
                         const BlockingOf& blocking, Standing& standing) {
-    constexpr float kStep = 48, kFarthest = 312; // units
+    constexpr float kStep = 32, kFarthest = 320; // units
     if (standing.crossings == 0) return;
     for (const size_t i : shown) {
         std::vector<Rect> at;
@@ -193,6 +201,16 @@ bool Meet(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
            DistanceTo(b.second, a.first, a.second) < kApart;
 }
 
+// What a line along those stretches crosses of another's words and parts.
+int CrossingsOf(const OwnedBadge& other, const std::vector<std::pair<Vec2, Vec2>>& stretches) {
+    constexpr int kWords = 100;
+    const auto crossed = [&](const Rect& part) {
+        return std::ranges::any_of(stretches, [&](const auto& way) { return Crosses(way.first, way.second, part); });
+    };
+    return kWords * crossed(other.text.IsEmpty() ? other.Read() : other.text) +
+           std::ranges::any_of(other.parts, crossed);
+}
+
 } // namespace
 
 int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
@@ -205,13 +223,13 @@ int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
     for (size_t i = 0; i < badges.size(); ++i) {
         const OwnedBadge& other = badges[i];
         if (i == index || other.badge.IsEmpty()) continue;
-        constexpr int kWords = 100;
-        const auto crossed = [&](const Rect& part) {
-            return std::ranges::any_of(stretches,
-                                       [&](const auto& way) { return Crosses(way.first, way.second, part); });
-        };
-        crossings += kWords * crossed(other.text.IsEmpty() ? other.Read() : other.text);
-        crossings += std::ranges::any_of(other.parts, crossed);
+        // A line that misses all of it misses each.
+        Rect around = Around(other.badge, other.text);
+        for (const Rect& part : other.parts) around = Around(around, part);
+        const bool near = std::ranges::any_of(stretches, [&](const auto& way) {
+            return around.Contains(way.first) || around.Contains(way.second) || Crosses(way.first, way.second, around);
+        });
+        if (near) crossings += CrossingsOf(other, stretches);
         if (!IsTied(other)) continue;
         const auto theirs = other.Stretches();
         crossings += std::ranges::any_of(stretches, [&](const auto& way) {
@@ -223,43 +241,72 @@ int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
 
 namespace {
 
+// Where a line may leave the badge, from its lower left corner: its sign, else the foot or a side of its words.
+std::vector<Vec2> LeavingPoints(const OwnedBadge& owned) {
+    const Rect& words = owned.Read();
+    const Vec2 corner = owned.badge.Min();
+    return {owned.sign, Vec2{words.Center().x, words.Min().y} - corner, Vec2{words.Min().x, words.Center().y} - corner,
+            Vec2{words.Max().x, words.Center().y} - corner};
+}
+
+// What its own line crosses of its own words, away from its sign: a label that reads as crossed out.
+bool CrossesOwnWords(const OwnedBadge& owned) {
+    return std::ranges::any_of(owned.Stretches(),
+                               [&](const auto& way) { return Crosses(way.first, way.second, owned.text); });
+}
+
 // A line from the badge to one of a few of its ends that turns once, at a point of a grid around the two, and crosses
 // none of the others: the shortest such, or none.
 void BendAround(std::vector<OwnedBadge>& badges, size_t index, const std::vector<Vec2>& ends, const Rect& room) {
-    constexpr float kStep = 16, kAround = 120; // units
-    constexpr size_t kEnds = 16;
+    constexpr float kStep = 28, kAround = 120; // units
+    constexpr size_t kEnds = 8;
     OwnedBadge& owned = badges[index];
     std::vector<Vec2> few;
     for (size_t k = 0; k < kEnds && !ends.empty(); ++k) few.push_back(ends[k * ends.size() / kEnds]);
     Rect area = Grown(Around(owned.badge, owned.object), kAround);
     if (!room.IsEmpty()) area = area.Intersection(room);
-    const Vec2 from = owned.From();
-    std::optional<std::pair<Vec2, Vec2>> best;
+    struct Way {
+        std::optional<Vec2> leave;
+        Vec2 bend, end;
+    };
+    std::optional<Way> best;
     float shortest = 0;
-    for (float x = area.Min().x; x <= area.Max().x; x += kStep) {
-        for (float y = area.Min().y; y <= area.Max().y; y += kStep) {
-            const Vec2 bend{x, y};
-            // Not back over its own words, which would read as crossed out.
-            if (Crosses(from, bend, owned.text)) continue;
-            for (const Vec2 end : few) {
-                const float length = glm::length(bend - from) + glm::length(end - bend);
-                if (best && length >= shortest) continue;
-                owned.bend = bend;
-                owned.end = end;
-                if (TieCrossings(badges, index) == 0) {
-                    best = {bend, end};
-                    shortest = length;
+    const std::vector<Vec2> leaving = LeavingPoints(owned);
+    // From the sign where it can, else from the first place on its words that finds a way.
+    for (size_t from = 0; from < leaving.size() && !best; ++from) {
+        owned.leave = from == 0 ? std::nullopt : std::optional(leaving[from]);
+        const Vec2 start = owned.From();
+        for (float x = area.Min().x; x <= area.Max().x; x += kStep) {
+            for (float y = area.Min().y; y <= area.Max().y; y += kStep) {
+                const Vec2 bend{x, y};
+                // Not back over its own words, which would read as crossed out.
+                if (Crosses(start, bend, owned.text)) continue;
+                for (const Vec2 end : few) {
+                    const float length = glm::length(bend - start) + glm::length(end - bend);
+                    if (best && length >= shortest) continue;
+                    owned.bend = bend;
+                    owned.end = end;
+                    if (TieCrossings(badges, index) == 0 && !CrossesOwnWords(owned)) {
+                        best = Way{owned.leave, bend, end};
+                        shortest = length;
+                    }
                 }
             }
         }
     }
     owned.bend.reset();
-    if (best) std::tie(owned.bend, owned.end) = *best;
+    owned.leave.reset();
+    if (best) {
+        owned.leave = best->leave;
+        owned.bend = best->bend;
+        owned.end = best->end;
+    }
 }
 
 // The straight way that crosses least, or else one that bends.
-void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room) {
+void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool bends) {
     OwnedBadge& owned = badges[i];
+    owned.leave.reset();
     // Its nearest point first, then points across the object: where it is seen, or else a little inside its edges.
     std::vector<Vec2> ends{owned.Nearest()};
     if (!owned.ends.empty()) {
@@ -274,45 +321,58 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room) {
             }
         }
     }
-    // Another point only where the nearest crosses something, and then the shortest way that crosses least.
+    // Another point only where the nearest crosses something, and then the shortest way that crosses least: from its
+    // sign, or else from the foot or a side of its words.
     owned.end = ends.front();
     if (TieCrossings(badges, i) == 0) return;
     std::optional<std::pair<int, float>> best;
     Vec2 chosen = ends.front();
-    for (const Vec2 end : ends) {
-        owned.end = end;
-        const std::pair<int, float> cost{TieCrossings(badges, i), glm::length(end - owned.From())};
-        if (!best || cost.first < best->first || (cost.first == best->first && cost.second < best->second - 1)) {
-            best = cost;
-            chosen = end;
+    std::optional<Vec2> leave;
+    const std::vector<Vec2> leaving = LeavingPoints(owned);
+    for (size_t from = 0; from < leaving.size(); ++from) {
+        owned.leave = from == 0 ? std::nullopt : std::optional(leaving[from]);
+        for (const Vec2 end : ends) {
+            owned.end = end;
+            if (from > 0 && CrossesOwnWords(owned)) continue;
+            const std::pair<int, float> cost{TieCrossings(badges, i), glm::length(end - owned.From())};
+            // The sign first, where it does as well.
+            const float worthIt = from == 0 ? 1.f : 40.f;
+            if (!best || cost.first < best->first ||
+                (cost.first == best->first && cost.second < best->second - worthIt)) {
+                best = cost;
+                chosen = end;
+                leave = owned.leave;
+            }
         }
     }
     owned.end = chosen;
-    if (best->first > 0) BendAround(badges, i, ends, room);
+    owned.leave = leave;
+    if (best->first > 0 && bends) BendAround(badges, i, ends, room);
 }
 
 } // namespace
 
-void RouteTies(std::vector<OwnedBadge>& badges, const Rect& room) {
+void RouteTies(std::vector<OwnedBadge>& badges, const Rect& room, BadgeSearch search) {
     for (OwnedBadge& owned : badges) {
         owned.end.reset();
         owned.bend.reset();
+        owned.leave.reset();
     }
     // Again where one still crosses, each line meeting the others where they were routed, not where they would start,
     // the last routed first.
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < 2; ++pass) {
         for (size_t k = 0; k < badges.size(); ++k) {
             const size_t i = pass % 2 == 0 ? k : badges.size() - 1 - k;
             OwnedBadge& owned = badges[i];
             if (!IsTied(owned) || owned.object.IsEmpty()) continue;
             if (pass > 0 && TieCrossings(badges, i) == 0) continue;
             owned.bend.reset();
-            RouteTie(badges, i, room);
+            RouteTie(badges, i, room, search == BadgeSearch::Thorough);
         }
     }
 }
 
-void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking) {
+void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, BadgeSearch search) {
     const auto rects = [&] {
         std::vector<Rect> all;
         for (const OwnedBadge& owned : badges) all.push_back(owned.badge);
@@ -358,8 +418,50 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
     const std::vector<Rect> placed = rects();
     std::vector<int> was(badges.size());
     for (const size_t i : shown) was[i] = blocking(i, placed[i], placed);
+    if (search == BadgeSearch::Quick) return;
     TradeAllTheFar(badges, shown, was, blocking, standing);
     MoveOneOffTheLines(badges, shown, was, blocking, standing);
+}
+
+int CrossingsOfAll(const std::vector<OwnedBadge>& badges) {
+    int crossings = 0;
+    for (size_t i = 0; i < badges.size(); ++i) {
+        if (IsTied(badges[i])) crossings += TieCrossings(badges, i);
+    }
+    return crossings;
+}
+
+void TradeWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,
+                          const Rect& room) {
+    int least = CrossingsOfAll(badges);
+    if (least == 0) return;
+    std::vector<Rect> placed;
+    for (const OwnedBadge& owned : badges) placed.push_back(owned.badge);
+    std::optional<std::vector<OwnedBadge>> best;
+    for (size_t a = 0; a < badges.size(); ++a) {
+        if (!IsTied(badges[a]) || TieCrossings(badges, a) == 0) continue;
+        for (size_t b = 0; b < badges.size(); ++b) {
+            if (b == a || badges[b].badge.IsEmpty()) continue;
+            std::vector<OwnedBadge> tried = badges;
+            tried[a].MoveTo(Within(Moved(badges[a].badge, badges[b].From() - badges[a].From()), room));
+            tried[b].MoveTo(Within(Moved(badges[b].badge, badges[a].From() - badges[b].From()), room));
+            std::vector<Rect> after = placed;
+            after[a] = tried[a].badge;
+            after[b] = tried[b].badge;
+            if (blocking(a, after[a], after) > blocking(a, placed[a], placed) ||
+                blocking(b, after[b], after) > blocking(b, placed[b], placed)) {
+                continue;
+            }
+            tried[a].over = over(a, after[a]);
+            tried[b].over = over(b, after[b]);
+            RouteTies(tried, room);
+            if (const int crossings = CrossingsOfAll(tried); crossings < least) {
+                least = crossings;
+                best = std::move(tried);
+            }
+        }
+    }
+    if (best) badges = std::move(*best);
 }
 
 } // namespace KVRT

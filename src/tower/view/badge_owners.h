@@ -26,9 +26,11 @@ struct OwnedBadge {
     bool over = false;        // it stands over another's object: tied to its own, however near
     std::optional<Vec2> end;  // where its line meets its object, once routed
     std::optional<Vec2> bend; // where its line turns, where no straight way runs clear
+    // Where its line leaves it, from its lower left corner, where not from its sign: the foot or a side of its words.
+    std::optional<Vec2> leave;
     bool operator==(const OwnedBadge&) const = default;
 
-    Vec2 From() const { return badge.Min() + sign; }
+    Vec2 From() const { return badge.Min() + leave.value_or(sign); }
     // Where its line was routed to, or else the point of its object nearest the sign, a little inside: the line stays
     // short and apart from the others.
     Vec2 To() const;
@@ -55,14 +57,28 @@ int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
                  const std::vector<std::pair<Vec2, Vec2>>& stretches);
 
 // Gives each tied badge's line the end on its object that crosses the fewest others, the shortest of those. Where
-// every straight way crosses something, the line bends once around it, within `room` where one is given.
-void RouteTies(std::vector<OwnedBadge>& badges, const Rect& room = {});
+// every straight way crosses something, and the search is thorough, the line bends once around it, within `room`
+// where one is given.
+// How hard badges look for their places: all the ways, or only those that cost no more than a frame can spare, for a
+// room that changes at every frame.
+enum class BadgeSearch { Thorough, Quick };
+
+void RouteTies(std::vector<OwnedBadge>& badges, const Rect& room = {}, BadgeSearch search = BadgeSearch::Thorough);
 
 // How much a badge at a place is in the way of the others at theirs: a trade of places never makes either worse.
 using BlockingOf = std::function<int(size_t badge, const Rect& at, const std::vector<Rect>& badges)>;
 
 // Trades the places of two badges, over and over, wherever both together then stand nearer their own objects, or
 // their lines cross fewer badges, and neither is more in the way. Their lines are routed afterwards.
-void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking);
+void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking,
+                        BadgeSearch search = BadgeSearch::Thorough);
+
+// Whether a badge at a place stands over another's object, and must be tied to its own however near.
+using OverOf = std::function<bool(size_t badge, const Rect& at)>;
+
+// Where routed lines still cross, a badge whose line crosses trades places, by their signs, with whichever other
+// clears the most once all are routed again, neither more in the way.
+void TradeWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,
+                          const Rect& room);
 
 } // namespace KVRT
