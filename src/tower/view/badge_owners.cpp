@@ -260,6 +260,7 @@ bool CrossesOwnWords(const OwnedBadge& owned) {
 void BendAround(std::vector<OwnedBadge>& badges, size_t index, const std::vector<Vec2>& ends, const Rect& room) {
     constexpr float kStep = 28, kAround = 120; // units
     constexpr size_t kEnds = 8;
+    constexpr float kDetour = 1.6f;
     OwnedBadge& owned = badges[index];
     std::vector<Vec2> few;
     for (size_t k = 0; k < kEnds && !ends.empty(); ++k) few.push_back(ends[k * ends.size() / kEnds]);
@@ -284,6 +285,9 @@ void BendAround(std::vector<OwnedBadge>& badges, size_t index, const std::vector
                 for (const Vec2 end : few) {
                     const float length = glm::length(bend - start) + glm::length(end - bend);
                     if (best && length >= shortest) continue;
+                    // A line that doubles back, or goes far out of its way, no longer reads as leading to its object.
+                    const Vec2 first = bend - start, then = end - bend;
+                    if (glm::dot(first, then) < 0 || length > kDetour * glm::length(end - start)) continue;
                     owned.bend = bend;
                     owned.end = end;
                     if (TieCrossings(badges, index) == 0 && !CrossesOwnWords(owned)) {
@@ -431,6 +435,64 @@ int CrossingsOfAll(const std::vector<OwnedBadge>& badges) {
     return crossings;
 }
 
+namespace {
+
+// Where a line still crosses after those trades, another badge takes the place of the one whose line crosses, which
+// moves anywhere on a grid of the room: the few places from which all stand best are routed, and the one that crosses
+// least kept.
+void MoveWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,
+                         const Rect& room) {
+    constexpr float kStep = 48, kFarthest = 336; // units
+    constexpr size_t kRouted = 3;
+    int least = CrossingsOfAll(badges);
+    std::vector<Rect> placed;
+    for (const OwnedBadge& owned : badges) placed.push_back(owned.badge);
+    std::optional<std::vector<OwnedBadge>> best;
+    for (size_t a = 0; a < badges.size() && least > 0; ++a) {
+        if (!IsTied(badges[a]) || TieCrossings(badges, a) == 0) continue;
+        for (size_t b = 0; b < badges.size(); ++b) {
+            if (b == a || badges[b].badge.IsEmpty()) continue;
+            std::vector<std::pair<Standing, std::vector<OwnedBadge>>> tries;
+            // Either takes the other's place, and the other goes anywhere.
+            for (const auto& [taking, going] : {std::pair{b, a}, std::pair{a, b}})
+                for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
+                    for (float dy = -kFarthest; dy <= kFarthest; dy += kStep) {
+                        std::vector<OwnedBadge> tried = badges;
+                        tried[taking].MoveTo(
+                            Within(Moved(badges[taking].badge, badges[going].From() - badges[taking].From()), room));
+                        tried[going].MoveTo(Moved(badges[going].badge, {dx, dy}));
+                        std::vector<Rect> after = placed;
+                        after[a] = tried[a].badge;
+                        after[b] = tried[b].badge;
+                        if (after[a].Overlaps(after[b])) continue;
+                        bool worse = false;
+                        for (size_t k = 0; k < badges.size() && !worse; ++k) {
+                            worse =
+                                !after[k].IsEmpty() && blocking(k, after[k], after) > blocking(k, placed[k], placed);
+                        }
+                        if (worse) continue;
+                        tried[a].over = over(a, after[a]);
+                        tried[b].over = over(b, after[b]);
+                        tries.emplace_back(StandingOf(tried), std::move(tried));
+                    }
+                }
+            const auto better = [](const auto& x, const auto& y) { return x.first.BetterThan(y.first); };
+            const size_t routed = std::min(kRouted, tries.size());
+            std::partial_sort(tries.begin(), tries.begin() + routed, tries.end(), better);
+            for (size_t k = 0; k < routed; ++k) {
+                RouteTies(tries[k].second, room);
+                if (const int crossings = CrossingsOfAll(tries[k].second); crossings < least) {
+                    least = crossings;
+                    best = std::move(tries[k].second);
+                }
+            }
+        }
+    }
+    if (best) badges = std::move(*best);
+}
+
+} // namespace
+
 void TradeWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,
                           const Rect& room) {
     int least = CrossingsOfAll(badges);
@@ -462,6 +524,7 @@ void TradeWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blo
         }
     }
     if (best) badges = std::move(*best);
+    if (least > 0) MoveWhereLinesCross(badges, blocking, over, room);
 }
 
 } // namespace KVRT
