@@ -77,7 +77,10 @@ bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 
 // Another's badge, mark or line that the line passes under or over, or nothing: a sign crossed out reads as another
 // object's, and a line over another's as a mark of its own. A mark is its nearest sign's.
-Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const Node& line) {
+Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const std::vector<Ref<Node>>& line) {
+    const auto ofLine = [&](const Node& part) {
+        return std::ranges::any_of(line, [&](const Ref<Node>& stretch) { return part.IsWithin(*stretch); });
+    };
     const auto drawnRect = [](const StageItem& item) {
         const Node& part = item.drawable->GetNode();
         return Grown(Viewpoint::Current().WorldRectToScreen(
@@ -102,13 +105,12 @@ Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const Node& li
     for (const StageItem& item : Stage::Items()) {
         Node& part = item.drawable->GetNode();
         // Words are read where their letters are, above.
-        if (item.alpha * item.drawable->Alpha() < 0.5f || part.IsWithin(label) || part.IsWithin(line) ||
-            part.Get<Text>()) {
+        if (item.alpha * item.drawable->Alpha() < 0.5f || part.IsWithin(label) || ofLine(part) || part.Get<Text>()) {
             continue;
         }
         const Rect drawn = drawnRect(item);
         if (drawn.IsEmpty()) continue;
-        if (const Ref<Node> ties = line.Parent(); ties && part.Parent().Get() == ties.Get()) {
+        if (const Ref<Node> ties = line.front()->Parent(); ties && part.Parent().Get() == ties.Get()) {
             if (IsShown(part)) {
                 const auto [start, end] = EndsOf(part);
                 if (Cross(from, to, start, end)) return part;
@@ -125,6 +127,20 @@ Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const Node& li
         if (Passes(from, to, drawn)) return part;
     }
     return {};
+}
+
+// The object seen on top at that point of the screen, of those that the floors show: a line's end there reads as
+// that one's.
+Ref<Node> ObjectSeenAt(Vec2 at) {
+    Ref<Node> seen;
+    for (const StageItem& item : Stage::Items()) {
+        Node& part = item.drawable->GetNode();
+        const auto skeleton = part.Get<SkeletonGraphic>();
+        if (!skeleton || !part.Name().starts_with("Look_") || item.alpha * item.drawable->Alpha() < 0.5f) continue;
+        const Vec2 local = part.WorldTransform().Inverse().Apply(Viewpoint::Current().ScreenToWorld(at));
+        if (skeleton->ShowsAtRest(local, Skeleton::Seen::Opaque)) seen = part;
+    }
+    return seen;
 }
 
 void ExpectNear(Arguments& in) {
@@ -150,6 +166,24 @@ void ExpectNear(Arguments& in) {
     auto [from, to] = EndsOf(**line);
     constexpr float kSlack = 4; // px
     if (!Grown(drawn, kSlack).Contains(from)) std::swap(from, to);
+    // A line may turn on its way: another stretch beside it goes on from where it stops.
+    std::vector<Ref<Node>> stretches{*line};
+    std::vector<std::pair<Vec2, Vec2>> way{{from, to}};
+    for (bool turned = true; turned;) {
+        turned = false;
+        for (Node& next : (*line)->Parent()->Children()) {
+            const bool taken = std::ranges::any_of(stretches, [&](const Ref<Node>& at) { return at.Get() == &next; });
+            if (taken || !IsShown(next)) continue;
+            auto [start, end] = EndsOf(next);
+            if (glm::length(end - to) < 1) std::swap(start, end);
+            if (glm::length(start - to) >= 1) continue;
+            stretches.push_back(next);
+            way.emplace_back(to, end);
+            to = end;
+            turned = true;
+            break;
+        }
+    }
     if (!Grown(drawn, kSlack).Contains(from) || !Grown(solid, kSlack).Contains(to)) {
         Fail(
             "{} runs from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), not from {} ({:.0f}, {:.0f} to {:.0f}, {:.0f}) to {} "
@@ -157,20 +191,26 @@ void ExpectNear(Arguments& in) {
             (*line)->Path(), from.x, from.y, to.x, to.y, label.Path(), drawn.Min().x, drawn.Min().y, drawn.Max().x,
             drawn.Max().y, object.Path(), solid.Min().x, solid.Min().y, solid.Max().x, solid.Max().y);
     }
-    if (const Text* words = WordsUnder(from, to, label)) {
-        Fail("{} ties {} to {} under the words of {}", (*line)->Path(), label.Path(), object.Path(),
-             words->GetNode().Path());
+    if (const Ref<Node> seen = ObjectSeenAt(to); seen.Get() != &object) {
+        Fail("{} ties {} to ({:.0f}, {:.0f}), where {} is seen", (*line)->Path(), label.Path(), to.x, to.y,
+             seen ? seen->Path() : std::string("no object"));
     }
-    if (const Ref<Node> other = PicturesOnTheWay(from, to, label, **line)) {
-        Fail("{} ties {} to {} across {}", (*line)->Path(), label.Path(), object.Path(), other->Path());
+    for (const auto& [start, end] : way) {
+        if (const Text* words = WordsUnder(start, end, label)) {
+            Fail("{} ties {} to {} under the words of {}", (*line)->Path(), label.Path(), object.Path(),
+                 words->GetNode().Path());
+        }
+        if (const Ref<Node> other = PicturesOnTheWay(start, end, label, stretches)) {
+            Fail("{} ties {} to {} across {}", (*line)->Path(), label.Path(), object.Path(), other->Path());
+        }
     }
 }
 
 const Word kExpectNear{
     "expect near",
     "NODE SKELETON PX [LINE] (NODE is drawn within PX px of what SKELETON shows at rest, or LINE "
-    "shows, runs from one to the other and passes under no other words, and across no other's badge, "
-    "mark or line)",
+    "shows, runs from one to where SKELETON itself is seen on top, and passes under no other words, and "
+    "across no other's badge, mark or line)",
     ExpectNear};
 
 } // namespace

@@ -19,7 +19,7 @@ void TapOn(Arguments& in) {
     if (solid.IsEmpty()) Fail("{} is not drawn", object.Path());
     const Vec2 local = solid.Min() + share * solid.Size();
     // A point between its parts would be a touch on whatever lies behind it.
-    if (!skeleton->ShowsSolidAtRest(local)) {
+    if (!skeleton->ShowsAtRest(local)) {
         Fail("{} shows nothing at {:.2f}, {:.2f} of its drawing", object.Path(), share.x, share.y);
     }
     test::TapAt(Viewpoint::Current().WorldToScreen(object.ToWorld(local)));

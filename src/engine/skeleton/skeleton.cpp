@@ -99,16 +99,22 @@ Rect Skeleton::SolidBoundsAtRest() const {
     return around;
 }
 
-bool Skeleton::ShowsSolidAtRest(Vec2 point) const {
+bool Skeleton::ShowsAtRest(Vec2 point, Seen seen) const {
     bool shows = false;
     ForEachSolidPartAtRest([&](const Affine& transform, const Rect& rect, const Sprite& sprite) {
-        if (shows || transform.Determinant() == 0) return;
+        if (shows || !sprite.texture || transform.Determinant() == 0) return;
         const Vec2 at = transform.Inverse().Apply(point);
         if (!rect.Contains(at)) return;
-        // A picture's rectangle holds clear corners and gaps: there the part shows nothing.
         const Vec2 uv = sprite.Uv((at - rect.Min()) / rect.Size());
         const Texture& texture = *sprite.texture;
-        shows = !texture.IsClear({int(uv.x * texture.Width()), int(uv.y * texture.Height()), 1, 1});
+        const PixelRect texel{int(uv.x * texture.Width()), int(uv.y * texture.Height()), 1, 1};
+        if (seen == Seen::Opaque) {
+            texture.LearnOpacity();
+            shows = texture.IsOpaque(texel);
+        } else {
+            // A picture's rectangle holds clear corners and gaps: there the part shows nothing.
+            shows = !texture.IsClear(texel);
+        }
     });
     return shows;
 }

@@ -28,9 +28,12 @@ public:
     // Around what its setup pose draws at half opacity or more, in its own space: the thing it shows, without the
     // glows, shadows and sparks around it, nor what its animations bring out. Empty without data.
     Rect SolidBoundsAtRest() const;
-    // Whether one of those parts draws at the point, in its own space, to blocks of its picture's pixels: finer than
-    // the bounds around them all.
-    bool ShowsSolidAtRest(Vec2 point) const;
+    // What counts as the thing seen at a point: any of its picture drawn there (where a touch aims at it), or its
+    // picture fully opaque there (where a line may end on it).
+    enum class Seen { Drawn, Opaque };
+    // Whether one of those parts shows at the point, in its own space, to blocks of its picture's pixels: finer than
+    // the bounds around them all. Where that is not known, drawn counts as shown and opaque is learnt from the picture.
+    bool ShowsAtRest(Vec2 point, Seen seen = Seen::Drawn) const;
     bool HasAnimation(std::string_view name) const { return Data() && Data()->FindAnimation(name); }
 
     // Empty when the data has no skins.

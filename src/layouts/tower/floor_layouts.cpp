@@ -218,6 +218,9 @@ void BuildFloor(Node& root, const FloorDesign& design) {
         Image& tie = Plate(ties, "Tie" + std::to_string(slot.order), line, kMint, 5);
         tie.SetRaycastTarget(false);
         spacing.ties.insert(spacing.ties.begin(), Hidden(tie.GetNode()));
+        Image& bend = Plate(ties, "Bend" + std::to_string(slot.order), line, kMint, 5);
+        bend.SetRaycastTarget(false);
+        spacing.bends.insert(spacing.bends.begin(), Hidden(bend.GetNode()));
     }
     Node& sign = Group(root, "CompleteSign", At(Align::Top, {0, -30}));
     floor._completeSpine = sign.Add<SkeletonGraphic>("Tower/CompleteSign");

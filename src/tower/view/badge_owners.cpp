@@ -1,6 +1,7 @@
 #include "tower/view/badge_owners.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 namespace KVRT {
@@ -21,8 +22,27 @@ struct Standing {
     }
 };
 
-// Weighed with each line as it is routed, to its object's nearest point while places are tried: routing every line of
-// every place tried would cost frames.
+// Moved the least that brings it inside the room, where one is given and it fits: a badge that trades for a smaller
+// one's place, its marks above it, still stands in the room.
+Rect Within(const Rect& rect, const Rect& room) {
+    if (room.IsEmpty() || rect.width > room.width || rect.height > room.height) return rect;
+    const Vec2 by = glm::max(room.Min() - rect.Min(), Vec2{0}) + glm::min(room.Max() - rect.Max(), Vec2{0});
+    return Moved(rect, by);
+}
+
+// What a line straight to its object crosses where it goes, or else at the best of a few of its ends: as it will be
+// routed, without routing every line of every place tried, which would cost frames.
+int StraightCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
+    constexpr size_t kEnds = 6;
+    const OwnedBadge& owned = badges[index];
+    int least = TieCrossings(badges, index);
+    for (size_t k = 0; least > 0 && k < kEnds && !owned.ends.empty(); ++k) {
+        const Vec2 end = owned.ends[k * owned.ends.size() / kEnds];
+        least = std::min(least, TieCrossings(badges, index, {{owned.From(), end}}));
+    }
+    return least;
+}
+
 Standing StandingOf(const std::vector<OwnedBadge>& badges) {
     Standing standing;
     for (size_t i = 0; i < badges.size(); ++i) {
@@ -31,21 +51,50 @@ Standing StandingOf(const std::vector<OwnedBadge>& badges) {
         // Over its own object is best; beside it, the nearer its middle the better.
         standing.distance +=
             GapBetween(owned.Read(), owned.object) + 0.1f * glm::length(owned.Read().Center() - owned.object.Center());
-        if (IsTied(owned)) standing.crossings += TieCrossings(badges, i);
+        if (IsTied(owned)) standing.crossings += StraightCrossings(badges, i);
         standing.far += IsFar(owned);
     }
     return standing;
 }
 
-Rect CentredAt(const Rect& rect, Vec2 centre) {
-    return {centre.x - rect.width / 2, centre.y - rect.height / 2, rect.width, rect.height};
+// Where lines still cross, those of the far badges that cross may all trade places at once, each place going by the
+// sign, in whichever order they then stand best, none more in the way: three can clear what no two could.
+void TradeAllTheFar(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
+                    const BlockingOf& blocking, Standing& standing) {
+    if (standing.crossings == 0) return;
+    std::vector<size_t> far;
+    for (const size_t i : shown) {
+        if (IsFar(badges[i])) far.push_back(i);
+    }
+    constexpr size_t kMost = 5; // 120 orders
+    if (far.size() < 3 || far.size() > kMost) return;
+    std::vector<Vec2> signs;
+    for (const size_t i : far) signs.push_back(badges[i].From());
+    std::vector<size_t> order(far.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::optional<std::vector<OwnedBadge>> best;
+    while (std::ranges::next_permutation(order).found) {
+        std::vector<OwnedBadge> tried = badges;
+        for (size_t k = 0; k < far.size(); ++k) {
+            OwnedBadge& owned = tried[far[k]];
+            owned.MoveTo(Moved(owned.badge, signs[order[k]] - owned.From()));
+        }
+        std::vector<Rect> at;
+        for (const OwnedBadge& owned : tried) at.push_back(owned.badge);
+        if (std::ranges::any_of(shown, [&](size_t k) { return blocking(k, at[k], at) > was[k]; })) continue;
+        if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
+            standing = now;
+            best = std::move(tried);
+        }
+    }
+    if (best) badges = std::move(*best);
 }
 
 // Where a line still crosses another's badge, any one badge moves to the place in the room, no more in anyone's way,
 // from which they all stand best: out of a line's way, or to where its own line runs clear.
 void MoveOneOffTheLines(std::vector<OwnedBadge>& badges, const std::vector<size_t>& shown, const std::vector<int>& was,
                         const BlockingOf& blocking, Standing& standing) {
-    constexpr float kStep = 24, kFarthest = 312; // units
+    constexpr float kStep = 32, kFarthest = 320; // units
     if (standing.crossings == 0) return;
     for (const size_t i : shown) {
         std::vector<Rect> at;
@@ -107,6 +156,9 @@ Vec2 OwnedBadge::To() const {
 }
 
 Vec2 OwnedBadge::Nearest() const {
+    if (!ends.empty()) {
+        return *std::ranges::min_element(ends, {}, [from = From()](Vec2 end) { return glm::length(end - from); });
+    }
     const float inset = std::min(object.width, object.height) / 4;
     return glm::clamp(From(), object.Min() + Vec2{inset, inset}, object.Max() - Vec2{inset, inset});
 }
@@ -127,28 +179,143 @@ bool IsTied(const OwnedBadge& badge) {
     return !badge.badge.IsEmpty() && (badge.over || IsFar(badge));
 }
 
+std::vector<std::pair<Vec2, Vec2>> OwnedBadge::Stretches() const {
+    if (!bend) return {{From(), To()}};
+    return {{From(), *bend}, {*bend, To()}};
+}
+
+namespace {
+
+float DistanceTo(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float at = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.f, 1.f) : 0.f;
+    return glm::length(point - (from + along * at));
+}
+
+// Two lines that cross, or pass or end so close that they read as one that forks.
+bool Meet(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
+    constexpr float kApart = 10; // units
+    return Crosses(a.first, a.second, b.first, b.second) || DistanceTo(a.first, b.first, b.second) < kApart ||
+           DistanceTo(a.second, b.first, b.second) < kApart || DistanceTo(b.first, a.first, a.second) < kApart ||
+           DistanceTo(b.second, a.first, a.second) < kApart;
+}
+
+// What a line along those stretches crosses of another's words and parts.
+int CrossingsOf(const OwnedBadge& other, const std::vector<std::pair<Vec2, Vec2>>& stretches) {
+    constexpr int kWords = 100;
+    const auto crossed = [&](const Rect& part) {
+        return std::ranges::any_of(stretches, [&](const auto& way) { return Crosses(way.first, way.second, part); });
+    };
+    return kWords * crossed(other.text.IsEmpty() ? other.Read() : other.text) +
+           std::ranges::any_of(other.parts, crossed);
+}
+
+} // namespace
+
 int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
-    const OwnedBadge& tied = badges[index];
+    return TieCrossings(badges, index, badges[index].Stretches());
+}
+
+int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
+                 const std::vector<std::pair<Vec2, Vec2>>& stretches) {
     int crossings = 0;
     for (size_t i = 0; i < badges.size(); ++i) {
         const OwnedBadge& other = badges[i];
         if (i == index || other.badge.IsEmpty()) continue;
-        constexpr int kWords = 100;
-        const auto crossed = [&](const Rect& part) { return Crosses(tied.From(), tied.To(), part); };
-        crossings += kWords * crossed(other.text.IsEmpty() ? other.Read() : other.text);
-        crossings += std::ranges::any_of(other.parts, crossed);
-        crossings += IsTied(other) && Crosses(tied.From(), tied.To(), other.From(), other.To());
+        // A line that misses all of it misses each.
+        Rect around = Around(other.badge, other.text);
+        for (const Rect& part : other.parts) around = Around(around, part);
+        const bool near = std::ranges::any_of(stretches, [&](const auto& way) {
+            return around.Contains(way.first) || around.Contains(way.second) || Crosses(way.first, way.second, around);
+        });
+        if (near) crossings += CrossingsOf(other, stretches);
+        if (!IsTied(other)) continue;
+        const auto theirs = other.Stretches();
+        crossings += std::ranges::any_of(stretches, [&](const auto& way) {
+            return std::ranges::any_of(theirs, [&](const auto& their) { return Meet(way, their); });
+        });
     }
     return crossings;
 }
 
-void RouteTies(std::vector<OwnedBadge>& badges) {
-    for (OwnedBadge& owned : badges) owned.end.reset();
-    for (size_t i = 0; i < badges.size(); ++i) {
-        OwnedBadge& owned = badges[i];
-        if (!IsTied(owned) || owned.object.IsEmpty()) continue;
-        // Its nearest point first, then points across the object a little inside its edges.
-        std::vector<Vec2> ends{owned.Nearest()};
+namespace {
+
+// Where a line may leave the badge, from its lower left corner: its sign, else the foot or a side of its words.
+std::vector<Vec2> LeavingPoints(const OwnedBadge& owned) {
+    const Rect& words = owned.Read();
+    const Vec2 corner = owned.badge.Min();
+    return {owned.sign, Vec2{words.Center().x, words.Min().y} - corner, Vec2{words.Min().x, words.Center().y} - corner,
+            Vec2{words.Max().x, words.Center().y} - corner};
+}
+
+// What its own line crosses of its own words, away from its sign: a label that reads as crossed out.
+bool CrossesOwnWords(const OwnedBadge& owned) {
+    return std::ranges::any_of(owned.Stretches(),
+                               [&](const auto& way) { return Crosses(way.first, way.second, owned.text); });
+}
+
+// A line from the badge to one of a few of its ends that turns once, at a point of a grid around the two, and crosses
+// none of the others: the shortest such, or none.
+void BendAround(std::vector<OwnedBadge>& badges, size_t index, const std::vector<Vec2>& ends, const Rect& room) {
+    constexpr float kStep = 28, kAround = 120; // units
+    constexpr size_t kEnds = 8;
+    constexpr float kDetour = 1.6f;
+    OwnedBadge& owned = badges[index];
+    std::vector<Vec2> few;
+    for (size_t k = 0; k < kEnds && !ends.empty(); ++k) few.push_back(ends[k * ends.size() / kEnds]);
+    Rect area = Grown(Around(owned.badge, owned.object), kAround);
+    if (!room.IsEmpty()) area = area.Intersection(room);
+    struct Way {
+        std::optional<Vec2> leave;
+        Vec2 bend, end;
+    };
+    std::optional<Way> best;
+    float shortest = 0;
+    const std::vector<Vec2> leaving = LeavingPoints(owned);
+    // From the sign where it can, else from the first place on its words that finds a way.
+    for (size_t from = 0; from < leaving.size() && !best; ++from) {
+        owned.leave = from == 0 ? std::nullopt : std::optional(leaving[from]);
+        const Vec2 start = owned.From();
+        for (float x = area.Min().x; x <= area.Max().x; x += kStep) {
+            for (float y = area.Min().y; y <= area.Max().y; y += kStep) {
+                const Vec2 bend{x, y};
+                // Not back over its own words, which would read as crossed out.
+                if (Crosses(start, bend, owned.text)) continue;
+                for (const Vec2 end : few) {
+                    const float length = glm::length(bend - start) + glm::length(end - bend);
+                    if (best && length >= shortest) continue;
+                    // A line that doubles back, or goes far out of its way, no longer reads as leading to its object.
+                    const Vec2 first = bend - start, then = end - bend;
+                    if (glm::dot(first, then) < 0 || length > kDetour * glm::length(end - start)) continue;
+                    owned.bend = bend;
+                    owned.end = end;
+                    if (TieCrossings(badges, index) == 0 && !CrossesOwnWords(owned)) {
+                        best = Way{owned.leave, bend, end};
+                        shortest = length;
+                    }
+                }
+            }
+        }
+    }
+    owned.bend.reset();
+    owned.leave.reset();
+    if (best) {
+        owned.leave = best->leave;
+        owned.bend = best->bend;
+        owned.end = best->end;
+    }
+}
+
+// The straight way that crosses least, or else one that bends.
+void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool bends) {
+    OwnedBadge& owned = badges[i];
+    owned.leave.reset();
+    // Its nearest point first, then points across the object: where it is seen, or else a little inside its edges.
+    std::vector<Vec2> ends{owned.Nearest()};
+    if (!owned.ends.empty()) {
+        ends.insert(ends.end(), owned.ends.begin(), owned.ends.end());
+    } else {
         const float inset = std::min(owned.object.width, owned.object.height) / 8;
         const Vec2 low = owned.object.Min() + Vec2{inset, inset}, high = owned.object.Max() - Vec2{inset, inset};
         constexpr int kAcross = 5;
@@ -157,24 +324,59 @@ void RouteTies(std::vector<OwnedBadge>& badges) {
                 ends.push_back(low + (high - low) * Vec2{float(x), float(y)} / float(kAcross - 1));
             }
         }
-        // Another point only where the nearest crosses something, and then the shortest way that crosses least.
-        owned.end = ends.front();
-        if (TieCrossings(badges, i) == 0) continue;
-        std::optional<std::pair<int, float>> best;
-        Vec2 chosen = ends.front();
+    }
+    // Another point only where the nearest crosses something, and then the shortest way that crosses least: from its
+    // sign, or else from the foot or a side of its words.
+    owned.end = ends.front();
+    if (TieCrossings(badges, i) == 0) return;
+    std::optional<std::pair<int, float>> best;
+    Vec2 chosen = ends.front();
+    std::optional<Vec2> leave;
+    const std::vector<Vec2> leaving = LeavingPoints(owned);
+    for (size_t from = 0; from < leaving.size(); ++from) {
+        owned.leave = from == 0 ? std::nullopt : std::optional(leaving[from]);
         for (const Vec2 end : ends) {
             owned.end = end;
+            if (from > 0 && CrossesOwnWords(owned)) continue;
             const std::pair<int, float> cost{TieCrossings(badges, i), glm::length(end - owned.From())};
-            if (!best || cost.first < best->first || (cost.first == best->first && cost.second < best->second - 1)) {
+            // The sign first, where it does as well.
+            const float worthIt = from == 0 ? 1.f : 40.f;
+            if (!best || cost.first < best->first ||
+                (cost.first == best->first && cost.second < best->second - worthIt)) {
                 best = cost;
                 chosen = end;
+                leave = owned.leave;
             }
         }
-        owned.end = chosen;
+    }
+    owned.end = chosen;
+    owned.leave = leave;
+    if (best->first > 0 && bends) BendAround(badges, i, ends, room);
+}
+
+} // namespace
+
+void RouteTies(std::vector<OwnedBadge>& badges, const Rect& room, BadgeSearch search) {
+    for (OwnedBadge& owned : badges) {
+        owned.end.reset();
+        owned.bend.reset();
+        owned.leave.reset();
+    }
+    // Again where one still crosses, each line meeting the others where they were routed, not where they would start,
+    // the last routed first.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t k = 0; k < badges.size(); ++k) {
+            const size_t i = pass % 2 == 0 ? k : badges.size() - 1 - k;
+            OwnedBadge& owned = badges[i];
+            if (!IsTied(owned) || owned.object.IsEmpty()) continue;
+            if (pass > 0 && TieCrossings(badges, i) == 0) continue;
+            owned.bend.reset();
+            RouteTie(badges, i, room, search == BadgeSearch::Thorough);
+        }
     }
 }
 
-void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking) {
+void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, BadgeSearch search) {
     const auto rects = [&] {
         std::vector<Rect> all;
         for (const OwnedBadge& owned : badges) all.push_back(owned.badge);
@@ -194,17 +396,23 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
                 if (badges[a].badge.IsEmpty() || badges[b].badge.IsEmpty()) continue;
                 const std::vector<Rect> before = rects();
                 const int wasA = blocking(a, before[a], before), wasB = blocking(b, before[b], before);
-                std::vector<OwnedBadge> tried = badges;
-                tried[a].MoveTo(CentredAt(badges[a].badge, badges[b].badge.Center()));
-                tried[b].MoveTo(CentredAt(badges[b].badge, badges[a].badge.Center()));
-                std::vector<Rect> after = before;
-                after[a] = tried[a].badge;
-                after[b] = tried[b].badge;
-                if (blocking(a, after[a], after) > wasA || blocking(b, after[b], after) > wasB) continue;
-                if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
-                    badges = std::move(tried);
-                    standing = now;
-                    traded = true;
+                // Badges of other sizes, with their marks, trade by their middles, by their words or by their signs.
+                for (const auto anchor : {+[](const OwnedBadge& owned) { return owned.badge.Center(); },
+                                          +[](const OwnedBadge& owned) { return owned.Read().Center(); },
+                                          +[](const OwnedBadge& owned) { return owned.From(); }}) {
+                    std::vector<OwnedBadge> tried = badges;
+                    tried[a].MoveTo(Moved(badges[a].badge, anchor(badges[b]) - anchor(badges[a])));
+                    tried[b].MoveTo(Moved(badges[b].badge, anchor(badges[a]) - anchor(badges[b])));
+                    std::vector<Rect> after = before;
+                    after[a] = tried[a].badge;
+                    after[b] = tried[b].badge;
+                    if (blocking(a, after[a], after) > wasA || blocking(b, after[b], after) > wasB) continue;
+                    if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
+                        badges = std::move(tried);
+                        standing = now;
+                        traded = true;
+                        break;
+                    }
                 }
             }
         }
@@ -214,8 +422,109 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
     const std::vector<Rect> placed = rects();
     std::vector<int> was(badges.size());
     for (const size_t i : shown) was[i] = blocking(i, placed[i], placed);
+    if (search == BadgeSearch::Quick) return;
+    TradeAllTheFar(badges, shown, was, blocking, standing);
     MoveOneOffTheLines(badges, shown, was, blocking, standing);
-    RouteTies(badges);
+}
+
+int CrossingsOfAll(const std::vector<OwnedBadge>& badges) {
+    int crossings = 0;
+    for (size_t i = 0; i < badges.size(); ++i) {
+        if (IsTied(badges[i])) crossings += TieCrossings(badges, i);
+    }
+    return crossings;
+}
+
+namespace {
+
+// Where a line still crosses after those trades, another badge takes the place of the one whose line crosses, which
+// moves anywhere on a grid of the room: the few places from which all stand best are routed, and the one that crosses
+// least kept.
+void MoveWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,
+                         const Rect& room) {
+    constexpr float kStep = 48, kFarthest = 336; // units
+    constexpr size_t kRouted = 3;
+    int least = CrossingsOfAll(badges);
+    std::vector<Rect> placed;
+    for (const OwnedBadge& owned : badges) placed.push_back(owned.badge);
+    std::optional<std::vector<OwnedBadge>> best;
+    for (size_t a = 0; a < badges.size() && least > 0; ++a) {
+        if (!IsTied(badges[a]) || TieCrossings(badges, a) == 0) continue;
+        for (size_t b = 0; b < badges.size(); ++b) {
+            if (b == a || badges[b].badge.IsEmpty()) continue;
+            std::vector<std::pair<Standing, std::vector<OwnedBadge>>> tries;
+            // Either takes the other's place, and the other goes anywhere.
+            for (const auto& [taking, going] : {std::pair{b, a}, std::pair{a, b}})
+                for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
+                    for (float dy = -kFarthest; dy <= kFarthest; dy += kStep) {
+                        std::vector<OwnedBadge> tried = badges;
+                        tried[taking].MoveTo(
+                            Within(Moved(badges[taking].badge, badges[going].From() - badges[taking].From()), room));
+                        tried[going].MoveTo(Moved(badges[going].badge, {dx, dy}));
+                        std::vector<Rect> after = placed;
+                        after[a] = tried[a].badge;
+                        after[b] = tried[b].badge;
+                        if (after[a].Overlaps(after[b])) continue;
+                        bool worse = false;
+                        for (size_t k = 0; k < badges.size() && !worse; ++k) {
+                            worse =
+                                !after[k].IsEmpty() && blocking(k, after[k], after) > blocking(k, placed[k], placed);
+                        }
+                        if (worse) continue;
+                        tried[a].over = over(a, after[a]);
+                        tried[b].over = over(b, after[b]);
+                        tries.emplace_back(StandingOf(tried), std::move(tried));
+                    }
+                }
+            const auto better = [](const auto& x, const auto& y) { return x.first.BetterThan(y.first); };
+            const size_t routed = std::min(kRouted, tries.size());
+            std::partial_sort(tries.begin(), tries.begin() + routed, tries.end(), better);
+            for (size_t k = 0; k < routed; ++k) {
+                RouteTies(tries[k].second, room);
+                if (const int crossings = CrossingsOfAll(tries[k].second); crossings < least) {
+                    least = crossings;
+                    best = std::move(tries[k].second);
+                }
+            }
+        }
+    }
+    if (best) badges = std::move(*best);
+}
+
+} // namespace
+
+void TradeWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,
+                          const Rect& room) {
+    int least = CrossingsOfAll(badges);
+    if (least == 0) return;
+    std::vector<Rect> placed;
+    for (const OwnedBadge& owned : badges) placed.push_back(owned.badge);
+    std::optional<std::vector<OwnedBadge>> best;
+    for (size_t a = 0; a < badges.size(); ++a) {
+        if (!IsTied(badges[a]) || TieCrossings(badges, a) == 0) continue;
+        for (size_t b = 0; b < badges.size(); ++b) {
+            if (b == a || badges[b].badge.IsEmpty()) continue;
+            std::vector<OwnedBadge> tried = badges;
+            tried[a].MoveTo(Within(Moved(badges[a].badge, badges[b].From() - badges[a].From()), room));
+            tried[b].MoveTo(Within(Moved(badges[b].badge, badges[a].From() - badges[b].From()), room));
+            std::vector<Rect> after = placed;
+            after[a] = tried[a].badge;
+            after[b] = tried[b].badge;
+            if (blocking(a, after[a], after) > blocking(a, placed[a], placed) ||
+                blocking(b, after[b], after) > blocking(b, placed[b], placed)) {
+                continue;
+            }
+            tried[a].over = over(a, after[a]);
+            tried[b].over = over(b, after[b]);
+            RouteTies(tried, room);
+            if (const int crossings = CrossingsOfAll(tried); crossings < least) {
+                least = crossings;
+                best = std::move(tried);
+            }
+        }
+    }
+    if (best) badges = std::move(*best);
+    if (least > 0) MoveWhereLinesCross(badges, blocking, over, room);
 }
 
 } // namespace KVRT

@@ -19,17 +19,25 @@ struct OwnedBadge {
     Rect text;               // its words alone, which no other's line may pass under
     std::vector<Rect> parts; // its sign, its clock and its marks, which no other's line may cross either
     Rect object;             // what its own object shows at rest
-    Vec2 sign;               // where a line from it starts, from the badge's lower left corner
-    bool over = false;       // it stands over another's object: tied to its own, however near
-    std::optional<Vec2> end; // where its line meets its object, once routed
+    // Points of that where the object itself is seen, not another drawn over it nor what shows through its pictures'
+    // empty corners: a line that ends elsewhere reads as another's. None known: anywhere a little inside.
+    std::vector<Vec2> ends;
+    Vec2 sign;                // where a line from it starts, from the badge's lower left corner
+    bool over = false;        // it stands over another's object: tied to its own, however near
+    std::optional<Vec2> end;  // where its line meets its object, once routed
+    std::optional<Vec2> bend; // where its line turns, where no straight way runs clear
+    // Where its line leaves it, from its lower left corner, where not from its sign: the foot or a side of its words.
+    std::optional<Vec2> leave;
     bool operator==(const OwnedBadge&) const = default;
 
-    Vec2 From() const { return badge.Min() + sign; }
+    Vec2 From() const { return badge.Min() + leave.value_or(sign); }
     // Where its line was routed to, or else the point of its object nearest the sign, a little inside: the line stays
     // short and apart from the others.
     Vec2 To() const;
     Vec2 Nearest() const;
     const Rect& Read() const { return words.IsEmpty() ? badge : words; }
+    // Its line as drawn: one stretch, or two where it bends.
+    std::vector<std::pair<Vec2, Vec2>> Stretches() const;
     void MoveTo(const Rect& place);
 };
 
@@ -44,15 +52,33 @@ bool IsTied(const OwnedBadge& badge);
 // What the line of the one at `index` crosses of the other badges and their lines: a sign crossed out, or a line over
 // another's, reads as another object's. Words passed under weigh most, lest a trade clear a sign by crossing words.
 int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index);
+// The same for the line drawn along those stretches.
+int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
+                 const std::vector<std::pair<Vec2, Vec2>>& stretches);
 
-// Gives each tied badge's line the end on its object that crosses the fewest others, the shortest of those.
-void RouteTies(std::vector<OwnedBadge>& badges);
+// Gives each tied badge's line the end on its object that crosses the fewest others, the shortest of those. Where
+// every straight way crosses something, and the search is thorough, the line bends once around it, within `room`
+// where one is given.
+// How hard badges look for their places: all the ways, or only those that cost no more than a frame can spare, for a
+// room that changes at every frame.
+enum class BadgeSearch { Thorough, Quick };
+
+void RouteTies(std::vector<OwnedBadge>& badges, const Rect& room = {}, BadgeSearch search = BadgeSearch::Thorough);
 
 // How much a badge at a place is in the way of the others at theirs: a trade of places never makes either worse.
 using BlockingOf = std::function<int(size_t badge, const Rect& at, const std::vector<Rect>& badges)>;
 
 // Trades the places of two badges, over and over, wherever both together then stand nearer their own objects, or
-// their lines cross fewer badges, and neither is more in the way.
-void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking);
+// their lines cross fewer badges, and neither is more in the way. Their lines are routed afterwards.
+void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& blocking,
+                        BadgeSearch search = BadgeSearch::Thorough);
+
+// Whether a badge at a place stands over another's object, and must be tied to its own however near.
+using OverOf = std::function<bool(size_t badge, const Rect& at)>;
+
+// Where routed lines still cross, a badge whose line crosses trades places, by their signs, with whichever other
+// clears the most once all are routed again, neither more in the way.
+void TradeWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,
+                          const Rect& room);
 
 } // namespace KVRT

@@ -146,20 +146,32 @@ Rect BadgeSpacing::MarkInWorld(SkeletonGraphic& mark) const {
     return mark.GetNode().WorldTransform().Bounds(local);
 }
 
-void BadgeSpacing::Tie(size_t index, bool shown, Vec2 to) {
+namespace {
+
+// A stretch of line from one point to another, in the world.
+void Stretch(Node& line, Vec2 from, Vec2 to) {
+    const Affine toLine = line.Parent() ? line.Parent()->WorldTransform().Inverse() : Affine{};
+    const Vec2 start = toLine.Apply(from), along = toLine.Apply(to) - start;
+    line.SetLocalPosition(start);
+    line.SetRotation(glm::degrees(std::atan2(along.y, along.x)));
+    line.SetSize({glm::length(along), line.Size().y});
+}
+
+} // namespace
+
+void BadgeSpacing::Tie(size_t index, bool shown, Vec2 from, std::optional<Vec2> bend, Vec2 to) {
     if (index >= ties.size() || !ties[index]) return;
     Node& tie = *ties[index];
+    Node* turn = index < bends.size() && bends[index] ? bends[index].Get() : nullptr;
     const Ref<TowerInteriorItem>& slot = slots[index];
     shown = shown && slot && slot->_stateImg && slot->_stateImg->GetNode().IsActive();
     if (tie.IsActiveSelf() != shown) tie.SetActive(shown);
+    const bool turns = shown && bend && turn;
+    if (turn && turn->IsActiveSelf() != turns) turn->SetActive(turns);
     if (!shown) return;
-    // From its sign to the middle of what its object shows, measured where the line is drawn.
-    const Affine toLine = tie.Parent() ? tie.Parent()->WorldTransform().Inverse() : Affine{};
-    const Vec2 from = toLine.Apply(slot->_stateImg->GetNode().WorldRect().Center());
-    const Vec2 along = toLine.Apply(to) - from;
-    tie.SetLocalPosition(from);
-    tie.SetRotation(glm::degrees(std::atan2(along.y, along.x)));
-    tie.SetSize({glm::length(along), tie.Size().y});
+    // From its sign, or its words, to where it meets its object, or turns on the way.
+    Stretch(tie, from, turns ? *bend : to);
+    if (turns) Stretch(*turn, *bend, to);
 }
 
 Rect BadgeSpacing::RoomInWorld() const {
@@ -215,15 +227,67 @@ BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
     return plan;
 }
 
+namespace {
+
+// What one slot's objects show, drawn after those of the slots before it in the floor.
+struct LooksOf {
+    std::vector<std::pair<Ref<SkeletonGraphic>, Affine>> looks; // each with the way from the floor to its own space
+    int drawn = 0;
+
+    bool Shows(Vec2 at) const {
+        return std::ranges::any_of(looks, [at](const auto& look) {
+            return look.first->ShowsAtRest(look.second.Apply(at), Skeleton::Seen::Opaque);
+        });
+    }
+    // Around the point too, so that a line's end that rounding moves a little still lands on it.
+    bool ShowsAround(Vec2 at) const {
+        constexpr float kAround = 8; // units
+        return Shows(at) && Shows(at + Vec2{kAround, 0}) && Shows(at - Vec2{kAround, 0}) &&
+               Shows(at + Vec2{0, kAround}) && Shows(at - Vec2{0, kAround});
+    }
+};
+
+// Points across the object where it is itself seen, on top of the others: a line ends there on the object it ties.
+std::vector<Vec2> SeenPoints(const Rect& object, size_t own, const std::vector<LooksOf>& looks) {
+    constexpr int kAcross = 9;
+    std::vector<Vec2> seen;
+    if (object.IsEmpty() || looks[own].looks.empty()) return seen;
+    for (int x = 0; x < kAcross; ++x) {
+        for (int y = 0; y < kAcross; ++y) {
+            const Vec2 at = object.Min() + object.Size() * (Vec2{float(x), float(y)} + 0.5f) / float(kAcross);
+            if (!looks[own].ShowsAround(at)) continue;
+            const bool covered = std::ranges::any_of(looks, [&](const LooksOf& other) {
+                return &other != &looks[own] && other.drawn > looks[own].drawn && other.Shows(at);
+            });
+            if (!covered) seen.push_back(at);
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
 // Each badge with what its own object shows, and where the sign stands on it.
 std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRoom& plan) const {
     std::vector<OwnedBadge> owned(slots.size());
+    std::vector<LooksOf> looks(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Ref<TowerInteriorItem>& slot = slots[i];
+        if (!slot) continue;
+        const bool placed = slot->CurState() == TowerInteriorState::BatchComplete;
+        if (!placed && !slot->WaitsForTap()) continue;
+        looks[i].drawn = slot->GetNode().SiblingIndex();
+        for (const auto& look : slot->ShownLooks()) {
+            looks[i].looks.emplace_back(look, (toFloor * look->GetNode().WorldTransform()).Inverse());
+        }
+    }
     for (size_t i = 0; i < slots.size(); ++i) {
         owned[i].badge = plan.badges[i].home;
         owned[i].words = plan.badges[i].words;
         owned[i].object = plan.badges[i].object;
         const Ref<TowerInteriorItem>& slot = slots[i];
         if (owned[i].badge.IsEmpty() || !slot || !slot->_stateImg) continue;
+        owned[i].ends = SeenPoints(owned[i].object, i, looks);
         const Node& sign = slot->_stateImg->GetNode();
         owned[i].sign = Moved((toFloor * sign.WorldTransform()).Bounds(sign.LocalRect()), -_moves[i]).Center() -
                         owned[i].badge.Min();
@@ -241,7 +305,9 @@ std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRo
 void BadgeSpacing::OnLateFrame() {
     _moves.resize(slots.size());
     _tied.resize(slots.size());
+    _tieFrom.resize(slots.size());
     _tieTo.resize(slots.size());
+    _bendAt.resize(slots.size());
     const Affine toFloor = GetNode().WorldTransform().Inverse();
     // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
     constexpr std::ptrdiff_t kCompactFrom = 4;
@@ -253,13 +319,26 @@ void BadgeSpacing::OnLateFrame() {
         if (slot) slot->SetCompactLabel(compact && waiting(slot));
     }
     // A room left as it was keeps its arrangement: nothing is weighed again while nothing about the badges changes.
+    // While it changes at every frame, as the floor scrolls past the panel, only the quick search is made, and the
+    // thorough one once it rests.
     if (BadgeRoom plan = RoomNow(toFloor); !plan.IsAbout(_arranged)) {
-        Rearrange(toFloor, plan);
+        const BadgeSearch search = _changedLast ? BadgeSearch::Quick : BadgeSearch::Thorough;
+        Rearrange(toFloor, plan, search);
+        _thorough = search == BadgeSearch::Thorough;
+        _changedLast = true;
         _arranged = std::move(plan);
+    } else {
+        _changedLast = false;
+        if (!_thorough) {
+            Rearrange(toFloor, _arranged, BadgeSearch::Thorough);
+            _thorough = true;
+        }
     }
     HideUnderSheet(toFloor);
     for (size_t i = 0; i < slots.size(); ++i) {
-        Tie(i, _tied[i] && !_underSheet[i], GetNode().WorldTransform().Apply(_tieTo[i]));
+        const Affine toWorld = GetNode().WorldTransform();
+        const auto bend = _bendAt[i] ? std::optional(toWorld.Apply(*_bendAt[i])) : std::nullopt;
+        Tie(i, _tied[i] && !_underSheet[i], toWorld.Apply(_tieFrom[i]), bend, toWorld.Apply(_tieTo[i]));
     }
 }
 
@@ -289,24 +368,77 @@ void BadgeSpacing::HideUnderSheet(const Affine& toFloor) {
     }
 }
 
-void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan) {
+namespace {
+
+bool IsAbout(const Rect& a, const Rect& b, float rounding = 0.05f) {
+    return a.IsEmpty() == b.IsEmpty() && glm::all(glm::lessThanEqual(glm::abs(a.Min() - b.Min()), Vec2{rounding})) &&
+           glm::all(glm::lessThanEqual(glm::abs(a.Max() - b.Max()), Vec2{rounding}));
+}
+
+bool IsAbout(const OwnedBadge& a, const OwnedBadge& b) {
+    return IsAbout(a.badge, b.badge) && IsAbout(a.words, b.words) && IsAbout(a.text, b.text) &&
+           IsAbout(a.object, b.object) && glm::length(a.sign - b.sign) < 0.05f && a.ends == b.ends &&
+           // A jumping mark's bounds wander by a little.
+           std::ranges::equal(a.parts, b.parts, [](const Rect& x, const Rect& y) { return IsAbout(x, y, 1); });
+}
+
+} // namespace
+
+// A floor scrolled past the panel has a room that differs at every frame, where its badges, clear of the panel, would
+// be traded and tied just as before: what was found then stands while they are the same and stay clear of it.
+bool BadgeSpacing::KeepsTrades(const std::vector<OwnedBadge>& owned, const BadgeRoom& plan) const {
+    if (owned.size() != _tradedFrom.size() || !IsAbout(plan.inside, _tradedIn)) return false;
+    for (size_t i = 0; i < owned.size(); ++i) {
+        if (!IsAbout(owned[i], _tradedFrom[i])) return false;
+        if (StandsOverAnother(plan, i, _traded[i].badge) != _traded[i].over) return false;
+    }
+    return std::ranges::all_of(plan.taken, [&](const BadgeRoom::Taken& taken) {
+        return taken.kind != BadgeRoom::Kind::Panel ||
+               std::ranges::none_of(_traded, [&](const OwnedBadge& badge) { return badge.badge.Overlaps(taken.rect); });
+    });
+}
+
+void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search) {
     const Arrangement best = Arrange(plan);
     // Badges that the arrangement left far from their own objects trade places towards them.
     std::vector<OwnedBadge> owned = Owned(toFloor, plan);
     for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, best.moves[i]));
-    TradeTowardsOwners(owned, [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
-        return Blocking(plan, badge, at, badges);
-    });
-    // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own,
-    // routed clear of the others.
-    for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
-    RouteTies(owned);
+    if (search == BadgeSearch::Quick || !KeepsTrades(owned, plan)) {
+        // Only what the thorough search found is kept.
+        _tradedFrom.clear();
+        const std::vector<OwnedBadge> from = owned;
+        TradeTowardsOwners(
+            owned,
+            [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
+                return Blocking(plan, badge, at, badges);
+            },
+            search);
+        // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its
+        // own, routed clear of the others.
+        for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
+        RouteTies(owned, plan.inside, search);
+        if (search == BadgeSearch::Thorough) {
+            TradeWhereLinesCross(
+                owned,
+                [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
+                    return Blocking(plan, badge, at, badges);
+                },
+                [&plan](size_t badge, const Rect& at) { return StandsOverAnother(plan, badge, at); }, plan.inside);
+            _tradedFrom = from;
+            _traded = owned;
+            _tradedIn = plan.inside;
+        }
+    } else {
+        owned = _traded;
+    }
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
         const bool shows = !plan.badges[i].home.IsEmpty();
         const Vec2 move = shows ? owned[i].badge.Min() - plan.badges[i].home.Min() : Vec2{};
         _tied[i] = IsTied(owned[i]);
+        _tieFrom[i] = owned[i].From();
         _tieTo[i] = owned[i].To();
+        _bendAt[i] = owned[i].bend;
         if (!slots[i] || !slots[i]->_remaindTime || move == _moves[i]) continue;
         Node& badges = *slots[i]->_remaindTime->GetNode().Parent();
         badges.SetAnchoredPosition(badges.AnchoredPosition() + move - _moves[i]);

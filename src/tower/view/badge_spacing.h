@@ -37,22 +37,30 @@ public:
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place, unless that order crowds some
     // One to each slot: a line from its badges, where they stand over another's object, to the one they belong to.
     std::vector<Ref<Node>> ties;
+    std::vector<Ref<Node>> bends; // one to each tie: where it turns, its way on to the object
     Ref<Node> room;
 
-    WIRED(slots, ties, room)
+    WIRED(slots, ties, bends, room)
 
 private:
     BadgeRoom RoomNow(const Affine& toFloor);
     std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan) const;
-    void Rearrange(const Affine& toFloor, const BadgeRoom& plan);
-    void Tie(size_t slot, bool shown, Vec2 to);
+    void Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search);
+    bool KeepsTrades(const std::vector<OwnedBadge>& owned, const BadgeRoom& plan) const;
+    void Tie(size_t slot, bool shown, Vec2 from, std::optional<Vec2> bend, Vec2 to);
     void HideUnderSheet(const Affine& toFloor);
 
     std::vector<Vec2> _moves;
     BadgeRoom _arranged; // the room as last arranged
+    // The badges as last arranged, before and after their trades and ties, and the room they were tied in.
+    std::vector<OwnedBadge> _tradedFrom, _traded;
+    Rect _tradedIn;
+    bool _changedLast = false; // the room changed in the frame before
+    bool _thorough = true;     // its arrangement was searched thoroughly
     std::vector<bool> _tied;
     std::vector<bool> _underSheet;
-    std::vector<Vec2> _tieTo;                     // in the floor's own units
+    std::vector<Vec2> _tieFrom, _tieTo;           // in the floor's own units
+    std::vector<std::optional<Vec2>> _bendAt;     // the same
     std::unordered_map<const Node*, Rect> _reach; // of each mark, in its own units
 };
 

@@ -108,7 +108,7 @@ bool TowerInteriorItem::IsRaycastLocationValid(Vec2 screenPosition, const Viewpo
 
 bool TowerInteriorItem::ShowsObjectAt(Vec2 world) const {
     return std::ranges::any_of(ShownLooks(), [&](const Ref<SkeletonGraphic>& look) {
-        return look->GetNode().IsActive() && look->ShowsSolidAtRest(look->GetNode().ToLocal(world));
+        return look->GetNode().IsActive() && look->ShowsAtRest(look->GetNode().ToLocal(world));
     });
 }
 
