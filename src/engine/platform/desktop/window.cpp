@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/app/application.h"
+#include "engine/app/frame_phases.h"
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/desktop/desktop.h"
@@ -77,7 +78,16 @@ Window::Window(const std::string& title, Color surround)
 }
 
 void Window::Present() {
+    if (FramePhases::IsTiming()) {
+        // Timed apart, the driver's work and the display's: a software driver finishes drawing in its swap anyway.
+        static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        SDL_RenderFlush(_renderer);
+        FramePhases::Mark(FramePhases::Phase::Flush);
+        if (finish) finish();
+        FramePhases::Mark(FramePhases::Phase::Raster);
+    }
     SDL_RenderPresent(_renderer);
+    FramePhases::Mark(FramePhases::Phase::Present);
 }
 
 void Window::SetIcon(const Texture& icon) {
