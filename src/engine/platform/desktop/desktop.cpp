@@ -196,6 +196,7 @@ void Desktop::Run() {
         // Answered between frames, so that what the console asks for (such as the list of what takes a touch) is in
         // no frame's time: a player never asks for it.
         if (console) ReadDebugConsole();
+        _window->ReadyNextDrawing();
         due = AwaitNextFrame(due, [this](double seconds) {
             if (const int milliseconds = int(seconds * 1000)) return _window->PumpEvents(milliseconds);
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

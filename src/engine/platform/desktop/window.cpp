@@ -69,6 +69,13 @@ SDL_Renderer* CreateRendererBesideTheLoop(SDL_Window* window, Uint32 flags) {
     return renderer;
 }
 
+void AskTheSizeAhead(SDL_Renderer* renderer) {
+    // Three corners on one point: no pixel is painted.
+    static constexpr SDL_Vertex kNothing[3]{};
+    SDL_RenderGeometry(renderer, nullptr, kNothing, 3, nullptr, 0);
+    SDL_RenderFlush(renderer);
+}
+
 Window::Window(const std::string& title, Color surround)
     : _window(OpenWindow(title)),
       _renderer(CreateRendererBesideTheLoop(_window, 0)),
@@ -88,6 +95,11 @@ void Window::Present() {
     }
     SDL_RenderPresent(_renderer);
     FramePhases::Mark(FramePhases::Phase::Present);
+    _presented = true;
+}
+
+void Window::ReadyNextDrawing() {
+    if (std::exchange(_presented, false)) AskTheSizeAhead(_renderer);
 }
 
 void Window::SetIcon(const Texture& icon) {
