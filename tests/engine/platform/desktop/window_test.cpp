@@ -13,6 +13,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@ public:
         _server = fork();
         if (_server == 0) {
             dup2(pipeEnds[1], 3);
+            // It tells of each display number that it finds taken.
+            if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
             execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "320x480x24", "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
