@@ -12,7 +12,7 @@
 namespace engine::FramePhases {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 constexpr int kPhases = int(Phase::Count);
 // Kept frames at most: a machine that makes every frame slow would else fill the memory.
 constexpr std::size_t kMostKept = 4096;
@@ -27,7 +27,7 @@ struct Frame {
 
 bool timing = false;
 double threshold = 0.012;
-Clock::time_point began, marked;
+SteadyClock::time_point began, marked;
 Frame frame;
 double processorAtBegin = 0;
 long waitsAtBegin = 0, preemptedAtBegin = 0;
@@ -46,7 +46,7 @@ std::pair<long, long> Switches() {
     return {usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
-double Seconds(Clock::duration duration) {
+double Seconds(SteadyClock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
@@ -62,7 +62,7 @@ void SetTiming(bool on) {
 
 void Begin(double lateSeconds) {
     if (!timing) return;
-    began = marked = Clock::now();
+    began = marked = SteadyClock::now();
     frame = {.at = Seconds(began.time_since_epoch()), .late = lateSeconds};
     processorAtBegin = ThreadProcessorSeconds();
     std::tie(waitsAtBegin, preemptedAtBegin) = Switches();
@@ -70,14 +70,14 @@ void Begin(double lateSeconds) {
 
 void Mark(Phase phase) {
     if (!timing) return;
-    const auto now = Clock::now();
+    const auto now = SteadyClock::now();
     frame.phases[std::size_t(phase)] += float(Seconds(now - marked));
     marked = now;
 }
 
 void End(const std::function<double()>& screens) {
     if (!timing) return;
-    frame.total = Seconds(Clock::now() - began);
+    frame.total = Seconds(SteadyClock::now() - began);
     if (frame.total <= threshold || kept.size() >= kMostKept) return;
     frame.processor = ThreadProcessorSeconds() - processorAtBegin;
     const auto [waits, preempted] = Switches();

@@ -32,8 +32,7 @@ bool IsTiming();
 void SetTiming(bool timing);
 
 // Lines "slow MS LATE_MS PHASE_MS... CPU_MS WAITS PREEMPTED AT SCREENS" for each frame kept since the last ask (AT its
-// wake on the monotonic clock, in seconds), then
-// "slowest COUNT", and from then on keeps frames over `microseconds`.
+// wake on the monotonic clock, in seconds), then "slowest COUNT"; from then on it keeps frames over `microseconds`.
 std::string Report(int microseconds);
 
 } // namespace FramePhases
