@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/app/frame_phases.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/clock.h"
@@ -91,7 +92,10 @@ bool DrawStage() {
     Assets::SendLoaded();
     static DrawList list;
     Stage::Build(list);
-    return Display::Instance().Device().Draw(list);
+    FramePhases::Mark(FramePhases::Phase::List);
+    const bool changed = Display::Instance().Device().Draw(list);
+    FramePhases::Mark(FramePhases::Phase::Submit);
+    return changed;
 }
 
 } // namespace
@@ -165,9 +169,11 @@ void Application::RunFrame(double elapsed) {
     for (const Touch& touch : Input::Touches()) SendTouch(touch);
     SendTypedText(Input::TypedText());
     if (const auto& wheel = Input::WheelTurned()) EventSystem::Scroll(wheel->position, wheel->notches);
+    FramePhases::Mark(FramePhases::Phase::Input);
 
     Frame::Update();
     Stage::Layout();
+    FramePhases::Mark(FramePhases::Phase::Update);
     Redraw();
     Frame::End();
     GiveBackAfterSceneChange();

@@ -12,6 +12,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/frame_pacing.h"
+#include "engine/app/frame_phases.h"
 #include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
@@ -99,6 +100,10 @@ void ReportHeap(int) {
                double(copies.bytes) / (1 << 20), copies.textures, atlas.GetTexture().Width(), atlas.GlyphCount());
 }
 
+void ReportSlowFrames(int budget) {
+    fmt::print("{}", FramePhases::Report(budget));
+}
+
 void ReadDebugConsole() {
     static std::string line;
     pollfd terminal{STDIN_FILENO, POLLIN};
@@ -156,12 +161,21 @@ void Desktop::Run() {
                            "Print \"frames COUNT MEDIAN P99 WORST OVER\" of the frames since the last ask, in ms, OVER "
                            "those over N microseconds, and count afresh",
                            &ReportFrames);
+    DebugConsole::Register("slow",
+                           "Print \"slow MS LATE EVENTS INPUT UPDATE LIST SUBMIT FLUSH RASTER PRESENT CPU WAITS "
+                           "PREEMPTED AT SCREENS\" (ms, the loop's switches, its wake in s, screens painted) for each "
+                           "frame kept since the last ask, then "
+                           "\"slowest COUNT\", and keep those over N microseconds from now on",
+                           &ReportSlowFrames);
+    FramePhases::SetTiming(console);
     DebugConsole::Register("heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS\"", &ReportHeap);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
         const auto woken = std::chrono::steady_clock::now();
+        FramePhases::Begin(std::max(0.0, Clock::Seconds() - due));
         _window->PumpEvents();
         Notifications::Instance().Poll();
+        FramePhases::Mark(FramePhases::Phase::Events);
         if (Application::IsPaused() || stepping) {
             if (console) ReadDebugConsole();
             _window->PumpEvents(stepping ? kSteppingWaitMilliseconds : kBackgroundWaitMilliseconds);
@@ -175,9 +189,14 @@ void Desktop::Run() {
             frameTimes.push_back(
                 std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - woken).count());
         }
+        FramePhases::End([this] {
+            return static_cast<SdlRenderDevice&>(_window->Device()).LastPainted() /
+                   (Screen::Width() * Screen::Height());
+        });
         // Answered between frames, so that what the console asks for (such as the list of what takes a touch) is in
         // no frame's time: a player never asks for it.
         if (console) ReadDebugConsole();
+        _window->ReadyNextDrawing();
         due = AwaitNextFrame(due, [this](double seconds) {
             if (const int milliseconds = int(seconds * 1000)) return _window->PumpEvents(milliseconds);
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/app/application.h"
+#include "engine/app/frame_phases.h"
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/desktop/desktop.h"
@@ -68,6 +69,13 @@ SDL_Renderer* CreateRendererBesideTheLoop(SDL_Window* window, Uint32 flags) {
     return renderer;
 }
 
+void AskTheSizeAhead(SDL_Renderer* renderer) {
+    // Three corners on one point: no pixel is painted.
+    static constexpr SDL_Vertex kNothing[3]{};
+    SDL_RenderGeometry(renderer, nullptr, kNothing, 3, nullptr, 0);
+    SDL_RenderFlush(renderer);
+}
+
 Window::Window(const std::string& title, Color surround)
     : _window(OpenWindow(title)),
       _renderer(CreateRendererBesideTheLoop(_window, 0)),
@@ -77,7 +85,21 @@ Window::Window(const std::string& title, Color surround)
 }
 
 void Window::Present() {
+    if (FramePhases::IsTiming()) {
+        // Timed apart, the driver's work and the display's: a software driver finishes drawing in its swap anyway.
+        static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        SDL_RenderFlush(_renderer);
+        FramePhases::Mark(FramePhases::Phase::Flush);
+        if (finish) finish();
+        FramePhases::Mark(FramePhases::Phase::Raster);
+    }
     SDL_RenderPresent(_renderer);
+    FramePhases::Mark(FramePhases::Phase::Present);
+    _presented = true;
+}
+
+void Window::ReadyNextDrawing() {
+    if (std::exchange(_presented, false)) AskTheSizeAhead(_renderer);
 }
 
 void Window::SetIcon(const Texture& icon) {

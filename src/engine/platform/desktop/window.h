@@ -13,6 +13,11 @@ namespace engine {
 // keeps its own place.
 SDL_Renderer* CreateRendererBesideTheLoop(SDL_Window* window, Uint32 flags);
 
+// A software driver asks the display for the window's size at the first drawing after each present, and waits for the
+// answer; on a busy machine the display's process may answer many milliseconds later. This makes that drawing now,
+// with nothing in it, so that the wait comes between frames instead of inside the next.
+void AskTheSizeAhead(SDL_Renderer* renderer);
+
 // The game's window. The mouse is a finger, Escape the back key, and losing the focus is going to the background.
 class Window : public Display {
 public:
@@ -22,6 +27,8 @@ public:
     bool IsWatched() const override { return true; }
     RenderDevice& Device() override { return _device; }
     void Present() override;
+    // Between frames: readies the next drawing (`AskTheSizeAhead`) once a picture has been presented.
+    void ReadyNextDrawing();
 
     void SetIcon(const Texture& icon);
     // Hands what has happened to `Input` and `Application`, after waiting up to that long for anything to.
@@ -41,6 +48,7 @@ private:
     SdlRenderDevice _device;
     Color _surround;
     Vec2 _pixels{1}, _origin{0};
+    bool _presented = false;
 };
 
 } // namespace engine

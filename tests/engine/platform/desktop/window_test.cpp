@@ -1,0 +1,115 @@
+#include "engine/platform/desktop/window.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include <SDL2/SDL_syswm.h>
+
+#ifndef __has_feature
+#define __has_feature(x) 0
+#endif
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+// An X server of the test's own, so that nothing else speaks to it; none where the machine cannot start one.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return;
+        _server = fork();
+        if (_server == 0) {
+            dup2(pipeEnds[1], 3);
+            // It tells of each display number that it finds taken.
+            if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "320x480x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        std::string number;
+        for (char c; read(pipeEnds[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(pipeEnds[0]);
+        if (!number.empty()) _name = ":" + number;
+    }
+    ~OwnDisplay() {
+        if (_server <= 0) return;
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+    const std::string& Name() const { return _name; }
+
+private:
+    pid_t _server = -1;
+    std::string _name;
+};
+
+// A software driver asked the display for the window's size at the first drawing after every present and waited for
+// the answer: on a busy machine that wait alone held a song's frame up to 9 ms. Asked ahead, between frames, the next
+// frame's drawing makes no request of the display at all, and the asking paints nothing.
+TEST(Window, AFrameDrawnAfterAPresentAsksTheDisplayNothingOnceTheSizeWasAskedAhead) {
+    const OwnDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no X server to start";
+#if __has_feature(address_sanitizer)
+    // The display's libraries keep a little of what they set up for good: theirs, not this game's.
+    __lsan::ScopedDisabler theirOwn;
+#endif
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    ASSERT_EQ(SDL_VideoInit("x11"), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 200, 300, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info)) << SDL_GetError();
+    using NextRequest = unsigned long (*)(::Display*);
+    const auto next = reinterpret_cast<NextRequest>(dlsym(RTLD_DEFAULT, "XNextRequest"));
+    ASSERT_TRUE(next) << "SDL speaks to the display through Xlib";
+    ::Display* const x = info.info.x11.display;
+
+    // The requests that a frame's drawing makes of the display, before its own present.
+    const auto requestsOfAFrame = [&](bool askedAhead) {
+        SDL_SetRenderDrawColor(renderer, 40, 80, 120, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        if (askedAhead) AskTheSizeAhead(renderer);
+        const unsigned long before = next(x);
+        const SDL_Rect square{10, 10, 50, 50};
+        SDL_SetRenderDrawColor(renderer, 200, 30, 30, 255);
+        SDL_RenderFillRect(renderer, &square);
+        SDL_RenderFlush(renderer);
+        return next(x) - before;
+    };
+    if (requestsOfAFrame(false) == 0) GTEST_SKIP() << "this driver draws without asking the display";
+    EXPECT_EQ(requestsOfAFrame(true), 0u);
+
+    const auto pixel = [&](int at) {
+        const SDL_Rect one{at, at, 1, 1};
+        Uint32 read = 0;
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA8888, &read, sizeof read);
+        return read;
+    };
+    const Uint32 corner = pixel(0), inSquare = pixel(20);
+    AskTheSizeAhead(renderer);
+    EXPECT_EQ(pixel(0), corner);
+    EXPECT_EQ(pixel(20), inSquare);
+
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_VideoQuit();
+}
+
+} // namespace
+} // namespace engine
