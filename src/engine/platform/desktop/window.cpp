@@ -99,7 +99,11 @@ void Window::Present() {
 }
 
 void Window::ReadyNextDrawing() {
-    if (std::exchange(_presented, false)) AskTheSizeAhead(_renderer);
+    if (!std::exchange(_presented, false)) return;
+    AskTheSizeAhead(_renderer);
+    // The frame after a new size was drawn before the driver had asked for it, into the old picture; only now is the
+    // picture of the new size, and nothing of that frame is in it.
+    if (std::exchange(_resizedBeforePresent, false)) _device.Invalidate();
 }
 
 void Window::SetIcon(const Texture& icon) {
@@ -152,7 +156,10 @@ void Window::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: return Application::SetPaused(false);
-        case SDL_WINDOWEVENT_SIZE_CHANGED: FitScreen(); [[fallthrough]];
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FitScreen();
+            _resizedBeforePresent = true;
+            [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
             _device.Invalidate();
             if (Application::IsPaused()) Application::Redraw();

@@ -27,7 +27,8 @@ public:
     bool IsWatched() const override { return true; }
     RenderDevice& Device() override { return _device; }
     void Present() override;
-    // Between frames: readies the next drawing (`AskTheSizeAhead`) once a picture has been presented.
+    // Between frames: readies the next drawing (`AskTheSizeAhead`) once a picture has been presented, and has the next
+    // frame drawn whole once the picture has taken a new size.
     void ReadyNextDrawing();
 
     void SetIcon(const Texture& icon);
@@ -48,7 +49,7 @@ private:
     SdlRenderDevice _device;
     Color _surround;
     Vec2 _pixels{1}, _origin{0};
-    bool _presented = false;
+    bool _presented = false, _resizedBeforePresent = false;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL_syswm.h>
 
+#include "engine/canvas/canvas_fixture.h"
+
 #ifndef __has_feature
 #define __has_feature(x) 0
 #endif
@@ -108,6 +110,57 @@ TEST(Window, AFrameDrawnAfterAPresentAsksTheDisplayNothingOnceTheSizeWasAskedAhe
 
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    SDL_VideoQuit();
+}
+
+using WindowFrames = CanvasFixture;
+
+// A software driver learns of a new window size only when it next asks, after the frame that the size change made
+// whole had been drawn into the old picture: the frames after it drew only what changed onto a new, black one, and
+// the lobby stayed black around its counters.
+TEST_F(WindowFrames, TheFramesAfterTheWindowTakesANewSizeShowAllOfThePicture) {
+    const OwnDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no X server to start";
+#if __has_feature(address_sanitizer)
+    __lsan::ScopedDisabler theirOwn;
+#endif
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    {
+        Window window("", Color(0.1f, 0.1f, 0.2f, 1.f));
+        const auto solid = [](Color32 colour) {
+            return std::make_shared<Sprite>(std::make_shared<Texture>(8, 8, colour));
+        };
+        Panel(root, "Ground", {2000, 3000}).Get<Image>()->SetSprite(solid({40, 160, 90, 255}));
+        Image& blink = *Panel(root, "Blink", {40, 40}, {0, 400}).Get<Image>();
+        blink.SetSprite(solid({250, 250, 250, 255}));
+        const auto frame = [&](int n) {
+            blink.SetColor(n % 2 ? Color(1, 1, 1, 1) : Color(0.5f, 0.5f, 0.5f, 1));
+            window.Device().Draw(Draw());
+            window.Present();
+            window.ReadyNextDrawing();
+        };
+        for (int n = 0; n < 3; ++n) frame(n);
+
+        SDL_Window* const shown = SDL_GetWindowFromID(1);
+        ASSERT_TRUE(shown);
+        int width = 0, height = 0;
+        SDL_GetWindowSize(shown, &width, &height);
+        SDL_SetWindowSize(shown, width + 60, height);
+        const Vec2 before = Screen::Size();
+        for (int wait = 0; wait < 40 && !(SDL_GetWindowSize(shown, &width, &height), width > int(before.x) + 30);
+             ++wait) {
+            window.PumpEvents(25);
+        }
+        window.PumpEvents(50);
+        for (int n = 3; n < 8; ++n) frame(n);
+
+        blink.SetColor(Color(1, 1, 1, 1));
+        window.Device().Draw(Draw());
+        const auto pixels = window.Device().ReadPixels();
+        EXPECT_EQ(pixels->At(pixels->Width() / 4, pixels->Height() * 3 / 4), (Color32{40, 160, 90, 255}))
+            << "what did not change since the new size is not on the screen";
+    }
     SDL_VideoQuit();
 }
 
