@@ -12,9 +12,6 @@
 
 namespace KVRT {
 
-// A badge is read as belonging to the object it stands by. Where the room is too crowded for each badge to stand by
-// its own object, badges trade places towards their own, and a line ties one still far off to its object, routed clear
-// of the others.
 // A line as drawn: one stretch, or two where it bends. Held in place: a search weighs thousands of them.
 struct TieWay {
     std::array<std::pair<Vec2, Vec2>, 2> stretches;
@@ -24,6 +21,9 @@ struct TieWay {
     const std::pair<Vec2, Vec2>* end() const { return stretches.data() + count; }
 };
 
+// A badge is read as belonging to the object it stands by. Where the room is too crowded for each badge to stand by
+// its own object, badges trade places towards their own, and a line ties one still far off to its object, routed clear
+// of the others.
 struct OwnedBadge {
     Rect badge;              // in the floor's own units; empty while it shows nothing
     Rect words;              // its sign and words, which move with it: what reads as the object's
@@ -47,6 +47,7 @@ struct OwnedBadge {
     Vec2 To() const;
     Vec2 Nearest() const;
     const Rect& Read() const { return words.IsEmpty() ? badge : words; }
+    // Its line as drawn.
     TieWay Stretches() const;
     void MoveTo(const Rect& place);
 };
