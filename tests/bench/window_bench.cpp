@@ -199,8 +199,56 @@ void MeasureFloorPicker() {
            (window.game.Megabytes("VmRSS") / rest - 1) * 100, "%", AtMost(3));
 }
 
+// A floor whose six finished objects wait for their taps, each "Tap to place!" tied to its own: its labels are
+// arranged again whenever the room changes, with the thorough search once it rests. The frames of the lobby's opening
+// after its first, and those after each of the six taps that place them in turn, a bonus gift taken where one comes.
+void MeasureWindowPlacing() {
+    constexpr Player kSixWaiting{"six waiting", 0, kLooks[0], TESTS_DIR "/saves/cafe_all_waiting.json"};
+    constexpr int kOrder[] = {1, 4, 6, 3, 5, 2};
+    RealWindow window(FolderOf(kSixWaiting));
+    // The scene's first frame builds the lobby, and is the lobby start's.
+    window.game.AwaitLine("Scene Lobby", 120);
+    window.Frames();
+    window.AwaitButton(kTakesTouches, 60, 0.25);
+    std::this_thread::sleep_for(2s);
+    ReportFrames("the lobby opening on a floor of six objects waiting, after its first frame", window.Frames());
+
+    FrameTimes placing;
+    double medians = 0;
+    for (const int slot : kOrder) {
+        const std::string label = fmt::format("Floor_Cafe/Slot{}", slot);
+        std::optional<Vec2> at;
+        for (int ask = 0; ask < 100 && !(at = window.Button(label)); ++ask) {
+            if (const auto gift = window.Button("Buttons/Take")) {
+                window.Click(*gift);
+                std::this_thread::sleep_for(2s);
+            }
+            std::this_thread::sleep_for(0.2s);
+        }
+        if (!at) throw std::runtime_error("no label to place " + label);
+        std::this_thread::sleep_for(1s);
+        window.Frames();
+        window.Click(window.Button(label).value_or(*at));
+        std::this_thread::sleep_for(3.5s);
+        const FrameTimes after = window.Frames();
+        placing.count += after.count;
+        placing.over += after.over;
+        placing.worst = std::max(placing.worst, after.worst);
+        placing.p99 = std::max(placing.p99, after.p99);
+        medians += after.median;
+    }
+    Report(fmt::format("each of them placed by a tap on its label, the slowest of the {} frames in the 3.5 s after the "
+                       "taps",
+                       placing.count),
+           placing.worst, "ms", AtMost(16.7));
+    Report(fmt::format("the mean of each tap's median (99th percentile at most {:.1f} ms, {} over 16.7 ms)",
+                       placing.p99, placing.over),
+           medians / double(std::size(kOrder)), "ms");
+}
+
 const Measurement kWindowStart{"WindowStart", MeasureWindowStart};
 const Measurement kWindowPicker{"WindowFloorPicker", MeasureFloorPicker};
+const Measurement kWindowPlacing{"WindowPlacing", MeasureWindowPlacing};
 const Measurement kWindowSix{"WindowSixTowers", [] { MeasureWindowAs(kSixTowers); }};
 const Measurement kWindowTall{"WindowTallTower", [] { MeasureWindowAs(kTallTower); }};
 

@@ -138,6 +138,13 @@ std::span<const Color32> Texture::Pixels() const {
     return _pixels;
 }
 
+void Texture::LearnOpacity(bool keep) const {
+    if (_opacityKnown) return;
+    const bool held = !_pixels.empty();
+    Pixels();
+    if (!keep && !held && _source) _pixels = std::vector<Color32>();
+}
+
 void Texture::ReleasePixels() {
     if (_source || !_alpha.empty()) _pixels = std::vector<Color32>();
 }

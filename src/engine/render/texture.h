@@ -120,10 +120,9 @@ public:
 
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
     bool IsOpaque(PixelRect area) const;
-    // Makes what is opaque known, making the pixels where they are not at hand: they stay for the device to take.
-    void LearnOpacity() const {
-        if (!_opacityKnown) Pixels();
-    }
+    // Makes what is opaque known, making the pixels where they are not at hand. Those stay for a device that is about
+    // to draw them (`keep`); else they go again at once, as nothing may ever draw them.
+    void LearnOpacity(bool keep) const;
     // Whether some part of `area` would answer `IsOpaque`: false when no block of pixels under it is opaque throughout.
     bool IsOpaqueAnywhere(PixelRect area) const;
     // Whether every pixel of the blocks under `area` is fully transparent. False when that is unknown.

@@ -1,6 +1,7 @@
 #include "engine/skeleton/skeleton.h"
 
 #include "engine/base/time.h"
+#include "engine/platform/display.h"
 
 namespace engine {
 namespace {
@@ -109,7 +110,8 @@ bool Skeleton::ShowsAtRest(Vec2 point, Seen seen) const {
         const Texture& texture = *sprite.texture;
         const PixelRect texel{int(uv.x * texture.Width()), int(uv.y * texture.Height()), 1, 1};
         if (seen == Seen::Opaque) {
-            texture.LearnOpacity();
+            // A game that nobody watches draws nothing that would take the pixels made for it.
+            texture.LearnOpacity(Display::Instance().IsWatched());
             shows = texture.IsOpaque(texel);
         } else {
             // A picture's rectangle holds clear corners and gaps: there the part shows nothing.

@@ -30,28 +30,42 @@ Rect Within(const Rect& rect, const Rect& room) {
     return Moved(rect, by);
 }
 
+// The lines of the tied badges as drawn, and what each badge covers with its marks: weighed once for the many
+// questions that a search asks of the same places.
+struct Drawn {
+    std::vector<std::optional<TieWay>> ways;
+    std::vector<Rect> around;
+};
+Drawn DrawnOf(const std::vector<OwnedBadge>& badges);
+// What a line along those stretches from the one at `index` crosses of the others, drawn as they are.
+// With `any`, it stops at the first.
+int CrossingsWith(const std::vector<OwnedBadge>& badges, const Drawn& drawn, size_t index,
+                  std::span<const std::pair<Vec2, Vec2>> stretches, bool any = false);
+
 // What a line straight to its object crosses where it goes, or else at the best of a few of its ends: as it will be
 // routed, without routing every line of every place tried, which would cost frames.
-int StraightCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
+int StraightCrossings(const std::vector<OwnedBadge>& badges, const Drawn& drawn, size_t index) {
     constexpr size_t kEnds = 6;
     const OwnedBadge& owned = badges[index];
-    int least = TieCrossings(badges, index);
+    int least = CrossingsWith(badges, drawn, index, *drawn.ways[index]);
     for (size_t k = 0; least > 0 && k < kEnds && !owned.ends.empty(); ++k) {
         const Vec2 end = owned.ends[k * owned.ends.size() / kEnds];
-        least = std::min(least, TieCrossings(badges, index, {{owned.From(), end}}));
+        const std::pair<Vec2, Vec2> straight[] = {{owned.From(), end}};
+        least = std::min(least, CrossingsWith(badges, drawn, index, straight));
     }
     return least;
 }
 
 Standing StandingOf(const std::vector<OwnedBadge>& badges) {
     Standing standing;
+    const Drawn drawn = DrawnOf(badges);
     for (size_t i = 0; i < badges.size(); ++i) {
         const OwnedBadge& owned = badges[i];
         if (owned.badge.IsEmpty() || owned.object.IsEmpty()) continue;
         // Over its own object is best; beside it, the nearer its middle the better.
         standing.distance +=
             GapBetween(owned.Read(), owned.object) + 0.1f * glm::length(owned.Read().Center() - owned.object.Center());
-        if (IsTied(owned)) standing.crossings += StraightCrossings(badges, i);
+        if (IsTied(owned)) standing.crossings += StraightCrossings(badges, drawn, i);
         standing.far += IsFar(owned);
     }
     return standing;
@@ -179,9 +193,9 @@ bool IsTied(const OwnedBadge& badge) {
     return !badge.badge.IsEmpty() && (badge.over || IsFar(badge));
 }
 
-std::vector<std::pair<Vec2, Vec2>> OwnedBadge::Stretches() const {
-    if (!bend) return {{From(), To()}};
-    return {{From(), *bend}, {*bend, To()}};
+TieWay OwnedBadge::Stretches() const {
+    if (!bend) return {{{{From(), To()}}}, 1};
+    return {{{{From(), *bend}, {*bend, To()}}}, 2};
 }
 
 namespace {
@@ -202,7 +216,7 @@ bool Meet(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
 }
 
 // What a line along those stretches crosses of another's words and parts.
-int CrossingsOf(const OwnedBadge& other, const std::vector<std::pair<Vec2, Vec2>>& stretches) {
+int CrossingsOf(const OwnedBadge& other, std::span<const std::pair<Vec2, Vec2>> stretches) {
     constexpr int kWords = 100;
     const auto crossed = [&](const Rect& part) {
         return std::ranges::any_of(stretches, [&](const auto& way) { return Crosses(way.first, way.second, part); });
@@ -213,30 +227,59 @@ int CrossingsOf(const OwnedBadge& other, const std::vector<std::pair<Vec2, Vec2>
 
 } // namespace
 
-int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
-    return TieCrossings(badges, index, badges[index].Stretches());
+namespace {
+
+Drawn DrawnOf(const std::vector<OwnedBadge>& badges) {
+    Drawn drawn;
+    drawn.ways.resize(badges.size());
+    drawn.around.resize(badges.size());
+    for (size_t i = 0; i < badges.size(); ++i) {
+        const OwnedBadge& owned = badges[i];
+        if (owned.badge.IsEmpty()) continue;
+        Rect& around = drawn.around[i];
+        around = Around(owned.badge, owned.text);
+        for (const Rect& part : owned.parts) around = Around(around, part);
+        if (IsTied(owned)) drawn.ways[i] = owned.Stretches();
+    }
+    return drawn;
 }
 
-int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
-                 const std::vector<std::pair<Vec2, Vec2>>& stretches) {
+int CrossingsWith(const std::vector<OwnedBadge>& badges, const Drawn& drawn, size_t index,
+                  std::span<const std::pair<Vec2, Vec2>> stretches, bool any) {
     int crossings = 0;
     for (size_t i = 0; i < badges.size(); ++i) {
         const OwnedBadge& other = badges[i];
         if (i == index || other.badge.IsEmpty()) continue;
         // A line that misses all of it misses each.
-        Rect around = Around(other.badge, other.text);
-        for (const Rect& part : other.parts) around = Around(around, part);
+        const Rect& around = drawn.around[i];
         const bool near = std::ranges::any_of(stretches, [&](const auto& way) {
             return around.Contains(way.first) || around.Contains(way.second) || Crosses(way.first, way.second, around);
         });
         if (near) crossings += CrossingsOf(other, stretches);
-        if (!IsTied(other)) continue;
-        const auto theirs = other.Stretches();
+        if (any && crossings > 0) return crossings;
+        if (!drawn.ways[i]) continue;
+        const TieWay& theirs = *drawn.ways[i];
         crossings += std::ranges::any_of(stretches, [&](const auto& way) {
             return std::ranges::any_of(theirs, [&](const auto& their) { return Meet(way, their); });
         });
     }
     return crossings;
+}
+
+int CrossingsWith(const std::vector<OwnedBadge>& badges, const Drawn& drawn, size_t index, bool any = false) {
+    const TieWay way = badges[index].Stretches();
+    return CrossingsWith(badges, drawn, index, way, any);
+}
+
+} // namespace
+
+int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index) {
+    return CrossingsWith(badges, DrawnOf(badges), index);
+}
+
+int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
+                 std::span<const std::pair<Vec2, Vec2>> stretches) {
+    return CrossingsWith(badges, DrawnOf(badges), index, stretches);
 }
 
 namespace {
@@ -257,7 +300,8 @@ bool CrossesOwnWords(const OwnedBadge& owned) {
 
 // A line from the badge to one of a few of its ends that turns once, at a point of a grid around the two, and crosses
 // none of the others: the shortest such, or none.
-void BendAround(std::vector<OwnedBadge>& badges, size_t index, const std::vector<Vec2>& ends, const Rect& room) {
+void BendAround(std::vector<OwnedBadge>& badges, const Drawn& others, size_t index, const std::vector<Vec2>& ends,
+                const Rect& room) {
     constexpr float kStep = 28, kAround = 120; // units
     constexpr size_t kEnds = 8;
     constexpr float kDetour = 1.6f;
@@ -290,7 +334,7 @@ void BendAround(std::vector<OwnedBadge>& badges, size_t index, const std::vector
                     if (glm::dot(first, then) < 0 || length > kDetour * glm::length(end - start)) continue;
                     owned.bend = bend;
                     owned.end = end;
-                    if (TieCrossings(badges, index) == 0 && !CrossesOwnWords(owned)) {
+                    if (CrossingsWith(badges, others, index, true) == 0 && !CrossesOwnWords(owned)) {
                         best = Way{owned.leave, bend, end};
                         shortest = length;
                     }
@@ -328,7 +372,9 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool 
     // Another point only where the nearest crosses something, and then the shortest way that crosses least: from its
     // sign, or else from the foot or a side of its words.
     owned.end = ends.front();
-    if (TieCrossings(badges, i) == 0) return;
+    // Only this one's line moves while it is routed.
+    const Drawn others = DrawnOf(badges);
+    if (CrossingsWith(badges, others, i, true) == 0) return;
     std::optional<std::pair<int, float>> best;
     Vec2 chosen = ends.front();
     std::optional<Vec2> leave;
@@ -338,7 +384,7 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool 
         for (const Vec2 end : ends) {
             owned.end = end;
             if (from > 0 && CrossesOwnWords(owned)) continue;
-            const std::pair<int, float> cost{TieCrossings(badges, i), glm::length(end - owned.From())};
+            const std::pair<int, float> cost{CrossingsWith(badges, others, i), glm::length(end - owned.From())};
             // The sign first, where it does as well.
             const float worthIt = from == 0 ? 1.f : 40.f;
             if (!best || cost.first < best->first ||
@@ -351,7 +397,7 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool 
     }
     owned.end = chosen;
     owned.leave = leave;
-    if (best->first > 0 && bends) BendAround(badges, i, ends, room);
+    if (best->first > 0 && bends) BendAround(badges, others, i, ends, room);
 }
 
 } // namespace
@@ -429,8 +475,9 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
 
 int CrossingsOfAll(const std::vector<OwnedBadge>& badges) {
     int crossings = 0;
+    const Drawn drawn = DrawnOf(badges);
     for (size_t i = 0; i < badges.size(); ++i) {
-        if (IsTied(badges[i])) crossings += TieCrossings(badges, i);
+        if (IsTied(badges[i])) crossings += CrossingsWith(badges, drawn, i, *drawn.ways[i]);
     }
     return crossings;
 }
@@ -447,35 +494,42 @@ void MoveWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& bloc
     int least = CrossingsOfAll(badges);
     std::vector<Rect> placed;
     for (const OwnedBadge& owned : badges) placed.push_back(owned.badge);
+    // How much each is in the way where it stands, which no try may make worse.
+    std::vector<int> was(badges.size());
+    for (size_t k = 0; k < badges.size(); ++k) {
+        if (!placed[k].IsEmpty()) was[k] = blocking(k, placed[k], placed);
+    }
     std::optional<std::vector<OwnedBadge>> best;
     for (size_t a = 0; a < badges.size() && least > 0; ++a) {
         if (!IsTied(badges[a]) || TieCrossings(badges, a) == 0) continue;
         for (size_t b = 0; b < badges.size(); ++b) {
             if (b == a || badges[b].badge.IsEmpty()) continue;
             std::vector<std::pair<Standing, std::vector<OwnedBadge>>> tries;
-            // Either takes the other's place, and the other goes anywhere.
-            for (const auto& [taking, going] : {std::pair{b, a}, std::pair{a, b}})
+            // Either takes the other's place, and the other goes anywhere. The places are weighed before the badges
+            // are copied, as most are given up.
+            for (const auto& [taking, going] : {std::pair{b, a}, std::pair{a, b}}) {
+                const Rect taken =
+                    Within(Moved(badges[taking].badge, badges[going].From() - badges[taking].From()), room);
                 for (float dx = -kFarthest; dx <= kFarthest; dx += kStep) {
                     for (float dy = -kFarthest; dy <= kFarthest; dy += kStep) {
-                        std::vector<OwnedBadge> tried = badges;
-                        tried[taking].MoveTo(
-                            Within(Moved(badges[taking].badge, badges[going].From() - badges[taking].From()), room));
-                        tried[going].MoveTo(Moved(badges[going].badge, {dx, dy}));
                         std::vector<Rect> after = placed;
-                        after[a] = tried[a].badge;
-                        after[b] = tried[b].badge;
+                        after[taking] = taken;
+                        after[going] = Moved(badges[going].badge, {dx, dy});
                         if (after[a].Overlaps(after[b])) continue;
                         bool worse = false;
                         for (size_t k = 0; k < badges.size() && !worse; ++k) {
-                            worse =
-                                !after[k].IsEmpty() && blocking(k, after[k], after) > blocking(k, placed[k], placed);
+                            worse = !after[k].IsEmpty() && blocking(k, after[k], after) > was[k];
                         }
                         if (worse) continue;
+                        std::vector<OwnedBadge> tried = badges;
+                        tried[taking].MoveTo(taken);
+                        tried[going].MoveTo(after[going]);
                         tried[a].over = over(a, after[a]);
                         tried[b].over = over(b, after[b]);
                         tries.emplace_back(StandingOf(tried), std::move(tried));
                     }
                 }
+            }
             const auto better = [](const auto& x, const auto& y) { return x.first.BetterThan(y.first); };
             const size_t routed = std::min(kRouted, tries.size());
             std::partial_sort(tries.begin(), tries.begin() + routed, tries.end(), better);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/namespaces.h"
@@ -9,6 +11,15 @@
 #include "tower/view/badge_arrangement.h"
 
 namespace KVRT {
+
+// A line as drawn: one stretch, or two where it bends. Held in place: a search weighs thousands of them.
+struct TieWay {
+    std::array<std::pair<Vec2, Vec2>, 2> stretches;
+    size_t count = 1;
+
+    const std::pair<Vec2, Vec2>* begin() const { return stretches.data(); }
+    const std::pair<Vec2, Vec2>* end() const { return stretches.data() + count; }
+};
 
 // A badge is read as belonging to the object it stands by. Where the room is too crowded for each badge to stand by
 // its own object, badges trade places towards their own, and a line ties one still far off to its object, routed clear
@@ -36,8 +47,8 @@ struct OwnedBadge {
     Vec2 To() const;
     Vec2 Nearest() const;
     const Rect& Read() const { return words.IsEmpty() ? badge : words; }
-    // Its line as drawn: one stretch, or two where it bends.
-    std::vector<std::pair<Vec2, Vec2>> Stretches() const;
+    // Its line as drawn.
+    TieWay Stretches() const;
     void MoveTo(const Rect& place);
 };
 
@@ -53,8 +64,7 @@ bool IsTied(const OwnedBadge& badge);
 // another's, reads as another object's. Words passed under weigh most, lest a trade clear a sign by crossing words.
 int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index);
 // The same for the line drawn along those stretches.
-int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index,
-                 const std::vector<std::pair<Vec2, Vec2>>& stretches);
+int TieCrossings(const std::vector<OwnedBadge>& badges, size_t index, std::span<const std::pair<Vec2, Vec2>> stretches);
 
 // Gives each tied badge's line the end on its object that crosses the fewest others, the shortest of those. Where
 // every straight way crosses something, and the search is thorough, the line bends once around it, within `room`

@@ -67,6 +67,28 @@ TEST(Texture, KnowsWhereItIsOpaque) {
     EXPECT_TRUE(texture->IsOpaque({0, 0, 64, 32})) << "after an edit";
 }
 
+// Learning where it is opaque makes the pixels once; they stay only for a device about to draw them, and otherwise go
+// at once, for a game that draws nothing would hold a whole atlas page.
+TEST(Texture, PixelsMadeToLearnWhereItIsOpaqueStayOnlyForADrawing) {
+    for (const bool keep : {false, true}) {
+        int made = 0;
+        const auto texture = std::make_shared<Texture>(16, 16, Texture::Source([&made] {
+                                                           ++made;
+                                                           std::vector<Color32> pixels(16 * 16, Color32{1, 2, 3, 255});
+                                                           for (int i = 0; i < 16 * 8; ++i) pixels[i].a = 0;
+                                                           return pixels;
+                                                       }));
+        texture->LearnOpacity(keep);
+        EXPECT_TRUE(texture->IsOpaque({0, 8, 16, 8})) << keep;
+        EXPECT_TRUE(texture->IsClear({0, 0, 16, 8})) << keep;
+        EXPECT_EQ(texture->HeldBytes() > 0, keep);
+        texture->LearnOpacity(keep);
+        EXPECT_EQ(made, 1) << "once known, it is not learnt again";
+        texture->Pixels();
+        EXPECT_EQ(made, keep ? 1 : 2) << "a drawing takes the pixels kept for it";
+    }
+}
+
 // The map read eight pixels at a time agrees with every pixel, also in the blocks that the picture's edges cut short.
 TEST(Texture, ItsMapOfOpaqueAndClearBlocksAgreesWithEveryPixel) {
     constexpr int kWidth = 37, kHeight = 19, kColumns = 5, kRows = 3;
