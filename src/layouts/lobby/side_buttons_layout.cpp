@@ -200,17 +200,23 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
                                            At(Align::Bottom, {0, 40}), Bind(lobby, &LobbyScene::OnClickPlayService))
                                    .node;
     ForTutorial(*lobby._playServiceButton);
-    Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-170, 40}, {200, 92}));
+    // A panel of the game's own beside the gamepad, its bottom level with the button's, with a named button for each.
+    constexpr Vec2 kMenuSize{340, 224}, kMenuButton{308, 88};
+    constexpr float kMenuRim = 16, kButtonDrop = kMenuRim + kMenuButton.y / 2;
+    Node& slider =
+        Group(cell, "PlayServiceMenu", At(Align::Bottom, {-(kMenuSize.x / 2 + 56), kMenuSize.y / 2 - 4}, kMenuSize));
     slider.Add<Canvas>(draw_order::kPlayServiceMenu);
-    Image& menu = Pill(slider, "Menu", Fill(), kInk.WithAlpha(0.85f));
-    ForTutorial(RoundButton(menu, "Achievements", "Icons/trophy", Tone::Sun, At(Align::Left, {50, 0}),
-                            Bind(lobby, &LobbyScene::OnClickAchievements))
+    Image& menu = Panel(slider, "Menu", Fill());
+    ForTutorial(Button(menu, "Achievements", "LOBBY_ACHIEVEMENTS", Tone::Sun,
+                       At(Align::Top, {0, -kButtonDrop}, kMenuButton), Bind(lobby, &LobbyScene::OnClickAchievements),
+                       "Icons/trophy")
                     .node);
-    ForTutorial(RoundButton(menu, "LeaderBoard", "Icons/podium", Tone::Sky, At(Align::Right, {-50, 0}),
-                            Bind(lobby, &LobbyScene::OnClickLeaderBoard))
+    ForTutorial(Button(menu, "LeaderBoard", "LOBBY_LEADERBOARD", Tone::Sky,
+                       At(Align::Bottom, {0, kButtonDrop}, kMenuButton), Bind(lobby, &LobbyScene::OnClickLeaderBoard),
+                       "Icons/podium")
                     .node);
     auto& slide = slider.Add<AppearDisappearMoveObject>();
-    slide._disAppearPosition = {170, 0};
+    slide._disAppearPosition = {kMenuSize.x / 2, 0};
     slide._directOnOffObj = {menu.GetNode()};
     lobby._playServiceMenu = slide;
 }
