@@ -200,20 +200,17 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
                                            At(Align::Bottom, {0, 40}), Bind(lobby, &LobbyScene::OnClickPlayService))
                                    .node;
     ForTutorial(*lobby._playServiceButton);
-    // A panel of the game's own beside the gamepad, its bottom level with the button's, with a named button for each.
-    constexpr Vec2 kMenuSize{340, 224}, kMenuButton{308, 88};
-    constexpr float kMenuRim = 16, kButtonDrop = kMenuRim + kMenuButton.y / 2;
-    Node& slider =
-        Group(cell, "PlayServiceMenu", At(Align::Bottom, {-(kMenuSize.x / 2 + 56), kMenuSize.y / 2 - 4}, kMenuSize));
+    // A panel of the game's own beside the gamepad, level with it, with a named tile for each service.
+    constexpr Vec2 kMenuSize{340, 150}, kMenuTile{150, 126};
+    constexpr float kTileInset = 12 + kMenuTile.x / 2;
+    Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-(kMenuSize.x / 2 + 56), 40}, kMenuSize));
     slider.Add<Canvas>(draw_order::kPlayServiceMenu);
     Image& menu = Panel(slider, "Menu", Fill());
-    ForTutorial(Button(menu, "Achievements", "LOBBY_ACHIEVEMENTS", Tone::Sun,
-                       At(Align::Top, {0, -kButtonDrop}, kMenuButton), Bind(lobby, &LobbyScene::OnClickAchievements),
-                       "Icons/trophy")
+    ForTutorial(TileButton(menu, "Achievements", "LOBBY_ACHIEVEMENTS", "Icons/trophy", Tone::Sun,
+                           At(Align::Left, {kTileInset, 2}, kMenuTile), Bind(lobby, &LobbyScene::OnClickAchievements))
                     .node);
-    ForTutorial(Button(menu, "LeaderBoard", "LOBBY_LEADERBOARD", Tone::Sky,
-                       At(Align::Bottom, {0, kButtonDrop}, kMenuButton), Bind(lobby, &LobbyScene::OnClickLeaderBoard),
-                       "Icons/podium")
+    ForTutorial(TileButton(menu, "LeaderBoard", "LOBBY_LEADERBOARD", "Icons/podium", Tone::Sky,
+                           At(Align::Right, {-kTileInset, 2}, kMenuTile), Bind(lobby, &LobbyScene::OnClickLeaderBoard))
                     .node);
     auto& slide = slider.Add<AppearDisappearMoveObject>();
     slide._disAppearPosition = {kMenuSize.x / 2, 0};
