@@ -9,6 +9,7 @@
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/text/shaped_text.h"
 
 namespace driver {
 namespace {
@@ -78,6 +79,31 @@ const Word kWhole{"expect whole", "(texts whole, in their boxes and on the scree
 void ExpectWholeEverywhere(Arguments& in) {
     AtEverySize([&] { ExpectWhole(in); });
 }
+
+// Of a text under a mask, as a story in its scrolling box: every line shows whole or not at all. A line has room above
+// and below its letters, so a fifth of it may be hidden.
+void ExpectLinesWhole(Arguments& in) {
+    const Node& node = NodeNamed(in.Word());
+    const auto text = node.Get<Text>();
+    if (!text) Fail("{} holds no text", node.Path());
+    const auto items = Stage::Items();
+    const auto item = std::ranges::find_if(items, [&](const StageItem& each) { return each.drawable == &*text; });
+    if (item == items.end()) Fail("{} is not drawn", node.Path());
+    const float pitch = ShapedText::kLineHeight * text->FittedFontSize();
+    const Rect drawn = text->DrawnRect();
+    const int lines = std::max(1, int(std::lround((drawn.height / pitch - 1) / text->LineSpacing())) + 1);
+    for (int i = 0; i < lines; ++i) {
+        const float top = drawn.Max().y - float(i) * pitch * text->LineSpacing();
+        const Rect line = node.WorldTransform().Bounds(Rect{drawn.x, top - pitch, drawn.width, pitch});
+        const Rect shown = line.Intersection(item->clip);
+        const float share = shown.IsEmpty() ? 0.f : shown.height / line.height;
+        if (share > 0.2f && share < 0.8f)
+            Fail("line {} of {} of {} shows {:.0f} % of its height", i + 1, lines, node.Path(), share * 100);
+    }
+}
+
+const Word kLinesWhole{"expect lines whole", "NODE (each line of a masked text shown whole or not at all)",
+                       ExpectLinesWhole};
 
 // Declared after `expect whole`, so that it is tried first.
 const Word kWholeEverywhere{"expect whole everywhere", "(the same at 720 x 1280, 720 x 1600 and 960 x 1280)",

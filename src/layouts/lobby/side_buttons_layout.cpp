@@ -200,17 +200,20 @@ void AddRoundButtons(Node& sideButtons, LobbyScene& lobby) {
                                            At(Align::Bottom, {0, 40}), Bind(lobby, &LobbyScene::OnClickPlayService))
                                    .node;
     ForTutorial(*lobby._playServiceButton);
-    Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-170, 40}, {200, 92}));
+    // A panel of the game's own beside the gamepad, level with it, with a named tile for each service.
+    constexpr Vec2 kMenuSize{340, 150}, kMenuTile{150, 126};
+    constexpr float kTileInset = 12 + kMenuTile.x / 2;
+    Node& slider = Group(cell, "PlayServiceMenu", At(Align::Bottom, {-(kMenuSize.x / 2 + 56), 40}, kMenuSize));
     slider.Add<Canvas>(draw_order::kPlayServiceMenu);
-    Image& menu = Pill(slider, "Menu", Fill(), kInk.WithAlpha(0.85f));
-    ForTutorial(RoundButton(menu, "Achievements", "Icons/trophy", Tone::Sun, At(Align::Left, {50, 0}),
-                            Bind(lobby, &LobbyScene::OnClickAchievements))
+    Image& menu = Panel(slider, "Menu", Fill());
+    ForTutorial(TileButton(menu, "Achievements", "LOBBY_ACHIEVEMENTS", "Icons/trophy", Tone::Sun,
+                           At(Align::Left, {kTileInset, 2}, kMenuTile), Bind(lobby, &LobbyScene::OnClickAchievements))
                     .node);
-    ForTutorial(RoundButton(menu, "LeaderBoard", "Icons/podium", Tone::Sky, At(Align::Right, {-50, 0}),
-                            Bind(lobby, &LobbyScene::OnClickLeaderBoard))
+    ForTutorial(TileButton(menu, "LeaderBoard", "LOBBY_LEADERBOARD", "Icons/podium", Tone::Sky,
+                           At(Align::Right, {-kTileInset, 2}, kMenuTile), Bind(lobby, &LobbyScene::OnClickLeaderBoard))
                     .node);
     auto& slide = slider.Add<AppearDisappearMoveObject>();
-    slide._disAppearPosition = {170, 0};
+    slide._disAppearPosition = {kMenuSize.x / 2, 0};
     slide._directOnOffObj = {menu.GetNode()};
     lobby._playServiceMenu = slide;
 }

@@ -65,12 +65,14 @@ void AddArrow(Node& layer, TutorialManager& tutorial) {
     // little to either side; then a little further off, for tiles whose badges stand over their edge.
     tutorial._arrowOffsets = {{0, 0}, {0, 70}, {0, -70}, {-60, 70}, {60, 70}, {0, 84}, {0, -84}};
     // Where words stand in its way: a smaller arrow close above, beside either end pointing in, below, then over
-    // either end of the copy, clear of a label in its middle.
+    // either end of the copy, clear of a label in its middle; last, close above either end, clear of what stands
+    // above the copy's middle (a heading's sign).
     constexpr float kSide = 0.8f;
     tutorial._arrowFallbacks = {{{0.5f, 1}, {0, 52}, 0, kSide},    {{0, 0.5f}, {-58, 0}, 90, kSide},
                                 {{1, 0.5f}, {58, 0}, -90, kSide},  {{0.5f, 0}, {0, -70}, 180, 1},
                                 {{1, 0.5f}, {4, 0}, -90, kSide},   {{0, 0.5f}, {-4, 0}, 90, kSide},
-                                {{1, 0.5f}, {-14, 0}, -90, kSide}, {{0, 0.5f}, {14, 0}, 90, kSide}};
+                                {{1, 0.5f}, {-14, 0}, -90, kSide}, {{0, 0.5f}, {14, 0}, 90, kSide},
+                                {{1, 1}, {-30, 52}, 0, kSide},     {{0, 1}, {30, 52}, 0, kSide}};
 }
 
 void BuildTutorial(Node& root) {

@@ -37,11 +37,16 @@ void BuildBoxOpen(Node& root) {
     auto& box = Group(centre, "Box", At({0, -120})).Add<SkeletonGraphic>(kBoxSkeleton);
     box.SetRaycastTarget(false);
     popup._boxSpine = box;
-    popup._centerBonusBoxCountText = Value(centre, "BoxCount", At({150, 190}, {90, 60}), kBanner.Sized(44));
+    // The count sits on a disc of its own at the box's lower corner, on the box and off the page behind it.
+    Image& plate = Hidden(Picture(centre, "CountPlate", "Kit/circle", At({128, -96}, {72, 72}), kInk));
+    Picture(plate, "Disc", "Kit/circle", Fill(4), kCoral);
+    popup._centerBonusBoxCountPlate = plate.GetNode();
+    popup._centerBonusBoxCountText = Value(plate, "BoxCount", Fill(), kBanner.Sized(36));
     popup._tapHint = Label(centre, "Hint", "BOX_TAP_TO_OPEN", BottomBand(60, 50), kBanner.Sized(32)).GetNode();
-    // The whole box is the target, far larger than its picture's lid.
+    // The whole box is the target, far larger than its picture's lid, and ends at its shadow: a lesson's arrow under
+    // it then points at the box from the open floor, above the hint.
     ForTutorial(
-        Pressable(centre, "OpenBox", At({0, 20}, {340, 460}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox)).node);
+        Pressable(centre, "OpenBox", At({0, 55}, {340, 390}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox)).node);
 
     const auto icon = [&](std::string name, std::string_view sprite) {
         Node& group = Hidden(Group(popup._mainUIGroup, std::move(name), At(Align::Top, {0, -40}, {220, 80})));

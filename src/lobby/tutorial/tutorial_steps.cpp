@@ -551,19 +551,19 @@ std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces, std::ve
 
 // The step's own place, unless the arrow would stand there over words the player reads (the copy's label, a
 // neighbour's, a heading, the dialog) or off the screen: then the place that hides the least of them, and of those the
-// one that hides the least of other controls, such as the second of two buttons.
+// one that hides the least of other controls, such as the second of two buttons, and then of pictures, such as a
+// heading's sign.
 const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Node& target, const ArrowPlace& own) {
     Stage::Layout();
-    std::vector<Rect> faces;
-    std::vector<Rect> words = WordsInView(&faces);
+    std::vector<Rect> faces, pictures;
+    std::vector<Rect> words = WordsInView(&faces, &pictures);
     if (_descRt->IsActiveSelf()) words.push_back(ScreenRectOf(_msgBoxImg->GetNode()));
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const Rect aim = ScreenRectOf(target);
     struct Hidden {
-        float words = 0, faces = 0;
-        bool operator<(const Hidden& other) const {
-            return words != other.words ? words < other.words : faces < other.faces;
-        }
+        float words = 0, faces = 0, pictures = 0;
+        auto operator<=>(const Hidden&) const = default;
+        bool IsNothing() const { return words <= 0 && faces <= 0 && pictures <= 0; }
     };
     const auto hidden = [&](const ArrowPlace& place) {
         PlaceArrow(place);
@@ -579,17 +579,21 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
         const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0.f : rect.width * rect.height; };
         Hidden covered{kOffScreenWeight * std::max(0.f, area(swept) - area(swept.Intersection(screen)) - 1)};
         for (const Rect& word : words) covered.words += area(swept.Intersection(word));
-        // The copy stands over the control it copies.
+        // The copy stands over the control it copies, and over the plates it stands on.
         for (const Rect& face : faces) {
             if (!aim.Intersection(face).IsEmpty()) continue;
             covered.faces += area(swept.Intersection(face));
+        }
+        for (const Rect& picture : pictures) {
+            if (!aim.Intersection(picture).IsEmpty()) continue;
+            covered.pictures += area(swept.Intersection(picture));
         }
         return covered;
     };
     const ArrowPlace* best = &own;
     Hidden least = hidden(own);
     for (const ArrowPlace& place : _arrowFallbacks) {
-        if (least.words <= 0 && least.faces <= 0) break;
+        if (least.IsNothing()) break;
         if (const Hidden covered = hidden(place); covered < least) {
             least = covered;
             best = &place;

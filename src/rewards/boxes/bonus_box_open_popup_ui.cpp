@@ -117,6 +117,7 @@ void BonusBoxOpenPopupUI::Init() {
     _boxIconGroup._groupObject->SetActive(false);
     _materialBoxIcon._groupObject->SetActive(false);
     _centerBonusBoxCountText->SetText("");
+    _centerBonusBoxCountPlate->SetActive(false);
     _tapHint->SetActive(false);
     _currentBoxInfo.reset();
     _currentLuckyBoxInfo.reset();
@@ -162,6 +163,7 @@ Routine BonusBoxOpenPopupUI::OpenSequence() {
     } else if (_boxType == BoxType::LuckyBox && _currentLuckyBoxInfo) {
         const int count = int(_currentLuckyBoxInfo->boxList.size());
         if (count > 0) _centerBonusBoxCountText->SetText(std::to_string(count));
+        _centerBonusBoxCountPlate->SetActive(count > 0);
         co_await OpenOneBox(TotalsOf(*_currentLuckyBoxInfo), false, false);
     } else if (_boxType == BoxType::RewardBox && _currentrewardBoxInfo) {
         co_await OpenOneBox(TotalsOf(*_currentrewardBoxInfo), false, false);

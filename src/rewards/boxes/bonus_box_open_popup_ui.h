@@ -55,7 +55,8 @@ public:
     BoxIconInfo _boxIconGroup, _materialBoxIcon;
     Ref<SkeletonGraphic> _boxSpine;
     Ref<Text> _centerBonusBoxCountText;
-    Ref<Node> _tapHint; // while the box may still be tapped open
+    Ref<Node> _centerBonusBoxCountPlate; // shown with a count only, so that no bare figure floats over the page
+    Ref<Node> _tapHint;                  // while the box may still be tapped open
     // Faded out together with the box once its goods have landed.
     Ref<CanvasGroup> _centerFade;
     float _bgAlphaMaxValue = 0.8f;
@@ -102,7 +103,8 @@ private:
     float _fadeTo = 1;
     Action<> _fadeDone;
 
-    WIRED(_bgImage, _mainUIGroup, _closeBtnObject, _boxSpine, _centerBonusBoxCountText, _tapHint, _centerFade)
+    WIRED(_bgImage, _mainUIGroup, _closeBtnObject, _boxSpine, _centerBonusBoxCountText, _centerBonusBoxCountPlate,
+          _tapHint, _centerFade)
 };
 
 } // namespace KVRT

@@ -61,6 +61,29 @@ int RubiesFor(float weight, int shortfall) {
     return std::isfinite(product) ? int(product) : std::numeric_limits<int>::min();
 }
 
+// A story scrolls by whole lines: the height of one, how many it has, and at which vertical position the last lines
+// that fit show from the top of the first of them (the room the content keeps under the last is never brought up).
+struct StoryLines {
+    static constexpr float kTailRoom = 0.12f;
+    float line = 0, view = 0, range = 0;
+    int count = 0;
+
+    StoryLines(const Text& text, const ScrollRect& scroll, const Node& content) {
+        line = text.Measure("A", text.FontSize()).y;
+        view = (scroll.viewport ? *scroll.viewport : scroll.GetNode()).Size().y;
+        range = content.Size().y - view;
+        count = line > 0 ? int(std::lround(text.PreferredHeight() / line)) : 0;
+    }
+    float End() const {
+        const int above = std::max(0, count - int(std::floor(view / line)));
+        // A little into the first line's room above its letters, so that the tails of the line above stay hidden.
+        const float offset = float(above) * line + (above > 0 ? kTailRoom * line : 0.f);
+        return range > 0 && line > 0 ? std::clamp(1 - offset / range, 0.f, 1.f) : 0.f;
+    }
+    // Whether a line below is not yet whole in view.
+    bool MoreBelow(float position) const { return range > 0 && (1 - position) * range + view < count * line - 1; }
+};
+
 } // namespace
 
 void CollectionDetailUI::OnCreate() {
@@ -581,14 +604,17 @@ void CollectionDetailUI::ShowStory() {
 void CollectionDetailUI::OnDrag(Vec2 scrollPosition) {
     if (!_storyGroup->IsActiveSelf()) return;
     // A story that fits its box has nothing below to bring up, whatever position its scroll reports.
-    _storyArrow->SetActive(scrollPosition.y > 0.02f && _storyDescTxt->PreferredHeight() > _defaultHeight);
+    _storyArrow->SetActive(_storyDescTxt->PreferredHeight() > _defaultHeight &&
+                           StoryLines(*_storyDescTxt, *_scrollRect, *_storyContent).MoreBelow(scrollPosition.y));
 }
 
 void CollectionDetailUI::OnClickStoryArrow() {
     _storyTween.Kill();
     _scrollRect->StopMovement();
     const float from = _scrollRect->VerticalNormalizedPosition();
-    _storyTween = Tween::Value(from, 0, 0.35f, Bind(this, [](CollectionDetailUI& self, float position) {
+    // The rest comes up by whole lines, so that the box's top edge never cuts one in half.
+    const float to = StoryLines(*_storyDescTxt, *_scrollRect, *_storyContent).End();
+    _storyTween = Tween::Value(from, to, 0.35f, Bind(this, [](CollectionDetailUI& self, float position) {
                                    self._scrollRect->SetVerticalNormalizedPosition(position);
                                }));
 }

@@ -241,8 +241,9 @@ TEST(LobbySides, ATouchOutsideTheGamepadMenuOnlyPutsItAway) {
     engine::Clock::Set(DateTime(2026, 3, 1, 11, 50, 0));
     StartInOpenLobby();
     RunSeconds(1);
-    for (const auto& [elsewhere, settle] : {std::pair{"Floor_Cafe/Slot6", 0.5},
-                                            {"Floor_Cafe/Slot6", 0.05},
+    // The piano's build clock, which opens its sheet, stands clear of the menu.
+    for (const auto& [elsewhere, settle] : {std::pair{"Floor_Cafe/Slot6/Badges/Time", 0.5},
+                                            {"Floor_Cafe/Slot6/Badges/Time", 0.05},
                                             {"PlayService", 0.5},
                                             {"GoldCounter/Plus", 0.5}}) {
         SCOPED_TRACE(elsewhere);

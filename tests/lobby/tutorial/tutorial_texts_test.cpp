@@ -15,12 +15,11 @@
 namespace KVRT {
 namespace {
 
-// The dialog's words: 30 px, in the frame less its margins, wide and narrow, and beside a narrator set into it. In the
-// narrowest, a word that fills a line of its own ("デイリーミッション", "переключатель") leaves a few sentences no even
-// way to fall: its lines are not weighed.
+// The dialog's words: 30 px, in the frame less its margins, wide and narrow, and beside a narrator set into it. A word
+// that fills a narrow line of its own ("デイリーミッション", "переключатель") is worded around, so that every
+// sentence falls evenly in each.
 constexpr float kFontSize = 30;
 constexpr float kRooms[] = {592, 402, 352};
-constexpr float kWeighedRoom = 402;
 // A line under this share of the widest one of its paragraph reads as left over.
 constexpr float kShortLine = 0.5f;
 
@@ -96,10 +95,9 @@ TEST_F(LessonTexts, BreakIntoEvenLinesAndThaiOnlyBetweenWords) {
                 float widest = 0;
                 for (const Line& line : lines) widest = std::max(widest, line.width);
                 for (size_t i = 0; i < lines.size(); ++i) {
-                    if (room >= kWeighedRoom)
-                        EXPECT_GE(lines[i].width, kShortLine * widest)
-                            << "line " << i + 1 << " of " << lines.size() << ": "
-                            << utf8::Encode(letters.substr(lines[i].first, lines[i].end - lines[i].first));
+                    EXPECT_GE(lines[i].width, kShortLine * widest)
+                        << "line " << i + 1 << " of " << lines.size() << ": "
+                        << utf8::Encode(letters.substr(lines[i].first, lines[i].end - lines[i].first));
                     const int end = lines[i].end;
                     if (i + 1 < lines.size() && IsThai(letters[end - 1]) && IsThai(letters[end])) {
                         EXPECT_TRUE(marked[end - 1])
