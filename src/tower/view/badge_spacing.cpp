@@ -74,6 +74,11 @@ std::vector<Rect> PartsOf(const TowerInteriorItem& slot, const Affine& toFloor,
     return parts;
 }
 
+// The middle third of an object's picture, each way: where a player aims who taps it.
+Rect MiddleOf(const Rect& shown) {
+    return Rect::Between(shown.Min() + shown.Size() / 3.f, shown.Max() - shown.Size() / 3.f);
+}
+
 constexpr float kSparkle = 30;
 
 // Where the lobby's bottom panel stands, while it shows, in the floor's own units, with the sparkle that its Build
@@ -219,6 +224,7 @@ BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
             if (solid.IsEmpty()) continue;
             const Rect shown = (toFloor * look->GetNode().WorldTransform()).Bounds(solid);
             plan.taken.push_back({shown, owner, placed ? BadgeRoom::Kind::Placed : BadgeRoom::Kind::Waiting});
+            if (!placed) plan.taken.push_back({MiddleOf(shown), owner, BadgeRoom::Kind::Middle});
             plan.badges[i].object = Around(plan.badges[i].object, shown);
         }
     }
@@ -401,29 +407,58 @@ bool BadgeSpacing::KeepsTrades(const std::vector<OwnedBadge>& owned, const Badge
 void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search) {
     const Arrangement best = Arrange(plan);
     // Badges that the arrangement left far from their own objects trade places towards them.
-    std::vector<OwnedBadge> owned = Owned(toFloor, plan);
-    for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, best.moves[i]));
-    if (search == BadgeSearch::Quick || !KeepsTrades(owned, plan)) {
-        // Only what the thorough search found is kept.
-        _tradedFrom.clear();
-        const std::vector<OwnedBadge> from = owned;
-        TradeTowardsOwners(
-            owned,
-            [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
-                return Blocking(plan, badge, at, badges);
-            },
-            search);
+    const std::vector<OwnedBadge> unmoved = Owned(toFloor, plan);
+    const auto arranged = [&unmoved](const Arrangement& arrangement) {
+        std::vector<OwnedBadge> owned = unmoved;
+        for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, arrangement.moves[i]));
+        return owned;
+    };
+    std::vector<OwnedBadge> owned = arranged(best);
+    const auto settle = [&plan, search](std::vector<OwnedBadge>& owned) {
+        const BlockingOf blocking = [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
+            return Blocking(plan, badge, at, badges);
+        };
+        TradeTowardsOwners(owned, blocking, search);
         // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its
         // own, routed clear of the others.
         for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
         RouteTies(owned, plan.inside, search);
         if (search == BadgeSearch::Thorough) {
             TradeWhereLinesCross(
-                owned,
-                [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
-                    return Blocking(plan, badge, at, badges);
-                },
-                [&plan](size_t badge, const Rect& at) { return StandsOverAnother(plan, badge, at); }, plan.inside);
+                owned, blocking, [&plan](size_t badge, const Rect& at) { return StandsOverAnother(plan, badge, at); },
+                plan.inside);
+        }
+    };
+    if (search == BadgeSearch::Quick || !KeepsTrades(owned, plan)) {
+        // Only what the thorough search found is kept.
+        _tradedFrom.clear();
+        const std::vector<OwnedBadge> from = owned;
+        settle(owned);
+        if (search == BadgeSearch::Thorough) {
+            // Lines that no trade clears may run clear from the places that another order of arranging gives, where
+            // no badge there is more in the way than the worst was.
+            const auto inTheWay = [&plan](const std::vector<OwnedBadge>& owned) {
+                std::vector<Rect> at;
+                for (const OwnedBadge& badge : owned) at.push_back(badge.badge);
+                std::vector<int> tiers;
+                for (size_t i = 0; i < at.size(); ++i) {
+                    if (!at[i].IsEmpty()) tiers.push_back(Blocking(plan, i, at[i], at));
+                }
+                std::ranges::sort(tiers, std::greater<>{});
+                return tiers;
+            };
+            if (int least = CrossingsOfAll(owned); least > 0) {
+                const std::vector<int> most = inTheWay(owned);
+                for (const Arrangement& other : OtherArrangements(plan, best)) {
+                    std::vector<OwnedBadge> tried = arranged(other);
+                    settle(tried);
+                    if (const int crossings = CrossingsOfAll(tried); crossings < least && inTheWay(tried) <= most) {
+                        least = crossings;
+                        owned = std::move(tried);
+                        if (least == 0) break;
+                    }
+                }
+            }
             _tradedFrom = from;
             _traded = owned;
             _tradedIn = plan.inside;
