@@ -254,13 +254,26 @@ std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangem
     orders.push_back(own);
     orders.push_back(top);
     orders.emplace_back(top.rbegin(), top.rend());
-    for (const size_t first : own) {
-        if (room.badges[first].home.IsEmpty()) continue;
-        std::vector<size_t> order{first};
-        for (const size_t i : own) {
-            if (i != first) order.push_back(i);
+    // A few badges are tried in every order; more, each first and each last.
+    std::vector<size_t> shown;
+    for (const size_t i : own) {
+        if (!room.badges[i].home.IsEmpty()) shown.push_back(i);
+    }
+    constexpr size_t kEveryOrder = 4; // 24 orders
+    if (shown.size() <= kEveryOrder) {
+        while (std::ranges::next_permutation(shown).found) orders.push_back(shown);
+    } else {
+        for (const size_t one : shown) {
+            std::vector<size_t> rest;
+            for (const size_t i : shown) {
+                if (i != one) rest.push_back(i);
+            }
+            std::vector<size_t> first{one}, last = rest;
+            first.insert(first.end(), rest.begin(), rest.end());
+            last.push_back(one);
+            orders.push_back(std::move(first));
+            orders.push_back(std::move(last));
         }
-        orders.push_back(std::move(order));
     }
     std::vector<Arrangement> others;
     for (const auto& order : orders) {

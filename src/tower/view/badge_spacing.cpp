@@ -315,14 +315,18 @@ void BadgeSpacing::OnLateFrame() {
     _tieTo.resize(slots.size());
     _bendAt.resize(slots.size());
     const Affine toFloor = GetNode().WorldTransform().Inverse();
-    // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
-    constexpr std::ptrdiff_t kCompactFrom = 4;
+    // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines. Three take
+    // one line or two, whichever lets their lines cross less (`Rearrange`).
     const auto waiting = [](const Ref<TowerInteriorItem>& slot) {
         return slot && slot->CurState() == TowerInteriorState::WaitComplete;
     };
-    const bool compact = std::ranges::count_if(slots, waiting) >= kCompactFrom;
+    if (const auto count = std::ranges::count_if(slots, waiting); count != _waiting) {
+        _waiting = count;
+        _compact = _waiting >= kCompactFrom;
+        _crossedAs = {};
+    }
     for (const auto& slot : slots) {
-        if (slot) slot->SetCompactLabel(compact && waiting(slot));
+        if (slot) slot->SetCompactLabel(_compact && waiting(slot));
     }
     // A room left as it was keeps its arrangement: nothing is weighed again while nothing about the badges changes.
     // While it changes at every frame, as the floor scrolls past the panel, only the quick search is made, and the
@@ -404,6 +408,23 @@ bool BadgeSpacing::KeepsTrades(const std::vector<OwnedBadge>& owned, const Badge
     });
 }
 
+// Where three labels' lines cross on one line each, they try two lines each, and keep whichever crossed less: each way
+// is weighed once while the room stays the same, so that they do not turn back and forth.
+void BadgeSpacing::ChooseCompact(const BadgeRoom& plan, int crossings) {
+    if (_waiting != kCompactWhere) return;
+    std::vector<Rect> room{plan.inside};
+    for (const BadgeRoom::Taken& taken : plan.taken) {
+        if (taken.kind == BadgeRoom::Kind::Panel) room.push_back(taken.rect);
+    }
+    if (!std::ranges::equal(room, _compactIn, [](const Rect& a, const Rect& b) { return IsAbout(a, b); })) {
+        _compactIn = std::move(room);
+        _crossedAs = {};
+    }
+    _crossedAs[_compact] = crossings;
+    const std::optional<int>& other = _crossedAs[!_compact];
+    if (crossings > 0 && (!other || *other < crossings)) _compact = !_compact;
+}
+
 void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search) {
     const Arrangement best = Arrange(plan);
     // Badges that the arrangement left far from their own objects trade places towards them.
@@ -459,6 +480,7 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, Badge
                     }
                 }
             }
+            ChooseCompact(plan, CrossingsOfAll(owned));
             _tradedFrom = from;
             _traded = owned;
             _tradedIn = plan.inside;
