@@ -142,6 +142,9 @@ void TowerSlotBadges(Node& slot, TowerInteriorItem& item, bool nearRightWall) {
     // The words begin clear of the sign at the height of its pulse, however long the language makes them: they
     // shrink rather than run into its ring.
     item._remaindTime = Value(badges, "Time", At({60 * side, 16}, {196, 84}), kLight.Sized(31).Outlined());
+    // Beside their sign, where they take two lines or leave room in their box: apart from it they would read as a
+    // neighbour's.
+    item._remaindTime->SetAlignment(nearRightWall ? Align::Right : Align::Left);
     item._remaindTime->SetEnabled(false);
     // "Tap to place!" and its sign are the slot's too, while they show.
     item._stateImg->SetRaycastTarget(true);

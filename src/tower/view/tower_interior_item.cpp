@@ -354,7 +354,7 @@ void TowerInteriorItem::SetCompactLabel(bool compact) {
     // marks over the sign.
     const float away = _stateImg && _stateImg->GetNode().AnchoredPosition().x > at.x ? -1.f : 1.f;
     const float lower = compact ? (box.y - _remaindTime->FontSize() * kLine) / 2 : 0;
-    _remaindTime->SetAlignment(compact ? Align::Top : Align::Center);
+    _remaindTime->SetAlignment(compact ? Align::Top : away < 0 ? Align::Right : Align::Left);
     label.SetSizeDelta(box);
     label.SetAnchoredPosition(at - Vec2{away * (size.x - box.x) / 2, lower});
     PlaceMarks();
