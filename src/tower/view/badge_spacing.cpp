@@ -470,8 +470,11 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, Badge
             };
             if (int least = CrossingsOfAll(owned); least > 0) {
                 const std::vector<int> most = inTheWay(owned);
-                for (const Arrangement& other : OtherArrangements(plan, best)) {
-                    std::vector<OwnedBadge> tried = arranged(other);
+                // The best few only: each costs as much as the whole search before it.
+                constexpr size_t kTried = 8;
+                const std::vector<Arrangement> others = OtherArrangements(plan, best);
+                for (size_t k = 0; k < std::min(kTried, others.size()); ++k) {
+                    std::vector<OwnedBadge> tried = arranged(others[k]);
                     settle(tried);
                     if (const int crossings = CrossingsOfAll(tried); crossings < least && inTheWay(tried) <= most) {
                         least = crossings;
