@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "support/frames.h"
+#include "tower/view/tower_interior_item.h"
 
 namespace driver {
 namespace {
@@ -76,7 +77,7 @@ bool Cross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 }
 
 // Another's badge, mark or line that the line passes under or over, or nothing: a sign crossed out reads as another
-// object's, and a line over another's as a mark of its own. A mark is its nearest sign's.
+// object's, and a line over another's as a mark of its own.
 Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const std::vector<Ref<Node>>& line) {
     const auto ofLine = [&](const Node& part) {
         return std::ranges::any_of(line, [&](const Ref<Node>& stretch) { return part.IsWithin(*stretch); });
@@ -87,20 +88,15 @@ Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const std::vec
                          part.WorldTransform().Bounds(item.drawable->MeshBounds()).Intersection(item.clip)),
                      -1);
     };
-    std::vector<std::pair<Ref<Node>, Vec2>> signs;
-    for (const StageItem& item : Stage::Items()) {
-        const Node& part = item.drawable->GetNode();
-        if (part.Name() == "State" && NamedAbove(part, "Badges") && item.alpha * item.drawable->Alpha() >= 0.5f) {
-            signs.emplace_back(NamedAbove(part, "Badges"), drawnRect(item).Center());
+    // The marks that the label's own slot shows: a mark may stand nearer another's sign than its own.
+    std::vector<const Node*> own;
+    if (const Ref<Node> slot = label.Parent()) {
+        if (const auto item = slot->Get<KVRT::TowerInteriorItem>()) {
+            for (const auto& mark : item->ShownMarks()) own.push_back(&mark->GetNode());
         }
     }
-    const auto ownerOf = [&](Vec2 at) {
-        Ref<Node> nearest;
-        float best = 1e9f;
-        for (const auto& [badges, centre] : signs) {
-            if (const float far = glm::length(centre - at); far < best) best = far, nearest = badges;
-        }
-        return nearest;
+    const auto isOwn = [&](const Node& part) {
+        return std::ranges::any_of(own, [&](const Node* mark) { return &part == mark || part.IsWithin(*mark); });
     };
     for (const StageItem& item : Stage::Items()) {
         Node& part = item.drawable->GetNode();
@@ -120,10 +116,7 @@ Ref<Node> PicturesOnTheWay(Vec2 from, Vec2 to, const Node& label, const std::vec
         const bool badge = bool(NamedAbove(part, "Badges"));
         const bool mark = NamedAbove(part, "RecipeMarks") || NamedAbove(part, "BonusMarks");
         if (!badge && !mark) continue;
-        if (const Ref<Node> owner = ownerOf(drawn.Center());
-            mark && owner && (owner->IsWithin(label) || label.IsWithin(*owner))) {
-            continue;
-        }
+        if (mark && isOwn(part)) continue;
         if (Passes(from, to, drawn)) return part;
     }
     return {};

@@ -139,7 +139,12 @@ void TowerSlotBadges(Node& slot, TowerInteriorItem& item, bool nearRightWall) {
     badges.Add<InFront>(2);
     item._stateImg = Picture(badges, "State", "Tower/wait_badge", At({-78 * side, 16}, {60, 60}));
     item._stateImg->SetEnabled(false);
-    item._remaindTime = Value(badges, "Time", At({50 * side, 16}, {216, 84}), kLight.Sized(31).Outlined());
+    // The words begin clear of the sign at the height of its pulse, however long the language makes them: they
+    // shrink rather than run into its ring.
+    item._remaindTime = Value(badges, "Time", At({60 * side, 16}, {196, 84}), kLight.Sized(31).Outlined());
+    // Beside their sign, where they take two lines or leave room in their box: apart from it they would read as a
+    // neighbour's.
+    item._remaindTime->SetAlignment(nearRightWall ? Align::Right : Align::Left);
     item._remaindTime->SetEnabled(false);
     // "Tap to place!" and its sign are the slot's too, while they show.
     item._stateImg->SetRaycastTarget(true);

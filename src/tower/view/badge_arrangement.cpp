@@ -27,9 +27,10 @@ Rect Spaced(const BadgeRoom& room, size_t badge, const Rect& other, size_t other
 }
 
 // What the badge keeps clear of, in the order given up: the other badges and the panel always; then, where it must,
-// the pictures of those that wait, the hanging objects' touches, and last the placed objects.
+// the pictures of those that wait but for their middles, where a label would take the tap that the player aims at the
+// object; the hanging objects' touches; those middles; and last the placed objects.
 struct Obstacles {
-    std::vector<Rect> always, hanging, placed, waiting;
+    std::vector<Rect> always, hanging, placed, waiting, middles;
 
     std::vector<Rect> With(std::initializer_list<const std::vector<Rect>*> more) const {
         std::vector<Rect> all = always;
@@ -41,7 +42,12 @@ struct Obstacles {
     // beside a hanging object's touches (six done on a wide screen), a label stands over them: drawn and pressed above
     // the objects, it is still pressed. Over a placed object only where no place is clear of them all.
     std::vector<std::vector<Rect>> Tiers() const {
-        return {With({&hanging, &placed, &waiting}), With({&hanging, &placed}), With({&placed}), With({&hanging}),
+        return {With({&hanging, &placed, &waiting}),
+                With({&hanging, &placed, &middles}),
+                With({&placed, &middles}),
+                With({&placed}),
+                With({&hanging, &middles}),
+                With({&hanging}),
                 always};
     }
 };
@@ -58,6 +64,7 @@ Obstacles ObstaclesOf(const BadgeRoom& room, size_t badge, const std::vector<std
             case BadgeRoom::Kind::Hanging: of.hanging.push_back(rect); break;
             case BadgeRoom::Kind::Placed: of.placed.push_back(rect); break;
             case BadgeRoom::Kind::Waiting: of.waiting.push_back(rect); break;
+            case BadgeRoom::Kind::Middle: of.middles.push_back(rect); break;
         }
     }
     return of;
@@ -97,6 +104,7 @@ Arrangement ArrangeInOrder(const BadgeRoom& room, const std::vector<size_t>& ord
         const Rect at = Moved(home, move);
         made.far += !object.IsEmpty() && GapFromObject(room.badges[i], move) > kNearOwner;
         made.crowded += !found;
+        made.overMiddleCount += !IsClearOf(at, obstacles.middles);
         made.overPlaced[i] = !IsClearOf(at, obstacles.placed);
         made.overWaiting[i] = !IsClearOf(at, obstacles.waiting);
         made.overPlacedCount += made.overPlaced[i];
@@ -212,8 +220,8 @@ bool BadgeRoom::IsAbout(const BadgeRoom& other) const {
 }
 
 bool Arrangement::operator<(const Arrangement& other) const {
-    return std::tie(crowded, overPlacedCount, far, overWaitingCount) <
-           std::tie(other.crowded, other.overPlacedCount, other.far, other.overWaitingCount);
+    return std::tie(crowded, overPlacedCount, overMiddleCount, far, overWaitingCount) <
+           std::tie(other.crowded, other.overPlacedCount, other.overMiddleCount, other.far, other.overWaitingCount);
 }
 
 Arrangement Arrange(const BadgeRoom& room) {
@@ -223,7 +231,8 @@ Arrangement Arrange(const BadgeRoom& room) {
     // Where the badges' own order leaves some crowded, far, or over another's object, those that stand highest are
     // placed first, or else the lowest: whichever does better is kept.
     const auto done = [&] {
-        return best.crowded == 0 && best.overPlacedCount == 0 && best.far == 0 && best.overWaitingCount == 0;
+        return best.crowded == 0 && best.overMiddleCount == 0 && best.overPlacedCount == 0 && best.far == 0 &&
+               best.overWaitingCount == 0;
     };
     if (done()) return best;
     std::ranges::stable_sort(
@@ -233,6 +242,52 @@ Arrangement Arrange(const BadgeRoom& room) {
         if (Arrangement other = ArrangeInOrder(room, order); other < best) best = std::move(other);
     }
     return best;
+}
+
+std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangement& best) {
+    std::vector<size_t> own(room.badges.size());
+    std::iota(own.begin(), own.end(), size_t{0});
+    std::vector<std::vector<size_t>> orders;
+    std::vector<size_t> top = own;
+    std::ranges::stable_sort(
+        top, [&](size_t a, size_t b) { return room.badges[a].home.Max().y > room.badges[b].home.Max().y; });
+    orders.push_back(own);
+    orders.push_back(top);
+    orders.emplace_back(top.rbegin(), top.rend());
+    // A few badges are tried in every order; more, each first and each last.
+    std::vector<size_t> shown;
+    for (const size_t i : own) {
+        if (!room.badges[i].home.IsEmpty()) shown.push_back(i);
+    }
+    constexpr size_t kEveryOrder = 4; // 24 orders
+    if (shown.size() <= kEveryOrder) {
+        while (std::ranges::next_permutation(shown).found) orders.push_back(shown);
+    } else {
+        for (const size_t one : shown) {
+            std::vector<size_t> rest;
+            for (const size_t i : shown) {
+                if (i != one) rest.push_back(i);
+            }
+            std::vector<size_t> first{one}, last = rest;
+            first.insert(first.end(), rest.begin(), rest.end());
+            last.push_back(one);
+            orders.push_back(std::move(first));
+            orders.push_back(std::move(last));
+        }
+    }
+    std::vector<Arrangement> others;
+    for (const auto& order : orders) {
+        Arrangement made = ArrangeInOrder(room, order);
+        if (std::tie(made.crowded, made.overPlacedCount, made.overMiddleCount) >
+                std::tie(best.crowded, best.overPlacedCount, best.overMiddleCount) ||
+            made.moves == best.moves ||
+            std::ranges::any_of(others, [&](const Arrangement& other) { return other.moves == made.moves; })) {
+            continue;
+        }
+        others.push_back(std::move(made));
+    }
+    std::ranges::stable_sort(others, std::less<>{});
+    return others;
 }
 
 int Blocking(const BadgeRoom& room, size_t badge, const Rect& at, const std::vector<Rect>& badges) {

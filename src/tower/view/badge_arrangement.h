@@ -36,6 +36,7 @@ struct BadgeRoom {
         Hanging, // where a hanging object takes touches, far below its slot
         Placed,  // an object already placed: a label over it reads as that object's own
         Waiting, // the picture of one that waits for its tap, which a label over it would seem to place
+        Middle,  // the middle of that picture, where the player taps to place it: a label there takes the tap
     };
     struct Taken {
         Rect rect;
@@ -64,7 +65,7 @@ struct BadgeRoom {
 struct Arrangement {
     std::vector<Vec2> moves;
     std::vector<bool> overPlaced, overWaiting; // of each
-    int crowded = 0, overPlacedCount = 0, far = 0, overWaitingCount = 0;
+    int crowded = 0, overMiddleCount = 0, overPlacedCount = 0, far = 0, overWaitingCount = 0;
     bool operator<(const Arrangement& other) const;
 };
 
@@ -80,6 +81,9 @@ float GapFromObject(const BadgeRoom::Badge& badge, Vec2 move);
 // own object where it can. Where some stay crowded, far, or over another's object, other orders are tried and the
 // best kept.
 Arrangement Arrange(const BadgeRoom& room);
+// More arrangements, no worse in crowding nor over another's placed object or middle than `Arrange`'s, each from
+// another order (each badge placed first once): where the lines from that one cannot be routed clear, another may be.
+std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangement& best);
 
 // How much a badge at `at` is in the way, with the others at `badges`: 0 clear of everything, higher the more
 // that it stands over, in the order that `Arrange` gives things up.

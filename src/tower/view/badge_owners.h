@@ -86,6 +86,9 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
 // Whether a badge at a place stands over another's object, and must be tied to its own however near.
 using OverOf = std::function<bool(size_t badge, const Rect& at)>;
 
+// What the routed lines of all the tied badges cross.
+int CrossingsOfAll(const std::vector<OwnedBadge>& badges);
+
 // Where routed lines still cross, a badge whose line crosses trades places, by their signs, with whichever other
 // clears the most once all are routed again, neither more in the way.
 void TradeWhereLinesCross(std::vector<OwnedBadge>& badges, const BlockingOf& blocking, const OverOf& over,

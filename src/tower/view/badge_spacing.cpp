@@ -74,6 +74,11 @@ std::vector<Rect> PartsOf(const TowerInteriorItem& slot, const Affine& toFloor,
     return parts;
 }
 
+// The middle third of an object's picture, each way: where a player aims who taps it.
+Rect MiddleOf(const Rect& shown) {
+    return Rect::Between(shown.Min() + shown.Size() / 3.f, shown.Max() - shown.Size() / 3.f);
+}
+
 constexpr float kSparkle = 30;
 
 // Where the lobby's bottom panel stands, while it shows, in the floor's own units, with the sparkle that its Build
@@ -219,6 +224,7 @@ BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
             if (solid.IsEmpty()) continue;
             const Rect shown = (toFloor * look->GetNode().WorldTransform()).Bounds(solid);
             plan.taken.push_back({shown, owner, placed ? BadgeRoom::Kind::Placed : BadgeRoom::Kind::Waiting});
+            if (!placed) plan.taken.push_back({MiddleOf(shown), owner, BadgeRoom::Kind::Middle});
             plan.badges[i].object = Around(plan.badges[i].object, shown);
         }
     }
@@ -309,14 +315,18 @@ void BadgeSpacing::OnLateFrame() {
     _tieTo.resize(slots.size());
     _bendAt.resize(slots.size());
     const Affine toFloor = GetNode().WorldTransform().Inverse();
-    // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines.
-    constexpr std::ptrdiff_t kCompactFrom = 4;
+    // A room holds three or four labels on one line each: where more wait for a tap, each takes two lines. Three take
+    // one line or two, whichever lets their lines cross less (`Rearrange`).
     const auto waiting = [](const Ref<TowerInteriorItem>& slot) {
         return slot && slot->CurState() == TowerInteriorState::WaitComplete;
     };
-    const bool compact = std::ranges::count_if(slots, waiting) >= kCompactFrom;
+    if (const auto count = std::ranges::count_if(slots, waiting); count != _waiting) {
+        _waiting = count;
+        _compact = _waiting >= kCompactFrom;
+        _crossedAs = {};
+    }
     for (const auto& slot : slots) {
-        if (slot) slot->SetCompactLabel(compact && waiting(slot));
+        if (slot) slot->SetCompactLabel(_compact && waiting(slot));
     }
     // A room left as it was keeps its arrangement: nothing is weighed again while nothing about the badges changes.
     // While it changes at every frame, as the floor scrolls past the panel, only the quick search is made, and the
@@ -398,32 +408,82 @@ bool BadgeSpacing::KeepsTrades(const std::vector<OwnedBadge>& owned, const Badge
     });
 }
 
+// Where three labels' lines cross on one line each, they try two lines each, and keep whichever crossed less: each way
+// is weighed once while the room stays the same, so that they do not turn back and forth.
+void BadgeSpacing::ChooseCompact(const BadgeRoom& plan, int crossings) {
+    if (_waiting != kCompactWhere) return;
+    std::vector<Rect> room{plan.inside};
+    for (const BadgeRoom::Taken& taken : plan.taken) {
+        if (taken.kind == BadgeRoom::Kind::Panel) room.push_back(taken.rect);
+    }
+    if (!std::ranges::equal(room, _compactIn, [](const Rect& a, const Rect& b) { return IsAbout(a, b); })) {
+        _compactIn = std::move(room);
+        _crossedAs = {};
+    }
+    _crossedAs[_compact] = crossings;
+    const std::optional<int>& other = _crossedAs[!_compact];
+    if (crossings > 0 && (!other || *other < crossings)) _compact = !_compact;
+}
+
 void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search) {
     const Arrangement best = Arrange(plan);
     // Badges that the arrangement left far from their own objects trade places towards them.
-    std::vector<OwnedBadge> owned = Owned(toFloor, plan);
-    for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, best.moves[i]));
-    if (search == BadgeSearch::Quick || !KeepsTrades(owned, plan)) {
-        // Only what the thorough search found is kept.
-        _tradedFrom.clear();
-        const std::vector<OwnedBadge> from = owned;
-        TradeTowardsOwners(
-            owned,
-            [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
-                return Blocking(plan, badge, at, badges);
-            },
-            search);
+    const std::vector<OwnedBadge> unmoved = Owned(toFloor, plan);
+    const auto arranged = [&unmoved](const Arrangement& arrangement) {
+        std::vector<OwnedBadge> owned = unmoved;
+        for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, arrangement.moves[i]));
+        return owned;
+    };
+    std::vector<OwnedBadge> owned = arranged(best);
+    const auto settle = [&plan, search](std::vector<OwnedBadge>& owned) {
+        const BlockingOf blocking = [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
+            return Blocking(plan, badge, at, badges);
+        };
+        TradeTowardsOwners(owned, blocking, search);
         // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its
         // own, routed clear of the others.
         for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
         RouteTies(owned, plan.inside, search);
         if (search == BadgeSearch::Thorough) {
             TradeWhereLinesCross(
-                owned,
-                [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
-                    return Blocking(plan, badge, at, badges);
-                },
-                [&plan](size_t badge, const Rect& at) { return StandsOverAnother(plan, badge, at); }, plan.inside);
+                owned, blocking, [&plan](size_t badge, const Rect& at) { return StandsOverAnother(plan, badge, at); },
+                plan.inside);
+        }
+    };
+    if (search == BadgeSearch::Quick || !KeepsTrades(owned, plan)) {
+        // Only what the thorough search found is kept.
+        _tradedFrom.clear();
+        const std::vector<OwnedBadge> from = owned;
+        settle(owned);
+        if (search == BadgeSearch::Thorough) {
+            // Lines that no trade clears may run clear from the places that another order of arranging gives, where
+            // no badge there is more in the way than the worst was.
+            const auto inTheWay = [&plan](const std::vector<OwnedBadge>& owned) {
+                std::vector<Rect> at;
+                for (const OwnedBadge& badge : owned) at.push_back(badge.badge);
+                std::vector<int> tiers;
+                for (size_t i = 0; i < at.size(); ++i) {
+                    if (!at[i].IsEmpty()) tiers.push_back(Blocking(plan, i, at[i], at));
+                }
+                std::ranges::sort(tiers, std::greater<>{});
+                return tiers;
+            };
+            if (int least = CrossingsOfAll(owned); least > 0) {
+                const std::vector<int> most = inTheWay(owned);
+                // The best few only: each costs as much as the whole search before it.
+                constexpr size_t kTried = 8;
+                const std::vector<Arrangement> others = OtherArrangements(plan, best);
+                for (size_t k = 0; k < std::min(kTried, others.size()); ++k) {
+                    std::vector<OwnedBadge> tried = arranged(others[k]);
+                    settle(tried);
+                    if (const int crossings = CrossingsOfAll(tried); crossings < least && inTheWay(tried) <= most) {
+                        least = crossings;
+                        owned = std::move(tried);
+                        if (least == 0) break;
+                    }
+                }
+            }
+            ChooseCompact(plan, CrossingsOfAll(owned));
             _tradedFrom = from;
             _traded = owned;
             _tradedIn = plan.inside;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan) const;
     void Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search);
     bool KeepsTrades(const std::vector<OwnedBadge>& owned, const BadgeRoom& plan) const;
+    void ChooseCompact(const BadgeRoom& plan, int crossings);
     void Tie(size_t slot, bool shown, Vec2 from, std::optional<Vec2> bend, Vec2 to);
     void HideUnderSheet(const Affine& toFloor);
 
@@ -57,6 +59,14 @@ private:
     Rect _tradedIn;
     bool _changedLast = false; // the room changed in the frame before
     bool _thorough = true;     // its arrangement was searched thoroughly
+    // Objects that wait for their tap, from how many their labels take two lines each, and how many may take one or
+    // two.
+    static constexpr std::ptrdiff_t kCompactFrom = 4, kCompactWhere = 3;
+    std::ptrdiff_t _waiting = 0;
+    bool _compact = false; // their labels take two lines each
+    // What their lines crossed on one line each and on two, in the room as it was then.
+    std::array<std::optional<int>, 2> _crossedAs;
+    std::vector<Rect> _compactIn;
     std::vector<bool> _tied;
     std::vector<bool> _underSheet;
     std::vector<Vec2> _tieFrom, _tieTo;           // in the floor's own units

@@ -337,12 +337,15 @@ void TowerInteriorItem::SetCompactLabel(bool compact) {
     _compactFor = compact ? text : std::string();
     Vec2 box = size;
     if (compact) {
+        // Its words end at blanks, or, in a language written without them, at zero-width spaces.
+        constexpr std::string_view kWordEnd = "\u200B";
         float widest = 0;
         for (std::size_t from = 0; from <= text.size();) {
-            const std::size_t to = std::min(text.find(' ', from), text.size());
+            const std::size_t blank = text.find(' ', from), end = text.find(kWordEnd, from);
+            const std::size_t to = std::min({blank, end, text.size()});
             const std::string_view word = std::string_view(text).substr(from, to - from);
             widest = std::max(widest, _remaindTime->Measure(word, _remaindTime->FontSize()).x);
-            from = to + 1;
+            from = to + (to == end ? kWordEnd.size() : 1);
         }
         // Tall enough for three lines, so that none has to shrink.
         box = {std::min(size.x, widest + kRoom), std::max(size.y, _remaindTime->FontSize() * kLines)};
@@ -351,7 +354,7 @@ void TowerInteriorItem::SetCompactLabel(bool compact) {
     // marks over the sign.
     const float away = _stateImg && _stateImg->GetNode().AnchoredPosition().x > at.x ? -1.f : 1.f;
     const float lower = compact ? (box.y - _remaindTime->FontSize() * kLine) / 2 : 0;
-    _remaindTime->SetAlignment(compact ? Align::Top : Align::Center);
+    _remaindTime->SetAlignment(compact ? Align::Top : away < 0 ? Align::Right : Align::Left);
     label.SetSizeDelta(box);
     label.SetAnchoredPosition(at - Vec2{away * (size.x - box.x) / 2, lower});
     PlaceMarks();
