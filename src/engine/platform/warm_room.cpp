@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-// The allocator's own default for keeping freed room at the heap's top.
-constexpr int kTrimThreshold = 128 * 1024;
+// Freed room kept at the heap's top before the allocator gives it back by itself. At its own default of 128 kB a
+// graphics driver's room for each frame's drawing went back at every frame's end and faulted in again at the next, a
+// third of the game thread's time in a drag; the room that scenes and pictures leave goes back when they change.
+constexpr int kTrimThreshold = 8 << 20;
 // The largest block that the heap may serve: while a room is made and used, it must not get pages of its own.
 constexpr int kHeapServesAll = 32 << 20;
 
@@ -37,6 +39,7 @@ bool WarmRoom::Works() {
 
 void WarmRoom::GiveLargeBlocksPagesOfTheirOwn() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
 }
 
 WarmRoom::WarmRoom(std::size_t bytes) : _bytes(bytes) {

@@ -17,7 +17,8 @@ public:
     // Whether the allocator lets a room be handed on at all; the sanitizers' does not.
     static bool Works();
     // Has blocks from `kLargeBlock` up get pages of their own from now on, as the game's do: left to itself the
-    // allocator raises that limit, and then never gives back the room a picture was decoded in.
+    // allocator raises that limit, and then never gives back the room a picture was decoded in. Room freed at the
+    // heap's top stays for the next frame up to a few megabytes.
     static void GiveLargeBlocksPagesOfTheirOwn();
 
     explicit WarmRoom(std::size_t bytes);
