@@ -147,6 +147,7 @@ void Skeleton::Draw(Mesh& mesh, Color tint, float unitsPerPixel) const {
     // Room for every part, so that one which appears in mid-animation allocates nothing.
     mesh.vertices.reserve(parts.size() * 4);
     mesh.indices.reserve(parts.size() * 6);
+    mesh.ReserveSections(parts.size() + 1);
 
     const PlacedPart origin{Affine::From({0, 0}, 0, Vec2(unitsPerPixel)), 1};
     for (std::size_t i = 0; i < parts.size(); ++i) {
