@@ -15,6 +15,7 @@ namespace KVRT {
 void FloorSelectScrollController::LoadData() {
     _tableData.clear();
     _curSelectInfo = nullptr;
+    _nextToParse = 0;
     if (_leftObj) _leftObj->SetActive(false);
     if (_rightObj) _rightObj->SetActive(true);
     if (const auto scroll = CachedScrollRect(); scroll && scroll->content) {
@@ -40,6 +41,19 @@ void FloorSelectScrollController::LoadData() {
         TowerManager::Instance().SelectTowerIdx = _curSelectInfo->TowerIndex;
     }
     UpdateContents();
+}
+
+void FloorSelectScrollController::OnFrame() {
+    TableViewController::OnFrame();
+    while (_nextToParse < _tableData.size()) {
+        if (TowerManager::Instance().ParseAhead(_tableData[_nextToParse++].TowerIndex, _parsedAhead)) break;
+    }
+}
+
+void FloorSelectScrollController::OnDisable() {
+    TableViewController::OnDisable();
+    _nextToParse = 0;
+    _parsedAhead = {};
 }
 
 void FloorSelectScrollController::SelectFloor(int toweridx) {

@@ -7,6 +7,7 @@
 namespace engine {
 class Atlas;
 class Image;
+class SkeletonData;
 class SkeletonGraphic;
 } // namespace engine
 
@@ -36,6 +37,10 @@ public:
     float CellWidthAtIndex(int index) const override { return _baseItemWidth; }
     void OnScrollPosChanged(Vec2 pos) override;
     void OnCreate() override { _instance = this; }
+    // A theme a frame, in the list's order, has its skeletons parsed while the picker shows, so that the frame of a tap
+    // on it builds its tower without reading files; the parses go when the picker does.
+    void OnFrame() override;
+    void OnDisable() override;
 
     float _baseItemWidth = 0;
     Ref<Node> _leftObj, _rightObj;
@@ -44,6 +49,8 @@ public:
 private:
     static inline Ref<FloorSelectScrollController> _instance;
     const FloorSelectItemInfo* _curSelectInfo = nullptr;
+    std::size_t _nextToParse = 0;
+    std::vector<std::shared_ptr<const SkeletonData>> _parsedAhead;
 };
 
 class FloorSelectScrollItem : public TableViewCell<FloorSelectItemInfo> {
