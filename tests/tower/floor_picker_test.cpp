@@ -6,7 +6,6 @@
 #include "engine/platform/files.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "lobby/lobby_support.h"
-#include "tower/panel/floor_select_scroll.h"
 
 namespace KVRT {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 using namespace test;
 
 // A tower never built is made whole in the frame of the tap that shows it: the picker has parsed its skeletons while
-// it was open, so that frame reads and parses no file, and nothing of them is held once it has closed.
+// it was open, so that frame reads and parses no file.
 TEST(FloorPicker, ATapOnATowerNeverBuiltParsesNoSkeletonFileInItsFrame) {
     ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
         OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_floor_built.json").value()));
@@ -23,19 +22,16 @@ TEST(FloorPicker, ATapOnATowerNeverBuiltParsesNoSkeletonFileInItsFrame) {
     TapAndSettle("CreateTower");
     ASSERT_TRUE(RunUntil([] { return bool(FindShown("ChooseTheme")); }, 10));
     RunSeconds(1);
-    const auto picker = FloorSelectScrollController::Instance();
-    ASSERT_TRUE(picker);
-    int shown = 0;
-    for (const FloorSelectItemInfo info : picker->Infos()) {
-        if (!info.IsNewSong || info.IsSelect) continue;
-        SCOPED_TRACE(info.TowerIndex);
+    // The first is shown as the picker opens; the others as a player taps them, in turn.
+    for (const char* theme : {"Theme1", "Theme2", "Theme3"}) {
+        SCOPED_TRACE(theme);
+        const auto cell = FindShown(theme);
+        ASSERT_TRUE(cell);
         const int parsed = engine::SkeletonData::FilesParsed();
-        picker->SelectFloor(info.TowerIndex);
+        Tap(cell);
         EXPECT_EQ(engine::SkeletonData::FilesParsed() - parsed, 0);
         RunSeconds(0.5);
-        ++shown;
     }
-    EXPECT_GE(shown, 3);
 }
 
 } // namespace

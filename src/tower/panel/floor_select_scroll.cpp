@@ -1,6 +1,7 @@
 #include "tower/panel/floor_select_scroll.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
@@ -15,7 +16,6 @@ namespace KVRT {
 void FloorSelectScrollController::LoadData() {
     _tableData.clear();
     _curSelectInfo = nullptr;
-    _nextToParse = 0;
     if (_leftObj) _leftObj->SetActive(false);
     if (_rightObj) _rightObj->SetActive(true);
     if (const auto scroll = CachedScrollRect(); scroll && scroll->content) {
@@ -45,14 +45,20 @@ void FloorSelectScrollController::LoadData() {
 
 void FloorSelectScrollController::OnFrame() {
     TableViewController::OnFrame();
-    while (_nextToParse < _tableData.size()) {
-        if (TowerManager::Instance().ParseAhead(_tableData[_nextToParse++].TowerIndex, _parsedAhead)) break;
+    std::set<int> shown;
+    for (const auto& cell : Cells()) {
+        if (cell && cell->GetNode().IsActiveSelf())
+            shown.insert(static_cast<FloorSelectScrollItem&>(*cell).TowerIndex());
+    }
+    std::erase_if(_parsedAhead, [&](const auto& entry) { return !shown.contains(entry.first); });
+    for (const int tower : shown) {
+        if (tower == 0 || _parsedAhead.contains(tower)) continue;
+        if (TowerManager::Instance().ParseAhead(tower, _parsedAhead[tower])) break;
     }
 }
 
 void FloorSelectScrollController::OnDisable() {
     TableViewController::OnDisable();
-    _nextToParse = 0;
     _parsedAhead = {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "ui/list/table_view_controller.h"
@@ -37,8 +38,8 @@ public:
     float CellWidthAtIndex(int index) const override { return _baseItemWidth; }
     void OnScrollPosChanged(Vec2 pos) override;
     void OnCreate() override { _instance = this; }
-    // A theme a frame, in the list's order, has its skeletons parsed while the picker shows, so that the frame of a tap
-    // on it builds its tower without reading files; the parses go when the picker does.
+    // A theme a frame of those the list shows has its skeletons parsed, so that the frame of a tap on it builds its
+    // tower without reading files; a theme's parses go when its cell is no longer shown, and all when the picker goes.
     void OnFrame() override;
     void OnDisable() override;
 
@@ -49,8 +50,7 @@ public:
 private:
     static inline Ref<FloorSelectScrollController> _instance;
     const FloorSelectItemInfo* _curSelectInfo = nullptr;
-    std::size_t _nextToParse = 0;
-    std::vector<std::shared_ptr<const SkeletonData>> _parsedAhead;
+    std::map<int, std::vector<std::shared_ptr<const SkeletonData>>> _parsedAhead; // by theme
 };
 
 class FloorSelectScrollItem : public TableViewCell<FloorSelectItemInfo> {
@@ -58,6 +58,7 @@ public:
     void UpdateContent(const FloorSelectItemInfo& itemData) override;
     void RefreshContent() override { UpdateContent(_currentData); }
     void OnClickFloorIcon();
+    int TowerIndex() const { return _currentData.TowerIndex; }
 
     Ref<FloorSelectScrollController> _picker;
     Ref<Image> _iconImg;
