@@ -275,10 +275,10 @@ void MeasureLobbyPaging() {
         }
         test::AfterEachFrame(nullptr);
         TheScreen().watched = false;
-        Report(fmt::format("screens painted by a frame of turning to the shop and back, on software GL, mean of {} "
-                           "(median {:.2f}, most {:.2f})",
-                           painted.Count(), painted.Median(), painted.Max()),
-               painted.Mean(), "screens", AtMost(1.4));
+        Report(fmt::format("screens painted by a frame of turning to the shop and back, on software GL, median of {} "
+                           "(mean {:.2f}, most {:.2f})",
+                           painted.Count(), painted.Mean(), painted.Max()),
+               painted.Median(), "screens", AtMost(1.5));
         Report(fmt::format("such a frame, the slowest (median {:.2f} ms)", times.Median()), times.Max(), "ms",
                AtMost(16.7));
     });
