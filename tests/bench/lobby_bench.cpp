@@ -12,6 +12,7 @@
 #include "engine/render/damage.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "lobby/scene/lobby_scroll_controller.h"
 #include "support/frames.h"
 
 namespace bench {
@@ -232,9 +233,61 @@ void MeasureLobbyDrag() {
     });
 }
 
+// A flick turns the lobby to the shop and another turns it back, each frame of the turns drawn on software GL as the
+// window draws it: everything on the pages moves, so each such frame is drawn whole.
+void MeasureLobbyPaging() {
+    InLobbyOf(kTowerSave, [] {
+        test::RunSeconds(3);
+        const auto pager = KVRT::LobbyScrollController::Instance();
+        if (!pager) throw std::runtime_error("no pager in the lobby");
+        auto& device = TheScreen().SdlDevice();
+        Samples painted, times;
+        bool timing = false;
+        const auto now = [] {
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        double start = 0;
+        test::AfterEachFrame([&] {
+            if (timing) {
+                painted.Add(Screens(device.LastPainted()));
+                times.Add(now() - start);
+            }
+            start = now();
+        });
+        TheScreen().watched = true;
+        const Vec2 middle = Screen::Size() / 2.f, across{400, 0};
+        using KVRT::LobbyScrollType;
+        // The first turn puts the shop's pictures on the device, as the window does while its lobby rests.
+        test::FlickAt(middle - across / 2.f, across);
+        test::RunSeconds(1);
+        test::FlickAt(middle + across / 2.f, -across);
+        test::RunSeconds(1);
+        for (const auto& [by, page] : {std::pair(across, LobbyScrollType::Shop), {-across, LobbyScrollType::Main}}) {
+            timing = true;
+            start = now();
+            test::FlickAt(middle - by / 2.f, by);
+            const bool arrived =
+                test::RunUntil([&] { return pager->CurScrollType() == page && !pager->IsMoving(); }, 2);
+            timing = false;
+            if (!arrived) throw std::runtime_error("the pages did not turn");
+            test::RunSeconds(1);
+        }
+        test::AfterEachFrame(nullptr);
+        TheScreen().watched = false;
+        Report(fmt::format("screens painted by a frame of turning to the shop and back, on software GL, median of {} "
+                           "(mean {:.2f}, most {:.2f})",
+                           painted.Count(), painted.Mean(), painted.Max()),
+               painted.Median(), "screens", AtMost(1.5));
+        Report(fmt::format("such a frame, the slowest (median {:.2f} ms)", times.Median()), times.Max(), "ms",
+               AtMost(16.7));
+    });
+}
+
 const Measurement kLobbyFrame{"LobbyFrame", MeasureLobbyFrame};
 const Measurement kLobbyDrag{"LobbyDrag", MeasureLobbyDrag};
 const Measurement kDrawnLobbyFrame{"DrawnLobbyFrame", MeasureDrawnLobbyFrame};
+const Measurement kLobbyPaging{"LobbyPaging", MeasureLobbyPaging};
 
 } // namespace
 } // namespace bench

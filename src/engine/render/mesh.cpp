@@ -14,6 +14,7 @@ void Mesh::Clear() {
     vertices.clear();
     indices.clear();
     _sections.clear();
+    _apart = false;
     snapToPixels = false;
 }
 
@@ -28,7 +29,9 @@ Rect Mesh::Bounds() const {
 }
 
 void Mesh::Use(Paint paint) {
-    if (_sections.empty() || _sections.back().paint != paint) _sections.push_back({paint, int(indices.size())});
+    if (_sections.empty() || _sections.back().paint != paint || _apart)
+        _sections.push_back({paint, int(indices.size())});
+    _apart = false;
 }
 
 int Mesh::AddVertex(const Vertex& vertex) {

@@ -44,6 +44,11 @@ public:
 
     // Sets the paint of the triangles added from now on.
     void Use(Paint paint);
+    // The triangles added from now on make a section of their own, whatever their paint: a draw list leaves out what
+    // opaque triangles hide only in the sections before theirs.
+    void Split() { _apart = true; }
+    // Room for as many sections, so that splitting in mid-animation allocates nothing.
+    void ReserveSections(std::size_t count) { _sections.reserve(count); }
     int AddVertex(const Vertex& vertex);
     void AddTriangle(int a, int b, int c);
     // A convex outline, in either direction.
@@ -80,6 +85,7 @@ public:
 
 private:
     std::vector<Section> _sections;
+    bool _apart = false;
 };
 
 // What is left of a triangle inside a rectangle: a convex outline, possibly empty.

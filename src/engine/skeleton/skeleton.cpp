@@ -33,6 +33,14 @@ void DrawPart(Mesh& mesh, const SkeletonPart& part, const Sprite& sprite, const 
     for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) vertex.position = transform.Apply(vertex.position);
 }
 
+// Large enough to hide much of what the skeleton drew before it: scenery's layers lie one over another.
+bool IsLarge(const SkeletonPart& part, const Sprite& sprite, const Affine& transform) {
+    constexpr float kLarge = 128; // in the skeleton's units, about window pixels
+    const Vec2 size = part.size.value_or(sprite.size);
+    const Vec2 across = transform.ApplyToVector({size.x, 0}), up = transform.ApplyToVector({0, size.y});
+    return std::abs(across.x) + std::abs(up.x) >= kLarge && std::abs(across.y) + std::abs(up.y) >= kLarge;
+}
+
 } // namespace
 
 Skeleton::Skeleton(std::string_view path, std::string startingAnimation)
@@ -141,6 +149,7 @@ void Skeleton::Draw(Mesh& mesh, Color tint, float unitsPerPixel) const {
     // Room for every part, so that one which appears in mid-animation allocates nothing.
     mesh.vertices.reserve(parts.size() * 4);
     mesh.indices.reserve(parts.size() * 6);
+    mesh.ReserveSections(parts.size() + 1);
 
     const PlacedPart origin{Affine::From({0, 0}, 0, Vec2(unitsPerPixel)), 1};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -154,6 +163,8 @@ void Skeleton::Draw(Mesh& mesh, Color tint, float unitsPerPixel) const {
         const int frame = std::clamp(int(std::lround(pose[PartPose::Frame])), 0, int(look.frames.size()) - 1);
         const Color shade{pose[PartPose::Red], pose[PartPose::Green], pose[PartPose::Blue], placed[i].alpha};
         if (const auto& sprite = look.frames[frame]) {
+            // A section of its own, so that the draw list can leave out what it hides of the parts before it.
+            if (IsLarge(part, *sprite, placed[i].transform)) mesh.Split();
             DrawPart(mesh, part, *sprite, placed[i].transform, look.color * shade * tint);
         }
     }

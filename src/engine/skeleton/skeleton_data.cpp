@@ -23,7 +23,7 @@ Vec2 ReadPair(const json& pair) {
     return {pair.at(0).get<float>(), pair.at(1).get<float>()};
 }
 
-SkeletonPart ReadPart(const json& source) {
+SkeletonPart ReadPart(const json& source, bool withPictures) {
     SkeletonPart part{.name = source.at("name"),
                       .parent = source.at("parent"),
                       .position = ReadPair(source.at("at")),
@@ -38,7 +38,7 @@ SkeletonPart ReadPart(const json& source) {
         const json& color = entry.at("color");
         SkeletonPart::Look look{.color = {color.at(0), color.at(1), color.at(2), color.at(3)}};
         for (const std::string picture : entry.at("frames")) {
-            look.frames.push_back(LoadSprite(picture));
+            if (withPictures) look.frames.push_back(LoadSprite(picture));
             look.pictures.push_back(picture);
         }
         part.looks.push_back(std::move(look));
@@ -125,12 +125,13 @@ void Animation::Apply(float time, std::span<PartPose> pose) const {
     }
 }
 
-SkeletonData::SkeletonData(std::string address, std::string_view bytes) : _address(std::move(address)) {
+SkeletonData::SkeletonData(std::string address, std::string_view bytes, bool withPictures)
+    : _address(std::move(address)) {
     ++filesParsed;
     const json source = json::from_msgpack(bytes);
     source.at("skins").get_to(_skins);
     for (const json& entry : source.at("parts")) {
-        SkeletonPart part = ReadPart(entry);
+        SkeletonPart part = ReadPart(entry, withPictures);
         Require(part.parent < int(_parts.size()), "a part comes before its parent");
         Require(part.looks.size() <= 1 || part.looks.size() == _skins.size(), "a part does not fit the skins");
         _parts.push_back(std::move(part));
@@ -166,6 +167,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parsed() const {
     return parsed;
 }
 
+std::shared_ptr<const SkeletonData> SkeletonData::ParseAhead(std::string address, std::string_view bytes) {
+    auto& kept = KeptParses()[address];
+    if (auto parsed = kept.lock()) return parsed;
+    auto parsed = std::make_shared<const SkeletonData>(std::move(address), bytes, false);
+    kept = parsed;
+    return parsed;
+}
+
 std::set<std::shared_ptr<Texture>> SkeletonData::Pictures() const {
     std::set<std::shared_ptr<Texture>> pictures;
     for (const SkeletonPart& part : _parts) {
@@ -182,8 +191,16 @@ int SkeletonData::FilesParsed() {
     return filesParsed;
 }
 
+namespace {
+constexpr std::string_view kFolder = "AssetBundle/Dynamic/Spines/", kEnd = "_SkeletonData.asset";
+} // namespace
+
 std::string SkeletonData::AddressOf(std::string_view path) {
-    return fmt::format("AssetBundle/Dynamic/Spines/{}_SkeletonData.asset", path);
+    return fmt::format("{}{}{}", kFolder, path, kEnd);
+}
+
+bool SkeletonData::IsAddress(std::string_view address) {
+    return address.starts_with(kFolder) && address.ends_with(kEnd);
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {

@@ -58,14 +58,17 @@ struct SkeletonPart {
 class SkeletonData : public Asset {
 public:
     SkeletonData() = default;
-    // From the file that the skeleton builder writes. Throws when it is damaged.
-    SkeletonData(std::string address, std::string_view bytes);
+    // From the file that the skeleton builder writes, its pictures loaded unless told. Throws when it is damaged.
+    SkeletonData(std::string address, std::string_view bytes, bool withPictures = true);
     // The same, or made from its parse while somebody keeps that (`Parsed`), without reading the bytes.
     static std::shared_ptr<SkeletonData> Make(std::string address, std::string_view bytes);
     // Its parts and animations with their pictures' names but not the pictures, so that an atlas which nothing else
     // holds still goes: while somebody holds it, a load of its address is made from it, its pictures found again by
     // name, and the file is not parsed again.
     std::shared_ptr<const SkeletonData> Parsed() const;
+    // The parse of a file not loaded yet, without its pictures, kept as `Parsed` keeps one: a load of the address
+    // while somebody holds it reads no file.
+    static std::shared_ptr<const SkeletonData> ParseAhead(std::string address, std::string_view bytes);
     // How many files have been parsed so far.
     static int FilesParsed();
 
@@ -73,6 +76,7 @@ public:
     static std::shared_ptr<SkeletonData> Load(std::string_view path);
     // The asset address of that path.
     static std::string AddressOf(std::string_view path);
+    static bool IsAddress(std::string_view address);
 
     const std::string& Address() const { return _address; }
     std::span<const SkeletonPart> Parts() const { return _parts; } // back to front

@@ -59,7 +59,8 @@ Image& Picture(NodeArg parent, std::string name, std::string_view sprite, Place 
 }
 
 Image& Plate(NodeArg parent, std::string name, Place place, Color color, float radius) {
-    if (radius <= 0) return Picture(parent, std::move(name), "Kit/white", place, color);
+    // Without a picture a square plate of a solid colour is known to be opaque, so what it covers is not drawn.
+    if (radius <= 0) return Picture(parent, std::move(name), "", place, color);
     // The nearest drawn radius at or above the wanted one keeps the corners sharp.
     static constexpr std::pair<float, const char*> kRounds[] = {
         {8, "Kit/round8"},   {12, "Kit/round12"}, {16, "Kit/round16"}, {20, "Kit/round20"},

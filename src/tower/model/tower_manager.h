@@ -74,6 +74,9 @@ public:
     // With `othersAsFiles`, those copies stay, and only their own pictures go, to what their files hold: while the
     // view runs faster than a design can be made ahead, a tower that comes back needs only its pictures again.
     void KeepTowerObjectsOf(const std::vector<int>& inView, bool othersAsFiles = false);
+    // Parses the skeleton files of a tower's design not built yet into `parsed`, without their pictures, so that
+    // building it while somebody holds them reads and parses none of its files. Answers whether it parsed any.
+    bool ParseAhead(int towerIndex, std::vector<std::shared_ptr<const SkeletonData>>& parsed) const;
     // Whether the tower has a floor template, without building it and loading its pictures.
     bool HasTowerObject(int towerIndex) const;
     // Starts making the tower's floor design over the next frames, for a floor that is about to come into view, so

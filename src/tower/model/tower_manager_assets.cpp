@@ -111,6 +111,20 @@ Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
     return built;
 }
 
+bool TowerManager::ParseAhead(int towerIndex, std::vector<std::shared_ptr<const SkeletonData>>& parsed) const {
+    if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return false;
+    const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);
+    if (tower == _towerInfoCSVData.end()) return false;
+    const auto design = Template::Find(TemplateAddress(**tower));
+    if (!design) return false;
+    const int before = SkeletonData::FilesParsed();
+    for (const std::string& need : design->Needs()) {
+        if (!SkeletonData::IsAddress(need)) continue;
+        if (const auto bytes = Assets::ReadBytes(need)) parsed.push_back(SkeletonData::ParseAhead(need, *bytes));
+    }
+    return SkeletonData::FilesParsed() > before;
+}
+
 std::shared_ptr<TemplatePreparation> TowerManager::MakePreparation(int towerIndex) const {
     if (const auto floor = _towerObjDic.find(towerIndex); floor != _towerObjDic.end() && floor->second) return nullptr;
     const auto tower = std::ranges::find(_towerInfoCSVData, towerIndex, &TowerInfoCSVData::Index);

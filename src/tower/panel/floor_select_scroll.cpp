@@ -1,6 +1,7 @@
 #include "tower/panel/floor_select_scroll.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
@@ -40,6 +41,25 @@ void FloorSelectScrollController::LoadData() {
         TowerManager::Instance().SelectTowerIdx = _curSelectInfo->TowerIndex;
     }
     UpdateContents();
+}
+
+void FloorSelectScrollController::OnFrame() {
+    TableViewController::OnFrame();
+    std::set<int> shown;
+    for (const auto& cell : Cells()) {
+        if (cell && cell->GetNode().IsActiveSelf())
+            shown.insert(static_cast<FloorSelectScrollItem&>(*cell).TowerIndex());
+    }
+    std::erase_if(_parsedAhead, [&](const auto& entry) { return !shown.contains(entry.first); });
+    for (const int tower : shown) {
+        if (tower == 0 || _parsedAhead.contains(tower)) continue;
+        if (TowerManager::Instance().ParseAhead(tower, _parsedAhead[tower])) break;
+    }
+}
+
+void FloorSelectScrollController::OnDisable() {
+    TableViewController::OnDisable();
+    _parsedAhead = {};
 }
 
 void FloorSelectScrollController::SelectFloor(int toweridx) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "ui/list/table_view_controller.h"
@@ -7,6 +8,7 @@
 namespace engine {
 class Atlas;
 class Image;
+class SkeletonData;
 class SkeletonGraphic;
 } // namespace engine
 
@@ -36,6 +38,10 @@ public:
     float CellWidthAtIndex(int index) const override { return _baseItemWidth; }
     void OnScrollPosChanged(Vec2 pos) override;
     void OnCreate() override { _instance = this; }
+    // A theme a frame of those the list shows has its skeletons parsed, so that the frame of a tap on it builds its
+    // tower without reading files; a theme's parses go when its cell is no longer shown, and all when the picker goes.
+    void OnFrame() override;
+    void OnDisable() override;
 
     float _baseItemWidth = 0;
     Ref<Node> _leftObj, _rightObj;
@@ -44,6 +50,7 @@ public:
 private:
     static inline Ref<FloorSelectScrollController> _instance;
     const FloorSelectItemInfo* _curSelectInfo = nullptr;
+    std::map<int, std::vector<std::shared_ptr<const SkeletonData>>> _parsedAhead; // by theme
 };
 
 class FloorSelectScrollItem : public TableViewCell<FloorSelectItemInfo> {
@@ -51,6 +58,7 @@ public:
     void UpdateContent(const FloorSelectItemInfo& itemData) override;
     void RefreshContent() override { UpdateContent(_currentData); }
     void OnClickFloorIcon();
+    int TowerIndex() const { return _currentData.TowerIndex; }
 
     Ref<FloorSelectScrollController> _picker;
     Ref<Image> _iconImg;
