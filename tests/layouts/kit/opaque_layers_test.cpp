@@ -44,7 +44,7 @@ TEST(OpaqueLayers, WhatASolidPlateOrANearerLayerOfSceneryHidesIsNotPainted) {
         Stage::Build(list);
         // What is opaque is known once a device has taken the pictures.
         for (const DrawCall& call : list.Calls()) {
-            if (call.paint.texture) call.paint.texture->LearnOpacity();
+            if (call.paint.texture) call.paint.texture->LearnOpacity(false);
         }
         Stage::Build(list);
         EXPECT_LE(PaintedPixels(list) / (double(Screen::Width()) * Screen::Height()), most);
