@@ -343,7 +343,11 @@ void ShopItemUI::OpenDetail(const ShopCSVData& row) {
 void ShopItemUI::OnDetailClosed(bool bought) {
     if (!bought) return;
     UpdateUI();
-    if (const auto pager = LobbyScrollController::Instance()) pager->LoadData(LobbyScrollType::Shop);
+    if (const auto pager = LobbyScrollController::Instance()) {
+        // A recommended card bought up would go on recommending what can no longer be bought.
+        if (_isRecommaned && _isLimit) pager->RefillShop();
+        pager->LoadData(LobbyScrollType::Shop);
+    }
 }
 
 void ShopItemUI::OpenLuckyBox() {
