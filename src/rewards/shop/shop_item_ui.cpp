@@ -344,9 +344,9 @@ void ShopItemUI::OnDetailClosed(bool bought) {
     if (!bought) return;
     UpdateUI();
     if (const auto pager = LobbyScrollController::Instance()) {
-        // A recommended card bought up would go on recommending what can no longer be bought.
-        if (_isRecommaned && _isLimit) pager->RefillShop();
         pager->LoadData(LobbyScrollType::Shop);
+        // A recommended card bought up shows it is sold out for now; the next visit recommends what is still on sale.
+        if (_isRecommaned && _isLimit) pager->RefillShop();
     }
 }
 
