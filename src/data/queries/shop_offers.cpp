@@ -50,6 +50,12 @@ bool IsCollectionOfferDue() {
            player.CurrGameMode != GameModeType::ChallengeMode;
 }
 
+// A pack bought up to its limit can only show "Sold out": offering it would recommend nothing.
+bool IsOnSale(const ShopCSVData& row) {
+    return row.Use &&
+           (row.PurchaseCount <= 0 || DataManager::ShopInfo.GetPurchaseCount(row.GetProductID()) < row.PurchaseCount);
+}
+
 } // namespace
 
 const ShopCSVData* ShopInfoUtility::GetShopInduceData() {
@@ -64,7 +70,7 @@ const ShopCSVData* ShopInfoUtility::GetShopInduceData() {
     const int count = int(order.size());
     const int first = last >= 0 && last < count ? last + 1 : 0;
     for (int step = 0; step < count; ++step) {
-        if (const auto* row = GetShopInfoData(order[(first + step) % count]); row && row->Use) return row;
+        if (const auto* row = GetShopInfoData(order[(first + step) % count]); row && IsOnSale(*row)) return row;
     }
     return nullptr;
 }

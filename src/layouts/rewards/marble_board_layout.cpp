@@ -154,10 +154,10 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     Node& piece = Group(cells, "Piece", At(CellPosition(0), kCell));
     auto& charactor = piece.Add<MarbleMissionCharactor>();
     charactor._charRect = piece;
-    // The eye puts the piece on the cell that holds most of it: it stands on its tile's lower part, so small that
-    // neither its head nor the guitar it holds out reaches a neighbour, and a little back from the guitar's side.
-    Node& figure = Group(piece, "Figure", At({-6, -20}, kCell));
-    figure.SetScale(0.75f);
+    // The eye puts the piece on the cell that holds most of it: it stands so small that neither its head nor the
+    // guitar it holds out reaches a neighbour, a little back from the guitar's side, and above the start's word.
+    Node& figure = Group(piece, "Figure", At({-6, -2}, kCell));
+    figure.SetScale(0.62f);
     charactor._spine = figure.Add<SkeletonGraphic>("Missions/PieceGuitar", "Idle");
     charactor._spine->SetRaycastTarget(false);
     charactor._guitarData = SkeletonData::Load("Missions/PieceGuitar");
@@ -165,7 +165,7 @@ MarbleMissionController& AddMarbleBoard(const LobbyScrollItemInfo& page) {
     board._marbleCharactor = charactor;
     // On the start cell's lower edge, in front of the piece that stands there: below the cell there is only the
     // board's rim, and a word laid across it would cross the frame.
-    Label(cells, "Start", "MARBLE_START", At(CellPosition(0) + Vec2{0, -kCell.y / 2 + 13}, {kStep + 12, 26}),
+    Label(cells, "Start", "MARBLE_START", At(CellPosition(0) + Vec2{0, -kCell.y / 2 + 3}, {kStep + 12, 26}),
           kBanner.Sized(22));
     // What the piece found, held up over its head in front of the board while the board asks about it, and in front of
     // the question's dimming, which would darken it.

@@ -45,6 +45,8 @@ public:
     void OnClickMoveContent(LobbyScrollType scrollType, ShopLocationType shopType, bool isAnimation, float duration);
     // Shows a page and fills it.
     void LoadData(LobbyScrollType scrollType);
+    // Builds the shop's rows again from the state of now, at their next showing.
+    void RefillShop() { _refillShop = true; }
     // Makes the marble board now, if it is not there: as its button is pressed, so that the press, not the turn, pays
     // for its pictures.
     void PrepareMarbleBoard();

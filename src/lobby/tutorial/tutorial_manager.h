@@ -142,7 +142,8 @@ private:
     void FindTutorialObejct(const std::string& name);
     bool FindsEachOnce(const TutorialDataCSVData& data);
     void SetArrow();
-    std::vector<Rect> WordsInView(std::vector<Rect>* faces = nullptr, std::vector<Rect>* pictures = nullptr) const;
+    std::vector<Rect> WordsInView(std::vector<Rect>* faces = nullptr, std::vector<Rect>* pictures = nullptr,
+                                  std::vector<Rect>* dimmed = nullptr) const;
     const ArrowPlace& ClearestArrowPlace(const Node& target, const ArrowPlace& own);
     void PlaceArrow(const ArrowPlace& place);
     void PlaceDialogClear(bool glide);

@@ -508,8 +508,10 @@ void TutorialManager::PlaceArrow(const ArrowPlace& place) {
 }
 
 // The words on the screen that the player may read during a step: those of the screen in front, over which no layer
-// of the whole screen lies but the tutorial's, and the tutorial's dialog. With `faces`, also the faces of its controls.
-std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces, std::vector<Rect>* pictures) const {
+// of the whole screen lies but the tutorial's, and the tutorial's dialog. With `faces`, also the faces of its controls;
+// with `dimmed`, the words behind a popup's dimming, which still show through it.
+std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces, std::vector<Rect>* pictures,
+                                               std::vector<Rect>* dimmed) const {
     const auto items = Stage::Items();
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const auto onScreen = [](const StageItem& item, const Rect& local) {
@@ -527,6 +529,12 @@ std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces, std::ve
             front = i;
     }
     std::vector<Rect> words;
+    for (size_t i = 0; dimmed && i < front; ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].drawable);
+        if (!text || items[i].alpha * text->Alpha() <= 0.01f || text->GetNode().IsWithin(*objMainUIGroup)) continue;
+        if (text->GetText().find_first_not_of(" \n") == std::string::npos) continue;
+        if (const Rect rect = onScreen(items[i], text->DrawnRect()); !rect.IsEmpty()) dimmed->push_back(rect);
+    }
     for (size_t i = front; i < items.size(); ++i) {
         Node& node = items[i].drawable->GetNode();
         if (faces && items[i].blocksRaycasts && !node.IsWithin(*objMainUIGroup) && EventSystem::PressTargetOf(node)) {
@@ -551,19 +559,19 @@ std::vector<Rect> TutorialManager::WordsInView(std::vector<Rect>* faces, std::ve
 
 // The step's own place, unless the arrow would stand there over words the player reads (the copy's label, a
 // neighbour's, a heading, the dialog) or off the screen: then the place that hides the least of them, and of those the
-// one that hides the least of other controls, such as the second of two buttons, and then of pictures, such as a
-// heading's sign.
+// one that hides the least of other controls, such as the second of two buttons, then of pictures, such as a
+// heading's sign, and then of the words dimmed behind a popup, such as the lobby's buttons under a box's.
 const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Node& target, const ArrowPlace& own) {
     Stage::Layout();
-    std::vector<Rect> faces, pictures;
-    std::vector<Rect> words = WordsInView(&faces, &pictures);
+    std::vector<Rect> faces, pictures, dimmed;
+    std::vector<Rect> words = WordsInView(&faces, &pictures, &dimmed);
     if (_descRt->IsActiveSelf()) words.push_back(ScreenRectOf(_msgBoxImg->GetNode()));
     const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
     const Rect aim = ScreenRectOf(target);
     struct Hidden {
-        float words = 0, faces = 0, pictures = 0;
+        float words = 0, faces = 0, pictures = 0, dimmed = 0;
         auto operator<=>(const Hidden&) const = default;
-        bool IsNothing() const { return words <= 0 && faces <= 0 && pictures <= 0; }
+        bool IsNothing() const { return words <= 0 && faces <= 0 && pictures <= 0 && dimmed <= 0; }
     };
     const auto hidden = [&](const ArrowPlace& place) {
         PlaceArrow(place);
@@ -588,6 +596,7 @@ const TutorialManager::ArrowPlace& TutorialManager::ClearestArrowPlace(const Nod
             if (!aim.Intersection(picture).IsEmpty()) continue;
             covered.pictures += area(swept.Intersection(picture));
         }
+        for (const Rect& word : dimmed) covered.dimmed += area(swept.Intersection(word));
         return covered;
     };
     const ArrowPlace* best = &own;

@@ -343,7 +343,11 @@ void ShopItemUI::OpenDetail(const ShopCSVData& row) {
 void ShopItemUI::OnDetailClosed(bool bought) {
     if (!bought) return;
     UpdateUI();
-    if (const auto pager = LobbyScrollController::Instance()) pager->LoadData(LobbyScrollType::Shop);
+    if (const auto pager = LobbyScrollController::Instance()) {
+        pager->LoadData(LobbyScrollType::Shop);
+        // A recommended card bought up shows it is sold out for now; the next visit recommends what is still on sale.
+        if (_isRecommaned && _isLimit) pager->RefillShop();
+    }
 }
 
 void ShopItemUI::OpenLuckyBox() {

@@ -68,6 +68,17 @@ TEST_F(ShopQueries, ThePackOfferIsTheNextRowOnSale) {
     }
     EXPECT_EQ(ShopInfoUtility::GetShopPopSaveData(ShopInfoUtility::GetShopInfoData("B")),
               std::pair(ShopPopupCategory::Coin, 3));
+
+    // A pack bought up to its limit is no offer; one with purchases left, or no limit, still is.
+    Fill(tables.SHOPINFO, "Index,Use,ItemCodeName,PurchaseCount,ProductID_AOS",
+         "1,true,A,1,pack.a 2,true,B,2,pack.b 3,false,OFF,0,pack.off");
+    DataManager::ShopInduceInfo.Load(3, 3);
+    DataManager::ShopInfo.SetShopInfo("pack.a", 1);
+    EXPECT_EQ(ShopInfoUtility::GetShopInduceData(), ShopInfoUtility::GetShopInfoData(2));
+    DataManager::ShopInfo.SetShopInfo("pack.b", 1);
+    EXPECT_EQ(ShopInfoUtility::GetShopInduceData(), ShopInfoUtility::GetShopInfoData(2));
+    DataManager::ShopInfo.SetShopInfo("pack.b", 2);
+    EXPECT_FALSE(ShopInfoUtility::GetShopInduceData());
 }
 
 TEST_F(ShopQueries, AnIconAskedForTooEarlyArrivesWithTheAtlas) {

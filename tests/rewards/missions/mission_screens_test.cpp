@@ -393,6 +393,13 @@ TEST_F(MarbleBoard, ThePieceIsDrawnOnItsOwnCell) {
             EXPECT_EQ(shares.size(), 1u) << "over cell " << shares.back().second;
             EXPECT_EQ(shares[0].second, cell % MarbleMissionController::kCells);
             EXPECT_GE(shares[0].first, 0.6f);
+            // On the start it stands above the cell's word, which stays readable.
+            if (cell % MarbleMissionController::kCells == 0) {
+                const auto& word = *Board().GetMarbleMissionItem(0)->GetNode().Parent()->Find("Start")->Get<Text>();
+                const Rect text = word.GetNode().WorldTransform().Bounds(word.DrawnRect());
+                const Rect over = text.Intersection(drawn(*piece._spine));
+                EXPECT_TRUE(over.IsEmpty()) << "over the start's word by " << over.width << " x " << over.height;
+            }
         }
     }
     // Nor does the prize it found lie on another cell, where it would read as that cell's.
