@@ -207,7 +207,8 @@ void MeasureFloorPicker() {
 // again whenever the room changes, with the thorough search once it rests. The frames of the lobby's opening after its
 // first, and those after each of the taps that place them in turn, a bonus gift taken where one comes. In Japanese,
 // with the lamp and the sofa placed, the four labels left take two lines each and their ties do not all run clear from
-// the first arrangement: the dearest room to search, which the lobby opens on.
+// the first arrangement: the dearest room to search, which the lobby opens on (with six towers, as the café walk finds
+// it).
 struct Placing {
     const char* language;
     std::optional<KVRT::LanguageType> as; // none for the save's own
@@ -271,8 +272,10 @@ const Measurement kWindowPicker{"WindowFloorPicker", MeasureFloorPicker};
 const Measurement kWindowPlacing{
     "WindowPlacing", [] {
         MeasureWindowPlacing({"English", std::nullopt, TESTS_DIR "/saves/cafe_all_waiting.json", {1, 4, 6, 3, 5, 2}});
-        MeasureWindowPlacing(
-            {"Japanese", KVRT::LanguageType::Japanese, TESTS_DIR "/saves/cafe_four_waiting.json", {1, 5, 3, 6}});
+        MeasureWindowPlacing({"Japanese",
+                              KVRT::LanguageType::Japanese,
+                              TESTS_DIR "/saves/tower_six_cafe_four_waiting.json",
+                              {1, 5, 3, 6}});
     }};
 const Measurement kWindowSix{"WindowSixTowers", [] { MeasureWindowAs(kSixTowers); }};
 const Measurement kWindowTall{"WindowTallTower", [] { MeasureWindowAs(kTallTower); }};
