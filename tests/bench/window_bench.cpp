@@ -4,11 +4,15 @@
 
 #include <thread>
 
+#include <fmt/ranges.h>
+
 #include "bench/figures.h"
 #include "bench/game.h"
 #include "bench/window.h"
 #include "data/save/local_game_data.h"
+#include "data/tables/language_type.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 
 namespace bench {
 namespace {
@@ -199,23 +203,40 @@ void MeasureFloorPicker() {
            (window.game.Megabytes("VmRSS") / rest - 1) * 100, "%", AtMost(3));
 }
 
-// A floor whose six finished objects wait for their taps, each "Tap to place!" tied to its own: its labels are
-// arranged again whenever the room changes, with the thorough search once it rests. The frames of the lobby's opening
-// after its first, and those after each of the six taps that place them in turn, a bonus gift taken where one comes.
-void MeasureWindowPlacing() {
-    constexpr Player kSixWaiting{"six waiting", 0, kLooks[0], TESTS_DIR "/saves/cafe_all_waiting.json"};
-    constexpr int kOrder[] = {1, 4, 6, 3, 5, 2};
-    RealWindow window(FolderOf(kSixWaiting));
+// A floor whose finished objects wait for their taps, each "Tap to place!" tied to its own: its labels are arranged
+// again whenever the room changes, with the thorough search once it rests. The frames of the lobby's opening after its
+// first, and those after each of the taps that place them in turn, a bonus gift taken where one comes. In Japanese,
+// with the lamp and the sofa placed, the four labels left take two lines each and their ties do not all run clear from
+// the first arrangement: the dearest room to search, which the lobby opens on (with six towers, as the café walk finds
+// it).
+struct Placing {
+    const char* language;
+    std::optional<KVRT::LanguageType> as; // none for the save's own
+    const char* save;
+    std::vector<int> order; // of the slots left waiting
+};
+
+void MeasureWindowPlacing(const Placing& placing) {
+    const Player waiting{"waiting", 0, kLooks[0], placing.save};
+    const fs::path folder = FolderOf(waiting);
+    if (placing.as) {
+        FilePreferences stored((folder / "preferences.json").string());
+        stored.SetInt("LanguageType", int(*placing.as));
+        stored.Save();
+    }
+    RealWindow window(folder);
     // The scene's first frame builds the lobby, and is the lobby start's.
     window.game.AwaitLine("Scene Lobby", 120);
     window.Frames();
     window.AwaitButton(kTakesTouches, 60, 0.25);
     std::this_thread::sleep_for(2s);
-    ReportFrames("the lobby opening on a floor of six objects waiting, after its first frame", window.Frames());
+    ReportFrames(fmt::format("the lobby opening on a floor of {} objects waiting, in {}, after its first frame",
+                             placing.order.size(), placing.language),
+                 window.Frames());
 
-    FrameTimes placing;
+    FrameTimes placed;
     double medians = 0;
-    for (const int slot : kOrder) {
+    for (const int slot : placing.order) {
         const std::string label = fmt::format("Floor_Cafe/Slot{}", slot);
         std::optional<Vec2> at;
         for (int ask = 0; ask < 100 && !(at = window.Button(label)); ++ask) {
@@ -231,24 +252,31 @@ void MeasureWindowPlacing() {
         window.Click(window.Button(label).value_or(*at));
         std::this_thread::sleep_for(3.5s);
         const FrameTimes after = window.Frames();
-        placing.count += after.count;
-        placing.over += after.over;
-        placing.worst = std::max(placing.worst, after.worst);
-        placing.p99 = std::max(placing.p99, after.p99);
+        placed.count += after.count;
+        placed.over += after.over;
+        placed.worst = std::max(placed.worst, after.worst);
+        placed.p99 = std::max(placed.p99, after.p99);
         medians += after.median;
     }
-    Report(fmt::format("each of them placed by a tap on its label, the slowest of the {} frames in the 3.5 s after the "
-                       "taps",
-                       placing.count),
-           placing.worst, "ms", AtMost(16.7));
-    Report(fmt::format("the mean of each tap's median (99th percentile at most {:.1f} ms, {} over 16.7 ms)",
-                       placing.p99, placing.over),
-           medians / double(std::size(kOrder)), "ms");
+    Report(fmt::format("each of them placed by a tap on its label, in {} (slots {}), the slowest of the {} frames in "
+                       "the 3.5 s after the taps",
+                       placing.language, fmt::join(placing.order, " "), placed.count),
+           placed.worst, "ms", AtMost(16.7));
+    Report(fmt::format("the mean of each tap's median (99th percentile at most {:.1f} ms, {} over 16.7 ms)", placed.p99,
+                       placed.over),
+           medians / double(placing.order.size()), "ms");
 }
 
 const Measurement kWindowStart{"WindowStart", MeasureWindowStart};
 const Measurement kWindowPicker{"WindowFloorPicker", MeasureFloorPicker};
-const Measurement kWindowPlacing{"WindowPlacing", MeasureWindowPlacing};
+const Measurement kWindowPlacing{
+    "WindowPlacing", [] {
+        MeasureWindowPlacing({"English", std::nullopt, TESTS_DIR "/saves/cafe_all_waiting.json", {1, 4, 6, 3, 5, 2}});
+        MeasureWindowPlacing({"Japanese",
+                              KVRT::LanguageType::Japanese,
+                              TESTS_DIR "/saves/tower_six_cafe_four_waiting.json",
+                              {1, 5, 3, 6}});
+    }};
 const Measurement kWindowSix{"WindowSixTowers", [] { MeasureWindowAs(kSixTowers); }};
 const Measurement kWindowTall{"WindowTallTower", [] { MeasureWindowAs(kTallTower); }};
 

@@ -25,6 +25,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/warm_room.h"
 #include "support/frames.h"
+#include "tower/view/badge_spacing.h"
 
 namespace driver {
 namespace {
@@ -118,6 +119,8 @@ void CheckVocabulary(const std::string& name, std::span<const Line> lines) {
     }
 }
 
+constexpr int kMostSearchFrames = 60;
+
 // One life of the game, from the logo to the last of `lines`.
 void Play(const Options& options, std::span<const Line> lines, bool killed) {
     std::string place = options.script;
@@ -137,6 +140,13 @@ void Play(const Options& options, std::span<const Line> lines, bool killed) {
             const Line& line = lines[next++];
             place = fmt::format("{}:{}: {}", options.script, line.number, line.text);
             takeExpectations();
+            // What is expected of a floor's labels holds once they have tried the other orders of arranging that
+            // they try a frame each after the room rests.
+            if (line.text.starts_with("expect")) {
+                for (int frame = 0; frame < kMostSearchFrames && KVRT::BadgeSpacing::Searching(); ++frame) {
+                    test::RunFrames(1);
+                }
+            }
             Perform(line.text);
         }
         place = options.script + ": at the end";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/base/time.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -308,6 +309,10 @@ std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRo
     return owned;
 }
 
+bool BadgeSpacing::Searching() {
+    return _searchingIn == Time::FrameCount();
+}
+
 void BadgeSpacing::OnLateFrame() {
     _moves.resize(slots.size());
     _tied.resize(slots.size());
@@ -342,8 +347,11 @@ void BadgeSpacing::OnLateFrame() {
         if (!_thorough) {
             Rearrange(toFloor, _arranged, BadgeSearch::Thorough);
             _thorough = true;
+        } else if (_trying) {
+            TryAnother(_arranged);
         }
     }
+    if (_trying) _searchingIn = Time::FrameCount();
     HideUnderSheet(toFloor);
     for (size_t i = 0; i < slots.size(); ++i) {
         const Affine toWorld = GetNode().WorldTransform();
@@ -425,72 +433,111 @@ void BadgeSpacing::ChooseCompact(const BadgeRoom& plan, int crossings) {
     if (crossings > 0 && (!other || *other < crossings)) _compact = !_compact;
 }
 
+namespace {
+
+std::vector<OwnedBadge> Arranged(const std::vector<OwnedBadge>& unmoved, const Arrangement& arrangement) {
+    std::vector<OwnedBadge> owned = unmoved;
+    for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, arrangement.moves[i]));
+    return owned;
+}
+
+// Badges that the arrangement left far from their own objects trade places towards them.
+void Settle(const BadgeRoom& plan, std::vector<OwnedBadge>& owned, BadgeSearch search) {
+    const BlockingOf blocking = [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
+        return Blocking(plan, badge, at, badges);
+    };
+    TradeTowardsOwners(owned, blocking, search);
+    // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its own,
+    // routed clear of the others.
+    for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
+    RouteTies(owned, plan.inside, search);
+    if (search == BadgeSearch::Thorough) {
+        TradeWhereLinesCross(
+            owned, blocking, [&plan](size_t badge, const Rect& at) { return StandsOverAnother(plan, badge, at); },
+            plan.inside);
+    }
+}
+
+// How much each badge is in the way where it stands, the most first.
+std::vector<int> InTheWay(const BadgeRoom& plan, const std::vector<OwnedBadge>& owned) {
+    std::vector<Rect> at;
+    for (const OwnedBadge& badge : owned) at.push_back(badge.badge);
+    std::vector<int> tiers;
+    for (size_t i = 0; i < at.size(); ++i) {
+        if (!at[i].IsEmpty()) tiers.push_back(Blocking(plan, i, at[i], at));
+    }
+    std::ranges::sort(tiers, std::greater<>{});
+    return tiers;
+}
+
+} // namespace
+
 void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search) {
+    _trying.reset();
     const Arrangement best = Arrange(plan);
-    // Badges that the arrangement left far from their own objects trade places towards them.
-    const std::vector<OwnedBadge> unmoved = Owned(toFloor, plan);
-    const auto arranged = [&unmoved](const Arrangement& arrangement) {
-        std::vector<OwnedBadge> owned = unmoved;
-        for (size_t i = 0; i < owned.size(); ++i) owned[i].MoveTo(Moved(owned[i].badge, arrangement.moves[i]));
-        return owned;
-    };
-    std::vector<OwnedBadge> owned = arranged(best);
-    const auto settle = [&plan, search](std::vector<OwnedBadge>& owned) {
-        const BlockingOf blocking = [&plan](size_t badge, const Rect& at, const std::vector<Rect>& badges) {
-            return Blocking(plan, badge, at, badges);
-        };
-        TradeTowardsOwners(owned, blocking, search);
-        // Over another's object, or far from its own, a label could be taken for another's: a line ties it to its
-        // own, routed clear of the others.
-        for (size_t i = 0; i < owned.size(); ++i) owned[i].over = StandsOverAnother(plan, i, owned[i].badge);
-        RouteTies(owned, plan.inside, search);
-        if (search == BadgeSearch::Thorough) {
-            TradeWhereLinesCross(
-                owned, blocking, [&plan](size_t badge, const Rect& at) { return StandsOverAnother(plan, badge, at); },
-                plan.inside);
-        }
-    };
+    std::vector<OwnedBadge> unmoved = Owned(toFloor, plan);
+    std::vector<OwnedBadge> owned = Arranged(unmoved, best);
     if (search == BadgeSearch::Quick || !KeepsTrades(owned, plan)) {
         // Only what the thorough search found is kept.
         _tradedFrom.clear();
-        const std::vector<OwnedBadge> from = owned;
-        settle(owned);
+        std::vector<OwnedBadge> from = owned;
+        Settle(plan, owned, search);
         if (search == BadgeSearch::Thorough) {
-            // Lines that no trade clears may run clear from the places that another order of arranging gives, where
-            // no badge there is more in the way than the worst was.
-            const auto inTheWay = [&plan](const std::vector<OwnedBadge>& owned) {
-                std::vector<Rect> at;
-                for (const OwnedBadge& badge : owned) at.push_back(badge.badge);
-                std::vector<int> tiers;
-                for (size_t i = 0; i < at.size(); ++i) {
-                    if (!at[i].IsEmpty()) tiers.push_back(Blocking(plan, i, at[i], at));
-                }
-                std::ranges::sort(tiers, std::greater<>{});
-                return tiers;
-            };
-            if (int least = CrossingsOfAll(owned); least > 0) {
-                const std::vector<int> most = inTheWay(owned);
-                // The best few only: each costs as much as the whole search before it.
-                constexpr size_t kTried = 8;
-                const std::vector<Arrangement> others = OtherArrangements(plan, best);
-                for (size_t k = 0; k < std::min(kTried, others.size()); ++k) {
-                    std::vector<OwnedBadge> tried = arranged(others[k]);
-                    settle(tried);
-                    if (const int crossings = CrossingsOfAll(tried); crossings < least && inTheWay(tried) <= most) {
-                        least = crossings;
-                        owned = std::move(tried);
-                        if (least == 0) break;
-                    }
-                }
+            if (const int crossings = CrossingsOfAll(owned); crossings > 0) {
+                // Each other order costs as much as the search so far: they are tried in the frames that follow,
+                // while this one shows.
+                _trying = Trying{.unmoved = std::move(unmoved),
+                                 .from = std::move(from),
+                                 .owned = owned,
+                                 .best = best,
+                                 .least = crossings,
+                                 .most = InTheWay(plan, owned)};
+            } else {
+                Settled(plan, std::move(from), owned);
             }
-            ChooseCompact(plan, CrossingsOfAll(owned));
-            _tradedFrom = from;
-            _traded = owned;
-            _tradedIn = plan.inside;
         }
     } else {
         owned = _traded;
     }
+    Show(plan, owned);
+}
+
+// Lines that no trade clears may run clear from the places that another order of arranging gives, where no badge there
+// is more in the way than the worst was. One step a frame: the orders are listed, then each is settled in turn, the
+// best so far shown. A count bounds them, so that the same room ends the same on every machine.
+void BadgeSpacing::TryAnother(const BadgeRoom& plan) {
+    Trying& trying = *_trying;
+    // The best few only.
+    constexpr size_t kTried = 8;
+    if (!trying.listed) {
+        trying.others = OtherArrangements(plan, trying.best);
+        if (trying.others.size() > kTried) trying.others.erase(trying.others.begin() + kTried, trying.others.end());
+        trying.listed = true;
+    } else if (trying.next < trying.others.size()) {
+        std::vector<OwnedBadge> tried = Arranged(trying.unmoved, trying.others[trying.next++]);
+        Settle(plan, tried, BadgeSearch::Thorough);
+        if (const int crossings = CrossingsOfAll(tried);
+            crossings < trying.least && InTheWay(plan, tried) <= trying.most) {
+            trying.least = crossings;
+            trying.owned = std::move(tried);
+            Show(plan, trying.owned);
+            if (crossings == 0) trying.next = trying.others.size();
+        }
+    }
+    if (trying.listed && trying.next >= trying.others.size()) {
+        Settled(plan, std::move(trying.from), trying.owned);
+        _trying.reset();
+    }
+}
+
+void BadgeSpacing::Settled(const BadgeRoom& plan, std::vector<OwnedBadge> from, const std::vector<OwnedBadge>& owned) {
+    ChooseCompact(plan, CrossingsOfAll(owned));
+    _tradedFrom = std::move(from);
+    _traded = owned;
+    _tradedIn = plan.inside;
+}
+
+void BadgeSpacing::Show(const BadgeRoom& plan, const std::vector<OwnedBadge>& owned) {
     bool moved = false;
     for (size_t i = 0; i < slots.size(); ++i) {
         const bool shows = !plan.badges[i].home.IsEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     std::optional<float> ShortOfSight() const;
     // Where a mark of one of its objects is drawn, with the most that its jump has reached.
     Rect MarkInWorld(SkeletonGraphic& mark) const;
+    // Whether some floor's labels, at rest, still try other orders of arranging after the last frame: one a frame.
+    static bool Searching();
 
     std::vector<Ref<TowerInteriorItem>> slots; // the first keeps its place, unless that order crowds some
     // One to each slot: a line from its badges, where they stand over another's object, to the one they belong to.
@@ -47,6 +50,9 @@ private:
     BadgeRoom RoomNow(const Affine& toFloor);
     std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan) const;
     void Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search);
+    void TryAnother(const BadgeRoom& plan);
+    void Settled(const BadgeRoom& plan, std::vector<OwnedBadge> from, const std::vector<OwnedBadge>& owned);
+    void Show(const BadgeRoom& plan, const std::vector<OwnedBadge>& owned);
     bool KeepsTrades(const std::vector<OwnedBadge>& owned, const BadgeRoom& plan) const;
     void ChooseCompact(const BadgeRoom& plan, int crossings);
     void Tie(size_t slot, bool shown, Vec2 from, std::optional<Vec2> bend, Vec2 to);
@@ -57,8 +63,20 @@ private:
     // The badges as last arranged, before and after their trades and ties, and the room they were tied in.
     std::vector<OwnedBadge> _tradedFrom, _traded;
     Rect _tradedIn;
-    bool _changedLast = false; // the room changed in the frame before
-    bool _thorough = true;     // its arrangement was searched thoroughly
+    // Where the thorough search left lines crossing: the other orders of arranging still to try, and the best so far.
+    struct Trying {
+        std::vector<OwnedBadge> unmoved, from, owned;
+        Arrangement best;
+        std::vector<Arrangement> others;
+        bool listed = false;
+        size_t next = 0;
+        int least = 0;
+        std::vector<int> most;
+    };
+    std::optional<Trying> _trying;
+    inline static std::int64_t _searchingIn = -1; // the last frame that left some tries to come
+    bool _changedLast = false;                    // the room changed in the frame before
+    bool _thorough = true;                        // its arrangement was searched thoroughly
     // Objects that wait for their tap, from how many their labels take two lines each, and how many may take one or
     // two.
     static constexpr std::ptrdiff_t kCompactFrom = 4, kCompactWhere = 3;
