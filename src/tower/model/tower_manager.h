@@ -74,6 +74,9 @@ public:
     // With `othersAsFiles`, those copies stay, and only their own pictures go, to what their files hold: while the
     // view runs faster than a design can be made ahead, a tower that comes back needs only its pictures again.
     void KeepTowerObjectsOf(const std::vector<int>& inView, bool othersAsFiles = false);
+    // Every design stays, and its pictures go to what their files hold: for a song, which draws no floor. The lobby
+    // sends them again as it asks for its floors.
+    void KeepAllPicturesAsFiles();
     // Whether the tower has a floor template, without building it and loading its pictures.
     bool HasTowerObject(int towerIndex) const;
     // Starts making the tower's floor design over the next frames, for a floor that is about to come into view, so
