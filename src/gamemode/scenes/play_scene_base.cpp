@@ -1,6 +1,7 @@
 #include "gamemode/scenes/play_scene_base.h"
 
 #include "core/scene/fade_in_out.h"
+#include "tower/model/tower_manager.h"
 #include "ui/distant_view/distant_view.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 
@@ -12,6 +13,7 @@ void PlaySceneBase::HideLobbyFurniture() {
         background->CloseBG();
         background->UnloadPictures();
     }
+    if (const auto towers = DontDestroyOnLoadObject<TowerManager>::Instance()) towers->KeepAllPicturesAsFiles();
 }
 
 Routine PlaySceneBase::FadeIn() {

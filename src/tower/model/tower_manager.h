@@ -77,6 +77,9 @@ public:
     // Parses the skeleton files of a tower's design not built yet into `parsed`, without their pictures, so that
     // building it while somebody holds them reads and parses none of its files. Answers whether it parsed any.
     bool ParseAhead(int towerIndex, std::vector<std::shared_ptr<const SkeletonData>>& parsed) const;
+    // Every design stays, and its pictures go to what their files hold: for a song, which draws no floor. The lobby
+    // sends them again as it asks for its floors.
+    void KeepAllPicturesAsFiles();
     // Whether the tower has a floor template, without building it and loading its pictures.
     bool HasTowerObject(int towerIndex) const;
     // Starts making the tower's floor design over the next frames, for a floor that is about to come into view, so

@@ -221,6 +221,15 @@ void TowerManager::KeepTowerObjectsOf(const std::vector<int>& inView, bool other
     });
 }
 
+void TowerManager::KeepAllPicturesAsFiles() {
+    PrepareTowerObject(0);
+    ExpectTowerObject(0);
+    for (const auto& [index, floor] : _towerObjDic) {
+        if (!floor || !_keptAsFiles.insert(index).second) continue;
+        for (const auto& picture : PicturesOf(*floor)) picture->KeepOnlyTheSource();
+    }
+}
+
 void TowerManager::ExpectTowerObject(int towerIndex) {
     if (towerIndex == _expectedTower) return;
     // Only a design kept as files has pictures to decode; one that has come into view since sends its own.
