@@ -50,8 +50,19 @@ public:
         waitpid(_server, nullptr, 0);
     }
     const std::string& Name() const { return _name; }
+    // Points SDL at this display, drawing in software; false where there is none.
+    bool Use() const {
+        if (_name.empty()) return false;
+        setenv("DISPLAY", _name.c_str(), 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        return true;
+    }
 
 private:
+#if __has_feature(address_sanitizer)
+    // The display's libraries keep a little of what they set up for good: theirs, not this game's.
+    __lsan::ScopedDisabler _theirOwn;
+#endif
     pid_t _server = -1;
     std::string _name;
 };
@@ -61,13 +72,7 @@ private:
 // frame's drawing makes no request of the display at all, and the asking paints nothing.
 TEST(Window, AFrameDrawnAfterAPresentAsksTheDisplayNothingOnceTheSizeWasAskedAhead) {
     const OwnDisplay display;
-    if (display.Name().empty()) GTEST_SKIP() << "no X server to start";
-#if __has_feature(address_sanitizer)
-    // The display's libraries keep a little of what they set up for good: theirs, not this game's.
-    __lsan::ScopedDisabler theirOwn;
-#endif
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    if (!display.Use()) GTEST_SKIP() << "no X server to start";
     ASSERT_EQ(SDL_VideoInit("x11"), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 200, 300, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     ASSERT_TRUE(window) << SDL_GetError();
@@ -120,12 +125,7 @@ using WindowFrames = CanvasFixture;
 // the lobby stayed black around its counters.
 TEST_F(WindowFrames, TheFramesAfterTheWindowTakesANewSizeShowAllOfThePicture) {
     const OwnDisplay display;
-    if (display.Name().empty()) GTEST_SKIP() << "no X server to start";
-#if __has_feature(address_sanitizer)
-    __lsan::ScopedDisabler theirOwn;
-#endif
-    setenv("DISPLAY", display.Name().c_str(), 1);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    if (!display.Use()) GTEST_SKIP() << "no X server to start";
     {
         Window window("", Color(0.1f, 0.1f, 0.2f, 1.f));
         const auto solid = [](Color32 colour) {
