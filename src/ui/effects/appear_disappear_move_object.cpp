@@ -53,7 +53,15 @@ void AppearDisappearMoveObject::RemoveInterface() {
 void AppearDisappearMoveObject::Slide(MoveObjectState state, float seconds, float delay, Action<> done,
                                       AlphaObjectState fade) {
     SettleIfCutOff();
-    if (_isAction || _state == state) return;
+    if (_isAction) {
+        if (state == _state) {
+            _next.reset();
+        } else {
+            _next = Request{state, seconds, delay, std::move(done), fade};
+        }
+        return;
+    }
+    if (_state == state) return;
     TakeOrigin();
     const bool appears = state == MoveObjectState::Appear;
     CommonUtility::SetActive(_directOnOffObj, appears);
@@ -78,6 +86,9 @@ void AppearDisappearMoveObject::Arrive(const Action<>& done) {
     _destination.reset();
     CallGuarded(done);
     _isAction = false;
+    if (auto next = std::exchange(_next, std::nullopt)) {
+        Slide(next->state, next->seconds, next->delay, std::move(next->done), next->fade);
+    }
 }
 
 void AppearDisappearMoveObject::SnapTo(const Destination& destination) {

@@ -19,7 +19,8 @@ public:
     // As an `actionTime`, stands for `_defaultMoveTime`.
     static constexpr float kDefaultTime = -1;
 
-    // A request during a slide, or for the state it has, is dropped, and its callback with it.
+    // A request for the state it has is dropped, and its callback with it. One for the other state during a slide is
+    // made when the slide ends, and the last request wins: a panel asked back while it left must not stay away.
     void AppearAction(float actionTime = kDefaultTime, float delayTime = 0, Action<> doneCallback = {},
                       AlphaObjectState objAlphaState = AlphaObjectState::None);
     void DisAppearAction(float actionTime = kDefaultTime, float delayTime = 0, Action<> doneCallback = {},
@@ -60,6 +61,12 @@ private:
         Vec2 position;
         std::optional<float> alpha;
     };
+    struct Request {
+        MoveObjectState state;
+        float seconds, delay;
+        Action<> done;
+        AlphaObjectState fade;
+    };
 
     void TakeOrigin();
     void Slide(MoveObjectState state, float seconds, float delay, Action<> done, AlphaObjectState fade);
@@ -71,6 +78,7 @@ private:
 
     std::optional<Vec2> _originePos; // anchored, so that it holds when the screen changes shape
     std::optional<Destination> _destination;
+    std::optional<Request> _next; // the last request during a slide
     Tween _slide;
     bool _isAction = false;
     MoveObjectState _state = MoveObjectState::None;

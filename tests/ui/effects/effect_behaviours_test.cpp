@@ -37,15 +37,27 @@ AppearDisappearMoveObject& MakePanel(bool startsOut, bool active = true) {
     });
 }
 
-TEST(SlidingPanel, DropsRequestsDuringASlideAndForItsOwnState) {
+TEST(SlidingPanel, DropsRequestsForItsOwnStateAndMakesTheLastOfASlideAtItsEnd) {
     auto& panel = MakePanel(false);
     std::string done;
     panel.AppearAction(-1, 0, [&] { done += "a"; });
     panel.DisAppearAction(-1, 0, [&] { done += "b"; });
     test::RunSeconds(0.1);
+    // Asked back while it leaves, as a popup closed within the slide asks: it comes back.
     panel.AppearAction(-1, 0, [&] { done += "c"; });
+    EXPECT_TRUE(panel.IsMoving());
     test::RunSeconds(1);
-    EXPECT_EQ(done, "b");
+    EXPECT_EQ(done, "bc");
+    EXPECT_EQ(panel.GetNode().AnchoredPosition(), kIn);
+    EXPECT_FALSE(panel.IsAction());
+
+    // Of several requests during a slide, only the last counts; one for where it is going cancels the others.
+    panel.DisAppearAction(-1, 0, [&] { done += "d"; });
+    test::RunSeconds(0.05);
+    panel.AppearAction(-1, 0, [&] { done += "e"; });
+    panel.DisAppearAction(-1, 0, [&] { done += "f"; });
+    test::RunSeconds(1);
+    EXPECT_EQ(done, "bcd");
     EXPECT_EQ(panel.GetNode().AnchoredPosition(), kOut);
     EXPECT_FALSE(panel.IsAction());
 }
