@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_pictures.h"
 #include "layouts/tower/tower_parts.h"
 #include "tower/model/tower_manager.h"
 #include "tower/view/tower_item.h"
@@ -24,15 +25,6 @@ std::string TemplateAddress(const TowerInfoCSVData& tower) {
     return AddressableLoader::GetAssetPath("FloorPrefabs/" + tower.PrefabName, AssetFolder::Prefabs);
 }
 
-// Every picture that a design's skeletons draw from.
-std::set<std::shared_ptr<Texture>> GatherPictures(const Node& design) {
-    std::set<std::shared_ptr<Texture>> pictures;
-    for (const auto& spine : design.GetAllInChildren<SkeletonGraphic>(Search::All)) {
-        if (spine->Data()) pictures.merge(spine->Data()->Pictures());
-    }
-    return pictures;
-}
-
 // A kept design's pictures, gathered once as it is built: a scroll asks for those of the floors in view at every
 // floor it passes, and gathering them took a tenth of such a frame. A floor view cloned from the design asks its own
 // skeletons, so its copy holds none.
@@ -45,7 +37,7 @@ public:
 
 std::set<std::shared_ptr<Texture>> PicturesOf(const Node& design) {
     if (const auto held = design.Get<DesignPictures>()) return held->pictures;
-    return GatherPictures(design);
+    return SkeletonPictures(design);
 }
 
 } // namespace
@@ -105,7 +97,7 @@ Ref<Node> TowerManager::BuildTowerObject(int towerIndex) const {
         for (const auto& spine : built->GetAllInChildren<SkeletonGraphic>(Search::All)) {
             if (spine->Data()) parsed.push_back(spine->Data()->Parsed());
         }
-        built->Add<DesignPictures>(GatherPictures(*built));
+        built->Add<DesignPictures>(SkeletonPictures(*built));
     }
     if (built && !kept) built->Destroy();
     return built;
