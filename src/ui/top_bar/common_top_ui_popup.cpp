@@ -1,12 +1,17 @@
 #include "ui/top_bar/common_top_ui_popup.h"
 
+#include <set>
+
 #include "core/app/game_manager.h"
 #include "core/scene/popups.h"
 #include "core/scene/scene_controll_manager.h"
 #include "data/state/data_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_pictures.h"
 #include "lobby/music/secret_music_popup.h"
 #include "lobby/options/screen_shot_share_popup.h"
 #include "lobby/scene/lobby_scroll_controller.h"
@@ -51,6 +56,44 @@ void CommonTopUIPopup::CreateSharedPopups() {
     Popups::Keep(_missionRewardPopInstance, _missionRewardPopupPrefab, parent);
     Popups::Keep(_screenShotShareInstance, _screenShotSharePopupPrefab, parent);
     Popups::Keep(_secretMusicPopInstance, _secretMusicPopupPrefab, parent);
+}
+
+void CommonTopUIPopup::OnLateFrame() {
+    KeepClosedPopupsPicturesAsFiles();
+}
+
+void CommonTopUIPopup::KeepClosedPopupsPicturesAsFiles() {
+    std::vector<Ref<Node>> popups;
+    const auto add = [&popups](const auto& popup) {
+        popups.push_back(popup ? Ref<Node>(popup->GetNode()) : Ref<Node>());
+    };
+    add(_shopItemPopInstance);
+    add(_bonusBoxMsgPopInstance);
+    add(_bonusBoxPopInstance);
+    add(_giftBoxInstance);
+    add(_missionRewardPopInstance);
+    add(_screenShotShareInstance);
+    add(_secretMusicPopInstance);
+    std::vector<bool> shown;
+    for (const auto& popup : popups) shown.push_back(popup && popup->IsActive());
+    const bool first = _sharedPopupsShown.size() != shown.size();
+    if (!first && shown == _sharedPopupsShown) return;
+    // Two popups may show one animation: the gift box's and the box that opens.
+    std::set<std::shared_ptr<Texture>> drawn;
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+        if (shown[i]) drawn.merge(SkeletonPictures(*popups[i]));
+    }
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+        if (!popups[i] || (!first && shown[i] == _sharedPopupsShown[i])) continue;
+        for (const auto& picture : SkeletonPictures(*popups[i])) {
+            if (shown[i]) {
+                Assets::SendSoon(picture);
+            } else if (!drawn.contains(picture)) {
+                picture->KeepOnlyTheSource();
+            }
+        }
+    }
+    _sharedPopupsShown = std::move(shown);
 }
 
 void CommonTopUIPopup::AppearTopUI(bool IsUpdate) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/app/singletons.h"
 #include "data/tables/reward_type.h"
@@ -89,6 +90,7 @@ public:
     Ref<BonusBoxMessagePopupUI> BonusBoxPopMsgInstance() const { return _bonusBoxMsgPopInstance; }
 
     void OnFrame() override;
+    void OnLateFrame() override;
 
     Ref<Canvas> _canvas;
     Ref<AppearDisappearMoveObject> _appearObject;
@@ -106,6 +108,10 @@ public:
 
 private:
     void CreateSharedPopups();
+    // The pictures of a shared popup's animations go to their files while it is closed, and are decoded again in the
+    // frame that opens it: built at once and kept, the popups held their boxes' atlases on the graphics device in
+    // every scene, drawn or not.
+    void KeepClosedPopupsPicturesAsFiles();
     void CheckButtonEvent();
     void RefreshCover();
     bool CanReachShop() const;
@@ -125,6 +131,7 @@ private:
     Ref<MissionRewardListPopup> _missionRewardPopInstance;
     Ref<ScreenShotSharePopup> _screenShotShareInstance;
     Ref<SecretMusicPopup> _secretMusicPopInstance;
+    std::vector<bool> _sharedPopupsShown; // as the last frame left them
 
     Vec2 _slidInPosition{0};
     bool _isBlocked = false, _isBackdropShown = false;
