@@ -10,10 +10,14 @@
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/scene/node.h"
+#include "engine/skeleton/skeleton_pictures.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/boxes/bonus_box_open_popup_ui.h"
+#include "support/watched_display.h"
 #include "tower/collection/collection_item_ui.h"
 #include "tower/collection/collection_list_popup.h"
+#include "ui/top_bar/common_top_ui_popup.h"
 
 namespace KVRT {
 namespace {
@@ -49,6 +53,34 @@ TEST(LobbyMemory, HoldsNoPictureOfWhatItDoesNotShow) {
     RunSeconds(0.5);
     EXPECT_TRUE(FindShown("Wheel/Body/Disc"));
     EXPECT_TRUE(IsHeld("Atlas/Roulette-"));
+}
+
+// The popups that the top bar shares between scenes are built at once and kept: the atlas of their boxes stood on the
+// graphics device in the lobby and in every song, never drawn until a box opened. It goes back to its file while they
+// are closed, and the gift box that opens has it sent again.
+TEST(LobbyMemory, TheSharedPopupsHoldNoPictureOfTheirBoxesWhileClosed) {
+    auto& display = engine::Display::Install<WatchedDisplay>();
+    ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
+        OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
+    StartInOpenLobby();
+    RunSeconds(1);
+    const auto boxOpening = CommonTopUIPopup::Instance()->BonusBoxPopInstance();
+    ASSERT_TRUE(boxOpening);
+    auto pictures = engine::SkeletonPictures(boxOpening->GetNode());
+    // Those that the lobby's own animations draw too.
+    Ref<Node> lobby = LobbyScene::Current()->GetNode();
+    while (lobby->Parent()) lobby = lobby->Parent();
+    for (const auto& shown : engine::SkeletonPictures(*lobby)) pictures.erase(shown);
+    ASSERT_FALSE(pictures.empty());
+    for (const auto& picture : pictures) {
+        EXPECT_FALSE(picture->deviceCopy) << picture->Width() << " x " << picture->Height();
+        EXPECT_EQ(picture->HeldBytes(), 0u);
+    }
+
+    display.device.sent.clear();
+    TapAndSettle("RewardButtons/GiftBox");
+    ASSERT_TRUE(FindShown("Stage/Window")) << "the gift box is open";
+    for (const auto& picture : pictures) EXPECT_TRUE(picture->deviceCopy || picture->IsDecodeBegun());
 }
 
 // The book's objects come one from each tower. Each shows a copy of just its own picture: drawn from its tower's icons,
