@@ -37,8 +37,9 @@ void BuildBoxOpen(Node& root) {
     auto& box = Group(centre, "Box", At({0, -120})).Add<SkeletonGraphic>(kBoxSkeleton);
     box.SetRaycastTarget(false);
     popup._boxSpine = box;
-    // The count sits on a disc of its own at the box's lower corner, on the box and off the page behind it.
-    Image& plate = Hidden(Picture(centre, "CountPlate", "Kit/circle", At({128, -96}, {72, 72}), kInk));
+    // The count sits on a disc of its own on the box's front, beside the ribbon and within the box's outline even as it
+    // shakes: the page behind shows words wherever it was left, and a disc over the box's edge would lie on them.
+    Image& plate = Hidden(Picture(centre, "CountPlate", "Kit/circle", At({68, -72}, {64, 64}), kInk));
     Picture(plate, "Disc", "Kit/circle", Fill(4), kCoral);
     popup._centerBonusBoxCountPlate = plate.GetNode();
     popup._centerBonusBoxCountText = Value(plate, "BoxCount", Fill(), kBanner.Sized(36));

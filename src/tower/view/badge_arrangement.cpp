@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kGap = 4;
 constexpr float kClockApart = 28; // between a build clock and another object's badges
+constexpr float kWordsApart = 16; // between two labels side by side
 constexpr float kSlack = 0.01f;   // what rounding leaves of a place that only touches another
 
 float Area(const Rect& rect) {
@@ -21,9 +22,12 @@ bool IsClearOf(const Rect& at, const std::vector<Rect>& others, float gap = kGap
     return std::ranges::none_of(others, [&](const Rect& other) { return at.Overlaps(Grown(other, gap - kSlack)); });
 }
 
-// A build clock beside another object's badges, only a few units off, reads as that object's: it keeps wider.
+// A build clock beside another object's badges, only a few units off, reads as that object's: it keeps wider. Two
+// labels side by side, as near, read as one line of words: they keep wider across.
 Rect Spaced(const BadgeRoom& room, size_t badge, const Rect& other, size_t otherBadge) {
-    return room.badges[badge].clock || room.badges[otherBadge].clock ? Grown(other, kClockApart - kGap) : other;
+    if (room.badges[badge].clock || room.badges[otherBadge].clock) return Grown(other, kClockApart - kGap);
+    const Vec2 across{kWordsApart - kGap, 0};
+    return Rect::Between(other.Min() - across, other.Max() + across);
 }
 
 // What the badge keeps clear of, in the order given up: the other badges and the panel always; then, where it must,

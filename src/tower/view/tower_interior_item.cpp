@@ -303,7 +303,8 @@ void TowerInteriorItem::ShowRecipeIcon() {
 
 // The recipe's and the bonus's marks stand by the slot's sign, wherever its badges stand: over it, or, where many wait
 // and the label goes on short lines beside the sign, beside it on its other side, at its foot, which takes less of a
-// crowded room's height.
+// crowded room's height. There a quarter of each lies over the sign's edge: two labels side by side, signs inwards,
+// would otherwise close the row with their marks, and leave no way between them for a line from a label above.
 void TowerInteriorItem::PlaceMarks() {
     if (!_stateImg) return;
     const Node& sign = _stateImg->GetNode();
@@ -322,7 +323,7 @@ void TowerInteriorItem::PlaceMarks() {
         const Vec2 scale = sign.Parent()->WorldScale();
         const Vec2 half = sign.Size() * scale / 2.f;
         const float markHalf = mark.Size().x * mark.WorldScale().x / 2;
-        mark.SetPosition(Vec2{sign.Position().x + side * (half.x + markHalf), sign.Position().y - half.y});
+        mark.SetPosition(Vec2{sign.Position().x + side * (half.x + markHalf / 2), sign.Position().y - half.y});
     }
 }
 
