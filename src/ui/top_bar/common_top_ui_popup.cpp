@@ -1,5 +1,6 @@
 #include "ui/top_bar/common_top_ui_popup.h"
 
+#include <array>
 #include <set>
 
 #include "core/app/game_manager.h"
@@ -62,29 +63,32 @@ void CommonTopUIPopup::OnLateFrame() {
     KeepClosedPopupsPicturesAsFiles();
 }
 
+namespace {
+
+template <typename Popup>
+Ref<Node> NodeOf(const Popup& popup) {
+    return popup ? Ref<Node>(popup->GetNode()) : Ref<Node>();
+}
+
+} // namespace
+
 void CommonTopUIPopup::KeepClosedPopupsPicturesAsFiles() {
-    std::vector<Ref<Node>> popups;
-    const auto add = [&popups](const auto& popup) {
-        popups.push_back(popup ? Ref<Node>(popup->GetNode()) : Ref<Node>());
-    };
-    add(_shopItemPopInstance);
-    add(_bonusBoxMsgPopInstance);
-    add(_bonusBoxPopInstance);
-    add(_giftBoxInstance);
-    add(_missionRewardPopInstance);
-    add(_screenShotShareInstance);
-    add(_secretMusicPopInstance);
-    std::vector<bool> shown;
-    for (const auto& popup : popups) shown.push_back(popup && popup->IsActive());
-    const bool first = _sharedPopupsShown.size() != shown.size();
-    if (!first && shown == _sharedPopupsShown) return;
+    // Asked at every frame, also in a song: nothing here takes memory until a popup opens or closes.
+    const std::array<Ref<Node>, kSharedPopups> popups{
+        NodeOf(_shopItemPopInstance),   NodeOf(_bonusBoxMsgPopInstance),   NodeOf(_bonusBoxPopInstance),
+        NodeOf(_giftBoxInstance),       NodeOf(_missionRewardPopInstance), NodeOf(_screenShotShareInstance),
+        NodeOf(_secretMusicPopInstance)};
+    std::array<bool, kSharedPopups> shown{};
+    for (std::size_t i = 0; i < popups.size(); ++i) shown[i] = popups[i] && popups[i]->IsActive();
+    const bool first = !_sharedPopupsShown;
+    if (!first && shown == *_sharedPopupsShown) return;
     // Two popups may show one animation: the gift box's and the box that opens.
     std::set<std::shared_ptr<Texture>> drawn;
     for (std::size_t i = 0; i < popups.size(); ++i) {
         if (shown[i]) drawn.merge(SkeletonPictures(*popups[i]));
     }
     for (std::size_t i = 0; i < popups.size(); ++i) {
-        if (!popups[i] || (!first && shown[i] == _sharedPopupsShown[i])) continue;
+        if (!popups[i] || (!first && shown[i] == (*_sharedPopupsShown)[i])) continue;
         for (const auto& picture : SkeletonPictures(*popups[i])) {
             if (shown[i]) {
                 Assets::SendSoon(picture);
@@ -93,7 +97,7 @@ void CommonTopUIPopup::KeepClosedPopupsPicturesAsFiles() {
             }
         }
     }
-    _sharedPopupsShown = std::move(shown);
+    _sharedPopupsShown = shown;
 }
 
 void CommonTopUIPopup::AppearTopUI(bool IsUpdate) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,7 +133,8 @@ private:
     Ref<MissionRewardListPopup> _missionRewardPopInstance;
     Ref<ScreenShotSharePopup> _screenShotShareInstance;
     Ref<SecretMusicPopup> _secretMusicPopInstance;
-    std::vector<bool> _sharedPopupsShown; // as the last frame left them
+    static constexpr std::size_t kSharedPopups = 7;
+    std::optional<std::array<bool, kSharedPopups>> _sharedPopupsShown; // as the last frame left them
 
     Vec2 _slidInPosition{0};
     bool _isBlocked = false, _isBackdropShown = false;
