@@ -335,7 +335,7 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
             continue;
         }
         WarnIfAmbiguous(data.Index, data.ObjectName[i], _findObjectList.size() - before);
-        _copys[i] = CopyOf(*_findObjectList[before], false);
+        _copys[i] = CopyOf(_findObjectList[before], false);
     }
     const bool none = missing.size() == data.ObjectName.size();
     if (none && StepBackIfLost()) co_return;
@@ -393,7 +393,7 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
         return;
     }
     WarnIfAmbiguous(data.Index, data.ObjectName.front(), _findObjectList.size());
-    const Ref<Node> copy = CopyOf(*_findObjectList.front(), true);
+    const Ref<Node> copy = CopyOf(_findObjectList.front(), true);
     _copys.front() = copy;
     if (const auto slot = copy->Get<TowerInteriorItem>()) {
         slot->ViewItem(slot->CurInteriorType(), TowerInteriorState::BatchComplete, false);
@@ -403,16 +403,30 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
     PlaceDialogClear(true);
 }
 
-Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
-    Node& copy = found.Clone(_copyParent);
-    // Where the original stands on screen, whatever its anchors did within its own parent.
-    const Vec2 parentScale = _copyParent->WorldScale();
+// Where the original stands on screen, whatever its anchors did within its own parent.
+void TutorialManager::PlaceOver(Node& copy, const Node& found, const Node& copyParent) {
+    const Vec2 parentScale = copyParent.WorldScale();
     const Vec2 scale = found.WorldScale();
     copy.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     copy.SetSize(found.Size());
     copy.SetScale({parentScale.x != 0 ? scale.x / parentScale.x : 1, parentScale.y != 0 ? scale.y / parentScale.y : 1});
     copy.SetPosition(Vec3(found.Position().x, found.Position().y, 0));
+}
+
+void TutorialManager::FollowOriginals() {
+    for (const auto& [copy, found] : _copiedFrom) {
+        if (copy && found) PlaceOver(*copy, *found, *_copyParent);
+    }
+    SetArrow();
+    PlaceDialogClear(false);
+}
+
+Ref<Node> TutorialManager::CopyOf(const Ref<Node>& found, bool longClick) {
+    Node& copy = found->Clone(_copyParent);
+    PlaceOver(copy, *found, *_copyParent);
     copy.SetActive(true);
+    _copiedFrom.emplace_back(&copy, found);
+    _copiedOnScreen = Screen::Size();
 
     Ref<CommonButton> button = copy.Get<CommonButton>();
     if (!button) button = copy.GetInChildren<CommonButton>();
@@ -837,6 +851,12 @@ void TutorialManager::SetTouchEnabled(bool enabled, float touchDelay) {
 
 void TutorialManager::OnFrame() {
     if ((_isStart || _isTutorialPlay) && !IsInItsScene()) AbandonPhase();
+    // The originals take their new places in the layout that follows the change, so the copies follow a frame later.
+    if (!_copiedFrom.empty() && Screen::Size() != _copiedOnScreen) {
+        _copiedOnScreen = Screen::Size();
+        _followFrames = 2;
+    }
+    if (_followFrames > 0 && --_followFrames == 0) FollowOriginals();
     if (_currentTouchDelay <= 0) return;
     _currentTouchDelay -= Time::Delta();
     if (_currentTouchDelay > 0) return;
@@ -942,6 +962,8 @@ void TutorialManager::ClearStepMarks() {
         if (copy) copy->Destroy();
     }
     _copys.clear();
+    _copiedFrom.clear();
+    _followFrames = 0;
 }
 
 void TutorialManager::OnDestroy() {
