@@ -51,6 +51,7 @@ constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
 // How far the arrow's bounce carries it, in its own units; and how much worse a part off the screen is than a part
 // over words.
 constexpr float kArrowBounce = 18, kOffScreenWeight = 4;
+constexpr int kFollowFrames = 60;
 // How far the dialog keeps from the screen's edges, and the steps in which its places are tried.
 constexpr float kDialogMargin = 30, kDialogSweep = 8;
 // A picture larger than this share of the screen is a background.
@@ -414,9 +415,15 @@ void TutorialManager::PlaceOver(Node& copy, const Node& found, const Node& copyP
 }
 
 void TutorialManager::FollowOriginals() {
+    bool moved = false;
     for (const auto& [copy, found] : _copiedFrom) {
-        if (copy && found) PlaceOver(*copy, *found, *_copyParent);
+        if (!copy || !found) continue;
+        const Vec3 before = copy->Position();
+        const Vec2 scale = copy->Scale();
+        PlaceOver(*copy, *found, *_copyParent);
+        moved |= Vec2(copy->Position()) != Vec2(before) || copy->Scale() != scale;
     }
+    if (!moved) return;
     SetArrow();
     PlaceDialogClear(false);
 }
@@ -851,12 +858,15 @@ void TutorialManager::SetTouchEnabled(bool enabled, float touchDelay) {
 
 void TutorialManager::OnFrame() {
     if ((_isStart || _isTutorialPlay) && !IsInItsScene()) AbandonPhase();
-    // The originals take their new places in the layout that follows the change, so the copies follow a frame later.
+    // The originals take their new places over the layouts of the next frames, so the copies follow them for a while.
     if (!_copiedFrom.empty() && Screen::Size() != _copiedOnScreen) {
         _copiedOnScreen = Screen::Size();
-        _followFrames = 2;
+        _followFrames = kFollowFrames;
     }
-    if (_followFrames > 0 && --_followFrames == 0) FollowOriginals();
+    if (_followFrames > 0) {
+        --_followFrames;
+        FollowOriginals();
+    }
     if (_currentTouchDelay <= 0) return;
     _currentTouchDelay -= Time::Delta();
     if (_currentTouchDelay > 0) return;
