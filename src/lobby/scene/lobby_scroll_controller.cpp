@@ -128,7 +128,8 @@ void LobbyScrollController::PrepareMarbleBoard() {
 }
 
 void LobbyScrollController::LetTheBoardGo() {
-    if (!_buildMarbleBoard || !_marbleMissionController) return;
+    // A song tapped on the board as a thumb turned to the shop is still paid for, and played, from there.
+    if (!_buildMarbleBoard || !_marbleMissionController || _marbleMissionController->IsPaying()) return;
     _marbleMissionController->GetNode().Destroy();
     _marbleMissionController = {};
 }

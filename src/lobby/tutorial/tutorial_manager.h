@@ -134,7 +134,9 @@ private:
     Routine TutorialDelay(float seconds);
     void LoadObject(const TutorialDataCSVData& data, Action<> complete);
     void CopySpine(const TutorialDataCSVData& data);
-    Ref<Node> CopyOf(const Node& found, bool longClick);
+    Ref<Node> CopyOf(const Ref<Node>& found, bool longClick);
+    static void PlaceOver(Node& copy, const Node& found, const Node& copyParent);
+    void FollowOriginals();
     bool StepBackIfLost();
     void PassOutrunStep();
     void OnHeld();
@@ -168,6 +170,11 @@ private:
     Task _tutorialProcess, _endProcess;
 
     std::vector<Ref<Node>> _copys;
+    // Each copy with what it copies, and the screen they were placed on: a window that changes its shape moves the
+    // originals, and a copy left where it was may lie off the screen with the step waiting on it.
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> _copiedFrom;
+    Vec2 _copiedOnScreen{0};
+    int _followFrames = 0;
     Ref<Node> _loadObj;
     std::vector<Ref<Node>> _findTagList, _findObjectList;
     std::string _descText;

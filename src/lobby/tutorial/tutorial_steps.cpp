@@ -51,6 +51,7 @@ constexpr float kFirstArrowSound = 0.5f, kArrowSoundPeriod = 1;
 // How far the arrow's bounce carries it, in its own units; and how much worse a part off the screen is than a part
 // over words.
 constexpr float kArrowBounce = 18, kOffScreenWeight = 4;
+constexpr int kFollowFrames = 60;
 // How far the dialog keeps from the screen's edges, and the steps in which its places are tried.
 constexpr float kDialogMargin = 30, kDialogSweep = 8;
 // A picture larger than this share of the screen is a background.
@@ -335,7 +336,7 @@ Routine TutorialManager::CopyObjects(TutorialDataCSVData data) {
             continue;
         }
         WarnIfAmbiguous(data.Index, data.ObjectName[i], _findObjectList.size() - before);
-        _copys[i] = CopyOf(*_findObjectList[before], false);
+        _copys[i] = CopyOf(_findObjectList[before], false);
     }
     const bool none = missing.size() == data.ObjectName.size();
     if (none && StepBackIfLost()) co_return;
@@ -393,7 +394,7 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
         return;
     }
     WarnIfAmbiguous(data.Index, data.ObjectName.front(), _findObjectList.size());
-    const Ref<Node> copy = CopyOf(*_findObjectList.front(), true);
+    const Ref<Node> copy = CopyOf(_findObjectList.front(), true);
     _copys.front() = copy;
     if (const auto slot = copy->Get<TowerInteriorItem>()) {
         slot->ViewItem(slot->CurInteriorType(), TowerInteriorState::BatchComplete, false);
@@ -403,16 +404,36 @@ void TutorialManager::CopySpine(const TutorialDataCSVData& data) {
     PlaceDialogClear(true);
 }
 
-Ref<Node> TutorialManager::CopyOf(const Node& found, bool longClick) {
-    Node& copy = found.Clone(_copyParent);
-    // Where the original stands on screen, whatever its anchors did within its own parent.
-    const Vec2 parentScale = _copyParent->WorldScale();
+// Where the original stands on screen, whatever its anchors did within its own parent.
+void TutorialManager::PlaceOver(Node& copy, const Node& found, const Node& copyParent) {
+    const Vec2 parentScale = copyParent.WorldScale();
     const Vec2 scale = found.WorldScale();
     copy.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     copy.SetSize(found.Size());
     copy.SetScale({parentScale.x != 0 ? scale.x / parentScale.x : 1, parentScale.y != 0 ? scale.y / parentScale.y : 1});
     copy.SetPosition(Vec3(found.Position().x, found.Position().y, 0));
+}
+
+void TutorialManager::FollowOriginals() {
+    bool moved = false;
+    for (const auto& [copy, found] : _copiedFrom) {
+        if (!copy || !found) continue;
+        const Vec3 before = copy->Position();
+        const Vec2 scale = copy->Scale();
+        PlaceOver(*copy, *found, *_copyParent);
+        moved |= Vec2(copy->Position()) != Vec2(before) || copy->Scale() != scale;
+    }
+    if (!moved) return;
+    SetArrow();
+    PlaceDialogClear(false);
+}
+
+Ref<Node> TutorialManager::CopyOf(const Ref<Node>& found, bool longClick) {
+    Node& copy = found->Clone(_copyParent);
+    PlaceOver(copy, *found, *_copyParent);
     copy.SetActive(true);
+    _copiedFrom.emplace_back(&copy, found);
+    _copiedOnScreen = Screen::Size();
 
     Ref<CommonButton> button = copy.Get<CommonButton>();
     if (!button) button = copy.GetInChildren<CommonButton>();
@@ -837,6 +858,15 @@ void TutorialManager::SetTouchEnabled(bool enabled, float touchDelay) {
 
 void TutorialManager::OnFrame() {
     if ((_isStart || _isTutorialPlay) && !IsInItsScene()) AbandonPhase();
+    // The originals take their new places over the layouts of the next frames, so the copies follow them for a while.
+    if (!_copiedFrom.empty() && Screen::Size() != _copiedOnScreen) {
+        _copiedOnScreen = Screen::Size();
+        _followFrames = kFollowFrames;
+    }
+    if (_followFrames > 0) {
+        --_followFrames;
+        FollowOriginals();
+    }
     if (_currentTouchDelay <= 0) return;
     _currentTouchDelay -= Time::Delta();
     if (_currentTouchDelay > 0) return;
@@ -942,6 +972,8 @@ void TutorialManager::ClearStepMarks() {
         if (copy) copy->Destroy();
     }
     _copys.clear();
+    _copiedFrom.clear();
+    _followFrames = 0;
 }
 
 void TutorialManager::OnDestroy() {

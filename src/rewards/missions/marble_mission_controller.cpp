@@ -185,6 +185,11 @@ void MarbleMissionController::OnCreate() {
 
 void MarbleMissionController::OnDestroy() {
     if (_instance.Get() == this) _instance = {};
+    // Gone before it paid: nothing was taken, and the top bar must not stay held for a payment that will not come.
+    if (std::exchange(_isPaying, false)) {
+        if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(false);
+        Refused();
+    }
     _adResultQueue.Clear();
 }
 
@@ -459,11 +464,13 @@ void MarbleMissionController::PlayMusic() {
     _mainCharacter->SetActive(true);
     SpineUtility::SetAnimation(_mainCharacter, 0, _musicInfo->instrumentType == 1 ? "Piano" : "Guitar", false);
     if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(true);
+    _isPaying = true;
     const float wait = SpineUtility::GetAnimationTime(_mainCharacter, "Guitar") + kAfterStrum;
     Tween::After(wait, Bind(this, &MarbleMissionController::PayForSong, cost));
 }
 
 void MarbleMissionController::PayForSong(int cost) {
+    _isPaying = false;
     if (const auto bar = CommonTopUIPopup::Instance()) bar->SetBlockImg(false);
     if (PlayDataManager::LobbyProc().PlayGameUseGold(cost) != PlayDataResult::Success) {
         _mainCharacter->SetActive(false);

@@ -105,6 +105,8 @@ public:
     static bool IsArrowRight(int index) { return index < 7 || index > 18; }
     // The die is thrown, or the piece walks the board.
     bool IsRolling() const;
+    // Its song is being paid for, with the top bar held until it is: the board must outlive that.
+    bool IsPaying() const { return _isPaying; }
     int CurMarbleIndex() const { return _curMarbleIndex; }
     int DiceResult() const { return _diceResult; }
     void OnClickPlayMusic();
@@ -148,6 +150,7 @@ private:
     int _curMarbleIndex = 0;
     int _diceResult = 0;
     bool _playBtnOneTimePushCheck = false;
+    bool _isPaying = false;
     const MusicInfoCSVData* _musicInfo = nullptr;
     bool _isAdPlayType = false;
     Tween _diceTween;
