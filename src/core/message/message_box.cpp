@@ -78,10 +78,10 @@ std::vector<MessageInfo> MessageBox::Clear() {
     _queue.clear();
     _current.reset();
     _isShowing = false;
-    _tween.Kill();
     RemovePopUpIInterface();
     if (_messageGroup) {
-        _messageGroup->SetActive(false);
+        // Without a backdrop the close is done at once, and drops any move still under way.
+        _transition.Close(_messageGroup, {}, 0);
         _backdrop->SetActive(false);
     }
     return kept;
@@ -111,7 +111,7 @@ void MessageBox::StartMessageBox() {
     _queue.pop_front();
 
     AddPopUpIInterface();
-    _tween = TweenAnimationUtility::OpenPopUpTween(_messageGroup, _backdrop, popUpAlphaValue);
+    _transition.Open(_messageGroup, _backdrop, popUpAlphaValue);
     ShowGroups(*_current);
     ShowCaptions(_current->Type, _current->BtnstringType);
     _messageText->SetText(_current->Msg);
@@ -169,9 +169,7 @@ void MessageBox::Answer(Action<> MessageInfo::*callback) {
 
 void MessageBox::EndMessageBox() {
     RemovePopUpIInterface();
-    _tween.Kill();
-    _tween = TweenAnimationUtility::ClosePopUpTween(_messageGroup, _backdrop, popUpAlphaValue,
-                                                    Bind(this, &MessageBox::OnClosed));
+    _transition.Close(_messageGroup, _backdrop, popUpAlphaValue, Bind(this, &MessageBox::OnClosed));
 }
 
 void MessageBox::OnClosed() {

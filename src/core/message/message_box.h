@@ -8,7 +8,7 @@
 #include "core/app/singletons.h"
 #include "core/message/message_info.h"
 #include "core/scene/pop_up.h"
-#include "engine/tween/tween.h"
+#include "ui/popup/tween_animation_utility.h"
 
 namespace engine {
 class Image;
@@ -61,6 +61,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    // The box outlives the scenes, whose ends kill every tween: a close cut short must still let go of the screen.
+    void OnFrame() override { _transition.Settle(); }
 
     float popUpAlphaValue = 0.8f;
     Ref<Image> _backdrop;
@@ -84,7 +86,7 @@ private:
     std::deque<MessageInfo> _queue;
     std::optional<MessageInfo> _current; // until it is answered
     bool _isShowing = false;             // also while it closes
-    Tween _tween;
+    PopupTransition _transition;
 
     WIRED(_backdrop, _messageGroup, _titleText, _messageText, _confirmText, _cancelText, _adText, _confirmGroup,
           _cancelGroup, _adGroup, _secretGroup, _imageGroup, _image, _prizeGroup, _prizeIcon, _prizeAmount)

@@ -80,6 +80,27 @@ TEST_F(Messages, ACallbackMayCloseAllPopupsOrReplaceTheBox) {
     EXPECT_EQ(calls, "");
 }
 
+// The box outlives scenes, and a scene's end kills every tween: cut short, an open still fills in and a close still
+// lets go of the screen and shows the next message.
+TEST_F(Messages, AMoveCutShortStillEnds) {
+    MessageBoxUtility::MessageBoxConfirm("one", Note("one "));
+    MessageBoxUtility::MessageBoxConfirm("two", Note("two "));
+    RunFrames(2);
+    Tween::KillAll();
+    ASSERT_EQ(Shown(), "one");
+    EXPECT_FLOAT_EQ(MessageBox::Instance()->_messageGroup->Scale().x, 1);
+    Tap(FindShown("MessageBox/Confirm"));
+    RunFrames(2);
+    Tween::KillAll();
+    ASSERT_EQ(Shown(), "two");
+    Tap(FindShown("MessageBox/Confirm"));
+    RunFrames(2);
+    Tween::KillAll();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(FindShown("MessageBox/Backdrop"));
+    EXPECT_EQ(calls, "one two ");
+}
+
 TEST_F(Messages, ToastsTakeTwoSecondsEachAndAreDroppedDuringAFade) {
     const auto text = InstanceMessage::Instance()->_messageText;
     InstanceMessageUtility::SetInstanceMessage("two\\nlines");
