@@ -55,6 +55,14 @@ void MessageBox::SecretMusicCard::Show(const MusicInfoCSVData& music) const {
     background->SetSprite(look.background);
 }
 
+MessageBox::MessageBox() : _transition(std::make_unique<PopupTransition>()) {}
+
+MessageBox::~MessageBox() = default;
+
+void MessageBox::OnFrame() {
+    _transition->Settle();
+}
+
 void MessageBox::OnCreate() {
     DontDestroyOnLoadObject::OnCreate();
     if (IsAlive()) Clear();
@@ -81,7 +89,7 @@ std::vector<MessageInfo> MessageBox::Clear() {
     RemovePopUpIInterface();
     if (_messageGroup) {
         // Without a backdrop the close is done at once, and drops any move still under way.
-        _transition.Close(_messageGroup, {}, 0);
+        _transition->Close(_messageGroup, {}, 0);
         _backdrop->SetActive(false);
     }
     return kept;
@@ -111,7 +119,7 @@ void MessageBox::StartMessageBox() {
     _queue.pop_front();
 
     AddPopUpIInterface();
-    _transition.Open(_messageGroup, _backdrop, popUpAlphaValue);
+    _transition->Open(_messageGroup, _backdrop, popUpAlphaValue);
     ShowGroups(*_current);
     ShowCaptions(_current->Type, _current->BtnstringType);
     _messageText->SetText(_current->Msg);
@@ -169,7 +177,7 @@ void MessageBox::Answer(Action<> MessageInfo::*callback) {
 
 void MessageBox::EndMessageBox() {
     RemovePopUpIInterface();
-    _transition.Close(_messageGroup, _backdrop, popUpAlphaValue, Bind(this, &MessageBox::OnClosed));
+    _transition->Close(_messageGroup, _backdrop, popUpAlphaValue, Bind(this, &MessageBox::OnClosed));
 }
 
 void MessageBox::OnClosed() {

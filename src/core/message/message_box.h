@@ -2,13 +2,17 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/app/singletons.h"
 #include "core/message/message_info.h"
 #include "core/scene/pop_up.h"
-#include "ui/popup/tween_animation_utility.h"
+
+namespace KVRTUtility {
+class PopupTransition;
+}
 
 namespace engine {
 class Image;
@@ -59,10 +63,12 @@ public:
     static void TestMessageBox();
     static void Test213213();
 
+    MessageBox();
+    ~MessageBox() override;
     void OnCreate() override;
     void OnStart() override;
     // The box outlives the scenes, whose ends kill every tween: a close cut short must still let go of the screen.
-    void OnFrame() override { _transition.Settle(); }
+    void OnFrame() override;
 
     float popUpAlphaValue = 0.8f;
     Ref<Image> _backdrop;
@@ -86,7 +92,7 @@ private:
     std::deque<MessageInfo> _queue;
     std::optional<MessageInfo> _current; // until it is answered
     bool _isShowing = false;             // also while it closes
-    PopupTransition _transition;
+    std::unique_ptr<PopupTransition> _transition;
 
     WIRED(_backdrop, _messageGroup, _titleText, _messageText, _confirmText, _cancelText, _adText, _confirmGroup,
           _cancelGroup, _adGroup, _secretGroup, _imageGroup, _image, _prizeGroup, _prizeIcon, _prizeAmount)
