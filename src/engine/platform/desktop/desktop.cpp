@@ -32,6 +32,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/platform/warm_room.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -93,11 +94,23 @@ void ReportFrames(int budget) {
 // Prints "heap IN_USE COPIES TEXTURES ATLAS GLYPHS": the heap in use and what of it the renderer's copies of textures
 // take, in MB, their number, the glyph atlas's side and the glyphs it holds; beside the resident memory that the
 // system reports.
-void ReportHeap(int) {
+void ReportHeap(int detail) {
     const auto copies = SdlRenderDevice::Copies();
     auto& atlas = GlyphAtlas::Instance();
     fmt::print("heap {:.1f} {:.1f} {} {} {}\n", double(SystemInfo::HeapInUse()) / (1 << 20),
                double(copies.bytes) / (1 << 20), copies.textures, atlas.GetTexture().Width(), atlas.GlyphCount());
+    if (detail < 2) return;
+    // The pictures loaded from files that take memory now, largest first: on the device, or decoded beside it.
+    std::vector<std::pair<std::size_t, std::string>> held;
+    for (const std::string& address : Assets::HeldAddresses()) {
+        const auto picture = Assets::Load<Texture>(address);
+        if (!picture || (!picture->deviceCopy && !picture->IsResting() && picture->HeldBytes() == 0)) continue;
+        held.emplace_back(picture->MemorySize(),
+                          fmt::format("{} {}x{}{}{}", address, picture->Width(), picture->Height(),
+                                      picture->deviceCopy ? " copy" : "", picture->HeldBytes() ? " pixels" : ""));
+    }
+    std::ranges::sort(held, std::greater{});
+    for (const auto& [bytes, what] : held) fmt::print("  {:.2f} {}\n", double(bytes) / (1 << 20), what);
 }
 
 void ReportSlowFrames(int budget) {
@@ -168,7 +181,8 @@ void Desktop::Run() {
                            "\"slowest COUNT\", and keep those over N microseconds from now on",
                            &ReportSlowFrames);
     FramePhases::SetTiming(console);
-    DebugConsole::Register("heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS\"", &ReportHeap);
+    DebugConsole::Register(
+        "heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS\"; with 2, the pictures held", &ReportHeap);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
         const auto woken = std::chrono::steady_clock::now();
