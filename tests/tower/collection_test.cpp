@@ -3,6 +3,9 @@
 #include "data/player_fixture.h"
 #include "data/queries/language_utility.h"
 #include "engine/assets/assets.h"
+#include "engine/render/texture.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "tower/collection/collection_detail_ui.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/collection/collection_list_scroll_controller.h"
@@ -157,6 +160,26 @@ TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
     panel.OnClickEvent();
     test::RunSeconds(0.2);
     EXPECT_EQ(player.GlobalNoteSkinIndex, PlayerInfoData::kNoGlobalLook);
+}
+
+// A theme's page draws its whole atlas; the theme stays cached for the songs, but closing the book left that atlas
+// decoded and on the device under the lobby until the next scene.
+TEST_F(Collection, AThemesPageLeavesNoPictureOfItBehindOnceClosed) {
+    tables.MUSIC_THEMAINFO.Replace({{.Index = 10000, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
+    OpenPanel(1, Type::Thema);
+    auto& panel = *CollectionDetailUI::Instance();
+    ASSERT_TRUE(test::RunUntil([&panel] { return panel._themaSpine->Data() != nullptr; }));
+    const auto pictures = panel._themaSpine->Data()->Pictures();
+    ASSERT_FALSE(pictures.empty());
+    // As a drawn frame makes them.
+    for (const auto& picture : pictures) ASSERT_FALSE(picture->Pixels().empty());
+
+    book->Close();
+    test::RunSeconds(0.5);
+    for (const auto& picture : pictures) {
+        EXPECT_EQ(picture->HeldBytes(), 0u);
+        EXPECT_FALSE(picture->deviceCopy);
+    }
 }
 
 // A count of a thousand and more reads in thousands, to one decimal rounded, with no ".0"; below, the count itself.

@@ -533,6 +533,8 @@ void CollectionDetailUI::Release() {
     SpineUtility::StopAnimations(_speicalObjSpine);
     _themaSpine->SetData(nullptr);
     _speicalObjSpine->SetData(nullptr);
+    // The preview's theme stays cached for the songs; its atlas need not stay on the device behind the lobby.
+    MusicThemaInfoUtility::Instance().KeepPicturesAsFiles();
     for (const auto& image : {_defaultImg, _makeCollectionImg, _recipeIcon, _mainFrame, _partyIcon, _applyImg}) {
         image->SetSprite(nullptr);
     }
