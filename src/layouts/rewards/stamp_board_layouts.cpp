@@ -31,7 +31,8 @@ Ref<StampMissionItem> AddSlot(Node& board, int index, Vec2 at) {
     return slot;
 }
 
-// A themed board: its picture and ten slots in two rows, in the order of the board's rewards.
+// A themed board: its picture and ten slots in two rows, in the order of the board's rewards. Each board's picture
+// is an atlas of its own, so that the board shown holds no other on the device, nor do the mission tabs' icons.
 void BuildBoard(Node& root, std::string_view picture) {
     Fill().ApplyTo(root);
     auto& theme = root.Add<StampThemaItem>();
@@ -43,11 +44,11 @@ void BuildBoard(Node& root, std::string_view picture) {
     }
 }
 
-const PrefabLayout kWood{"StampPrefabs/StampThema_1", [](Node& root) { BuildBoard(root, "Missions/board_wood"); }};
-const PrefabLayout kOcean{"StampPrefabs/StampThema_2", [](Node& root) { BuildBoard(root, "Missions/board_ocean"); }};
+const PrefabLayout kWood{"StampPrefabs/StampThema_1", [](Node& root) { BuildBoard(root, "StampBoards/Wood/board"); }};
+const PrefabLayout kOcean{"StampPrefabs/StampThema_2", [](Node& root) { BuildBoard(root, "StampBoards/Ocean/board"); }};
 const PrefabLayout kBlossom{"StampPrefabs/StampThema_3",
-                            [](Node& root) { BuildBoard(root, "Missions/board_blossom"); }};
-const PrefabLayout kCandy{"StampPrefabs/StampThema_4", [](Node& root) { BuildBoard(root, "Missions/board_candy"); }};
+                            [](Node& root) { BuildBoard(root, "StampBoards/Blossom/board"); }};
+const PrefabLayout kCandy{"StampPrefabs/StampThema_4", [](Node& root) { BuildBoard(root, "StampBoards/Candy/board"); }};
 
 } // namespace
 } // namespace KVRT

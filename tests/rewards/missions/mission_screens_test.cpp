@@ -5,6 +5,7 @@
 #include "core/message/message_box.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/assets/atlas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/stage.h"
@@ -13,6 +14,8 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/lobby_support.h"
@@ -114,6 +117,30 @@ TEST_F(MissionScreens, EveryStampBoardsPictureHasASlotForEachOfItsRewards) {
         auto& picture = prefab->Instantiate<StampThemaItem>(LobbyScene::Current()->GetNode());
         EXPECT_EQ(picture._stampMissionItemList.size(), board->Rewards.size()) << board->Order;
         picture.GetNode().DestroyNow();
+    }
+}
+
+// The four boards shared the missions' atlas, so every mission tab held all of them on the device to show a few
+// icons, and the stamps tab three boards it never drew: each is an atlas of its own now.
+TEST_F(MissionScreens, AStampBoardsPictureHoldsNoOtherBoardNorTheIcons) {
+    const auto area = [](const Sprite& sprite) { return sprite.texture->Width() * sprite.texture->Height(); };
+    for (const auto* board : StampMissionInfoUtility::StampMissionTableData()) {
+        Missions().SetStampOrder(board->Order == board->RepeatingOrder ? 100 : board->Order);
+        MissionManager::Instance().InitStampMission();
+        const auto prefab = AddressableLoader::Load<Template>(MissionManager::Instance().GetThemaName(),
+                                                              AssetFolder::Prefabs, AssetGroup::LobbyScene);
+        ASSERT_TRUE(prefab) << board->Order;
+        auto& item = prefab->Instantiate<StampThemaItem>(LobbyScene::Current()->GetNode());
+        const auto picture = item.GetNode().Find("Picture")->Get<Image>()->GetSprite();
+        ASSERT_TRUE(picture) << board->Order;
+        const int drawn = picture->region.width * picture->region.height;
+        EXPECT_LT(area(*picture), 2 * drawn) << board->Order;
+        for (const char* icon : {"Missions/tab_today", "Missions/slot", "Missions/stamp_card"}) {
+            const auto sprite = LoadSprite(icon);
+            EXPECT_NE(sprite->texture.get(), picture->texture.get()) << icon;
+            EXPECT_LT(area(*sprite), 2 * drawn) << icon;
+        }
+        item.GetNode().DestroyNow();
     }
 }
 
