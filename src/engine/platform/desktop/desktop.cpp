@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
@@ -93,11 +94,22 @@ void ReportFrames(int budget) {
 // Prints "heap IN_USE COPIES TEXTURES ATLAS GLYPHS": the heap in use and what of it the renderer's copies of textures
 // take, in MB, their number, the glyph atlas's side and the glyphs it holds; beside the resident memory that the
 // system reports.
-void ReportHeap(int) {
+void ReportHeap(int detail) {
     const auto copies = SdlRenderDevice::Copies();
     auto& atlas = GlyphAtlas::Instance();
-    fmt::print("heap {:.1f} {:.1f} {} {} {}\n", double(SystemInfo::HeapInUse()) / (1 << 20),
-               double(copies.bytes) / (1 << 20), copies.textures, atlas.GetTexture().Width(), atlas.GlyphCount());
+    // The allocator's own figures tell memory it keeps free from memory in use: room from the system, free chunks
+    // and their bytes, blocks with pages of their own, and what a trim could give back from the heap's top.
+    const auto heap = mallinfo2();
+    constexpr double kMB = 1 << 20;
+    fmt::print("heap {:.1f} {:.1f} {} {} {} | arena {:.1f} ordblks {} fordblks {:.1f} hblkhd {:.1f} keepcost {:.1f}\n",
+               double(SystemInfo::HeapInUse()) / kMB, double(copies.bytes) / kMB, copies.textures,
+               atlas.GetTexture().Width(), atlas.GlyphCount(), double(heap.arena) / kMB, heap.ordblks,
+               double(heap.fordblks) / kMB, double(heap.hblkhd) / kMB, double(heap.keepcost) / kMB);
+    // Each arena's own, for threads' arenas that the sums hide.
+    if (detail > 1) {
+        std::fflush(stdout);
+        malloc_info(0, stdout);
+    }
 }
 
 void ReportSlowFrames(int budget) {
@@ -168,7 +180,10 @@ void Desktop::Run() {
                            "\"slowest COUNT\", and keep those over N microseconds from now on",
                            &ReportSlowFrames);
     FramePhases::SetTiming(console);
-    DebugConsole::Register("heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS\"", &ReportHeap);
+    DebugConsole::Register(
+        "heap",
+        "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS | the allocator's figures\"; 2 adds each arena's",
+        &ReportHeap);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
         const auto woken = std::chrono::steady_clock::now();
