@@ -152,6 +152,7 @@ Desktop::Desktop(const Options& options) {
     if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
         throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
     }
+    SystemInfo::ShareOneHeap();
     WarmRoom::GiveLargeBlocksPagesOfTheirOwn();
     ChooseDataFolder(options);
     _window = &Display::Install<Window>(options.title, options.surround);
