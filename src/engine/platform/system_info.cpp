@@ -44,4 +44,10 @@ void SystemInfo::GiveBackFreeMemory() {
 #endif
 }
 
+void SystemInfo::ShareOneHeap() {
+#if !__has_feature(address_sanitizer)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 } // namespace engine

@@ -14,6 +14,10 @@ public:
     static std::size_t HeapInUse();
     // Returns to the system the free pages that the allocator keeps for later allocations.
     static void GiveBackFreeMemory();
+    // Has every thread started from now on allocate from the heap that `GiveBackFreeMemory` empties whole. A thread
+    // of its own heap keeps the room freed at that heap's top until it reaches the trim threshold, and keeps it when
+    // the thread ends: the helpers that prepare a song's sounds left about 6 MB so in the lobby after each song.
+    static void ShareOneHeap();
 };
 
 } // namespace engine

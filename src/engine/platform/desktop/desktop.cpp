@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
@@ -97,8 +98,14 @@ void ReportFrames(int budget) {
 void ReportHeap(int detail) {
     const auto copies = SdlRenderDevice::Copies();
     auto& atlas = GlyphAtlas::Instance();
-    fmt::print("heap {:.1f} {:.1f} {} {} {}\n", double(SystemInfo::HeapInUse()) / (1 << 20),
-               double(copies.bytes) / (1 << 20), copies.textures, atlas.GetTexture().Width(), atlas.GlyphCount());
+    // The allocator's own figures tell memory it keeps free from memory in use: room from the system, free chunks
+    // and their bytes, blocks with pages of their own, and what a trim could give back from the heap's top.
+    const auto heap = mallinfo2();
+    constexpr double kMB = 1 << 20;
+    fmt::print("heap {:.1f} {:.1f} {} {} {} | arena {:.1f} ordblks {} fordblks {:.1f} hblkhd {:.1f} keepcost {:.1f}\n",
+               double(SystemInfo::HeapInUse()) / kMB, double(copies.bytes) / kMB, copies.textures,
+               atlas.GetTexture().Width(), atlas.GlyphCount(), double(heap.arena) / kMB, heap.ordblks,
+               double(heap.fordblks) / kMB, double(heap.hblkhd) / kMB, double(heap.keepcost) / kMB);
     if (detail < 2) return;
     // The pictures loaded from files that take memory now, largest first: on the device, or decoded beside it.
     std::vector<std::pair<std::size_t, std::string>> held;
@@ -110,7 +117,12 @@ void ReportHeap(int detail) {
                                       picture->deviceCopy ? " copy" : "", picture->HeldBytes() ? " pixels" : ""));
     }
     std::ranges::sort(held, std::greater{});
-    for (const auto& [bytes, what] : held) fmt::print("  {:.2f} {}\n", double(bytes) / (1 << 20), what);
+    for (const auto& [bytes, what] : held) fmt::print("  {:.2f} {}\n", bytes / kMB, what);
+    // Each arena's own, for threads' arenas that the sums hide.
+    if (detail > 2) {
+        std::fflush(stdout);
+        malloc_info(0, stdout);
+    }
 }
 
 void ReportSlowFrames(int budget) {
@@ -153,6 +165,7 @@ Desktop::Desktop(const Options& options) {
     if (!Files::Exists(Files::ContentFolder() / "settings.json")) {
         throw std::runtime_error(fmt::format("the content is missing from {}", Files::ContentFolder().string()));
     }
+    SystemInfo::ShareOneHeap();
     WarmRoom::GiveLargeBlocksPagesOfTheirOwn();
     ChooseDataFolder(options);
     _window = &Display::Install<Window>(options.title, options.surround);
@@ -182,7 +195,10 @@ void Desktop::Run() {
                            &ReportSlowFrames);
     FramePhases::SetTiming(console);
     DebugConsole::Register(
-        "heap", "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS\"; with 2, the pictures held", &ReportHeap);
+        "heap",
+        "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS | the allocator's figures\"; 2 adds the pictures "
+        "held, 3 each arena's figures",
+        &ReportHeap);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {
         const auto woken = std::chrono::steady_clock::now();
