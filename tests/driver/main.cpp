@@ -23,6 +23,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/system_info.h"
 #include "engine/platform/warm_room.h"
 #include "support/frames.h"
 #include "tower/view/badge_spacing.h"
@@ -269,6 +270,7 @@ int main(int argc, char** argv) {
         commandLine += fmt::format("\"{}\" ", word);
     }
     // The game's allocator, so that what the heap keeps and gives back is what the game's does.
+    engine::SystemInfo::ShareOneHeap();
     engine::WarmRoom::GiveLargeBlocksPagesOfTheirOwn();
     try {
         driver::Run(commandLine);
