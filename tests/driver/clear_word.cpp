@@ -123,14 +123,20 @@ std::vector<Ref<Node>> ShownNamed(const std::string& path) {
     return shown;
 }
 
-// That two things, such as a badge and the picture it hangs over, are drawn apart.
-void ExpectApart(Arguments& in) {
-    const std::string firstPath = in.Word(), secondPath = in.Word();
-    // So far apart at least, where two things must read as separate.
-    const float margin = in.IsEmpty() ? 0.f : float(in.Number());
+// Fails if any shown node named `firstPath` is drawn over or within `margin` px of one named `secondPath`. Watching,
+// what does not show (or is drawn nowhere, as it grows from nothing) is let be; else it must be there.
+void CheckApart(const std::string& firstPath, const std::string& secondPath, float margin, bool watching) {
     Stage::Layout();
-    for (const auto& first : ShownNamed(firstPath)) {
-        for (const auto& second : ShownNamed(secondPath)) {
+    const auto named = [watching](const std::string& path) {
+        if (!watching) return ShownNamed(path);
+        std::vector<Ref<Node>> shown;
+        for (const auto& node : FindActive(path)) {
+            if (IsShown(*node) && !DrawnAround(*node).IsEmpty()) shown.push_back(node);
+        }
+        return shown;
+    };
+    for (const auto& first : named(firstPath)) {
+        for (const auto& second : named(secondPath)) {
             if (first == second) continue;
             const Rect a = DrawnAround(*first), b = DrawnAround(*second);
             if (a.IsEmpty() || b.IsEmpty()) Fail("{} or {} is not drawn", first->Path(), second->Path());
@@ -141,6 +147,20 @@ void ExpectApart(Arguments& in) {
             }
         }
     }
+}
+
+// That two things, such as a badge and the picture it hangs over, are drawn apart.
+void ExpectApart(Arguments& in) {
+    const std::string firstPath = in.Word(), secondPath = in.Word();
+    // So far apart at least, where two things must read as separate.
+    CheckApart(firstPath, secondPath, in.IsEmpty() ? 0.f : float(in.Number()), false);
+}
+
+// For what moves, such as a visitor that flies across the sky: the check at every frame while either shows.
+void WatchApart(Arguments& in) {
+    const std::string firstPath = in.Word(), secondPath = in.Word();
+    const float margin = in.IsEmpty() ? 0.f : float(in.Number());
+    CheckEveryFrame([=] { CheckApart(firstPath, secondPath, margin, true); });
 }
 
 // That a thing, such as a badge, is drawn off what a skeleton shows at rest, such as an object that a label over it
@@ -198,6 +218,11 @@ const Word kExpectApart{"expect apart",
                         "share asks it of each, and of each pair when given twice; a number after them asks that many "
                         "px between them)",
                         ExpectApart};
+
+const Word kWatchApart{"watch apart",
+                       "NODE NODE [PX] (from here on, at every frame, as `expect apart` asks it of whatever of them "
+                       "shows)",
+                       WatchApart};
 
 const Word kExpectClear{"expect clear",
                         "NODE (nothing drawn over its middle or its ends, nor taking touches there, but a layer over "

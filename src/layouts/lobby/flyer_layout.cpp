@@ -7,8 +7,9 @@ namespace {
 
 using namespace kit;
 
-// It keeps to the sky between the side buttons, crossing them only as it comes and goes.
-constexpr Vec2 kPath[] = {{-470, 430}, {-130, 340}, {70, 430}, {-70, 190}, {130, 270}, {470, 390}};
+// It keeps to the sky between the side buttons and below the gold bonus that hangs between them, at every width and
+// height, from where it comes into sight to where it rises away: it never lies over a button that the player may want.
+constexpr Vec2 kPath[] = {{-100, 230}, {30, 290}, {100, 170}, {-70, 80}, {-10, -30}, {80, 110}};
 
 void BuildFlyer(Node& root) {
     auto& flyer = root.Add<LobbyAdRewardPopup>();

@@ -25,8 +25,10 @@ using namespace kit;
 const Place kSlot = At({0, 0}, kSideTile);
 // A tile's word, in the band along its bottom.
 constexpr float kWordRoom = 48;
-// Room that the column gives up on a short screen before its tiles grow shorter.
-constexpr float kColumnTop = 30, kLeastColumnTop = 8, kLeastSpacing = 4, kBelowColumn = 6;
+// Room that the column gives up on a short screen before its tiles grow shorter. Its gaps and the room above the
+// panel stay wide enough that no two tiles, nor the last and the panel, read as one block; the tiles give way instead.
+constexpr float kColumnTop = 30, kLeastColumnTop = 8, kLeastSpacing = kSideSpacing, kBelowColumn = 16;
+constexpr float kLeastTileShare = 0.72f;
 
 // What a tile shows above its word, laid out for a tile of full height and drawn smaller in a shorter one.
 Node& Art(Node& face, float word = kWordRoom) {
@@ -230,6 +232,7 @@ void AddSideButtons(Node& sideButtons, LobbyScene& lobby) {
     fit._top = kColumnTop;
     fit._minTop = kLeastColumnTop;
     fit._bottom = kBelowColumn;
+    fit._minShare = kLeastTileShare;
     // The missions' buttons head the column, so that the ones below move up when one is hidden.
     int first = 0;
     for (const char* name : {"Missions", "MarbleBoard"}) {

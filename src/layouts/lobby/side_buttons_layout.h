@@ -14,8 +14,9 @@ namespace KVRT {
 inline constexpr Vec2 kSideTile{126, 120};
 inline constexpr float kSideMargin = 4, kSideSpacing = 10;
 inline constexpr float kSideRoom = kSideMargin + kSideTile.x + 2;
-// Where a tile's badge stands: on the right column it keeps clear of the screen's edge.
-inline constexpr Vec2 kSideBadgeInset{-8, -8}, kRightSideBadgeInset{-22, -8};
+// Where a tile's badge stands: low enough to keep clear of the tile above it, and on the right column clear of the
+// screen's edge.
+inline constexpr Vec2 kSideBadgeInset{-8, -16}, kRightSideBadgeInset{-22, -8};
 // The floors, with what stands at their walls.
 inline constexpr float kTowerWidth = kTowerFloorSize.x + 16;
 // The side buttons stand below the top bar; the gold bonus hangs between their columns, over the sky above the

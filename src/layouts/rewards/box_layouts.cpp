@@ -43,9 +43,9 @@ void BuildBoxOpen(Node& root) {
     Picture(plate, "Disc", "Kit/circle", Fill(4), kCoral);
     popup._centerBonusBoxCountPlate = plate.GetNode();
     popup._centerBonusBoxCountText = Value(plate, "BoxCount", Fill(), kBanner.Sized(36));
-    popup._tapHint = Label(centre, "Hint", "BOX_TAP_TO_OPEN", BottomBand(60, 50), kBanner.Sized(32)).GetNode();
-    // The whole box is the target, far larger than its picture's lid, and ends at its shadow: a lesson's arrow under
-    // it then points at the box from the open floor, above the hint.
+    // The box opens by itself as its lid's animation ends, so nothing asks for a tap: a tap only hurries it. The whole
+    // box is the target, far larger than its picture's lid, and ends at its shadow: a lesson's arrow under it then
+    // points at the box from the open floor.
     ForTutorial(
         Pressable(centre, "OpenBox", At({0, 55}, {340, 390}), Bind(popup, &BonusBoxOpenPopupUI::OnClickBonusBox)).node);
 

@@ -15,7 +15,7 @@ namespace {
 using RewardAdType = ADManager::RewardAdType;
 constexpr auto kVideo = ADManager::AdFormat::REWARDED_VIDEO;
 constexpr int kShownRubies = 5;
-constexpr float kCloseSeconds = 0.15f;
+constexpr float kCloseSeconds = 0.15f, kAppearSeconds = 0.3f;
 
 // A Catmull-Rom curve through the points, which repeats its ends.
 Vec2 CurvePoint(const std::vector<Vec2>& points, float progress) {
@@ -56,10 +56,11 @@ void LobbyAdRewardPopup::Open(Action<> onCloseCallback) {
     GetNode().SetSiblingIndex(0);
     GetNode().SetActive(true);
     _mainUIGroup->SetActive(true);
-    _mainUIGroup->SetScale(1);
+    // Its path keeps off the side buttons, so it comes into sight where it starts, in the sky, rather than across them.
+    _scaleTween.Kill();
+    _scaleTween = Tween::Scale(_mainUIGroup, 0.f, 1.f, kAppearSeconds).Ease(Ease::OutBack);
 
     _lastWayPoint = 0;
-    _closeTween.Kill();
     _ufoTween =
         Tween::Value(0, float(_wayPointsVector.size() - 1), _duration, Bind(this, &LobbyAdRewardPopup::MoveAlong))
             .OnComplete(Bind(this, [](LobbyAdRewardPopup& self) { self.Close(); }));
@@ -142,7 +143,8 @@ void LobbyAdRewardPopup::Close() {
 void LobbyAdRewardPopup::Leave() {
     _ufoTween.Kill();
     _target->SetLocalPosition(_wayPointsVector.front());
-    _closeTween = Tween::Scale(_mainUIGroup, 0.f, kCloseSeconds).OnComplete(Bind(this, [](LobbyAdRewardPopup& self) {
+    _scaleTween.Kill();
+    _scaleTween = Tween::Scale(_mainUIGroup, 0.f, kCloseSeconds).OnComplete(Bind(this, [](LobbyAdRewardPopup& self) {
         self._isFlying = false;
         self._oneTimeClickCheck = false;
         self.GetNode().SetActive(false);

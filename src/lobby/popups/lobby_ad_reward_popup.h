@@ -47,7 +47,7 @@ private:
     void Leave();
 
     std::vector<Vec2> _wayPointsVector;
-    Tween _ufoTween, _closeTween;
+    Tween _ufoTween, _scaleTween; // along the path; the flyer's coming into sight and going
     int _rewardValue = 5;
     int _lastWayPoint = 0;
     Action<> _onCloseCallback;

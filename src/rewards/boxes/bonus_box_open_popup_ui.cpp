@@ -118,7 +118,6 @@ void BonusBoxOpenPopupUI::Init() {
     _materialBoxIcon._groupObject->SetActive(false);
     _centerBonusBoxCountText->SetText("");
     _centerBonusBoxCountPlate->SetActive(false);
-    _tapHint->SetActive(false);
     _currentBoxInfo.reset();
     _currentLuckyBoxInfo.reset();
     _currentrewardBoxInfo.reset();
@@ -182,10 +181,8 @@ Routine BonusBoxOpenPopupUI::OpenOneBox(Totals totals, bool showMaterials, bool 
     SpineUtility::SetAnimation(_boxSpine, 0, "open", false, {.complete = Bind(this, &BonusBoxOpenPopupUI::OnOpened)});
     _boxTouchWait = true;
     SoundManagerEntryExtension::Play(FXSound::BonusBox_Open);
-    _tapHint->SetActive(true);
     co_await Wait::Until([this] { return !_boxTouchWait; });
     _boxTouchWait = true;
-    _tapHint->SetActive(false);
 
     if (_boxType == BoxType::BonusBox) {
         _boxIconGroup._groupObject->SetActive(true);

@@ -56,7 +56,6 @@ public:
     Ref<SkeletonGraphic> _boxSpine;
     Ref<Text> _centerBonusBoxCountText;
     Ref<Node> _centerBonusBoxCountPlate; // shown with a count only, so that no bare figure floats over the page
-    Ref<Node> _tapHint;                  // while the box may still be tapped open
     // Faded out together with the box once its goods have landed.
     Ref<CanvasGroup> _centerFade;
     float _bgAlphaMaxValue = 0.8f;
@@ -104,7 +103,7 @@ private:
     Action<> _fadeDone;
 
     WIRED(_bgImage, _mainUIGroup, _closeBtnObject, _boxSpine, _centerBonusBoxCountText, _centerBonusBoxCountPlate,
-          _tapHint, _centerFade)
+          _centerFade)
 };
 
 } // namespace KVRT

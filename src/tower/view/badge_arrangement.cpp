@@ -10,9 +10,10 @@ namespace KVRT {
 namespace {
 
 constexpr float kGap = 4;
-constexpr float kClockApart = 28; // between a build clock and another object's badges
-constexpr float kWordsApart = 16; // between two labels side by side
-constexpr float kSlack = 0.01f;   // what rounding leaves of a place that only touches another
+constexpr float kClockApart = 28;   // between a build clock and another object's badges
+constexpr float kWordsApart = 16;   // between two labels side by side
+constexpr float kWordsFacing = 120; // between two labels side by side whose words face each other, where room allows
+constexpr float kSlack = 0.01f;     // what rounding leaves of a place that only touches another
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.width * rect.height;
@@ -23,11 +24,17 @@ bool IsClearOf(const Rect& at, const std::vector<Rect>& others, float gap = kGap
 }
 
 // A build clock beside another object's badges, only a few units off, reads as that object's: it keeps wider. Two
-// labels side by side, as near, read as one line of words: they keep wider across.
-Rect Spaced(const BadgeRoom& room, size_t badge, const Rect& other, size_t otherBadge) {
+// labels side by side, as near, read as one line of words: they keep wider across. Where their words face each other,
+// with no sign between them, even that reads as one line ("Tap to place! Tap to place!"): there, where the room
+// allows (`facing`), they keep far wider across, so that they stand one above the other, or their signs between them.
+Rect Spaced(const BadgeRoom& room, size_t badge, const Rect& other, size_t otherBadge, bool facing) {
     if (room.badges[badge].clock || room.badges[otherBadge].clock) return Grown(other, kClockApart - kGap);
-    const Vec2 across{kWordsApart - kGap, 0};
-    return Rect::Between(other.Min() - across, other.Max() + across);
+    Vec2 min = other.Min() - Vec2{kWordsApart - kGap, 0}, max = other.Max() + Vec2{kWordsApart - kGap, 0};
+    if (const float words = room.badges[otherBadge].wordsSide;
+        facing && words != 0 && room.badges[badge].wordsSide == -words) {
+        (words > 0 ? max.x : min.x) += words * (kWordsFacing - kWordsApart);
+    }
+    return Rect::Between(min, max);
 }
 
 // What the badge keeps clear of, in the order given up: the other badges and the panel always; then, where it must,
@@ -56,10 +63,11 @@ struct Obstacles {
     }
 };
 
-Obstacles ObstaclesOf(const BadgeRoom& room, size_t badge, const std::vector<std::pair<size_t, Rect>>& badges) {
+Obstacles ObstaclesOf(const BadgeRoom& room, size_t badge, const std::vector<std::pair<size_t, Rect>>& badges,
+                      bool facing) {
     Obstacles of;
     for (const auto& [other, rect] : badges) {
-        if (other != badge && !rect.IsEmpty()) of.always.push_back(Spaced(room, badge, rect, other));
+        if (other != badge && !rect.IsEmpty()) of.always.push_back(Spaced(room, badge, rect, other, facing));
     }
     for (const auto& [rect, owner, kind] : room.taken) {
         if (owner == int(badge)) continue;
@@ -74,14 +82,14 @@ Obstacles ObstaclesOf(const BadgeRoom& room, size_t badge, const std::vector<std
     return of;
 }
 
-Arrangement ArrangeInOrder(const BadgeRoom& room, const std::vector<size_t>& order) {
+Arrangement ArrangeInOrder(const BadgeRoom& room, const std::vector<size_t>& order, bool facing = false) {
     const size_t count = room.badges.size();
     Arrangement made{std::vector<Vec2>(count), std::vector<bool>(count), std::vector<bool>(count)};
     std::vector<std::pair<size_t, Rect>> placed;
     for (const size_t i : order) {
         const Rect& home = room.badges[i].home;
         if (home.IsEmpty()) continue;
-        const Obstacles obstacles = ObstaclesOf(room, i, placed);
+        const Obstacles obstacles = ObstaclesOf(room, i, placed, facing);
         const auto tiers = obstacles.Tiers();
         const Rect& object = room.badges[i].object;
         // Near its own object first, clear of everything, or else over the pictures of those that wait; then
@@ -212,7 +220,8 @@ bool BadgeRoom::IsAbout(const BadgeRoom& other) const {
     }
     for (size_t i = 0; i < badges.size(); ++i) {
         const Badge &a = badges[i], &b = other.badges[i];
-        if (!near(a.home, b.home) || !near(a.words, b.words) || !near(a.object, b.object) || a.clock != b.clock) {
+        if (!near(a.home, b.home) || !near(a.words, b.words) || !near(a.object, b.object) || a.clock != b.clock ||
+            a.wordsSide != b.wordsSide) {
             return false;
         }
     }
@@ -228,10 +237,12 @@ bool Arrangement::operator<(const Arrangement& other) const {
            std::tie(other.crowded, other.overPlacedCount, other.overMiddleCount, other.far, other.overWaitingCount);
 }
 
-Arrangement Arrange(const BadgeRoom& room) {
+namespace {
+
+Arrangement ArrangeAll(const BadgeRoom& room, bool facing) {
     std::vector<size_t> order(room.badges.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    Arrangement best = ArrangeInOrder(room, order);
+    Arrangement best = ArrangeInOrder(room, order, facing);
     // Where the badges' own order leaves some crowded, far, or over another's object, those that stand highest are
     // placed first, or else the lowest: whichever does better is kept.
     const auto done = [&] {
@@ -243,9 +254,23 @@ Arrangement Arrange(const BadgeRoom& room) {
         order, [&](size_t a, size_t b) { return room.badges[a].home.Max().y > room.badges[b].home.Max().y; });
     for (int pass = 0; pass < 2 && !done(); ++pass) {
         if (pass == 1) std::ranges::reverse(order);
-        if (Arrangement other = ArrangeInOrder(room, order); other < best) best = std::move(other);
+        if (Arrangement other = ArrangeInOrder(room, order, facing); other < best) best = std::move(other);
     }
     return best;
+}
+
+} // namespace
+
+// Facing words kept well apart where that leaves the room no worse arranged; else as near as other labels.
+Arrangement Arrange(const BadgeRoom& room) {
+    const bool words =
+        std::ranges::any_of(room.badges, [](const BadgeRoom::Badge& badge) { return badge.wordsSide != 0; });
+    if (!words) return ArrangeAll(room, false);
+    Arrangement apart = ArrangeAll(room, true);
+    const Arrangement none{};
+    if (!(none < apart)) return apart;
+    Arrangement near = ArrangeAll(room, false);
+    return near < apart ? near : apart;
 }
 
 std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangement& best) {
@@ -298,7 +323,7 @@ int Blocking(const BadgeRoom& room, size_t badge, const Rect& at, const std::vec
     if (!room.inside.IsEmpty() && !IsWithin(at, room.inside)) return 99;
     std::vector<std::pair<size_t, Rect>> others;
     for (size_t i = 0; i < badges.size(); ++i) others.emplace_back(i, badges[i]);
-    const auto tiers = ObstaclesOf(room, badge, others).Tiers();
+    const auto tiers = ObstaclesOf(room, badge, others, false).Tiers();
     for (size_t tier = 0; tier < tiers.size(); ++tier) {
         if (IsClearOf(at, tiers[tier])) return int(tier);
     }
@@ -306,7 +331,7 @@ int Blocking(const BadgeRoom& room, size_t badge, const Rect& at, const std::vec
 }
 
 bool StandsOverAnother(const BadgeRoom& room, size_t badge, const Rect& at) {
-    const Obstacles obstacles = ObstaclesOf(room, badge, {});
+    const Obstacles obstacles = ObstaclesOf(room, badge, {}, false);
     return !IsClearOf(at, obstacles.placed) || !IsClearOf(at, obstacles.waiting);
 }
 

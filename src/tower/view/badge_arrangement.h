@@ -49,6 +49,7 @@ struct BadgeRoom {
         Rect words;  // its sign and words there, which the player reads as the object's, without the marks
         Rect object; // what its own object shows at rest
         bool clock = false;
+        float wordsSide = 0; // 1 where its words stand right of its sign, -1 left of it, 0 without words
         bool operator==(const Badge&) const = default;
     };
 

@@ -54,6 +54,15 @@ Rect ShownBy(const TowerInteriorItem& slot, const Affine& toFloor, std::unordere
     return shown;
 }
 
+// Which side of its sign the slot's words stand on: 1 right, -1 left, 0 without words or a sign.
+float WordsSide(const TowerInteriorItem& slot, const Affine& toFloor) {
+    if (!slot._stateImg || !slot._remaindTime || slot._remaindTime->GetText().empty()) return 0;
+    const Node &sign = slot._stateImg->GetNode(), &words = slot._remaindTime->GetNode();
+    const float signX = (toFloor * sign.WorldTransform()).Bounds(sign.LocalRect()).Center().x;
+    const float wordsX = (toFloor * words.WorldTransform()).Bounds(slot._remaindTime->DrawnRect()).Center().x;
+    return wordsX > signX ? 1.f : -1.f;
+}
+
 // Each thing but its words that reads on the slot's badges, at rest: its sign, its clock and its marks. Another's line
 // is kept off them, and off the most that a mark's jump has reached, with room for the line's own width.
 std::vector<Rect> PartsOf(const TowerInteriorItem& slot, const Affine& toFloor,
@@ -214,6 +223,8 @@ BadgeRoom BadgeSpacing::RoomNow(const Affine& toFloor) {
             if (const Rect shown = ShownBy(*slot, toFloor, _reach, &words); !shown.IsEmpty()) {
                 plan.badges[i].home = Moved(shown, -_moves[i]);
                 plan.badges[i].words = Moved(words, -_moves[i]);
+                // A crowded room's labels take two short lines each, beside their signs, which read apart.
+                if (!_compact) plan.badges[i].wordsSide = WordsSide(*slot, toFloor);
             }
         }
         // An object placed, or one waiting for its tap: a label over it reads as that object's own, and the player
