@@ -1082,8 +1082,8 @@ TEST_F(TowerPanel, TheLastObjectsBoxDealtWithOnAnotherPageStillCelebratesTheFloo
     EXPECT_TRUE(RunUntil([] { return bool(FindShown("FloorCompletePopup")); }, 5));
 }
 
-// A finished object's box opens with its pictures decoded over the wait before it, and their room readied: decoded only
-// in the frame that opened the box, they took that frame 7 to 9 ms.
+// A finished object's box shows with its pictures decoded while its popup fades in, and their room readied: decoded
+// only in the frame that opened the popup, they took that frame 7 to 9 ms.
 TEST_F(TowerPanel, AFinishedObjectsBoxOpensWithItsPicturesDecodedAhead) {
     auto& display = Display::Install<WatchedDisplay>();
     for (int order = 1; order <= 5; ++order) Placed(order, Type::TypeA);
@@ -1100,7 +1100,8 @@ TEST_F(TowerPanel, AFinishedObjectsBoxOpensWithItsPicturesDecodedAhead) {
 
     display.device.sent.clear();
     piano->OnCliclEvent();
-    ASSERT_TRUE(RunUntil([] { return bool(FindShown("BonusBoxMessagePopupUI/Group/Body/Stage")); }, 10));
+    ASSERT_TRUE(RunUntil([] { return bool(FindShown("BonusBoxMessagePopupUI/Group/Body/Stage/Window/Box")); }, 10));
+    RunFrames(1);
     int sent = 0;
     for (const auto& each : display.device.sent) {
         if (std::ranges::none_of(pictures, [&](const auto& picture) { return picture.get() == each.texture; }))

@@ -35,8 +35,6 @@ PlayerInfoData& player = DataManager::PlayerInfo;
 constexpr int kEarthquakePhase = 5; // the build timers stand still while it runs
 constexpr float kRewardDelay = 0.8f, kFloorCheckDelay = 0.2f;
 constexpr float kMarkerPulse = 1.2f;
-// The end of the wait before a box opens, within which the device keeps the room it readies for the box's pictures.
-constexpr float kBoxReadying = 0.25f;
 
 bool IsBuilding(TowerInteriorState state) {
     return state == TowerInteriorState::Wait || state == TowerInteriorState::WaitComplete;
@@ -86,14 +84,6 @@ void RefreshTowerPanel(bool isAction) {
 bool TutorialStepStarts() {
     const auto tutorial = TutorialManager::Instance();
     return tutorial && tutorial->CheckTutorial(CheckType::Lobby);
-}
-
-// The wait before a finished object's box opens. The box's pictures are decoded over its end: sent only in the frame
-// that opens the box, they took that frame 7 to 9 ms.
-Routine WaitForBox() {
-    co_await Wait::Seconds(kRewardDelay - kBoxReadying);
-    if (const auto topBar = CommonTopUIPopup::Instance()) topBar->ExpectBox();
-    co_await Wait::Seconds(kBoxReadying);
 }
 
 } // namespace
@@ -617,11 +607,7 @@ Routine TowerInteriorItem::AfterFinish(Ref<TowerInteriorItem> self) {
         slot.UnlockRecipe(0);
         slot._isRecipe = false;
         std::exchange(slot._recipeWrapper, {}).Release();
-        if (slot.HasUntakenBonus()) {
-            co_await WaitForBox();
-        } else {
-            co_await Wait::Seconds(kRewardDelay);
-        }
+        co_await Wait::Seconds(kRewardDelay);
         if (!self) co_return;
         const CollectionType kind = slot._recipeType;
         Action<> flyRecipe = Bind(self, [kind](TowerInteriorItem& item) {
@@ -648,7 +634,7 @@ Routine TowerInteriorItem::AfterFinish(Ref<TowerInteriorItem> self) {
         co_return;
     }
     if (slot.HasUntakenBonus()) {
-        co_await WaitForBox();
+        co_await Wait::Seconds(kRewardDelay);
         if (!self) co_return;
         auto confirmed = std::make_shared<bool>(false);
         slot.OpenBonusBox(Bind(self,

@@ -1,8 +1,6 @@
 // The top bar's reward-box flows: which popup follows which, and the videos between them.
 #include "data/queries/bonus_box_utility.h"
 #include "data/state/data_manager.h"
-#include "engine/assets/assets.h"
-#include "engine/skeleton/skeleton_pictures.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
 #include "rewards/boxes/gift_box_popup_ui.h"
@@ -20,11 +18,6 @@ constexpr auto kVideo = ADManager::AdFormat::REWARDED_VIDEO;
 
 void CommonTopUIPopup::CheckBonusBox() {
     _bonusBoxCount = DataManager::BonusBoxInfo.BoxesCollected;
-}
-
-void CommonTopUIPopup::ExpectBox() {
-    if (!_bonusBoxMsgPopInstance) return;
-    for (const auto& picture : SkeletonPictures(_bonusBoxMsgPopInstance->GetNode())) Assets::DecodeNext(picture);
 }
 
 void CommonTopUIPopup::OnOpenBonusBoxPop(AdType rewardType, Action<bool> complete, Action<> cancel, int freeBoxidx,

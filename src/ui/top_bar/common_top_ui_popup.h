@@ -84,9 +84,6 @@ public:
                            int freeBoxidx = 0, bool isNotificationReward = false, const std::string& interiorName = {},
                            Action<> onConfirm = {});
     void CheckBonusBox();
-    // A box is to open soon: the pictures of the popup that shows it are decoded now, on other threads, and the device
-    // readies their room, so that the frame that opens it only sends them.
-    void ExpectBox();
     // Lets the next box road start.
     void EndBoxFlow();
     int BonusBoxCount() const { return _bonusBoxCount; }

@@ -80,17 +80,17 @@ TEST_F(BoxPopups, AGiftBoxShowsItsFillAndOpensOnlyWhenFull) {
     EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected, 0);
 }
 
-// The details show with the box, a few frames after the tap, and find their pictures made: the pale buttons of a box
-// not yet full, each a grey copy of its part of the kit made from the whole page, took 13 ms of the frame that first
-// showed them.
+// The box and its details show a few frames after the tap, and find their pictures made: the box's atlas, sent in the
+// tap's frame, took 5 ms of it, and the pale buttons of a box not yet full, each a grey copy of its part of the kit
+// made from the whole page, 13 ms of the frame that first showed them.
 TEST_F(BoxPopups, AGiftBoxsDetailsShowWithTheirPicturesMadeAhead) {
     auto& display = engine::Display::Install<test::WatchedDisplay>();
     test::RunFrames(1);
     DataManager::BonusBoxInfo.SetBoxesCollected(3);
+    display.device.sent.clear();
     Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
     test::RunFrames(1);
     ASSERT_FALSE(test::FindShown("GiftBoxPopupUI/Group/Body/Details"));
-    display.device.sent.clear();
     ASSERT_TRUE(test::RunUntil([] { return bool(test::FindShown("GiftBoxPopupUI/Group/Body/Details")); }, 5));
     test::RunFrames(1);
     ASSERT_FALSE(Pressable("OpenByKey"));
