@@ -397,8 +397,8 @@ TEST_F(SdlDevice, ATextureKeptAsItsSourceComesBackFromTheDeviceWithoutBeingDecod
 }
 
 // The pictures that a frame is the first to draw are made side by side on other threads, also the grey copies of the
-// parts that pale buttons draw: made one after another on the frame's own, three such took a popup's first frame
-// 12 ms.
+// parts that pale buttons draw: made one after another on the frame's own, the three of a popup's two pale buttons
+// took its frame 12 ms.
 TEST_F(SdlDevice, ThePicturesAFrameDrawsFirstAreMadeOnOtherThreads) {
     auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
     std::mutex mutex;
