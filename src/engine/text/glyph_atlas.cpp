@@ -39,6 +39,7 @@ std::uint64_t GlyphAtlas::Key(const FontFace& face, std::uint32_t glyph, const G
 }
 
 GlyphAtlas::Entry GlyphAtlas::Get(const FontFace& face, std::uint32_t glyph, GlyphStyle style) {
+    LetWhatWasHeldGo();
     if (const auto found = _entries.find(Key(face, glyph, style)); found != _entries.end()) return found->second;
     AddDigitsWith(face, glyph, style);
     return Add(face, glyph, style);
@@ -60,10 +61,6 @@ void GlyphAtlas::AddDigitsWith(const FontFace& face, std::uint32_t glyph, GlyphS
 GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style) {
     const std::uint64_t key = Key(face, glyph, style);
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
-    if (!_before.empty() && Time::FrameCount() - _startedOver > kRefillFrames) {
-        _before.clear();
-        _alphaBefore = std::vector<std::uint8_t>();
-    }
     if (const auto held = _before.find(key); held != _before.end()) return TakeBack(key, held->second);
 
     const GlyphBitmap bitmap = face.Rasterise(glyph, style);
@@ -84,6 +81,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, con
                .uvMin = Vec2(cell.x + kRim - 1, cell.y + height - kRim + 1) / float(side),
                .uvMax = Vec2(cell.x + width - kRim + 1, cell.y + kRim - 1) / float(side),
                .cell = cell};
+}
+
+// Once the texts shown have had their frames to take their glyphs back, whether or not any was left to take.
+void GlyphAtlas::LetWhatWasHeldGo() {
+    if (_alphaBefore.empty() || Time::FrameCount() - _startedOver <= kRefillFrames) return;
+    _before.clear();
+    _alphaBefore = std::vector<std::uint8_t>();
 }
 
 GlyphAtlas::Entry GlyphAtlas::TakeBack(std::uint64_t key, Entry entry) {

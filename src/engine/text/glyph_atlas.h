@@ -36,6 +36,8 @@ public:
     int FilledRows() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
     // Glyphs rasterised since the start: each costs tens of microseconds, so a frame can afford only a few dozen.
     int Rasterised() const { return _rasterised; }
+    // Bytes of glyph pixels held: the texture's, and for a while after a start over what it held before.
+    std::size_t HeldBytes() const { return _texture.Alpha().size() + _alphaBefore.capacity(); }
 
 private:
     struct Shelf {
@@ -49,6 +51,7 @@ private:
     PixelRect Allocate(int width, int height);
     // A glyph held before the atlas started over, copied into it.
     Entry TakeBack(std::uint64_t key, Entry entry);
+    void LetWhatWasHeldGo();
     void Grow();
 
     static inline int _generation = 0;

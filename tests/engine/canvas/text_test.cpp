@@ -389,6 +389,11 @@ TEST_F(TextTest, AFullAtlasThatStartsOverRasterisesOnlyWhatItNeverHeld) {
         EXPECT_GT(ink, 0) << "glyph " << quad / 4;
     }
     EXPECT_GE(quads, 21) << steady.GetText();
+    // What it held goes once the texts have had their frames, though no text asks for a glyph it never held.
+    for (int frame = 0; frame < 31; ++frame) Time::Advance(1.0 / 60);
+    steady.SetText("The brown fox jumps");
+    Draw();
+    EXPECT_EQ(glyphs.HeldBytes(), glyphs.GetTexture().Alpha().size());
 }
 
 TEST_F(TextTest, AnAtlasStartedOverIsSmallAgainAndTheTextsStillShow) {
