@@ -20,6 +20,8 @@ public:
         const engine::Texture* texture;
         std::string scene;
         int width, height;
+        // Its pixels were made as it went, on the frame's thread: they were neither at hand nor made ahead.
+        bool madeThen;
     };
     struct Device : engine::RenderDevice {
         bool Draw(const engine::DrawList& list) override {
@@ -30,10 +32,11 @@ public:
         }
         void Prepare(engine::Texture& texture) override {
             if (texture.deviceCopy) return;
+            const bool madeThen = !texture.IsDecoded();
             texture.Pixels();
             texture.deviceCopy = std::make_unique<engine::Texture::DeviceCopy>();
             texture.ReleasePixels();
-            sent.push_back({&texture, engine::Scenes::ActiveName(), texture.Width(), texture.Height()});
+            sent.push_back({&texture, engine::Scenes::ActiveName(), texture.Width(), texture.Height(), madeThen});
         }
         void Expect(const engine::Texture& texture) override { expected.insert(&texture); }
         std::shared_ptr<engine::Texture> ReadPixels() override { return nullptr; }

@@ -28,9 +28,11 @@
 #include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_pictures.h"
 #include "lobby/buttons/lock_ui.h"
 #include "lobby/lobby_support.h"
 #include "lobby/scene/lobby_scroll_controller.h"
+#include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "support/tall_tower.h"
 #include "support/watched_display.h"
@@ -1078,6 +1080,37 @@ TEST_F(TowerPanel, TheLastObjectsBoxDealtWithOnAnotherPageStillCelebratesTheFloo
     ASSERT_FALSE(piano->IsActiveAndEnabled());
     PressBack(); // the box is left for later
     EXPECT_TRUE(RunUntil([] { return bool(FindShown("FloorCompletePopup")); }, 5));
+}
+
+// A finished object's box shows with its pictures decoded while its popup fades in, and their room readied: decoded
+// only in the frame that opened the popup, they took that frame 7 to 9 ms.
+TEST_F(TowerPanel, AFinishedObjectsBoxOpensWithItsPicturesDecodedAhead) {
+    auto& display = Display::Install<WatchedDisplay>();
+    for (int order = 1; order <= 5; ++order) Placed(order, Type::TypeA);
+    const auto start = DateTime::Now().AddSeconds(-tower.GetBatchTime(1, 1, 6) - 10).ToString();
+    player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 6, true, Type::TypeA, State::Wait, start, false, false, false);
+    ASSERT_TRUE(ReloadLobby());
+    RunSeconds(1);
+    const auto piano = TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(6);
+    ASSERT_EQ(piano->CurState(), State::WaitComplete);
+    // Those that nothing else draws, which rest as files while the box is closed.
+    auto pictures = SkeletonPictures(CommonTopUIPopup::Instance()->BonusBoxPopMsgInstance()->GetNode());
+    std::erase_if(pictures, [](const auto& picture) { return picture->deviceCopy != nullptr; });
+    ASSERT_FALSE(pictures.empty());
+
+    display.device.sent.clear();
+    piano->OnCliclEvent();
+    ASSERT_TRUE(RunUntil([] { return bool(FindShown("BonusBoxMessagePopupUI/Group/Body/Stage/Window/Box")); }, 10));
+    RunFrames(1);
+    int sent = 0;
+    for (const auto& each : display.device.sent) {
+        if (std::ranges::none_of(pictures, [&](const auto& picture) { return picture.get() == each.texture; }))
+            continue;
+        ++sent;
+        EXPECT_FALSE(each.madeThen) << each.width << " x " << each.height << " decoded in the frame that sent it";
+        EXPECT_TRUE(display.device.expected.contains(each.texture)) << each.width << " x " << each.height;
+    }
+    EXPECT_GT(sent, 0);
 }
 
 // The new floor's gold, granted with the floor, flies once its popup closes; a lobby that goes first leaves the

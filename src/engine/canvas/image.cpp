@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -118,6 +119,19 @@ void Image::AddRadialFill(Mesh& mesh, const Rect& rect) const {
     fan[count++] = onRim(_fillAmount);
     mesh.Use({_sprite ? _sprite->texture.get() : nullptr, _blend});
     mesh.AddPolygon(std::span(fan).first(count));
+}
+
+void DecodeAheadWhatImagesDraw(const Node& root) {
+    for (const auto& image : root.GetAllInChildren<Image>()) {
+        const Mesh& mesh = image->GetMesh();
+        mesh.ForEachSection([&](Paint paint, std::span<const int> indices) {
+            if (!paint.texture) return;
+            // The whole grey form of a page is not made ahead: it would stand in memory beside the page.
+            Texture* picture =
+                image->IsGrey() ? GreyPartSampled(*paint.texture, mesh.vertices, indices) : paint.texture;
+            if (picture && !picture->deviceCopy) picture->DecodeAhead();
+        });
+    }
 }
 
 } // namespace engine

@@ -64,4 +64,9 @@ private:
     bool _clockwise = true, _preserveAspect = false;
 };
 
+// Starts making, on other threads, the pictures that the images on and below `root` draw, down through what shows,
+// where the device holds none: a greyed image's as the grey copy of its part. The frame that first draws one would
+// else make it from its whole page on its own thread, some 3 ms a picture.
+void DecodeAheadWhatImagesDraw(const Node& root);
+
 } // namespace engine

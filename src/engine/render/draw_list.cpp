@@ -93,26 +93,37 @@ void DrawList::Add(const Mesh& mesh, const Placement& placement) {
 }
 
 // A greyed picture is mostly one of many on its page: it is drawn from a grey copy of just its own part, so that the
-// device holds that part twice rather than the whole page. Its vertices are copied, mapped onto the part.
-std::span<const int> DrawList::PaintGrey(Paint& paint, std::span<const int> indices, int firstVertex) {
-    Texture& texture = *paint.texture;
+// device holds that part twice rather than the whole page.
+Texture* GreyPartSampled(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                         PixelRect* area) {
     const Vec2 size{float(texture.Width()), float(texture.Height())};
     Vec2 low{INFINITY}, high{-INFINITY};
     for (const int index : indices) {
-        low = glm::min(low, _vertices[firstVertex + index].uv * size);
-        high = glm::max(high, _vertices[firstVertex + index].uv * size);
+        low = glm::min(low, vertices[index].uv * size);
+        high = glm::max(high, vertices[index].uv * size);
     }
     // A texel more on each side, which filtering at the edges reaches.
     const int left = std::max(0, int(std::floor(low.x)) - 1), top = std::max(0, int(std::floor(low.y)) - 1);
     const int right = std::min(texture.Width(), int(std::ceil(high.x)) + 1);
     const int bottom = std::min(texture.Height(), int(std::ceil(high.y)) + 1);
-    Texture* part = left < right && top < bottom ? texture.GreyPart({left, top, right - left, bottom - top}) : nullptr;
+    if (left >= right || top >= bottom) return nullptr;
+    const PixelRect sampled{left, top, right - left, bottom - top};
+    if (area) *area = sampled;
+    return texture.GreyPart(sampled);
+}
+
+// Its vertices are copied, mapped onto the part.
+std::span<const int> DrawList::PaintGrey(Paint& paint, std::span<const int> indices, int firstVertex) {
+    Texture& texture = *paint.texture;
+    const Vec2 size{float(texture.Width()), float(texture.Height())};
+    PixelRect area;
+    Texture* part = GreyPartSampled(texture, std::span(_vertices).subspan(std::size_t(firstVertex)), indices, &area);
     if (!part) {
         paint.texture = &texture.Grey();
         return indices;
     }
     paint.texture = part;
-    const Vec2 origin{float(left), float(top)}, partSize{float(part->Width()), float(part->Height())};
+    const Vec2 origin{float(area.x), float(area.y)}, partSize{float(part->Width()), float(part->Height())};
     _greyIndices.clear();
     for (const int index : indices) {
         Vertex vertex = _vertices[firstVertex + index];

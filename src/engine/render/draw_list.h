@@ -17,6 +17,11 @@ struct DrawCall {
     Rect bounds;
 };
 
+// The grey copy of just the part of `texture` that these triangles sample, from which they are drawn greyed, and where
+// that part lies; null where the texture's whole grey form serves as well.
+Texture* GreyPartSampled(Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                         PixelRect* area = nullptr);
+
 // A frame's triangles in window pixels, y down, already cut to their masks and gathered into few calls. What opaque
 // triangles drawn later cover is left out, since software rasterising pays for every layer of every pixel.
 // It keeps its memory from frame to frame, and is good until the game runs again.

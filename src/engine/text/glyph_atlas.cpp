@@ -39,6 +39,7 @@ std::uint64_t GlyphAtlas::Key(const FontFace& face, std::uint32_t glyph, const G
 }
 
 GlyphAtlas::Entry GlyphAtlas::Get(const FontFace& face, std::uint32_t glyph, GlyphStyle style) {
+    LetWhatWasHeldGo();
     if (const auto found = _entries.find(Key(face, glyph, style)); found != _entries.end()) return found->second;
     AddDigitsWith(face, glyph, style);
     return Add(face, glyph, style);
@@ -60,6 +61,7 @@ void GlyphAtlas::AddDigitsWith(const FontFace& face, std::uint32_t glyph, GlyphS
 GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, const GlyphStyle& style) {
     const std::uint64_t key = Key(face, glyph, style);
     if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+    if (const auto held = _before.find(key); held != _before.end()) return TakeBack(key, held->second);
 
     const GlyphBitmap bitmap = face.Rasterise(glyph, style);
     ++_rasterised;
@@ -77,13 +79,47 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, std::uint32_t glyph, con
     return _entries[key] = {
                .rect = {bitmap.left - 1.f, bitmap.top - bitmap.height - 1.f, bitmap.width + 2.f, bitmap.height + 2.f},
                .uvMin = Vec2(cell.x + kRim - 1, cell.y + height - kRim + 1) / float(side),
-               .uvMax = Vec2(cell.x + width - kRim + 1, cell.y + kRim - 1) / float(side)};
+               .uvMax = Vec2(cell.x + width - kRim + 1, cell.y + kRim - 1) / float(side),
+               .cell = cell};
+}
+
+// Once the texts shown have had their frames to take their glyphs back, whether or not any was left to take.
+void GlyphAtlas::LetWhatWasHeldGo() {
+    if (_alphaBefore.empty() || Time::FrameCount() - _startedOver <= kRefillFrames) return;
+    _before.clear();
+    _alphaBefore = std::vector<std::uint8_t>();
+}
+
+GlyphAtlas::Entry GlyphAtlas::TakeBack(std::uint64_t key, Entry entry) {
+    _before.erase(key);
+    if (entry.cell.IsEmpty()) return _entries[key] = entry;
+    const PixelRect from = entry.cell;
+    const std::vector<std::uint8_t> alpha = [&] {
+        std::vector<std::uint8_t> rows(std::size_t(from.width) * from.height);
+        for (int y = 0; y < from.height; ++y) {
+            std::copy_n(&_alphaBefore[std::size_t(from.y + y) * _sideBefore + from.x], from.width,
+                        &rows[std::size_t(y) * from.width]);
+        }
+        return rows;
+    }();
+    const PixelRect cell = Allocate(from.width, from.height);
+    const int side = _texture.Width();
+    const auto into = _texture.EditAlpha(cell);
+    for (int y = 0; y < cell.height; ++y) {
+        std::copy_n(&alpha[std::size_t(y) * cell.width], cell.width, &into[std::size_t(cell.y + y) * side + cell.x]);
+    }
+    entry.uvMin = Vec2(cell.x + kRim - 1, cell.y + cell.height - kRim + 1) / float(side);
+    entry.uvMax = Vec2(cell.x + cell.width - kRim + 1, cell.y + kRim - 1) / float(side);
+    entry.cell = cell;
+    return _entries[key] = entry;
 }
 
 void GlyphAtlas::StartOver() {
     _texture = Texture(kFirstSide, kFirstSide, Texture::WhiteWithAlpha{});
     _shelves.clear();
     _entries.clear();
+    _before.clear();
+    _alphaBefore = std::vector<std::uint8_t>();
     _startedOver = Time::FrameCount();
     ++_generation;
 }
@@ -108,9 +144,11 @@ PixelRect GlyphAtlas::Allocate(int width, int height) {
     if (refilled && side < kLargestSide) {
         Grow();
     } else {
+        _before = std::exchange(_entries, {});
+        _alphaBefore.assign(_texture.Alpha().begin(), _texture.Alpha().end());
+        _sideBefore = side;
         if (!refilled && side > kFirstSide) _texture = Texture(kFirstSide, kFirstSide, Texture::WhiteWithAlpha{});
         _shelves.clear();
-        _entries.clear();
     }
     _startedOver = Time::FrameCount();
     ++_generation;

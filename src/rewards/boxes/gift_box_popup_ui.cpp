@@ -35,6 +35,9 @@ void GiftBoxPopupUI::Open(Action<CollectMode> onCollectCallback, Action<> onClos
     AddPopUpIInterface();
     _isOpen = true;
     SetActive(true);
+    // The details show with the box a few frames on. Their pictures, such as the grey forms of the buttons that a box
+    // not yet full leaves pale, are made meanwhile: made in that frame, they took most of it.
+    DecodeAheadWhatImagesDraw(*_activeGroup);
     _transition.Open(_mainUIGroup, _bgImage, _bgAlphaMaxValue, Bind(this, &GiftBoxPopupUI::Reveal));
 }
 

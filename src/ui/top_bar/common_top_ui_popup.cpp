@@ -12,6 +12,8 @@
 #include "engine/canvas/image.h"
 #include "engine/render/texture.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/skeleton/skeleton_pictures.h"
 #include "lobby/music/secret_music_popup.h"
 #include "lobby/options/screen_shot_share_popup.h"
@@ -89,12 +91,23 @@ void CommonTopUIPopup::KeepClosedPopupsPicturesAsFiles() {
     }
     for (std::size_t i = 0; i < popups.size(); ++i) {
         if (!popups[i] || (!first && shown[i] == (*_sharedPopupsShown)[i])) continue;
-        for (const auto& picture : SkeletonPictures(*popups[i])) {
-            if (shown[i]) {
-                Assets::SendSoon(picture);
-            } else if (!drawn.contains(picture)) {
-                picture->KeepOnlyTheSource();
+        if (shown[i]) {
+            // A box that shows a few frames on, as the gift box's does, is decoded meanwhile and sent by the frame that
+            // shows it: sent at once, its atlas took 5 ms of the opening frame, which drew none of it.
+            for (const auto& spine : popups[i]->GetAllInChildren<SkeletonGraphic>(Search::All)) {
+                if (!spine->Data()) continue;
+                for (const auto& picture : spine->Data()->Pictures()) {
+                    if (spine->GetNode().IsActive()) {
+                        Assets::SendSoon(picture);
+                    } else {
+                        Assets::DecodeNext(picture);
+                    }
+                }
             }
+            continue;
+        }
+        for (const auto& picture : SkeletonPictures(*popups[i])) {
+            if (!drawn.contains(picture)) picture->KeepOnlyTheSource();
         }
     }
     _sharedPopupsShown = shown;

@@ -110,9 +110,9 @@ public:
 
 private:
     void CreateSharedPopups();
-    // The pictures of a shared popup's animations go to their files while it is closed, and are decoded again in the
-    // frame that opens it: built at once and kept, the popups held their boxes' atlases on the graphics device in
-    // every scene, drawn or not.
+    // The pictures of a shared popup's animations go to their files while it is closed, and are decoded again as it
+    // opens: built at once and kept, the popups held their boxes' atlases on the graphics device in every scene, drawn
+    // or not.
     void KeepClosedPopupsPicturesAsFiles();
     void CheckButtonEvent();
     void RefreshCover();

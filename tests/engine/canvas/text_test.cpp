@@ -356,6 +356,46 @@ TEST_F(TextTest, StaysWholeWhenTheAtlasGrowsOrStartsOverMidFrame) {
     }
 }
 
+// The texts still shown when a full atlas starts over take their glyphs back from what it held: rasterised all again in
+// that one frame, a lobby's took it 10 ms.
+TEST_F(TextTest, AFullAtlasThatStartsOverRasterisesOnlyWhatItNeverHeld) {
+    GlyphAtlas& glyphs = GlyphAtlas::Instance();
+    glyphs.StartOver();
+    auto& steady = Box(root, "Steady", {600, 100}).Add<Text>("The quick brown fox jumps", 40);
+    auto& one = Box(root, "One", {0, 0}).Add<Text>("■");
+    Draw();
+    const int generation = GlyphAtlas::Generation();
+    float size = 400;
+    int rasterised = 0;
+    for (; GlyphAtlas::Generation() == generation; size += 10) {
+        for (int frame = 0; frame < 60; ++frame) Time::Advance(1.0 / 60);
+        one.SetFontSize(size);
+        rasterised = glyphs.Rasterised();
+        Draw();
+    }
+    EXPECT_EQ(glyphs.Rasterised() - rasterised, 1) << "the new glyph alone";
+    EXPECT_EQ(glyphs.GetTexture().Width(), 1024);
+    const DrawList& list = Draw();
+    const Texture& atlas = *list.Calls()[0].paint.texture;
+    // Each glyph's quad shows some ink of the new atlas.
+    int quads = 0;
+    for (std::size_t quad = 0; quad + 3 < list.Vertices().size(); quad += 4, ++quads) {
+        const Vec2 a = list.Vertices()[quad].uv * float(atlas.Width());
+        const Vec2 b = list.Vertices()[quad + 2].uv * float(atlas.Width());
+        int ink = 0;
+        for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y) {
+            for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) ink += atlas.At(x, y).a;
+        }
+        EXPECT_GT(ink, 0) << "glyph " << quad / 4;
+    }
+    EXPECT_GE(quads, 21) << steady.GetText();
+    // What it held goes once the texts have had their frames, though no text asks for a glyph it never held.
+    for (int frame = 0; frame < 31; ++frame) Time::Advance(1.0 / 60);
+    steady.SetText("The brown fox jumps");
+    Draw();
+    EXPECT_EQ(glyphs.HeldBytes(), glyphs.GetTexture().Alpha().size());
+}
+
 TEST_F(TextTest, AnAtlasStartedOverIsSmallAgainAndTheTextsStillShow) {
     auto& growing = Box(root, "Growing", {0, 0}).Add<Text>("■");
     const DrawList& list = Draw();

@@ -8,11 +8,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/survey.h"
 #include "engine/platform/device.h"
+#include "engine/platform/display.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "rewards/boxes/bonus_box_message_popup_ui.h"
 #include "rewards/boxes/bonus_box_open_popup_ui.h"
 #include "rewards/boxes/gift_box_popup_ui.h"
 #include "services/channel/stand_in/channel_stand_in.h"
+#include "support/watched_display.h"
 #include "tower/model/tower_manager.h"
 #include "ui/top_bar/top_bar_fixture.h"
 #include "ui/widgets/common_button.h"
@@ -76,6 +78,28 @@ TEST_F(BoxPopups, AGiftBoxShowsItsFillAndOpensOnlyWhenFull) {
     EXPECT_EQ(Player().Ruby(), 51);
     EXPECT_EQ(Player().MaterialInfo.GetMatrialCount(2), 1);
     EXPECT_EQ(DataManager::BonusBoxInfo.BoxesCollected, 0);
+}
+
+// The box and its details show a few frames after the tap, and find their pictures made: the box's atlas, sent in the
+// tap's frame, took 5 ms of it, and the pale buttons of a box not yet full, each a grey copy of its part of the kit
+// made from the whole page, 13 ms of the frame that first showed them.
+TEST_F(BoxPopups, AGiftBoxsDetailsShowWithTheirPicturesMadeAhead) {
+    auto& display = engine::Display::Install<test::WatchedDisplay>();
+    test::RunFrames(1);
+    DataManager::BonusBoxInfo.SetBoxesCollected(3);
+    display.device.sent.clear();
+    Bar().OnOpenBonusBoxPop(AdType::NormalGiftBox);
+    test::RunFrames(1);
+    ASSERT_FALSE(test::FindShown("GiftBoxPopupUI/Group/Body/Details"));
+    ASSERT_TRUE(test::RunUntil([] { return bool(test::FindShown("GiftBoxPopupUI/Group/Body/Details")); }, 5));
+    test::RunFrames(1);
+    ASSERT_FALSE(Pressable("OpenByKey"));
+    int pale = 0;
+    for (const auto& sent : display.device.sent) {
+        EXPECT_FALSE(sent.madeThen) << sent.width << " x " << sent.height;
+        pale += sent.texture->IsSpare();
+    }
+    EXPECT_GE(pale, 2) << "the pale buttons' grey copies";
 }
 
 TEST_F(BoxPopups, AVipOpensAFullBoxForNothingAndNoOtherBox) {

@@ -404,6 +404,12 @@ void SdlRenderDevice::Sample(Texture::DeviceCopy& copy, bool nearest) {
 void SdlRenderDevice::Ready(const DrawList& list) {
     const auto vertices = list.Vertices();
     _sent.clear();
+    // The pictures new to the device whose pixels are still to be made are made side by side, on other threads: one
+    // after another on this one, the three grey pictures of a popup's two pale buttons took its frame 12 ms.
+    for (const DrawCall& call : list.Calls()) {
+        Texture* source = call.paint.texture;
+        if (source && !dynamic_cast<SdlCopy*>(source->deviceCopy.get())) source->DecodeAhead();
+    }
     for (const DrawCall& call : list.Calls()) {
         Texture* source = call.paint.texture;
         SDL_Texture* texture = source ? Uploaded(*source) : nullptr;

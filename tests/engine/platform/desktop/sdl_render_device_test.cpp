@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include <malloc.h>
 #include <pthread.h>
@@ -392,6 +394,33 @@ TEST_F(SdlDevice, ATextureKeptAsItsSourceComesBackFromTheDeviceWithoutBeingDecod
     EXPECT_EQ(shows(third), mint);
     EXPECT_EQ(decoded, 5);
     EXPECT_EQ(SdlRenderDevice::Copies().bytes, held.bytes + 2 * third->MemorySize());
+}
+
+// The pictures that a frame is the first to draw are made side by side on other threads, also the grey copies of the
+// parts that pale buttons draw: made one after another on the frame's own, the three of a popup's two pale buttons
+// took its frame 12 ms.
+TEST_F(SdlDevice, ThePicturesAFrameDrawsFirstAreMadeOnOtherThreads) {
+    auto& device = dynamic_cast<SdlRenderDevice&>(Display::Instance().Device());
+    std::mutex mutex;
+    std::vector<std::thread::id> makers;
+    const auto made = [&](Color32 colour) {
+        return std::make_shared<Texture>(64, 64, [colour, &mutex, &makers] {
+            const std::scoped_lock lock(mutex);
+            makers.push_back(std::this_thread::get_id());
+            return std::vector<Color32>(64 * 64, colour);
+        });
+    };
+    const auto mint = made({61, 214, 176, 255}), page = made({255, 107, 107, 255});
+    Panel(root, "Plain", {100, 100}, {-200, 0}).Get<Image>()->SetSprite(std::make_shared<Sprite>(mint));
+    for (const float x : {0.f, 200.f}) {
+        Image& pale = *Panel(root, "Pale", {100, 100}, {x, 0}).Get<Image>();
+        pale.SetSprite(std::make_shared<Sprite>(page, PixelRect{int(x) / 10, 0, 16, 16}));
+        pale.SetGrey(true);
+    }
+    device.Draw(Draw());
+    ASSERT_TRUE(mint->deviceCopy);
+    EXPECT_EQ(makers.size(), 3u) << "the plain picture and each pale part";
+    for (const auto maker : makers) EXPECT_NE(maker, std::this_thread::get_id());
 }
 
 std::set<int> Threads() {
