@@ -309,6 +309,8 @@ void TowerUI::OnClickPlayBtn() {
 }
 
 void TowerUI::CheckPlayMusic(int musicIdx, bool isSecret) {
+    // A popup of this road closed by another screen's departure answers during the fade: the lobby is leaving.
+    if (IsSceneInTransition()) return;
     _isSpecial = false;
     _isSecret = isSecret;
     _musicIdx = musicIdx;
@@ -336,7 +338,8 @@ void TowerUI::PlayMusicAfterOffer() {
 }
 
 void TowerUI::PlayMusic(int musicidx) {
-    if (_playBtnOneTimePushCheck) return;
+    // Another song has set off; a lock taken now would outlive the lobby.
+    if (_playBtnOneTimePushCheck || IsSceneInTransition()) return;
     _playBtnOneTimePushCheck = true;
     const int index =
         _isSecret && musicidx != 0 ? musicidx : MusicGroupInfoUtility::GetDefaultMusicIndex(_isSecret, false);
