@@ -85,6 +85,18 @@ protected:
         player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, order, true, type, State::BatchComplete, "", false, false,
                                                       false);
     }
+    // The first floor's five objects placed and the sixth built, waiting for its box to be taken, in a new lobby.
+    Ref<TowerInteriorItem> LastObjectBuilt() {
+        for (int order = 1; order <= 5; ++order) Placed(order, Type::TypeA);
+        const auto start = DateTime::Now().AddSeconds(-tower.GetBatchTime(1, 1, 6) - 10).ToString();
+        player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 6, true, Type::TypeA, State::Wait, start, false, false,
+                                                      false);
+        if (!ReloadLobby()) return nullptr;
+        RunSeconds(1);
+        auto item = TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(6);
+        EXPECT_EQ(item->CurState(), State::WaitComplete);
+        return item->CurState() == State::WaitComplete ? item : nullptr;
+    }
     // Shows the sheet at once, before its countdown has ticked, and lets it slide in after.
     void Open(TowerUIType kind, Type type, std::function<void()> atOnce = {}) {
         TowerViewLink::SetTowerUI(1, 1, 1, type, kind);
@@ -1065,13 +1077,8 @@ TEST_F(TowerPanel, AResizedWindowShowsTheFloorsAsAStartAtItsSizeDoes) {
 // The floor celebrates once the last object's box has been dealt with, also when the player has turned to the shop
 // meanwhile (the top bar leads there over any box).
 TEST_F(TowerPanel, TheLastObjectsBoxDealtWithOnAnotherPageStillCelebratesTheFloor) {
-    for (int order = 1; order <= 5; ++order) Placed(order, Type::TypeA);
-    const auto start = DateTime::Now().AddSeconds(-tower.GetBatchTime(1, 1, 6) - 10).ToString();
-    player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 6, true, Type::TypeA, State::Wait, start, false, false, false);
-    ASSERT_TRUE(ReloadLobby());
-    RunSeconds(1);
-    const auto piano = TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(6);
-    ASSERT_EQ(piano->CurState(), State::WaitComplete);
+    const auto piano = LastObjectBuilt();
+    ASSERT_TRUE(piano);
     piano->OnCliclEvent();
     ASSERT_TRUE(RunUntil([] { return bool(FindShown("BonusBoxMessagePopupUI/Group/Body/Details/Buttons/Take")); }, 10));
 
@@ -1086,13 +1093,8 @@ TEST_F(TowerPanel, TheLastObjectsBoxDealtWithOnAnotherPageStillCelebratesTheFloo
 // only in the frame that opened the popup, they took that frame 7 to 9 ms.
 TEST_F(TowerPanel, AFinishedObjectsBoxOpensWithItsPicturesDecodedAhead) {
     auto& display = Display::Install<WatchedDisplay>();
-    for (int order = 1; order <= 5; ++order) Placed(order, Type::TypeA);
-    const auto start = DateTime::Now().AddSeconds(-tower.GetBatchTime(1, 1, 6) - 10).ToString();
-    player.TowerInteriorInfo.SetTowerInteriorInfo(1, 1, 6, true, Type::TypeA, State::Wait, start, false, false, false);
-    ASSERT_TRUE(ReloadLobby());
-    RunSeconds(1);
-    const auto piano = TowerItemController::Instance()->GetTowerItem(1, 1)->GetOrderItem(6);
-    ASSERT_EQ(piano->CurState(), State::WaitComplete);
+    const auto piano = LastObjectBuilt();
+    ASSERT_TRUE(piano);
     // Those that nothing else draws, which rest as files while the box is closed.
     auto pictures = SkeletonPictures(CommonTopUIPopup::Instance()->BonusBoxPopMsgInstance()->GetNode());
     std::erase_if(pictures, [](const auto& picture) { return picture->deviceCopy != nullptr; });

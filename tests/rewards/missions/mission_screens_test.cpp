@@ -48,6 +48,21 @@ protected:
         Network::As().reachability = NetworkReachability::ViaLocalNetwork;
     }
 
+    // The picture of each board in the table in turn, made as the stamps tab makes it, given to `check`.
+    template <class Check>
+    static void ForEachStampBoard(Check check) {
+        for (const auto* board : StampMissionInfoUtility::StampMissionTableData()) {
+            Missions().SetStampOrder(board->Order == board->RepeatingOrder ? 100 : board->Order);
+            MissionManager::Instance().InitStampMission();
+            const auto prefab = AddressableLoader::Load<Template>(MissionManager::Instance().GetThemaName(),
+                                                                  AssetFolder::Prefabs, AssetGroup::LobbyScene);
+            ASSERT_TRUE(prefab) << board->Order;
+            auto& item = prefab->Instantiate<StampThemaItem>(LobbyScene::Current()->GetNode());
+            check(*board, item);
+            item.GetNode().DestroyNow();
+        }
+    }
+
     static void OpenTab(MissionOpenType tab) {
         LobbyScene::Current()->OnOpenMissionPop();
         LobbyScene::Current()->SelectMissionTab(tab);
@@ -108,40 +123,26 @@ TEST_F(MissionScreens, AStampBoardWithMoreStampsTakenThanSlotsStillEnds) {
 }
 
 TEST_F(MissionScreens, EveryStampBoardsPictureHasASlotForEachOfItsRewards) {
-    for (const auto* board : StampMissionInfoUtility::StampMissionTableData()) {
-        Missions().SetStampOrder(board->Order == board->RepeatingOrder ? 100 : board->Order);
-        MissionManager::Instance().InitStampMission();
-        const auto prefab = AddressableLoader::Load<Template>(MissionManager::Instance().GetThemaName(),
-                                                              AssetFolder::Prefabs, AssetGroup::LobbyScene);
-        ASSERT_TRUE(prefab) << board->Order;
-        auto& picture = prefab->Instantiate<StampThemaItem>(LobbyScene::Current()->GetNode());
-        EXPECT_EQ(picture._stampMissionItemList.size(), board->Rewards.size()) << board->Order;
-        picture.GetNode().DestroyNow();
-    }
+    ForEachStampBoard([](const auto& board, StampThemaItem& picture) {
+        EXPECT_EQ(picture._stampMissionItemList.size(), board.Rewards.size()) << board.Order;
+    });
 }
 
 // The four boards shared the missions' atlas, so every mission tab held all of them on the device to show a few
 // icons, and the stamps tab three boards it never drew: each is an atlas of its own now.
 TEST_F(MissionScreens, AStampBoardsPictureHoldsNoOtherBoardNorTheIcons) {
     const auto area = [](const Sprite& sprite) { return sprite.texture->Width() * sprite.texture->Height(); };
-    for (const auto* board : StampMissionInfoUtility::StampMissionTableData()) {
-        Missions().SetStampOrder(board->Order == board->RepeatingOrder ? 100 : board->Order);
-        MissionManager::Instance().InitStampMission();
-        const auto prefab = AddressableLoader::Load<Template>(MissionManager::Instance().GetThemaName(),
-                                                              AssetFolder::Prefabs, AssetGroup::LobbyScene);
-        ASSERT_TRUE(prefab) << board->Order;
-        auto& item = prefab->Instantiate<StampThemaItem>(LobbyScene::Current()->GetNode());
+    ForEachStampBoard([&](const auto& board, StampThemaItem& item) {
         const auto picture = item.GetNode().Find("Picture")->Get<Image>()->GetSprite();
-        ASSERT_TRUE(picture) << board->Order;
+        ASSERT_TRUE(picture) << board.Order;
         const int drawn = picture->region.width * picture->region.height;
-        EXPECT_LT(area(*picture), 2 * drawn) << board->Order;
+        EXPECT_LT(area(*picture), 2 * drawn) << board.Order;
         for (const char* icon : {"Missions/tab_today", "Missions/slot", "Missions/stamp_card"}) {
             const auto sprite = LoadSprite(icon);
             EXPECT_NE(sprite->texture.get(), picture->texture.get()) << icon;
             EXPECT_LT(area(*sprite), 2 * drawn) << icon;
         }
-        item.GetNode().DestroyNow();
-    }
+    });
 }
 
 // The board's cells as the table lays them out, the piece at `cell` and the first tower's songs for its mission.
