@@ -281,13 +281,14 @@ TEST_F(SdlDevice, ATextureMadeAheadInPlaceOfAnotherLetsTheOthersRoomGo) {
     };
     const auto first = texture(), second = texture();
     const std::size_t before = mallinfo2().uordblks;
-    EXPECT_FALSE(device.PrepareAhead(*first));
-    EXPECT_FALSE(device.PrepareAhead(*second));
+    // The room is written on another thread, which on a busy machine may be done before the call looks: the texture
+    // is then made at once, and its copy holds the room's worth. Either way only one room may wait.
+    const bool firstMadeAtOnce = device.PrepareAhead(*first);
+    device.PrepareAhead(*second);
     const double held = double(mallinfo2().uordblks - before), room = double(first->MemorySize());
-    EXPECT_LT(held, 1.5 * room) << "rooms held: " << held / room;
-    for (int calls = 0; !device.PrepareAhead(*second) && calls < 1000; ++calls) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    EXPECT_LT(held, (firstMadeAtOnce ? 2.5 : 1.5) * room) << "rooms held: " << held / room;
+    // No time limit: a room that is never written is a fault, and the test's own timeout catches it.
+    while (!device.PrepareAhead(*second)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(second->deviceCopy);
 }
 
