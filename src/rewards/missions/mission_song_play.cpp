@@ -1,5 +1,6 @@
 #include "rewards/missions/mission_song_play.h"
 
+#include "core/scene/fade_in_out.h"
 #include "data/play_data/play_data_manager.h"
 #include "data/queries/key_value_info_utility.h"
 #include "data/queries/language_utility.h"
@@ -69,6 +70,8 @@ void MissionSongPlay::OfferNewSongs(ADManager::RewardAdType type, AdResultQueue&
 }
 
 bool MissionSongPlay::PlayForGold(const Song& song, Vec2 coinsTo, Action<> refused) {
+    // Another song has set off; a lock taken now would outlive the lobby.
+    if (IsSceneInTransition()) return false;
     // The mode in force before the play sets the price, also for a row that switches to challenge.
     const int cost = PlayCost(DataManager::PlayerInfo.CurrGameMode);
     if (DataManager::PlayerInfo.Gold() < cost) {
@@ -90,6 +93,11 @@ bool MissionSongPlay::PlayForGold(const Song& song, Vec2 coinsTo, Action<> refus
 
 bool MissionSongPlay::PayAndSelect(const Song& song, int cost) {
     if (!LobbyScene::Current()) return false;
+    // Another screen has started a song during the wait: the coins that flew go back to the counter.
+    if (IsSceneInTransition()) {
+        if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
+        return false;
+    }
     if (PlayDataManager::LobbyProc().PlayGameUseGold(cost) != PlayDataResult::Success) {
         if (const auto bar = CommonTopUIPopup::Instance()) bar->UpdateUI();
         return false;

@@ -29,11 +29,12 @@ public:
     static bool IsAdPlayType(const MusicInfoCSVData* song);
     static int PlayCost(GameModeType mode);
 
-    // With too little gold, asks to go to the gold shop and answers false. Otherwise flies the coins to `coinsTo` and
-    // pays `kPaymentDelay` seconds later; then the top bar's gold counter leaves for the song. `refused` runs when the
-    // payment fails, so the caller can free its guard.
+    // While the scene changes, starts nothing and answers false; with too little gold, asks to go to the gold shop
+    // and answers false. Otherwise flies the coins to `coinsTo` and pays `kPaymentDelay` seconds later; then the top
+    // bar's gold counter leaves for the song. `refused` runs when the payment fails, so the caller can free its guard.
     static bool PlayForGold(const Song& song, Vec2 coinsTo, Action<> refused);
-    // Pays now and selects the song, as the end of a gold play; false when the payment is refused.
+    // Pays now and selects the song, as the end of a gold play; false when the payment is refused or the scene has
+    // begun to change.
     static bool PayAndSelect(const Song& song, int cost);
     // One play of a secret song for a video; `closed` runs when its popup goes, whatever was chosen.
     static void PlayByVideo(const Song& song, Action<> closed);

@@ -3,6 +3,8 @@
 
 #include "core/assets/addressable_loader.h"
 #include "core/message/message_box.h"
+#include "core/scene/fade_in_out.h"
+#include "data/play_data/play_data_manager.h"
 #include "data/queries/mission_queries.h"
 #include "data/state/data_manager.h"
 #include "engine/assets/atlas.h"
@@ -23,10 +25,12 @@
 #include "rewards/missions/daily_mission_scroll_controller.h"
 #include "rewards/missions/marble_mission_charactor.h"
 #include "rewards/missions/marble_mission_controller.h"
+#include "rewards/missions/mission_song_play.h"
 #include "rewards/missions/stamp_mission_controller.h"
 #include "services/channel/stand_in/channel_stand_in.h"
 #include "ui/goods/goods_get_base.h"
 #include "ui/goods/goods_get_manager.h"
+#include "ui/popup/loading_block_utility.h"
 #include "ui/top_bar/common_top_ui_popup.h"
 #include "ui/util/reward_icons.h"
 #include "ui/widgets/common_text.h"
@@ -565,6 +569,25 @@ TEST_F(MarbleBoard, APlayRefusedForGoldLeavesTheModeAsItWas) {
         EXPECT_EQ(player.CurrGameMode, GameModeType::ClearMode);
         EXPECT_EQ(player.PreGameMode, GameModeType::ClearMode);
     }
+}
+
+// A mission's Play is one trade with the song it starts. Once another song has been paid for and the lobby leaves,
+// a Play starts nothing (no coins, no lock on the leaving lobby) and a payment that comes due is not made.
+TEST_F(MissionScreens, AMissionsPlayDuringAnotherSongsDepartureStartsAndPaysNothing) {
+    auto& player = DataManager::PlayerInfo;
+    player.AddGold(100);
+    DataManager::InGameInfo.SetSelectedMusicIndex(1);
+    const int cost = MissionSongPlay::PlayCost(player.CurrGameMode);
+    ASSERT_EQ(PlayDataManager::LobbyProc().PlayGameUseGold(cost), PlayDataResult::Success);
+    ASSERT_TRUE(RunUntil([] { return IsSceneInTransition(); }));
+    const int gold = player.Gold();
+
+    const MissionSongPlay::Song other{.index = 2, .location = "Lobby_MissionPlay"};
+    EXPECT_FALSE(MissionSongPlay::PlayForGold(other, {}, {}));
+    EXPECT_FALSE(LoadingBlockUtility::IsLoading()) << "a lock on the leaving lobby";
+    EXPECT_FALSE(MissionSongPlay::PayAndSelect(other, cost));
+    EXPECT_EQ(player.Gold(), gold);
+    EXPECT_EQ(DataManager::InGameInfo.SelectMusicIndex, 1);
 }
 
 // A roll is earned by a song and thrown when the pager arrives at the board. It is made whole as it is thrown, so
