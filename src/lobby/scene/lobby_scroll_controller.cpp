@@ -128,7 +128,7 @@ void LobbyScrollController::PrepareMarbleBoard() {
 }
 
 void LobbyScrollController::LetTheBoardGo() {
-    // A song tapped on the board as a thumb turned to the shop is still paid for, and played, from there.
+    // A song tapped on the board as a thumb turned the pager away is still paid for, and played, from there.
     if (!_buildMarbleBoard || !_marbleMissionController || _marbleMissionController->IsPaying()) return;
     _marbleMissionController->GetNode().Destroy();
     _marbleMissionController = {};
@@ -247,10 +247,9 @@ void LobbyScrollController::Arrive(Page page, bool isAnimation) {
     if (page != Page::Main) LeaveTheTower();
     for (const auto& item : _scrollItemList) item.UIGroup->SetActive(item.Type == page);
 
-    if (page == Page::Shop) {
-        LetTheBoardGo();
-        GreetCustomer(isAnimation);
-    }
+    // The board's page is reached only by its button, which makes the board again as a finger comes down on it.
+    if (page != Page::Marble) LetTheBoardGo();
+    if (page == Page::Shop) GreetCustomer(isAnimation);
     // A roll is made whole as it is thrown. A page left during the walk, or a kill, leaves what it wrote: a roll
     // that a die cell gave is thrown on the next visit, and a reward cell's question is asked again.
     if (page == Page::Marble && _marbleMissionController) {

@@ -74,8 +74,8 @@ public:
     Ref<ShopScrollController> _shopScrollController;
     Ref<TowerItemController> _towerItemController;
     Ref<MarbleMissionController> _marbleMissionController;
-    // Makes the board in its page. The board is made when it is first needed and goes once the pager rests on the
-    // shop, two pages away, so that a lobby whose board is not visited holds none of its pictures.
+    // Makes the board in its page. The board is made when it is first needed and goes once the pager rests on another
+    // page, so that a lobby whose board is not shown holds none of its pictures.
     using BoardBuilder = MarbleMissionController& (*)(const LobbyScrollItemInfo& page);
     BoardBuilder _buildMarbleBoard = nullptr;
     Ref<SkeletonGraphic> _NpcSpine;

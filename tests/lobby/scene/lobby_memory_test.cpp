@@ -162,16 +162,16 @@ TEST(LobbyMemory, TheTowersPicturesLoadAtTheDetailTheyAreDrawnAt) {
 }
 
 // The marble board is made as a finger comes down on its button, before the turn to it begins, and goes once the pager
-// rests on the shop, two pages away; asked for again, it is made again.
-TEST(LobbyMemory, TheMarbleBoardIsMadeAsItIsAskedForAndGoesFromTheShop) {
+// rests on another page, the tower beside it or the shop; asked for again, it is made again.
+TEST(LobbyMemory, TheMarbleBoardIsMadeAsItIsAskedForAndGoesWithItsPage) {
     ASSERT_TRUE(KVRTUtility::OffLineDataUtility::SaveText(
         OffLineDataManager::kSavePath, engine::Files::Read(TESTS_DIR "/saves/tower_six.json").value()));
     StartInOpenLobby();
     RunSeconds(1);
     const auto pager = LobbyScrollController::Instance();
     ASSERT_FALSE(pager->_marbleMissionController);
-    for (int visit = 0; visit < 2; ++visit) {
-        SCOPED_TRACE(visit);
+    for (const auto left : {LobbyScrollType::Main, LobbyScrollType::Shop}) {
+        SCOPED_TRACE(int(left));
         const auto button = FindPressable("MarbleBoard");
         ASSERT_TRUE(button);
         Input::Press(0, ScreenPoint(*button));
@@ -183,7 +183,7 @@ TEST(LobbyMemory, TheMarbleBoardIsMadeAsItIsAskedForAndGoesFromTheShop) {
         EXPECT_EQ(pager->CurScrollType(), LobbyScrollType::Marble);
         EXPECT_TRUE(FindShown("Marble/Board/Cell0"));
 
-        pager->OnClickMoveContent(LobbyScrollType::Shop, ShopLocationType::RecommendedShop, true, 0.2f);
+        pager->OnClickMoveContent(left, ShopLocationType::RecommendedShop, true, 0.2f);
         RunSeconds(1);
         EXPECT_FALSE(pager->_marbleMissionController);
         EXPECT_TRUE(FindActive("Marble/Board").empty());

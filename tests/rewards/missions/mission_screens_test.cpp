@@ -619,7 +619,8 @@ TEST_F(MarbleBoardLeft, ARollCutShortByLeavingTheBoardIsWholeOnTheNextVisit) {
     EXPECT_NE(Missions().MarbleMissionMusicIndex, song) << "the cell it lands on renews the song as the die is thrown";
     TurnTo(LobbyScrollType::Main, 0);
     RunSeconds(1);
-    ASSERT_FALSE(Piece().IsActiveAndEnabled());
+    // The board goes with its page, or at least stands still.
+    ASSERT_TRUE(!MarbleMissionController::Instance() || !Piece().IsActiveAndEnabled());
 
     TurnTo(LobbyScrollType::Marble, 0.2f);
     RunSeconds(3);
