@@ -79,11 +79,11 @@ std::shared_ptr<Sprite> ShownInABox(std::shared_ptr<Sprite> copy, float side) {
     shown->region = {0, 0, (width + step - 1) / step, (height + step - 1) / step};
     // Made again whenever the device wants it: the copy is nobody else's and is only cut, never drawn, so another
     // thread may make it.
-    shown->texture = std::make_shared<Texture>(
-        shown->region.width, shown->region.height, [full = copy->texture, width, height, step] {
-            const auto cut = full->Cut({0, 0, width, height});
-            return Shrunk(cut->Pixels(), width, height, step);
-        });
+    shown->texture = std::make_shared<Texture>(shown->region.width, shown->region.height,
+                                               [full = copy->texture, width, height, step] {
+                                                   const auto cut = full->Cut({0, 0, width, height});
+                                                   return Shrunk(cut->Pixels(), width, height, step);
+                                               });
     return shown;
 }
 
@@ -296,7 +296,7 @@ SpriteList CollectionListScrollController::GetSrpites(CollectionType type, const
 }
 
 SpriteList CollectionListScrollController::GridIcons(CollectionType type, const std::string& spriteName,
-                                                    int towerindex) {
+                                                     int towerindex) {
     if (type != CollectionType::NoteSkin && type != CollectionType::SpecialObject) {
         return GetSrpites(type, spriteName, towerindex);
     }

@@ -89,7 +89,7 @@ private:
     std::vector<CollectionItemInfo> _infolist;
     SpriteList _useList;
     std::map<std::string, SpriteList, std::less<>> _noteSkinCopies;            // by skin
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _gridIcons;     // by "type/tower/picture"
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _gridIcons;    // by "type/tower/picture"
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _objectCopies; // by "tower/picture"
     std::unique_ptr<RowPool> _collectionItemListUIPool;
     bool _isLoading = false;
