@@ -2,11 +2,13 @@
 #include "core/scene/scene_base.h"
 #include "data/player_fixture.h"
 #include "data/queries/language_utility.h"
+#include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "tower/collection/collection_detail_ui.h"
+#include "tower/collection/collection_item_ui.h"
 #include "tower/collection/collection_list_popup.h"
 #include "tower/collection/collection_list_scroll_controller.h"
 
@@ -191,6 +193,29 @@ TEST_F(Collection, ASkinsPicturesAreCopiedOnceAndShared) {
     ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(first, again);
     for (const std::string& held : Assets::HeldAddresses()) EXPECT_EQ(held.find("Notes/Neon"), held.npos) << held;
+}
+
+// A skin's tile is made for a lane; in a cell of the grid it is drawn about a quarter as tall, and in full it and its
+// grey form took four times the memory that the cell shows. Its pages still show it whole.
+TEST_F(Collection, AGridCellHoldsASkinsTileAtAboutTheSizeItIsDrawn) {
+    ArtDetail::ChooseFor(1); // as a window of 720 x 1280
+    tables.RECIPEINFO.Replace({{.Index = 2, .RecipeSortOrder = 2, .SpriteIcon = "Neon", .Recipe = 2, .Craft = 2}});
+    StateOf(Type::NoteSkin, 2);
+    book->OnClickTab(Type::NoteSkin);
+    test::RunSeconds(0.5);
+    const auto list = CollectionListScrollController::Instance();
+    const auto* entry = list->GetCollectionInfo(2);
+    ASSERT_TRUE(entry && !entry->iconSprites.empty() && entry->iconSprites.front());
+    const auto& icon = *entry->iconSprites.front();
+    const float fit = std::min(CollectionItemUI::kIconSide / icon.size.x, CollectionItemUI::kIconSide / icon.size.y);
+    const float drawn = icon.size.y * fit * ArtDetail::TexelsPerPixel();
+    EXPECT_GE(float(icon.texture->Height()), drawn);
+    EXPECT_LT(float(icon.texture->Height()), 2 * drawn);
+    EXPECT_EQ(icon.texture->Pixels().size(), std::size_t(icon.texture->Width()) * icon.texture->Height());
+
+    const auto page = list->GetSrpites(Type::NoteSkin, "Neon", 0);
+    ASSERT_FALSE(page.empty());
+    EXPECT_GE(page.front()->texture->Height(), int(page.front()->size.y * ArtDetail::TexelsPerPixel()));
 }
 
 TEST_F(Collection, CountsReadInThousandsRoundedToOneDecimal) {

@@ -88,7 +88,7 @@ void CollectionItemUI::SetCollectionItem(const CollectionItemInfo& currentData) 
     if (special) {
         const auto* row = currentData.TowerInteriorEtcCsvData;
         _gradeImg->SetActive(false);
-        _collectImg->GetNode().SetSizeDelta({120, 120});
+        _collectImg->GetNode().SetSizeDelta(Vec2{kObjectIconSide});
         _craftType = row ? CraftType(row->Craft) : CraftType::None;
         _recipeIndex = row ? row->Index : currentData.Index;
         GetNode().SetName("Entry" + std::to_string(_recipeIndex));
@@ -100,7 +100,7 @@ void CollectionItemUI::SetCollectionItem(const CollectionItemInfo& currentData) 
         GetNode().SetName(TutorialManager::AnyTutorialPlaying() && row->InteriorIndex == kTutorialInteriorIndex
                               ? "ItemGroup_Tutorial"
                               : "Entry" + std::to_string(row->Index));
-        _collectImg->GetNode().SetSizeDelta({132, 132});
+        _collectImg->GetNode().SetSizeDelta(Vec2{kIconSide});
         _craftType = CraftType(row->Craft);
         _recipeIndex = row->Index;
     }

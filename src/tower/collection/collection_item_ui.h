@@ -32,6 +32,9 @@ public:
           _specialCraftReadyIcon, _likeOnBtnObject, _normalBgObj, _specialBgObj, _cashBgObj, _rooftopObj, _ribbonObj,
           _buySpine, _frameBg, _applyObj, _applyImg, _defaultApplyImg, _applyTxt, _applyDefaultTxt)
 
+    // The sides of the box that an entry's picture is fitted into: a theme's or a skin's, and an object's.
+    static constexpr float kIconSide = 132, kObjectIconSide = 120;
+
     void SetEnable(bool enable);
     void Release();
     void SetCollectionItem(const CollectionItemInfo& currentData);

@@ -9,6 +9,7 @@
 #include "data/queries/music_thema_info_utility.h"
 #include "data/queries/tower_queries.h"
 #include "data/state/data_manager.h"
+#include "engine/assets/art_detail.h"
 #include "engine/assets/atlas.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -39,6 +40,51 @@ std::optional<int> LookOf(const RecipeInfoCSVData& row) {
         if (const auto* theme = MusicThemaInfoUtility::GetThemaDataByRecipe(row.Index)) return theme->Index;
     }
     return std::nullopt;
+}
+
+// The mean of the `step` x `step` blocks of `pixels`, weighted by alpha so that clear texels lend an edge no colour;
+// the blocks of the last row and column take what is left.
+std::vector<Color32> Shrunk(std::span<const Color32> pixels, int width, int height, int step) {
+    const int shrunkWidth = (width + step - 1) / step, shrunkHeight = (height + step - 1) / step;
+    std::vector<Color32> shrunk(std::size_t(shrunkWidth) * shrunkHeight, Color32{0, 0, 0, 0});
+    for (int y = 0; y < shrunkHeight; ++y) {
+        for (int x = 0; x < shrunkWidth; ++x) {
+            unsigned r = 0, g = 0, b = 0, a = 0, count = 0;
+            for (int v = y * step; v < std::min(height, (y + 1) * step); ++v) {
+                for (int u = x * step; u < std::min(width, (x + 1) * step); ++u) {
+                    const Color32 p = pixels[std::size_t(v) * width + u];
+                    r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += p.a, ++count;
+                }
+            }
+            if (a == 0) continue;
+            shrunk[std::size_t(y) * shrunkWidth + x] = {std::uint8_t((r + a / 2) / a), std::uint8_t((g + a / 2) / a),
+                                                        std::uint8_t((b + a / 2) / a),
+                                                        std::uint8_t((a + count / 2) / count)};
+        }
+    }
+    return shrunk;
+}
+
+// A copy of `copy`, which nothing else holds, fitted into a box of `side`: a skin's tile is made for a lane and drawn
+// a quarter of that size in a cell, where in full it and its grey form would take about four times the memory. It
+// keeps no fewer texels to a pixel than the screen's other pictures, so it looks the same.
+std::shared_ptr<Sprite> ShownInABox(std::shared_ptr<Sprite> copy, float side) {
+    const Vec2 size = copy->size;
+    const float fit = std::min(side / size.x, side / size.y);
+    const float texels = float(copy->region.height) / size.y;
+    const int step = int(texels / (fit * ArtDetail::TexelsPerPixel()));
+    if (step < 2) return copy;
+    const int width = copy->region.width, height = copy->region.height;
+    auto shown = std::make_shared<Sprite>(*copy);
+    shown->region = {0, 0, (width + step - 1) / step, (height + step - 1) / step};
+    // Made again whenever the device wants it: the copy is nobody else's and is only cut, never drawn, so another
+    // thread may make it.
+    shown->texture = std::make_shared<Texture>(shown->region.width, shown->region.height,
+                                               [full = copy->texture, width, height, step] {
+                                                   const auto cut = full->Cut({0, 0, width, height});
+                                                   return Shrunk(cut->Pixels(), width, height, step);
+                                               });
+    return shown;
 }
 
 } // namespace
@@ -88,6 +134,8 @@ void CollectionListScrollController::LoadData(CollectionOpenType openType, Colle
     }
     _tableData.clear();
     _infolist.clear();
+    // The tab left lets its cells' pictures go once the cells show the new one's.
+    if (type != _curType) _gridIcons.clear();
     if (!RecipeInfoUtility::RecipeTableData().IsLoaded()) return;
 
     _musicIdx = musicIdx;
@@ -145,13 +193,13 @@ CollectionItemInfo CollectionListScrollController::MakeEntry(const RecipeInfoCSV
             DataManager::PlayerInfo.SpecialTowerInteriorInfo.GetOrAddSpecialTowerinteriorInfo(row.Index);
         entry.SortOrder = special->CollectionSortOrder;
         entry.SpecailSortOrder = special->CollectionSortOrder;
-        entry.iconSprites = GetSrpites(type, special->TypeSprite, special->TowerIndex);
+        entry.iconSprites = GridIcons(type, special->TypeSprite, special->TowerIndex);
         entry.IsUnLock = record.IsUnLock;
         entry.IsComplete = record.IsComplete;
         entry.IsNew = record.IsNew;
         return entry;
     }
-    entry.iconSprites = GetSrpites(type, row.SpriteIcon, 0);
+    entry.iconSprites = GridIcons(type, row.SpriteIcon, 0);
     const auto& record = DataManager::PlayerInfo.RecipeInfo.GetOrAddRecipeInfo(row.Index);
     entry.IsUnLock = record.IsUnLock;
     entry.IsComplete = record.IsComplete;
@@ -247,6 +295,29 @@ SpriteList CollectionListScrollController::GetSrpites(CollectionType type, const
     return list;
 }
 
+SpriteList CollectionListScrollController::GridIcons(CollectionType type, const std::string& spriteName,
+                                                     int towerindex) {
+    if (type != CollectionType::NoteSkin && type != CollectionType::SpecialObject) {
+        return GetSrpites(type, spriteName, towerindex);
+    }
+    // A copy of its own, for the pages show the whole picture.
+    auto& icon = _gridIcons[fmt::format("{}/{}/{}", int(type), towerindex, spriteName)];
+    if (!icon) {
+        SpriteList copies;
+        float side = CollectionItemUI::kIconSide;
+        if (type == CollectionType::NoteSkin) {
+            static constexpr std::string_view kFirst[] = {"tap_1"};
+            copies = Atlas::Copies("Notes/" + spriteName, kFirst);
+        } else if (const auto* tower = TowerInfoUtility::GetTowerInfoData(towerindex)) {
+            const std::string_view name = spriteName;
+            copies = Atlas::Copies("IconAtlas/" + tower->IconName, std::span(&name, 1));
+            side = CollectionItemUI::kObjectIconSide;
+        }
+        if (!copies.empty()) icon = ShownInABox(copies.front(), side);
+    }
+    return icon ? SpriteList{icon} : SpriteList{};
+}
+
 void CollectionListScrollController::Sort(CollectSortType sortType) {
     std::ranges::stable_sort(_infolist, {}, &CollectionItemInfo::SortOrder);
     const auto grade = [](const CollectionItemInfo& entry) {
@@ -339,6 +410,7 @@ void CollectionListScrollController::SetActive(bool active) {
 void CollectionListScrollController::Close() {
     _useList.clear();
     _noteSkinCopies.clear();
+    _gridIcons.clear();
     _objectCopies.clear();
     DisableContent();
 }

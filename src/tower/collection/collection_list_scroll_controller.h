@@ -40,6 +40,9 @@ public:
     // Records what it finds out (unlocks, looks given by default) in memory; the book saves when it closes.
     CollectState GetCollectState(CollectionType collectionType, int collectionIndex);
     SpriteList GetSrpites(CollectionType type, const std::string& spriteName, int towerindex);
+    // What an entry's cell in the grid shows: a skin's first tile or an object's icon at about the size drawn there,
+    // a theme's as its pages.
+    SpriteList GridIcons(CollectionType type, const std::string& spriteName, int towerindex);
 
     void Sort(CollectSortType sortType);
     void UpdateSortUI();
@@ -86,6 +89,7 @@ private:
     std::vector<CollectionItemInfo> _infolist;
     SpriteList _useList;
     std::map<std::string, SpriteList, std::less<>> _noteSkinCopies;            // by skin
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _gridIcons;    // by "type/tower/picture"
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _objectCopies; // by "tower/picture"
     std::unique_ptr<RowPool> _collectionItemListUIPool;
     bool _isLoading = false;

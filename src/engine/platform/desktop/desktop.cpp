@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -109,15 +112,24 @@ void ReportHeap(int detail) {
     if (detail < 2) return;
     // The pictures loaded from files that take memory now, largest first: on the device, or decoded beside it.
     std::vector<std::pair<std::size_t, std::string>> held;
+    std::set<const Texture*> fromFiles;
     for (const std::string& address : Assets::HeldAddresses()) {
         const auto picture = Assets::Load<Texture>(address);
+        if (picture) fromFiles.insert(picture.get());
         if (!picture || (!picture->deviceCopy && !picture->IsResting() && picture->HeldBytes() == 0)) continue;
         held.emplace_back(picture->MemorySize(),
                           fmt::format("{} {}x{}{}{}", address, picture->Width(), picture->Height(),
                                       picture->deviceCopy ? " copy" : "", picture->HeldBytes() ? " pixels" : ""));
     }
     std::ranges::sort(held, std::greater{});
+    // Then those made by the game on the device, such as copies of a part of a picture and grey forms: by size.
+    std::map<std::string, int> made;
+    for (const auto& [texture, spare] : SdlRenderDevice::CopiesShown()) {
+        if (fromFiles.contains(texture)) continue;
+        ++made[fmt::format("{}x{}{}", texture->Width(), texture->Height(), spare ? " spare" : "")];
+    }
     for (const auto& [bytes, what] : held) fmt::print("  {:.2f} {}\n", bytes / kMB, what);
+    for (const auto& [size, count] : made) fmt::print("  made {} x{}\n", size, count);
     // Each arena's own, for threads' arenas that the sums hide.
     if (detail > 2) {
         std::fflush(stdout);
@@ -197,7 +209,7 @@ void Desktop::Run() {
     DebugConsole::Register(
         "heap",
         "Print \"heap MB COPIES_MB TEXTURES GLYPH_ATLAS_SIDE GLYPHS | the allocator's figures\"; 2 adds the pictures "
-        "held, 3 each arena's figures",
+        "held and the textures made on the device, 3 each arena's figures",
         &ReportHeap);
     double lastFrame = Clock::Seconds() - Application::kStep, due = Clock::Seconds();
     while (!Application::IsQuitting()) {

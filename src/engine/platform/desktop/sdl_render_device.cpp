@@ -33,6 +33,10 @@ std::vector<SdlCopy*>& Spares() {
 }
 
 SdlRenderDevice::Held held;
+std::vector<SdlCopy*>& AllCopies() {
+    static auto* copies = new std::vector<SdlCopy*>;
+    return *copies;
+}
 
 // The copies of large textures whose pictures went while their owners stay, to be sent again, as a tower's atlases do
 // when its floors leave the view. Each still holds its picture, for its owner to take back without decoding it or
@@ -79,10 +83,12 @@ struct SdlCopy : Texture::DeviceCopy {
           size{owner.Width(), owner.Height()},
           bytes(std::size_t(owner.Width()) * owner.Height() * 4) {
         if (owner.IsSpare()) Spares().push_back(this);
+        AllCopies().push_back(this);
         held.textures += 1;
         held.bytes += bytes;
     }
     ~SdlCopy() override {
+        std::erase(AllCopies(), this);
         if (warm && !vacated) ++warmCopiesGone;
         if (resting) Discarded().push_back(Vacate());
         if (vacated) return;
@@ -273,6 +279,14 @@ void SdlRenderDevice::LetDestroyedGo() {
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool inACopy) : _renderer(renderer) {
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
     if (inACopy) _keepsPicture = false;
+}
+
+std::vector<SdlRenderDevice::Shown> SdlRenderDevice::CopiesShown() {
+    std::vector<Shown> shown;
+    for (const SdlCopy* copy : AllCopies()) {
+        if (copy->texture && !copy->vacated && !copy->resting) shown.push_back({copy->owner, copy->owner->IsSpare()});
+    }
+    return shown;
 }
 
 SdlRenderDevice::Held SdlRenderDevice::Copies() {

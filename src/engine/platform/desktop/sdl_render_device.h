@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
@@ -50,6 +51,12 @@ public:
         std::size_t vacantBytes = 0; // of `bytes`
     };
     static Held Copies();
+    // The textures with a copy that is not at rest; `spare` as `Texture::IsSpare`.
+    struct Shown {
+        const Texture* texture;
+        bool spare;
+    };
+    static std::vector<Shown> CopiesShown();
 
 private:
     SDL_Rect Area() const;
