@@ -128,7 +128,14 @@ void AddTabs(Node& body, CollectionListPopup& popup, CollectionListScrollControl
         popup._tabOnGroups.push_back(on);
         auto& notice =
             Hidden(Group(track, std::string(tabs[i].first) + "Notice", third)).Add<SkeletonGraphic>("Tower/NewBadge");
-        Place{{1, 1}, {1, 1}, Vec2{0.5f}, {-22, -10}, {0, 0}}.ApplyTo(notice.GetNode());
+        // On the tab's corner. The last tab's word reaches almost to its ends in some languages: its star stands
+        // smaller, above the word and left of the close button; the title's ribbon leaves the others no such room.
+        if (i == 2) {
+            Place{{1, 1}, {1, 1}, Vec2{0.5f}, {-54, 16}, {0, 0}}.ApplyTo(notice.GetNode());
+            notice.GetNode().SetScale(0.7f);
+        } else {
+            Place{{1, 1}, {1, 1}, Vec2{0.5f}, {-22, -10}, {0, 0}}.ApplyTo(notice.GetNode());
+        }
         if (type == CollectionType::Thema) list._themaNoticeSpine = notice;
         if (type == CollectionType::NoteSkin) list._noteSkineNoteiceSpine = notice;
         if (type == CollectionType::SpecialObject) list._specialObjectNoticeSpine = notice;
