@@ -212,6 +212,27 @@ TEST_F(Skeletons, SkinsAndSharedSetupDecideThePicture) {
     EXPECT_FLOAT_EQ(world.MeshBounds().width, 0.16f);
 }
 
+// Labels ask where an object shows at rest at a hundred points a frame: its pose is placed once, and again only once
+// its skin or setup changes.
+TEST_F(Skeletons, WhereItShowsAtRestIsPlacedOnceForEachSkinAndSetup) {
+    const auto before = Skeleton::RestPosesPlaced();
+    for (int ask = 0; ask < 100; ++ask) {
+        EXPECT_EQ(figure->SolidBoundsAtRest().width, 8);
+        EXPECT_TRUE(figure->ShowsAtRest(figure->SolidBoundsAtRest().Center()));
+        EXPECT_FALSE(figure->ShowsAtRest(figure->SolidBoundsAtRest().Max() + Vec2{1, 1}));
+    }
+    EXPECT_EQ(Skeleton::RestPosesPlaced() - before, 1);
+
+    figure->SetSkin("Large");
+    EXPECT_EQ(figure->SolidBoundsAtRest().width, 32);
+    figure->Data()->SetSetupScale("Size", {2, 1});
+    EXPECT_EQ(figure->SolidBoundsAtRest().width, 64);
+    EXPECT_TRUE(figure->ShowsAtRest(figure->SolidBoundsAtRest().Center()));
+    EXPECT_EQ(Skeleton::RestPosesPlaced() - before, 3);
+    figure->SetData({});
+    EXPECT_TRUE(figure->SolidBoundsAtRest().IsEmpty());
+}
+
 TEST_F(Skeletons, MotionsAreBakedAsWritten) {
     State().SetAnimation(0, "Risen", true).SetTrackTime(0.25);
     EXPECT_NEAR(Centre().y, 60, kNear);

@@ -85,6 +85,12 @@ AtRest Rested() {
 struct Sweeping {
     Samples painted, processor; // screens, and milliseconds of this thread, a frame
     double deviceMegabytes = 0; // the most that the device held of pictures
+    // The slowest frame: which floor it brought into view, its time on the wall and on this thread's processor, and
+    // what it painted. Far more wall than processor is time the rasteriser's threads or the machine took.
+    struct Slowest {
+        int floor = -1;
+        double wall = 0, processor = 0, painted = 0;
+    } slowest;
 };
 
 Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int stride, Sweeping* seen = nullptr,
@@ -98,15 +104,19 @@ Samples Sweep(TowerItemController& tower, int& mostActive, int& mostMade, int st
             const int floor = pass == 0 ? kFloors - 1 - step : step;
             content.SetAnchoredPosition({x, -(tower._baseOffset * float(floor) + 174)});
             const double start = ProcessorMilliseconds();
-            frames.Add(Milliseconds([] { test::RunFrames(1); }));
-            if (seen) {
-                seen->processor.Add(ProcessorMilliseconds() - start);
-                seen->deviceMegabytes =
-                    std::max(seen->deviceMegabytes, double(SdlRenderDevice::Copies().bytes) / (1 << 20));
-            }
+            const double wall = Milliseconds([] { test::RunFrames(1); });
+            const double processor = ProcessorMilliseconds() - start;
+            frames.Add(wall);
             mostActive = std::max(mostActive, ActiveFloors(tower));
             mostMade = std::max(mostMade, int(tower.GetTowerList().size()));
-            if (seen) seen->painted.Add(TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y));
+            if (seen) {
+                const double painted = TheScreen().SdlDevice().LastPainted() / (Screen::Size().x * Screen::Size().y);
+                seen->processor.Add(processor);
+                seen->deviceMegabytes =
+                    std::max(seen->deviceMegabytes, double(SdlRenderDevice::Copies().bytes) / (1 << 20));
+                seen->painted.Add(painted);
+                if (wall > seen->slowest.wall) seen->slowest = {floor, wall, processor, painted};
+            }
         }
     }
     TheScreen().watched = false;
@@ -138,9 +148,11 @@ void MeasureTallTower() {
     Report("a frame scrolling a floor a frame to the ground and back, on software GL, 99th percentile",
            frames.Percentile(99), "ms", AtMost(16.7));
     Report(fmt::format("median of {} frames", frames.Count()), frames.Median(), "ms");
-    Report("the slowest of them", frames.Max(), "ms", AtMost(16.7));
+    Report(fmt::format("the slowest of them (floor {}: {:.2f} ms of the game's thread on a processor, {:.2f} screens)",
+                       seen.slowest.floor, seen.slowest.processor, seen.slowest.painted),
+           frames.Max(), "ms", AtMost(16.7));
     Report("processor time of the game's thread in such a frame, median", seen.processor.Median(), "ms");
-    Report("99th percentile", seen.processor.Percentile(99), "ms");
+    Report(fmt::format("99th percentile (most {:.2f} ms)", seen.processor.Max()), seen.processor.Percentile(99), "ms");
     Report(fmt::format("pictures on the device at most while scrolling, beside {:.1f} MB before", restingMegabytes),
            seen.deviceMegabytes, "MB");
     Report(fmt::format("screens that a frame of it paints, the background's fill included, median (most {:.2f})",

@@ -77,9 +77,16 @@ void Skeleton::AdvanceFrame() {
     _state.Advance((_unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * _timeScale);
 }
 
-void Skeleton::ForEachSolidPartAtRest(
-    const std::function<void(const Affine&, const Rect&, const Sprite&)>& visit) const {
-    if (!Data()) return;
+const std::vector<Skeleton::SolidPart>& Skeleton::SolidPartsAtRest() const {
+    if (!Data()) {
+        _atRest = {};
+        return _atRest.parts;
+    }
+    if (_atRest.data.lock() == Data() && _atRest.revision == Data()->Revision() && _atRest.skin == _skin) {
+        return _atRest.parts;
+    }
+    ++_restPosesPlaced;
+    _atRest = {Data(), Data()->Revision(), _skin, {}};
     constexpr float kSolid = 0.5f;
     const auto parts = Data()->Parts();
     std::vector<PlacedPart> placed(parts.size());
@@ -93,40 +100,43 @@ void Skeleton::ForEachSolidPartAtRest(
         const SkeletonPart::Look& look = part.looks[part.looks.size() == 1 ? 0 : _skin];
         if (look.frames.empty() || !look.frames[0] || placed[i].alpha * look.color.a < kSolid) continue;
         const Vec2 size = part.size.value_or(look.frames[0]->size);
-        visit(placed[i].transform, {-part.pivot.x * size.x, -part.pivot.y * size.y, size.x, size.y}, *look.frames[0]);
+        const Affine& transform = placed[i].transform;
+        _atRest.parts.push_back({transform,
+                                 transform.Determinant() == 0 ? Affine{} : transform.Inverse(),
+                                 {-part.pivot.x * size.x, -part.pivot.y * size.y, size.x, size.y},
+                                 look.frames[0].get()});
     }
+    return _atRest.parts;
 }
 
 Rect Skeleton::SolidBoundsAtRest() const {
     Rect around;
-    ForEachSolidPartAtRest([&](const Affine& transform, const Rect& rect, const Sprite&) {
-        const Rect drawn = transform.Bounds(rect);
+    for (const SolidPart& part : SolidPartsAtRest()) {
+        const Rect drawn = part.transform.Bounds(part.rect);
         around = around.IsEmpty()
                      ? drawn
                      : Rect::Between(glm::min(around.Min(), drawn.Min()), glm::max(around.Max(), drawn.Max()));
-    });
+    }
     return around;
 }
 
 bool Skeleton::ShowsAtRest(Vec2 point, Seen seen) const {
-    bool shows = false;
-    ForEachSolidPartAtRest([&](const Affine& transform, const Rect& rect, const Sprite& sprite) {
-        if (shows || !sprite.texture || transform.Determinant() == 0) return;
-        const Vec2 at = transform.Inverse().Apply(point);
-        if (!rect.Contains(at)) return;
-        const Vec2 uv = sprite.Uv((at - rect.Min()) / rect.Size());
-        const Texture& texture = *sprite.texture;
+    for (const auto& [transform, inverse, rect, sprite] : SolidPartsAtRest()) {
+        if (!sprite->texture || transform.Determinant() == 0) continue;
+        const Vec2 at = inverse.Apply(point);
+        if (!rect.Contains(at)) continue;
+        const Vec2 uv = sprite->Uv((at - rect.Min()) / rect.Size());
+        const Texture& texture = *sprite->texture;
         const PixelRect texel{int(uv.x * texture.Width()), int(uv.y * texture.Height()), 1, 1};
         if (seen == Seen::Opaque) {
             // A game that nobody watches draws nothing that would take the pixels made for it.
             texture.LearnOpacity(Display::Instance().IsWatched());
-            shows = texture.IsOpaque(texel);
-        } else {
-            // A picture's rectangle holds clear corners and gaps: there the part shows nothing.
-            shows = !texture.IsClear(texel);
+            return texture.IsOpaque(texel);
         }
-    });
-    return shows;
+        // A picture's rectangle holds clear corners and gaps: there the part shows nothing.
+        return !texture.IsClear(texel);
+    }
+    return false;
 }
 
 bool Skeleton::TakeChanges() {

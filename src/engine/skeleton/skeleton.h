@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/skeleton/animation_state.h"
 
@@ -34,6 +36,9 @@ public:
     // Whether one of those parts shows at the point, in its own space, to blocks of its picture's pixels: finer than
     // the bounds around them all. Where that is not known, drawn counts as shown and opaque is learnt from the picture.
     bool ShowsAtRest(Vec2 point, Seen seen = Seen::Drawn) const;
+    // How many times a setup pose was placed part by part to answer those two, over every skeleton: once for each data,
+    // setup and skin, however often they are asked.
+    static std::uint64_t RestPosesPlaced() { return _restPosesPlaced; }
     bool HasAnimation(std::string_view name) const { return Data() && Data()->FindAnimation(name); }
 
     // Empty when the data has no skins.
@@ -62,7 +67,13 @@ protected:
     void Draw(Mesh& mesh, Color tint, float unitsPerPixel) const;
 
 private:
-    void ForEachSolidPartAtRest(const std::function<void(const Affine&, const Rect&, const Sprite&)>& visit) const;
+    struct SolidPart {
+        Affine transform, inverse; // the inverse only where the transform has one
+        Rect rect;
+        const Sprite* sprite;
+    };
+    // What its setup pose draws at half opacity or more: the same until its data, setup or skin change.
+    const std::vector<SolidPart>& SolidPartsAtRest() const;
 
     AnimationState _state;
     std::string _startingAnimation;
@@ -72,6 +83,13 @@ private:
     bool _stillWhenIdle = false;
     static inline bool _stillOnesHeld = false;
     std::pair<unsigned, int> _drawnRevisions;
+    struct AtRest {
+        std::weak_ptr<SkeletonData> data;
+        int revision = 0, skin = 0;
+        std::vector<SolidPart> parts;
+    };
+    mutable AtRest _atRest;
+    static inline std::uint64_t _restPosesPlaced = 0;
 };
 
 } // namespace engine

@@ -319,15 +319,33 @@ std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangem
     return others;
 }
 
+// As the first of `Obstacles::Tiers` that it is clear of, without gathering them: it is asked for every place that a
+// trade tries.
 int Blocking(const BadgeRoom& room, size_t badge, const Rect& at, const std::vector<Rect>& badges) {
     if (!room.inside.IsEmpty() && !IsWithin(at, room.inside)) return 99;
-    std::vector<std::pair<size_t, Rect>> others;
-    for (size_t i = 0; i < badges.size(); ++i) others.emplace_back(i, badges[i]);
-    const auto tiers = ObstaclesOf(room, badge, others, false).Tiers();
-    for (size_t tier = 0; tier < tiers.size(); ++tier) {
-        if (IsClearOf(at, tiers[tier])) return int(tier);
+    const auto clear = [&](const Rect& rect) { return !at.Overlaps(Grown(rect, kGap - kSlack)); };
+    for (size_t i = 0; i < badges.size(); ++i) {
+        if (i != badge && !badges[i].IsEmpty() && !clear(Spaced(room, badge, badges[i], i, false))) return 7;
     }
-    return int(tiers.size());
+    bool hanging = true, placed = true, waiting = true, middles = true;
+    for (const auto& [rect, owner, kind] : room.taken) {
+        if (owner == int(badge) || clear(rect)) continue;
+        switch (kind) {
+            case BadgeRoom::Kind::Panel: return 7;
+            case BadgeRoom::Kind::Hanging: hanging = false; break;
+            case BadgeRoom::Kind::Placed: placed = false; break;
+            case BadgeRoom::Kind::Waiting: waiting = false; break;
+            case BadgeRoom::Kind::Middle: middles = false; break;
+        }
+    }
+    const bool tiers[] = {hanging && placed && waiting,
+                          hanging && placed && middles,
+                          placed && middles,
+                          placed,
+                          hanging && middles,
+                          hanging,
+                          true};
+    return int(std::ranges::find(tiers, true) - std::begin(tiers));
 }
 
 bool StandsOverAnother(const BadgeRoom& room, size_t badge, const Rect& at) {

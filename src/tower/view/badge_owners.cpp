@@ -446,13 +446,14 @@ void TradeTowardsOwners(std::vector<OwnedBadge>& badges, const BlockingOf& block
                 for (const auto anchor : {+[](const OwnedBadge& owned) { return owned.badge.Center(); },
                                           +[](const OwnedBadge& owned) { return owned.Read().Center(); },
                                           +[](const OwnedBadge& owned) { return owned.From(); }}) {
-                    std::vector<OwnedBadge> tried = badges;
-                    tried[a].MoveTo(Moved(badges[a].badge, anchor(badges[b]) - anchor(badges[a])));
-                    tried[b].MoveTo(Moved(badges[b].badge, anchor(badges[a]) - anchor(badges[b])));
+                    // Weighed before the badges are copied, as most trades are given up.
                     std::vector<Rect> after = before;
-                    after[a] = tried[a].badge;
-                    after[b] = tried[b].badge;
+                    after[a] = Moved(badges[a].badge, anchor(badges[b]) - anchor(badges[a]));
+                    after[b] = Moved(badges[b].badge, anchor(badges[a]) - anchor(badges[b]));
                     if (blocking(a, after[a], after) > wasA || blocking(b, after[b], after) > wasB) continue;
+                    std::vector<OwnedBadge> tried = badges;
+                    tried[a].MoveTo(after[a]);
+                    tried[b].MoveTo(after[b]);
                     if (const Standing now = StandingOf(tried); now.BetterThan(standing)) {
                         badges = std::move(tried);
                         standing = now;
