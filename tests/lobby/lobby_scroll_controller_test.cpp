@@ -144,6 +144,38 @@ TEST_F(LobbyPager, ALobbyAtRestReadiesTheShopSoThatTheFirstTurnMakesNoRowsAndDra
     EXPECT_GE(std::ranges::count_if(shop->Cells(), [](const auto& row) { return row->GetNode().IsActive(); }), 3);
 }
 
+// The lobby at rest wakes a few times a second; a touch that comes as one of those frames readies the shop waits for
+// it. Its texts are readied by the glyphs they draw, a few dozen a frame, not by the count of texts: a dozen of the
+// shop's first texts drew some 240 glyphs in one frame, 8 ms of it.
+TEST_F(LobbyPager, ALobbyAtRestReadiesTheShopAFewGlyphsAFrame) {
+    AddSidePages();
+    TeachSwiping();
+    DrawList list;
+    RunFrames(1);
+    Stage::Build(list);
+    Time::SetIdle(true);
+    int most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const int before = GlyphAtlas::Instance().Rasterised();
+        RunFrames(1);
+        Stage::Build(list);
+        most = std::max(most, GlyphAtlas::Instance().Rasterised() - before);
+    }
+    Time::SetIdle(false);
+    // One text with a digit brings all ten at each pen shift, outlined too: some 100 glyphs.
+    EXPECT_LE(most, 120);
+
+    // And all of it is ready in those frames: the turn draws next to none.
+    const int glyphs = GlyphAtlas::Instance().Rasterised();
+    pager->OnClickMoveContent(Page::Shop, ShopLocationType::RecommendedShop, true, 0.2f);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        Stage::Build(list);
+    }
+    EXPECT_LE(GlyphAtlas::Instance().Rasterised() - glyphs, 24);
+    ExpectRestingOn(Page::Shop);
+}
+
 // Readied early, the page still shows the state of its turn: here the offer of the day, which moves on in between.
 TEST_F(LobbyPager, AShopReadiedAtRestShowsTheStateOfItsTurn) {
     AddSidePages();

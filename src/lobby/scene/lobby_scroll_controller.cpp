@@ -10,6 +10,7 @@
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/text/glyph_atlas.h"
 #include "gamemode/sound/sound_manager.h"
 #include "lobby/scene/lobby_scene.h"
 #include "lobby/tutorial/tutorial_manager.h"
@@ -28,9 +29,10 @@ using Page = LobbyScrollType;
 
 constexpr int kSwipePhase = 11;
 constexpr float kShopX = 0, kMainX = 0.5f, kMarbleX = 1;
-// Texts made ready in a frame while the lobby rests; the loop then runs at its idle rate, where a few milliseconds
-// more go unseen, and faster otherwise.
-constexpr int kTextsPerIdleFrame = 12, kTextsPerFrame = 3;
+// Glyphs drawn in a frame while the lobby readies the shop, at tens of microseconds each: more while the loop runs at
+// its idle rate, fewer otherwise. A touch that comes in such a frame waits for it, so the idle rate buys no more than
+// a millisecond or two. Counted in glyphs rather than texts, as one text may need none and the next dozens.
+constexpr int kGlyphsPerIdleFrame = 48, kGlyphsPerFrame = 12;
 
 float PositionOf(Page page) {
     return page == Page::Shop ? kShopX : page == Page::Main ? kMainX : kMarbleX;
@@ -182,12 +184,12 @@ void LobbyScrollController::PrepareShop() {
         _refillShop = true;
         return;
     }
-    for (int left = Time::IsIdle() ? kTextsPerIdleFrame : kTextsPerFrame; left > 0 && !_textsToPrepare.empty();) {
+    const GlyphAtlas& glyphs = GlyphAtlas::Instance();
+    const int until = glyphs.Rasterised() + (Time::IsIdle() ? kGlyphsPerIdleFrame : kGlyphsPerFrame);
+    while (glyphs.Rasterised() < until && !_textsToPrepare.empty()) {
         const Ref<Text> text = _textsToPrepare.back();
         _textsToPrepare.pop_back();
-        if (!text) continue;
-        text->GetMesh();
-        --left;
+        if (text) text->GetMesh();
     }
     if (!_textsToPrepare.empty()) return;
     if (_shopPrepared == Prepared::Top) {
