@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/log.h"
@@ -185,6 +186,46 @@ std::set<std::shared_ptr<Texture>> SkeletonData::Pictures() const {
         }
     }
     return pictures;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::ShownAt(const std::shared_ptr<SkeletonData>& data, float scale) {
+    // A texture's step is its finest frame's, so that no picture on it comes out blurred.
+    std::map<std::shared_ptr<Texture>, int> steps;
+    for (const SkeletonPart& part : data->_parts) {
+        for (const SkeletonPart::Look& look : part.looks) {
+            for (const auto& frame : look.frames) {
+                if (!frame || !frame->texture || frame->size.y <= 0) continue;
+                const int step = ArtDetail::ShrinkStep(float(frame->region.height) / frame->size.y, scale);
+                const auto [at, fresh] = steps.try_emplace(frame->texture, step);
+                if (!fresh) at->second = std::min(at->second, step);
+            }
+        }
+    }
+    std::map<std::shared_ptr<Texture>, std::shared_ptr<Texture>> shrunk;
+    for (const auto& [texture, step] : steps) {
+        if (step > 1) shrunk[texture] = texture->Shrunk(step);
+    }
+    if (shrunk.empty()) return data;
+    auto shown = std::make_shared<SkeletonData>(*data);
+    for (SkeletonPart& part : shown->_parts) {
+        for (SkeletonPart::Look& look : part.looks) {
+            for (auto& frame : look.frames) {
+                const auto to = frame ? shrunk.find(frame->texture) : shrunk.end();
+                if (to == shrunk.end()) continue;
+                const int step = steps[frame->texture];
+                auto small = std::make_shared<Sprite>(*frame);
+                small->texture = to->second;
+                // The nearest whole texels: an edge moves by less than a texel of the full picture.
+                const PixelRect& r = frame->region;
+                const auto near = [step](int at) { return (at + step / 2) / step; };
+                const int left = near(r.x), top = near(r.y);
+                small->region = {left, top, std::max(1, near(r.x + r.width) - left),
+                                 std::max(1, near(r.y + r.height) - top)};
+                frame = std::move(small);
+            }
+        }
+    }
+    return shown;
 }
 
 int SkeletonData::FilesParsed() {

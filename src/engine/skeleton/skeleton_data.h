@@ -84,6 +84,10 @@ public:
     std::span<const Animation> Animations() const { return _animations; }
     // Every texture that its parts draw from.
     std::set<std::shared_ptr<Texture>> Pictures() const;
+    // The same skeleton for one always drawn at `scale` of its size or smaller: its pictures come from textures shrunk
+    // by whole steps (`ArtDetail::ShrinkStep`), made from these textures' sources, which it neither holds nor sends.
+    // `data` itself where no texture can shrink.
+    static std::shared_ptr<SkeletonData> ShownAt(const std::shared_ptr<SkeletonData>& data, float scale);
     const Animation* FindAnimation(std::string_view name) const;
     std::optional<int> FindSkin(std::string_view name) const;
 
