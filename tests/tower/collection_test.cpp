@@ -169,9 +169,9 @@ TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
 // preview that shows a ninth of their texels. The songs' atlas stays cached whole, as its file.
 TEST_F(Collection, AThemesPageDrawsItFromPicturesAtAboutTheSizeItShowsThem) {
     ArtDetail::ChooseFor(1); // as a window of 720 x 1280
-    tables.MUSIC_THEMAINFO.Replace({{.Index = 10000, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
+    tables.MUSIC_THEMAINFO.Replace({{.Index = 7, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
     std::shared_ptr<SkeletonData> songs;
-    MusicThemaInfoUtility::Instance().GetIngameThema(10000, [&songs](auto data) { songs = data; });
+    MusicThemaInfoUtility::Instance().GetIngameThema(7, [&songs](auto data) { songs = data; });
     ASSERT_TRUE(test::RunUntil([&songs] { return songs != nullptr; }));
     OpenPanel(1, Type::Thema);
     auto& panel = *CollectionDetailUI::Instance();
@@ -180,7 +180,7 @@ TEST_F(Collection, AThemesPageDrawsItFromPicturesAtAboutTheSizeItShowsThem) {
     std::size_t full = 0, shown = 0;
     for (const auto& picture : songs->Pictures()) {
         full += picture->MemorySize();
-        EXPECT_EQ(picture->HeldBytes(), 0u);
+        EXPECT_FALSE(picture->IsDecodeBegun());
         EXPECT_FALSE(picture->deviceCopy);
     }
     for (const auto& picture : panel._themaSpine->Data()->Pictures()) shown += picture->MemorySize();
@@ -199,6 +199,15 @@ TEST_F(Collection, AThemesPageDrawsItFromPicturesAtAboutTheSizeItShowsThem) {
                     << parts[i].name;
             }
         }
+    }
+
+    // Worn, as after a craft, the page is built again.
+    panel.OnClickEvent();
+    test::RunSeconds(0.5);
+    ASSERT_EQ(player.GlobalThemaIndex, 7);
+    for (const auto& picture : songs->Pictures()) {
+        EXPECT_FALSE(picture->IsDecodeBegun());
+        EXPECT_FALSE(picture->deviceCopy);
     }
 }
 

@@ -65,8 +65,9 @@ void CollectionDetailUI::StartNoteSkinPreview() {
 Routine CollectionDetailUI::ThemaInit(bool isAnimation) {
     _dataIndex = _themaData->Index;
     auto answer = std::make_shared<std::optional<std::shared_ptr<SkeletonData>>>();
+    // Its pictures are never drawn here as they are.
     MusicThemaInfoUtility::Instance().GetIngameThema(
-        _themaData->Index, [answer](std::shared_ptr<SkeletonData> data) { *answer = std::move(data); });
+        _themaData->Index, [answer](std::shared_ptr<SkeletonData> data) { *answer = std::move(data); }, false);
     co_await Wait::Until([answer] { return answer->has_value(); });
     const std::shared_ptr<SkeletonData> data = **answer;
     if (!data) {
