@@ -137,7 +137,9 @@ SkeletonData::SkeletonData(std::string address, std::string_view bytes, bool wit
         Require(part.looks.size() <= 1 || part.looks.size() == _skins.size(), "a part does not fit the skins");
         _parts.push_back(std::move(part));
     }
-    for (const json& entry : source.at("animations")) _animations.push_back(ReadAnimation(entry, int(_parts.size())));
+    std::vector<Animation> animations;
+    for (const json& entry : source.at("animations")) animations.push_back(ReadAnimation(entry, int(_parts.size())));
+    _animations = std::make_shared<const std::vector<Animation>>(std::move(animations));
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Make(std::string address, std::string_view bytes) {
@@ -251,8 +253,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
-    const auto found = std::ranges::find(_animations, name, &Animation::name);
-    return found == _animations.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(*_animations, name, &Animation::name);
+    return found == _animations->end() ? nullptr : &*found;
 }
 
 std::optional<int> SkeletonData::FindSkin(std::string_view name) const {
