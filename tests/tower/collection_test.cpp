@@ -2,6 +2,7 @@
 #include "core/scene/scene_base.h"
 #include "data/player_fixture.h"
 #include "data/queries/language_utility.h"
+#include "data/queries/music_thema_info_utility.h"
 #include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
@@ -164,21 +165,79 @@ TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
     EXPECT_EQ(player.GlobalNoteSkinIndex, PlayerInfoData::kNoGlobalLook);
 }
 
-// A theme's page draws its whole atlas; the theme stays cached for the songs, but closing the book left that atlas
-// decoded and on the device under the lobby until the next scene.
-TEST_F(Collection, AThemesPageLeavesNoPictureOfItBehindOnceClosed) {
-    tables.MUSIC_THEMAINFO.Replace({{.Index = 10000, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
+// A theme's page draws it at a third of the size a song does: from its whole atlas it held 4.9 MB of pictures for a
+// preview that shows a ninth of their texels. The songs' atlas stays cached whole, as its file.
+TEST_F(Collection, AThemesPageDrawsItFromPicturesAtAboutTheSizeItShowsThem) {
+    ArtDetail::ChooseFor(1); // as a window of 720 x 1280
+    tables.MUSIC_THEMAINFO.Replace({{.Index = 7, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
+    std::shared_ptr<SkeletonData> songs;
+    MusicThemaInfoUtility::Instance().GetIngameThema(7, [&songs](auto data) { songs = data; });
+    ASSERT_TRUE(test::RunUntil([&songs] { return songs != nullptr; }));
     OpenPanel(1, Type::Thema);
     auto& panel = *CollectionDetailUI::Instance();
     ASSERT_TRUE(test::RunUntil([&panel] { return panel._themaSpine->Data() != nullptr; }));
-    const auto pictures = panel._themaSpine->Data()->Pictures();
+
+    std::size_t full = 0, shown = 0;
+    for (const auto& picture : songs->Pictures()) {
+        full += picture->MemorySize();
+        EXPECT_FALSE(picture->IsDecodeBegun());
+        EXPECT_FALSE(picture->deviceCopy);
+    }
+    for (const auto& picture : panel._themaSpine->Data()->Pictures()) shown += picture->MemorySize();
+    EXPECT_LT(shown * 3, full) << "bytes of pictures in the preview";
+    // As sharp as the screen's other pictures, or as a softer one is in a song.
+    const auto whole = songs->Parts(), parts = panel._themaSpine->Data()->Parts();
+    ASSERT_EQ(whole.size(), parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t look = 0; look < parts[i].looks.size(); ++look) {
+            for (std::size_t f = 0; f < parts[i].looks[look].frames.size(); ++f) {
+                const auto &frame = parts[i].looks[look].frames[f], &song = whole[i].looks[look].frames[f];
+                if (!frame) continue;
+                const float texels = std::min(float(song->region.height) / song->size.y, ArtDetail::TexelsPerPixel());
+                EXPECT_GE(float(frame->region.height + 1),
+                          frame->size.y * CollectionDetailUI::kThemeStageScale * texels)
+                    << parts[i].name;
+            }
+        }
+    }
+
+    // Worn, as after a craft, the page is built again.
+    panel.OnClickEvent();
+    test::RunSeconds(0.5);
+    ASSERT_EQ(player.GlobalThemaIndex, 7);
+    for (const auto& picture : songs->Pictures()) {
+        EXPECT_FALSE(picture->IsDecodeBegun());
+        EXPECT_FALSE(picture->deviceCopy);
+    }
+}
+
+// The theme stays cached for the songs, but closing the book left the preview's pictures decoded and on the device
+// under the lobby until the next scene.
+TEST_F(Collection, AThemesPageLeavesNoPictureOfItBehindOnceClosed) {
+    tables.MUSIC_THEMAINFO.Replace({{.Index = 10000, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
+    std::shared_ptr<SkeletonData> songs;
+    MusicThemaInfoUtility::Instance().GetIngameThema(10000, [&songs](auto data) { songs = data; });
+    ASSERT_TRUE(test::RunUntil([&songs] { return songs != nullptr; }));
+    OpenPanel(1, Type::Thema);
+    auto& panel = *CollectionDetailUI::Instance();
+    ASSERT_TRUE(test::RunUntil([&panel] { return panel._themaSpine->Data() != nullptr; }));
+    std::vector<std::weak_ptr<Texture>> pictures;
+    for (const auto& picture : panel._themaSpine->Data()->Pictures()) {
+        // As a drawn frame makes them.
+        ASSERT_FALSE(picture->Pixels().empty());
+        picture->deviceCopy = std::make_unique<Texture::DeviceCopy>();
+        pictures.push_back(picture);
+    }
     ASSERT_FALSE(pictures.empty());
-    // As a drawn frame makes them.
-    for (const auto& picture : pictures) ASSERT_FALSE(picture->Pixels().empty());
 
     book->Close();
     test::RunSeconds(0.5);
     for (const auto& picture : pictures) {
+        const auto held = picture.lock();
+        if (held) EXPECT_EQ(held->HeldBytes(), 0u);
+        if (held) EXPECT_FALSE(held->deviceCopy);
+    }
+    for (const auto& picture : songs->Pictures()) {
         EXPECT_EQ(picture->HeldBytes(), 0u);
         EXPECT_FALSE(picture->deviceCopy);
     }

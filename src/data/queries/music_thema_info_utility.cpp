@@ -34,11 +34,11 @@ void MusicThemaInfoUtility::CheckEnumList() {
     DropUnknown<Thema::AnchorType>(Tables().MUSIC_THEMAINFO, &Thema::anchorType, kPrefix);
 }
 
-void MusicThemaInfoUtility::GetIngameThema(int themaIndex, ThemaCallback complete) {
+void MusicThemaInfoUtility::GetIngameThema(int themaIndex, ThemaCallback complete, bool toDraw) {
     if (const auto cached = _ingameThemas.find(themaIndex); cached != _ingameThemas.end()) {
         // Those the device holds are drawn as they are: decoded again, their pixels would stand beside the copy.
         for (const auto& picture : cached->second->Pictures()) {
-            if (!picture->deviceCopy) picture->DecodeAhead();
+            if (toDraw && !picture->deviceCopy) picture->DecodeAhead();
         }
         return complete(cached->second);
     }

@@ -26,8 +26,9 @@ public:
     static const MusicThemaInfoCSVData* GetThemaDataByRecipe(int recipeIndex);
     static void CheckEnumList();
 
-    // Always completes: at once from the cache, and with no asset for an unknown theme or a failed load.
-    void GetIngameThema(int themaIndex, ThemaCallback complete);
+    // Always completes: at once from the cache, and with no asset for an unknown theme or a failed load. The cached
+    // pictures are decoded ahead for a song about to draw them, unless `toDraw` is false.
+    void GetIngameThema(int themaIndex, ThemaCallback complete, bool toDraw = true);
     static Routine LoadIngameThema(int themaIndex, ThemaCallback complete);
 
     // The cache keeps each theme's animation for the run and its pictures only as their files, which the next draw,

@@ -1,5 +1,6 @@
 #include "engine/assets/art_detail.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -67,6 +68,10 @@ void ArtDetail::ShowAtlasSoft(std::string_view atlas) {
 
 float ArtDetail::TexelsPerPixel() {
     return chosen.texelsPerPixel;
+}
+
+int ArtDetail::ShrinkStep(float texels, float scale) {
+    return scale > 0 ? std::max(1, int(texels / (scale * std::min(texels, chosen.texelsPerPixel)))) : 1;
 }
 
 std::string_view ArtDetail::Folder() {

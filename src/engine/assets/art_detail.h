@@ -19,6 +19,10 @@ public:
 
     // Of an ordinary picture, to a canvas pixel.
     static float TexelsPerPixel();
+    // The whole step by which a picture of `texels` to a canvas pixel, never drawn larger than `scale` of its size,
+    // can be shrunk (`Texture::Shrunk`) and keep no fewer texels to a pixel than the screen's other pictures, or than
+    // it has at its size where it was made softer, so that it looks the same; 1 when it cannot.
+    static int ShrinkStep(float texels, float scale);
     // Where in the content the chosen set lies, under the usual addresses. Empty for the finest.
     static std::string_view Folder();
     // The same for the file at `address`, which may be an atlas shown smaller.

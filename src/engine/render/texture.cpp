@@ -38,6 +38,28 @@ Texture::Source Greyed(Texture::Source source) {
     };
 }
 
+// The mean of the `step` x `step` blocks of `pixels`, weighted by alpha so that clear texels lend an edge no colour.
+std::vector<Color32> ShrinkBlocks(std::span<const Color32> pixels, int width, int height, int step) {
+    const int shrunkWidth = (width + step - 1) / step, shrunkHeight = (height + step - 1) / step;
+    std::vector<Color32> shrunk(std::size_t(shrunkWidth) * shrunkHeight, Color32{0, 0, 0, 0});
+    for (int y = 0; y < shrunkHeight; ++y) {
+        for (int x = 0; x < shrunkWidth; ++x) {
+            unsigned r = 0, g = 0, b = 0, a = 0, count = 0;
+            for (int v = y * step; v < std::min(height, (y + 1) * step); ++v) {
+                for (int u = x * step; u < std::min(width, (x + 1) * step); ++u) {
+                    const Color32 p = pixels[std::size_t(v) * width + u];
+                    r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += p.a, ++count;
+                }
+            }
+            if (a == 0) continue;
+            shrunk[std::size_t(y) * shrunkWidth + x] = {std::uint8_t((r + a / 2) / a), std::uint8_t((g + a / 2) / a),
+                                                        std::uint8_t((b + a / 2) / a),
+                                                        std::uint8_t((a + count / 2) / count)};
+        }
+    }
+    return shrunk;
+}
+
 std::vector<Color32> Crop(std::span<const Color32> pixels, int width, PixelRect area) {
     std::vector<Color32> cut;
     cut.reserve(std::size_t(area.width) * area.height);
@@ -354,6 +376,24 @@ std::shared_ptr<Texture> Texture::Cut(PixelRect area) const {
     }
     texture->_colorless = _colorless;
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Shrunk(int step) const {
+    const int width = _width, height = _height;
+    Source whole = _source;
+    if (_partSource) {
+        whole = [source = _partSource, width, height] { return source({0, 0, width, height}); };
+    } else if (!_source) {
+        whole = [pixels = std::vector<Color32>(Pixels().begin(), Pixels().end())] { return pixels; };
+    }
+    auto shrunk = std::make_shared<Texture>((width + step - 1) / step, (height + step - 1) / step,
+                                            [whole = std::move(whole), width, height, step] {
+                                                auto pixels = whole();
+                                                pixels.resize(std::size_t(width) * height, {0, 0, 0, 0});
+                                                return ShrinkBlocks(pixels, width, height, step);
+                                            });
+    shrunk->_colorless = _colorless;
+    return shrunk;
 }
 
 std::span<Color32> Texture::Edit(PixelRect area) {

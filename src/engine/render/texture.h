@@ -84,6 +84,10 @@ public:
 
     // A texture of its own holding a copy of `area`.
     std::shared_ptr<Texture> Cut(PixelRect area) const;
+    // The picture `step` times smaller each way, each texel the mean of a block (the last row and column take what is
+    // left), for a picture always drawn far smaller than its size. Made from the source whenever the device wants it,
+    // on any thread, without touching this texture's pixels.
+    std::shared_ptr<Texture> Shrunk(int step) const;
     // The same picture without colour, made on first use.
     Texture& Grey();
     // `area` of it without colour, made on first use and kept with it; null where the whole grey form serves as well:

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/art_detail.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/atlas.h"
 #include "engine/base/log.h"
@@ -136,7 +137,9 @@ SkeletonData::SkeletonData(std::string address, std::string_view bytes, bool wit
         Require(part.looks.size() <= 1 || part.looks.size() == _skins.size(), "a part does not fit the skins");
         _parts.push_back(std::move(part));
     }
-    for (const json& entry : source.at("animations")) _animations.push_back(ReadAnimation(entry, int(_parts.size())));
+    std::vector<Animation> animations;
+    for (const json& entry : source.at("animations")) animations.push_back(ReadAnimation(entry, int(_parts.size())));
+    _animations = std::make_shared<const std::vector<Animation>>(std::move(animations));
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Make(std::string address, std::string_view bytes) {
@@ -187,6 +190,46 @@ std::set<std::shared_ptr<Texture>> SkeletonData::Pictures() const {
     return pictures;
 }
 
+std::shared_ptr<SkeletonData> SkeletonData::ShownAt(const std::shared_ptr<SkeletonData>& data, float scale) {
+    // A texture's step is its finest frame's, so that no picture on it comes out blurred.
+    std::map<std::shared_ptr<Texture>, int> steps;
+    for (const SkeletonPart& part : data->_parts) {
+        for (const SkeletonPart::Look& look : part.looks) {
+            for (const auto& frame : look.frames) {
+                if (!frame || !frame->texture || frame->size.y <= 0) continue;
+                const int step = ArtDetail::ShrinkStep(float(frame->region.height) / frame->size.y, scale);
+                const auto [at, fresh] = steps.try_emplace(frame->texture, step);
+                if (!fresh) at->second = std::min(at->second, step);
+            }
+        }
+    }
+    std::map<std::shared_ptr<Texture>, std::shared_ptr<Texture>> shrunk;
+    for (const auto& [texture, step] : steps) {
+        if (step > 1) shrunk[texture] = texture->Shrunk(step);
+    }
+    if (shrunk.empty()) return data;
+    auto shown = std::make_shared<SkeletonData>(*data);
+    for (SkeletonPart& part : shown->_parts) {
+        for (SkeletonPart::Look& look : part.looks) {
+            for (auto& frame : look.frames) {
+                const auto to = frame ? shrunk.find(frame->texture) : shrunk.end();
+                if (to == shrunk.end()) continue;
+                const int step = steps[frame->texture];
+                auto small = std::make_shared<Sprite>(*frame);
+                small->texture = to->second;
+                // The nearest whole texels: an edge moves by less than a texel of the full picture.
+                const PixelRect& r = frame->region;
+                const auto near = [step](int at) { return (at + step / 2) / step; };
+                const int left = near(r.x), top = near(r.y);
+                small->region = {left, top, std::max(1, near(r.x + r.width) - left),
+                                 std::max(1, near(r.y + r.height) - top)};
+                frame = std::move(small);
+            }
+        }
+    }
+    return shown;
+}
+
 int SkeletonData::FilesParsed() {
     return filesParsed;
 }
@@ -210,8 +253,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(std::string_view path) {
 }
 
 const Animation* SkeletonData::FindAnimation(std::string_view name) const {
-    const auto found = std::ranges::find(_animations, name, &Animation::name);
-    return found == _animations.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(*_animations, name, &Animation::name);
+    return found == _animations->end() ? nullptr : &*found;
 }
 
 std::optional<int> SkeletonData::FindSkin(std::string_view name) const {

@@ -81,9 +81,13 @@ public:
     const std::string& Address() const { return _address; }
     std::span<const SkeletonPart> Parts() const { return _parts; } // back to front
     std::span<const std::string> Skins() const { return _skins; }
-    std::span<const Animation> Animations() const { return _animations; }
+    std::span<const Animation> Animations() const { return *_animations; }
     // Every texture that its parts draw from.
     std::set<std::shared_ptr<Texture>> Pictures() const;
+    // The same skeleton for one always drawn at `scale` of its size or smaller: its pictures come from textures shrunk
+    // by whole steps (`ArtDetail::ShrinkStep`), made from these textures' sources, which it neither holds nor sends.
+    // `data` itself where no texture can shrink.
+    static std::shared_ptr<SkeletonData> ShownAt(const std::shared_ptr<SkeletonData>& data, float scale);
     const Animation* FindAnimation(std::string_view name) const;
     std::optional<int> FindSkin(std::string_view name) const;
 
@@ -95,7 +99,8 @@ private:
     std::string _address;
     std::vector<SkeletonPart> _parts;
     std::vector<std::string> _skins;
-    std::vector<Animation> _animations;
+    // Shared by the copies made of it: they differ only in their pictures.
+    std::shared_ptr<const std::vector<Animation>> _animations = std::make_shared<const std::vector<Animation>>();
     int _revision = 0;
 };
 

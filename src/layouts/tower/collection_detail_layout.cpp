@@ -67,7 +67,7 @@ void AddPreview(Node& body, CollectionDetailUI& panel) {
     gradient.GradientType = Gradient::Type::Vertical;
     panel._bgGradient = gradient;
     Node& stage = Group(panel._themaObj, "Stage", At(Align::Bottom, {0, 0}));
-    stage.SetScale(0.36f);
+    stage.SetScale(CollectionDetailUI::kThemeStageScale);
     panel._themaSpine = Hidden(Group(stage, "Skeleton", At({0, 640}))).Add<SkeletonGraphic>();
     panel._defaultImg = Hidden(Picture(panel._themaObj, "Still", "", Fill()));
 

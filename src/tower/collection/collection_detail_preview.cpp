@@ -1,8 +1,11 @@
 // The crafting panel's live previews: a note skin's tiles in turn, a theme's sky and layers, an object at rest.
 
+#include <algorithm>
+
 #include "core/view/gradient.h"
 #include "data/queries/music_thema_info_utility.h"
 #include "engine/canvas/image.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "tower/collection/collection_detail_ui.h"
 #include "tower/collection/collection_list_scroll_controller.h"
@@ -62,8 +65,9 @@ void CollectionDetailUI::StartNoteSkinPreview() {
 Routine CollectionDetailUI::ThemaInit(bool isAnimation) {
     _dataIndex = _themaData->Index;
     auto answer = std::make_shared<std::optional<std::shared_ptr<SkeletonData>>>();
+    // Its pictures are never drawn here as they are.
     MusicThemaInfoUtility::Instance().GetIngameThema(
-        _themaData->Index, [answer](std::shared_ptr<SkeletonData> data) { *answer = std::move(data); });
+        _themaData->Index, [answer](std::shared_ptr<SkeletonData> data) { *answer = std::move(data); }, false);
     co_await Wait::Until([answer] { return answer->has_value(); });
     const std::shared_ptr<SkeletonData> data = **answer;
     if (!data) {
@@ -80,8 +84,20 @@ Routine CollectionDetailUI::ThemaInit(bool isAnimation) {
     _bgGradient->SetActive(true);
     _themaSpine->SetActive(true);
     if (!isAnimation) co_return;
+    // The songs' atlas is drawn here at a third of its size: the preview takes a smaller copy, made on another thread
+    // before its first frame, and the songs' pictures go back to their files once those being made are made.
+    const auto shown = SkeletonData::ShownAt(data, kThemeStageScale);
+    auto pictures = shown->Pictures();
+    for (const auto& picture : pictures) picture->DecodeAhead();
+    pictures.merge(data->Pictures());
+    co_await Wait::Until([pictures] {
+        return std::ranges::all_of(
+            pictures, [](const auto& picture) { return !picture->IsDecodeBegun() || picture->IsDecoded(); });
+    });
+    if (_themaData == nullptr || _dataIndex != _themaData->Index) co_return;
+    MusicThemaInfoUtility::Instance().KeepPicturesAsFiles();
     _spineTranckIndex = 100;
-    _themaSpine->SetData(data);
+    _themaSpine->SetData(shown);
     _ignoreLastIndex = 0;
     SpineUtility::StopAnimations(_themaSpine);
     SpineUtility::ClearTrack(_themaSpine);

@@ -105,7 +105,8 @@ public:
         _noteSkineSprite;
     std::vector<std::shared_ptr<Sprite>> _gradeSpriteList;
 
-    // Previews.
+    // Previews. A theme's stands at this share of the size a song draws it.
+    static constexpr float kThemeStageScale = 0.36f;
     Ref<Node> _themaObj, _noteObj, _speicalObj, _previewBtnObj;
     Ref<SkeletonGraphic> _themaSpine, _speicalObjSpine;
     Ref<Image> _defaultImg, _noteSkinImg, _noteSkinImgSecond;

@@ -42,48 +42,17 @@ std::optional<int> LookOf(const RecipeInfoCSVData& row) {
     return std::nullopt;
 }
 
-// The mean of the `step` x `step` blocks of `pixels`, weighted by alpha so that clear texels lend an edge no colour;
-// the blocks of the last row and column take what is left.
-std::vector<Color32> Shrunk(std::span<const Color32> pixels, int width, int height, int step) {
-    const int shrunkWidth = (width + step - 1) / step, shrunkHeight = (height + step - 1) / step;
-    std::vector<Color32> shrunk(std::size_t(shrunkWidth) * shrunkHeight, Color32{0, 0, 0, 0});
-    for (int y = 0; y < shrunkHeight; ++y) {
-        for (int x = 0; x < shrunkWidth; ++x) {
-            unsigned r = 0, g = 0, b = 0, a = 0, count = 0;
-            for (int v = y * step; v < std::min(height, (y + 1) * step); ++v) {
-                for (int u = x * step; u < std::min(width, (x + 1) * step); ++u) {
-                    const Color32 p = pixels[std::size_t(v) * width + u];
-                    r += p.r * p.a, g += p.g * p.a, b += p.b * p.a, a += p.a, ++count;
-                }
-            }
-            if (a == 0) continue;
-            shrunk[std::size_t(y) * shrunkWidth + x] = {std::uint8_t((r + a / 2) / a), std::uint8_t((g + a / 2) / a),
-                                                        std::uint8_t((b + a / 2) / a),
-                                                        std::uint8_t((a + count / 2) / count)};
-        }
-    }
-    return shrunk;
-}
-
 // A copy of `copy`, which nothing else holds, fitted into a box of `side`: a skin's tile is made for a lane and drawn
 // a quarter of that size in a cell, where in full it and its grey form would take about four times the memory. It
 // keeps no fewer texels to a pixel than the screen's other pictures, so it looks the same.
 std::shared_ptr<Sprite> ShownInABox(std::shared_ptr<Sprite> copy, float side) {
     const Vec2 size = copy->size;
     const float fit = std::min(side / size.x, side / size.y);
-    const float texels = float(copy->region.height) / size.y;
-    const int step = int(texels / (fit * ArtDetail::TexelsPerPixel()));
+    const int step = ArtDetail::ShrinkStep(float(copy->region.height) / size.y, fit);
     if (step < 2) return copy;
-    const int width = copy->region.width, height = copy->region.height;
     auto shown = std::make_shared<Sprite>(*copy);
-    shown->region = {0, 0, (width + step - 1) / step, (height + step - 1) / step};
-    // Made again whenever the device wants it: the copy is nobody else's and is only cut, never drawn, so another
-    // thread may make it.
-    shown->texture = std::make_shared<Texture>(shown->region.width, shown->region.height,
-                                               [full = copy->texture, width, height, step] {
-                                                   const auto cut = full->Cut({0, 0, width, height});
-                                                   return Shrunk(cut->Pixels(), width, height, step);
-                                               });
+    shown->texture = copy->texture->Shrunk(step);
+    shown->region = {0, 0, shown->texture->Width(), shown->texture->Height()};
     return shown;
 }
 
