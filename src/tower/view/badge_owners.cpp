@@ -382,7 +382,7 @@ void BendAround(std::vector<OwnedBadge>& badges, const Drawn& others, size_t ind
 }
 
 // The straight way that crosses least, or else one that bends.
-void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool bends) {
+void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool bends, bool offPictures = false) {
     OwnedBadge& owned = badges[i];
     owned.leave.reset();
     // Its nearest point first, then points across the object: where it is seen, or else a little inside its edges.
@@ -404,8 +404,8 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool 
     owned.end = ends.front();
     // Only this one's line moves while it is routed.
     const Drawn others = DrawnOf(badges);
-    // The thorough search also keeps it off other objects' pictures where it can, after the badges.
-    const auto pictures = [&] { return bends ? PicturesUnder(badges, i, owned.Stretches()) : 0; };
+    // Off other objects' pictures too where asked, after the badges.
+    const auto pictures = [&] { return offPictures ? PicturesUnder(badges, i, owned.Stretches()) : 0; };
     if (CrossingsWith(badges, others, i, true) == 0 && pictures() == 0) return;
     std::optional<std::tuple<int, int, float>> best;
     Vec2 chosen = ends.front();
@@ -526,6 +526,20 @@ int CrossingsOfAll(const std::vector<OwnedBadge>& badges) {
         if (IsTied(badges[i])) crossings += CrossingsWith(badges, drawn, i, *drawn.ways[i]);
     }
     return crossings;
+}
+
+void RouteOffPictures(std::vector<OwnedBadge>& badges, const Rect& room) {
+    for (size_t i = 0; i < badges.size(); ++i) {
+        OwnedBadge& owned = badges[i];
+        if (!IsTied(owned) || owned.object.IsEmpty()) continue;
+        const int over = PicturesUnder(badges, i, owned.Stretches());
+        if (over == 0) continue;
+        const OwnedBadge was = owned;
+        const int crossings = CrossingsOfAll(badges);
+        owned.bend.reset();
+        RouteTie(badges, i, room, true, true);
+        if (CrossingsOfAll(badges) > crossings || PicturesUnder(badges, i, owned.Stretches()) >= over) owned = was;
+    }
 }
 
 int PicturesCrossed(const std::vector<OwnedBadge>& badges) {

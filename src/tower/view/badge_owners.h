@@ -102,6 +102,11 @@ using OverOf = std::function<bool(size_t badge, const Rect& at)>;
 // What the routed lines of all the tied badges cross.
 int CrossingsOfAll(const std::vector<OwnedBadge>& badges);
 
+// Each routed line that passes over another object's picture is routed again, straight or bent once, to keep off
+// pictures where it can without crossing more: weighed once the search has settled, as it costs more than a frame of
+// trades can spare.
+void RouteOffPictures(std::vector<OwnedBadge>& badges, const Rect& room);
+
 // How many of the routed lines pass over another object's picture where it is seen, outside their own badges: a line
 // there reads as that object's.
 int PicturesCrossed(const std::vector<OwnedBadge>& badges);

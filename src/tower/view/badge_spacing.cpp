@@ -304,12 +304,8 @@ SeenPicture PictureOf(const Rect& object, size_t own, const std::vector<LooksOf>
     return picture;
 }
 
-} // namespace
-
-// Each badge with what its own object shows, and where the sign stands on it; with `pictures`, where each object is
-// seen.
-std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRoom& plan, bool pictures) const {
-    std::vector<OwnedBadge> owned(slots.size());
+// What each slot's objects show, placed or waiting for their tap.
+std::vector<LooksOf> LooksIn(const std::vector<Ref<TowerInteriorItem>>& slots, const Affine& toFloor) {
     std::vector<LooksOf> looks(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         const Ref<TowerInteriorItem>& slot = slots[i];
@@ -322,12 +318,29 @@ std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRo
             looks[i].looks.emplace_back(look, (toFloor * look->GetNode().WorldTransform()).Inverse());
         }
     }
+    return looks;
+}
+
+// Where each object is seen, placed ones without badges too: no line may cross them either.
+void SeePictures(const std::vector<Ref<TowerInteriorItem>>& slots, const Affine& toFloor, const BadgeRoom& plan,
+                 std::vector<OwnedBadge>& unmoved, std::vector<OwnedBadge>& owned) {
+    const std::vector<LooksOf> looks = LooksIn(slots, toFloor);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        unmoved[i].picture = PictureOf(plan.badges[i].object, i, looks);
+        owned[i].picture = unmoved[i].picture;
+    }
+}
+
+} // namespace
+
+// Each badge with what its own object shows, and where the sign stands on it.
+std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRoom& plan) const {
+    std::vector<OwnedBadge> owned(slots.size());
+    const std::vector<LooksOf> looks = LooksIn(slots, toFloor);
     for (size_t i = 0; i < slots.size(); ++i) {
         owned[i].badge = plan.badges[i].home;
         owned[i].words = plan.badges[i].words;
         owned[i].object = plan.badges[i].object;
-        // Placed objects without badges too: no line may cross them either.
-        if (pictures) owned[i].picture = PictureOf(owned[i].object, i, looks);
         const Ref<TowerInteriorItem>& slot = slots[i];
         if (owned[i].badge.IsEmpty() || !slot || !slot->_stateImg) continue;
         owned[i].ends = SeenPoints(owned[i].object, i, looks);
@@ -511,7 +524,7 @@ std::vector<int> InTheWay(const BadgeRoom& plan, const std::vector<OwnedBadge>& 
 void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search) {
     _trying.reset();
     const Arrangement best = Arrange(plan);
-    std::vector<OwnedBadge> unmoved = Owned(toFloor, plan, search == BadgeSearch::Thorough);
+    std::vector<OwnedBadge> unmoved = Owned(toFloor, plan);
     std::vector<OwnedBadge> owned = Arranged(unmoved, best);
     if (search == BadgeSearch::Quick || !KeepsTrades(owned, plan)) {
         // Only what the thorough search found is kept.
@@ -519,6 +532,11 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, Badge
         std::vector<OwnedBadge> from = owned;
         Settle(plan, owned, search);
         if (search == BadgeSearch::Thorough) {
+            // Only where some line shows is it weighed what the lines pass over.
+            if (std::ranges::any_of(owned, IsTied)) {
+                SeePictures(slots, toFloor, plan, unmoved, owned);
+                RouteOffPictures(owned, plan.inside);
+            }
             const int crossings = CrossingsOfAll(owned), overPictures = PicturesCrossed(owned);
             if (crossings > 0 || overPictures > 0) {
                 // Each other order costs as much as the search so far: they are tried in the frames that follow,
@@ -562,6 +580,7 @@ void BadgeSpacing::TryAnother(const BadgeRoom& plan) {
         const Arrangement& other = trying.others[trying.next++];
         std::vector<OwnedBadge> tried = Arranged(trying.unmoved, other);
         Settle(plan, tried, BadgeSearch::Thorough);
+        RouteOffPictures(tried, plan.inside);
         // Fewer crossings first; at as many, fewer lines over other objects' pictures, from an arrangement no worse
         // that keeps facing words as far apart.
         const int crossings = CrossingsOfAll(tried), overPictures = PicturesCrossed(tried);

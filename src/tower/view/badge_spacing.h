@@ -48,7 +48,7 @@ public:
 
 private:
     BadgeRoom RoomNow(const Affine& toFloor);
-    std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan, bool pictures) const;
+    std::vector<OwnedBadge> Owned(const Affine& toFloor, const BadgeRoom& plan) const;
     void Rearrange(const Affine& toFloor, const BadgeRoom& plan, BadgeSearch search);
     void TryAnother(const BadgeRoom& plan);
     void Settled(const BadgeRoom& plan, std::vector<OwnedBadge> from, const std::vector<OwnedBadge>& owned);
