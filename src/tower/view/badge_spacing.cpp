@@ -532,8 +532,9 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, Badge
         std::vector<OwnedBadge> from = owned;
         Settle(plan, owned, search);
         if (search == BadgeSearch::Thorough) {
-            // Only where some line shows is it weighed what the lines pass over.
-            if (std::ranges::any_of(owned, IsTied)) {
+            // Only where some line shows is it weighed what the lines pass over; and not where so many wait that
+            // their labels take two lines each: there every other order tried would cost a frame more.
+            if (_waiting < kCompactFrom && std::ranges::any_of(owned, IsTied)) {
                 SeePictures(slots, toFloor, plan, unmoved, owned);
                 RouteOffPictures(owned, plan.inside);
             }
