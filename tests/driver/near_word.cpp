@@ -136,6 +136,33 @@ Ref<Node> ObjectSeenAt(Vec2 at) {
     return seen;
 }
 
+constexpr float kSlack = 4; // px
+
+// The stretches of a line as drawn from the label, drawn where it is: it may turn on its way, another stretch beside
+// it going on from where it stops.
+std::vector<std::pair<Vec2, Vec2>> WayOf(Node& line, const Rect& drawn, std::vector<Ref<Node>>& stretches) {
+    auto [from, to] = EndsOf(line);
+    if (!Grown(drawn, kSlack).Contains(from)) std::swap(from, to);
+    stretches = {line};
+    std::vector<std::pair<Vec2, Vec2>> way{{from, to}};
+    for (bool turned = true; turned;) {
+        turned = false;
+        for (Node& next : line.Parent()->Children()) {
+            const bool taken = std::ranges::any_of(stretches, [&](const Ref<Node>& at) { return at.Get() == &next; });
+            if (taken || !IsShown(next)) continue;
+            auto [start, end] = EndsOf(next);
+            if (glm::length(end - to) < 1) std::swap(start, end);
+            if (glm::length(start - to) >= 1) continue;
+            stretches.push_back(next);
+            way.emplace_back(to, end);
+            to = end;
+            turned = true;
+            break;
+        }
+    }
+    return way;
+}
+
 void ExpectNear(Arguments& in) {
     const std::string path = in.Word(), objectPath = in.Word();
     const float most = float(in.Number());
@@ -156,27 +183,9 @@ void ExpectNear(Arguments& in) {
     if (line == lines.end()) {
         Fail("{} stands {:.0f} px from {}, and nothing ties them", label.Path(), gap, object.Path());
     }
-    auto [from, to] = EndsOf(**line);
-    constexpr float kSlack = 4; // px
-    if (!Grown(drawn, kSlack).Contains(from)) std::swap(from, to);
-    // A line may turn on its way: another stretch beside it goes on from where it stops.
-    std::vector<Ref<Node>> stretches{*line};
-    std::vector<std::pair<Vec2, Vec2>> way{{from, to}};
-    for (bool turned = true; turned;) {
-        turned = false;
-        for (Node& next : (*line)->Parent()->Children()) {
-            const bool taken = std::ranges::any_of(stretches, [&](const Ref<Node>& at) { return at.Get() == &next; });
-            if (taken || !IsShown(next)) continue;
-            auto [start, end] = EndsOf(next);
-            if (glm::length(end - to) < 1) std::swap(start, end);
-            if (glm::length(start - to) >= 1) continue;
-            stretches.push_back(next);
-            way.emplace_back(to, end);
-            to = end;
-            turned = true;
-            break;
-        }
-    }
+    std::vector<Ref<Node>> stretches;
+    const std::vector<std::pair<Vec2, Vec2>> way = WayOf(**line, drawn, stretches);
+    const Vec2 from = way.front().first, to = way.back().second;
     if (!Grown(drawn, kSlack).Contains(from) || !Grown(solid, kSlack).Contains(to)) {
         Fail(
             "{} runs from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), not from {} ({:.0f}, {:.0f} to {:.0f}, {:.0f}) to {} "
@@ -205,6 +214,37 @@ const Word kExpectNear{
     "shows, runs from one to where SKELETON itself is seen on top, and passes under no other words, and "
     "across no other's badge, mark or line)",
     ExpectNear};
+
+// Outside the badge it leaves, each point of the line where an object is seen shows its own: across another's
+// picture, the line reads as tying the label to that one.
+void ExpectTie(Arguments& in) {
+    const std::string path = in.Word(), objectPath = in.Word(), linePath = in.Word();
+    Stage::Layout();
+    Node& label = NodeNamed(path);
+    Node& object = NodeNamed(objectPath);
+    const Rect drawn = DrawnAround(label);
+    const std::vector<Ref<Node>> lines = FindActive(linePath);
+    const auto line = std::ranges::find_if(lines, [](const Ref<Node>& each) { return IsShown(*each); });
+    if (line == lines.end() || drawn.IsEmpty()) return;
+    std::vector<Ref<Node>> stretches;
+    constexpr float kStep = 2; // px
+    for (const auto& [start, end] : WayOf(**line, drawn, stretches)) {
+        const int steps = std::max(1, int(glm::length(end - start) / kStep));
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 at = start + (end - start) * (float(step) / float(steps));
+            if (drawn.Contains(at)) continue;
+            if (const Ref<Node> seen = ObjectSeenAt(at); seen && seen.Get() != &object) {
+                Fail("{} ties {} to {} across the picture of {} at ({:.0f}, {:.0f})", (*line)->Path(), label.Path(),
+                     object.Path(), seen->Path(), at.x, at.y);
+            }
+        }
+    }
+}
+
+const Word kExpectTie{"expect tie",
+                      "NODE SKELETON LINE (where LINE shows, it and the stretch going on from it pass over no "
+                      "object seen on top but SKELETON, outside what NODE draws)",
+                      ExpectTie};
 
 } // namespace
 } // namespace driver

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <tuple>
@@ -37,29 +38,40 @@ Rect Spaced(const BadgeRoom& room, size_t badge, const Rect& other, size_t other
     return Rect::Between(min, max);
 }
 
-// What the badge keeps clear of, in the order given up: the other badges and the panel always; then, where it must,
-// the pictures of those that wait but for their middles, where a label would take the tap that the player aims at the
-// object; the hanging objects' touches; those middles; and last the placed objects.
+// What the badge keeps clear of besides the other badges and the panel, tier by tier, in the order given up: clear of
+// everything where it can be. Else, over the pictures of those that wait, but for their middles, where the objects
+// stand too close for every label to stand over its own (a label on a middle would take the tap that the player aims
+// at the object). Else, where the strip above the panel is too short for every label beside a hanging object's
+// touches (six done on a wide screen), a label stands over them: drawn and pressed above the objects, it is still
+// pressed. Over a placed object only where no place is clear of them all.
+struct Tier {
+    bool hanging, placed, waiting, middles;
+};
+constexpr Tier kTiers[] = {
+    {.hanging = true, .placed = true, .waiting = true, .middles = false},
+    {.hanging = true, .placed = true, .waiting = false, .middles = true},
+    {.hanging = false, .placed = true, .waiting = false, .middles = true},
+    {.hanging = false, .placed = true, .waiting = false, .middles = false},
+    {.hanging = true, .placed = false, .waiting = false, .middles = true},
+    {.hanging = true, .placed = false, .waiting = false, .middles = false},
+    {.hanging = false, .placed = false, .waiting = false, .middles = false},
+};
+// Past the last tier: over another badge or the panel.
+constexpr int kPastTiers = int(std::size(kTiers));
+
 struct Obstacles {
     std::vector<Rect> always, hanging, placed, waiting, middles;
 
-    std::vector<Rect> With(std::initializer_list<const std::vector<Rect>*> more) const {
-        std::vector<Rect> all = always;
-        for (const auto* rects : more) all.insert(all.end(), rects->begin(), rects->end());
-        return all;
-    }
-    // Clear of everything where it can be. Else, over the pictures of those that wait, where the objects stand too
-    // close for every label to stand over its own. Else, where the strip above the panel is too short for every label
-    // beside a hanging object's touches (six done on a wide screen), a label stands over them: drawn and pressed above
-    // the objects, it is still pressed. Over a placed object only where no place is clear of them all.
     std::vector<std::vector<Rect>> Tiers() const {
-        return {With({&hanging, &placed, &waiting}),
-                With({&hanging, &placed, &middles}),
-                With({&placed, &middles}),
-                With({&placed}),
-                With({&hanging, &middles}),
-                With({&hanging}),
-                always};
+        std::vector<std::vector<Rect>> tiers;
+        for (const Tier& tier : kTiers) {
+            std::vector<Rect>& all = tiers.emplace_back(always);
+            for (const auto& [keeps, rects] : {std::pair{tier.hanging, &hanging}, std::pair{tier.placed, &placed},
+                                               std::pair{tier.waiting, &waiting}, std::pair{tier.middles, &middles}}) {
+                if (keeps) all.insert(all.end(), rects->begin(), rects->end());
+            }
+        }
+        return tiers;
     }
 };
 
@@ -85,6 +97,7 @@ Obstacles ObstaclesOf(const BadgeRoom& room, size_t badge, const std::vector<std
 Arrangement ArrangeInOrder(const BadgeRoom& room, const std::vector<size_t>& order, bool facing = false) {
     const size_t count = room.badges.size();
     Arrangement made{std::vector<Vec2>(count), std::vector<bool>(count), std::vector<bool>(count)};
+    made.facingApart = facing;
     std::vector<std::pair<size_t, Rect>> placed;
     for (const size_t i : order) {
         const Rect& home = room.badges[i].home;
@@ -270,10 +283,18 @@ Arrangement Arrange(const BadgeRoom& room) {
     const Arrangement none{};
     if (!(none < apart)) return apart;
     Arrangement near = ArrangeAll(room, false);
-    return near < apart ? near : apart;
+    // Over the faint picture of one that waits is given up before words that read as one line.
+    const auto rank = [](const Arrangement& made) {
+        return std::tie(made.crowded, made.overPlacedCount, made.overMiddleCount, made.far);
+    };
+    return rank(near) < rank(apart) ? near : apart;
 }
 
-std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangement& best) {
+namespace {
+
+// The badges' own order, those highest first and lowest first; a few badges also in every order, more each first and
+// each last.
+std::vector<std::vector<size_t>> OrdersOf(const BadgeRoom& room, std::vector<size_t>& shown) {
     std::vector<size_t> own(room.badges.size());
     std::iota(own.begin(), own.end(), size_t{0});
     std::vector<std::vector<size_t>> orders;
@@ -283,14 +304,13 @@ std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangem
     orders.push_back(own);
     orders.push_back(top);
     orders.emplace_back(top.rbegin(), top.rend());
-    // A few badges are tried in every order; more, each first and each last.
-    std::vector<size_t> shown;
     for (const size_t i : own) {
         if (!room.badges[i].home.IsEmpty()) shown.push_back(i);
     }
     constexpr size_t kEveryOrder = 4; // 24 orders
-    if (shown.size() <= kEveryOrder) {
-        while (std::ranges::next_permutation(shown).found) orders.push_back(shown);
+    std::vector<size_t> every = shown;
+    if (every.size() <= kEveryOrder) {
+        while (std::ranges::next_permutation(every).found) orders.push_back(every);
     } else {
         for (const size_t one : shown) {
             std::vector<size_t> rest;
@@ -304,48 +324,80 @@ std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangem
             orders.push_back(std::move(last));
         }
     }
+    return orders;
+}
+
+// Kept where no worse in crowding nor over another's placed object or middle than `best`, and unlike the others.
+void Consider(std::vector<Arrangement>& others, Arrangement made, const Arrangement& best) {
+    if (std::tie(made.crowded, made.overPlacedCount, made.overMiddleCount) >
+            std::tie(best.crowded, best.overPlacedCount, best.overMiddleCount) ||
+        made.moves == best.moves ||
+        std::ranges::any_of(others, [&](const Arrangement& other) { return other.moves == made.moves; })) {
+        return;
+    }
+    others.push_back(std::move(made));
+}
+
+} // namespace
+
+std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangement& best) {
+    std::vector<size_t> shown;
     std::vector<Arrangement> others;
-    for (const auto& order : orders) {
-        Arrangement made = ArrangeInOrder(room, order);
-        if (std::tie(made.crowded, made.overPlacedCount, made.overMiddleCount) >
-                std::tie(best.crowded, best.overPlacedCount, best.overMiddleCount) ||
-            made.moves == best.moves ||
-            std::ranges::any_of(others, [&](const Arrangement& other) { return other.moves == made.moves; })) {
-            continue;
+    for (const auto& order : OrdersOf(room, shown)) Consider(others, ArrangeInOrder(room, order), best);
+    std::ranges::stable_sort(others, std::less<>{});
+    return others;
+}
+
+std::vector<Arrangement> ApartArrangements(const BadgeRoom& room, const Arrangement& best) {
+    std::vector<size_t> shown;
+    std::vector<Arrangement> others;
+    for (const auto& order : OrdersOf(room, shown)) Consider(others, ArrangeInOrder(room, order, true), best);
+    for (const size_t one : room.inside.IsEmpty() ? std::vector<size_t>{} : shown) {
+        std::vector<size_t> order{one};
+        for (const size_t i : shown) {
+            if (i != one) order.push_back(i);
         }
-        others.push_back(std::move(made));
+        const Rect& home = room.badges[one].home;
+        for (const float by : {room.inside.Min().x - home.Min().x, room.inside.Max().x - home.Max().x}) {
+            BadgeRoom walled = room;
+            BadgeRoom::Badge& badge = walled.badges[one];
+            badge.home = Moved(badge.home, {by, 0});
+            badge.words = Moved(badge.words, {by, 0});
+            Arrangement made = ArrangeInOrder(walled, order, true);
+            made.moves[one].x += by;
+            Consider(others, std::move(made), best);
+        }
     }
     std::ranges::stable_sort(others, std::less<>{});
     return others;
 }
 
-// As the first of `Obstacles::Tiers` that it is clear of, without gathering them: it is asked for every place that a
+// As the first of the tiers that it is clear of, without gathering their rects: it is asked for every place that a
 // trade tries.
 int Blocking(const BadgeRoom& room, size_t badge, const Rect& at, const std::vector<Rect>& badges) {
     if (!room.inside.IsEmpty() && !IsWithin(at, room.inside)) return 99;
     const auto clear = [&](const Rect& rect) { return !at.Overlaps(Grown(rect, kGap - kSlack)); };
     for (size_t i = 0; i < badges.size(); ++i) {
-        if (i != badge && !badges[i].IsEmpty() && !clear(Spaced(room, badge, badges[i], i, false))) return 7;
+        if (i != badge && !badges[i].IsEmpty() && !clear(Spaced(room, badge, badges[i], i, false))) {
+            return kPastTiers;
+        }
     }
     bool hanging = true, placed = true, waiting = true, middles = true;
     for (const auto& [rect, owner, kind] : room.taken) {
         if (owner == int(badge) || clear(rect)) continue;
         switch (kind) {
-            case BadgeRoom::Kind::Panel: return 7;
+            case BadgeRoom::Kind::Panel: return kPastTiers;
             case BadgeRoom::Kind::Hanging: hanging = false; break;
             case BadgeRoom::Kind::Placed: placed = false; break;
             case BadgeRoom::Kind::Waiting: waiting = false; break;
             case BadgeRoom::Kind::Middle: middles = false; break;
         }
     }
-    const bool tiers[] = {hanging && placed && waiting,
-                          hanging && placed && middles,
-                          placed && middles,
-                          placed,
-                          hanging && middles,
-                          hanging,
-                          true};
-    return int(std::ranges::find(tiers, true) - std::begin(tiers));
+    const auto clearOf = [&](const Tier& tier) {
+        return (!tier.hanging || hanging) && (!tier.placed || placed) && (!tier.waiting || waiting) &&
+               (!tier.middles || middles);
+    };
+    return int(std::ranges::find_if(kTiers, clearOf) - std::begin(kTiers));
 }
 
 bool StandsOverAnother(const BadgeRoom& room, size_t badge, const Rect& at) {

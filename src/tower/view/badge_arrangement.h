@@ -67,6 +67,7 @@ struct Arrangement {
     std::vector<Vec2> moves;
     std::vector<bool> overPlaced, overWaiting; // of each
     int crowded = 0, overMiddleCount = 0, overPlacedCount = 0, far = 0, overWaitingCount = 0;
+    bool facingApart = false; // labels whose words face each other were kept well apart
     bool operator<(const Arrangement& other) const;
 };
 
@@ -85,6 +86,9 @@ Arrangement Arrange(const BadgeRoom& room);
 // More arrangements, no worse in crowding nor over another's placed object or middle than `Arrange`'s, each from
 // another order (each badge placed first once): where the lines from that one cannot be routed clear, another may be.
 std::vector<Arrangement> OtherArrangements(const BadgeRoom& room, const Arrangement& best);
+// The same with facing words kept well apart, and with each badge first against either wall of the room: where two
+// labels' words face each other, both may fit beside their own objects only where neither stays where it stands.
+std::vector<Arrangement> ApartArrangements(const BadgeRoom& room, const Arrangement& best);
 
 // How much a badge at `at` is in the way, with the others at `badges`: 0 clear of everything, higher the more
 // that it stands over, in the order that `Arrange` gives things up.

@@ -185,6 +185,13 @@ void OwnedBadge::MoveTo(const Rect& place) {
     badge = place;
 }
 
+bool SeenPicture::SeenAt(Vec2 at) const {
+    if (cell <= 0 || !area.Contains(at)) return false;
+    const int column = std::min(columns - 1, int((at.x - area.x) / cell)),
+              row = std::min(rows - 1, int((at.y - area.y) / cell));
+    return seen[size_t(row * columns + column)];
+}
+
 bool IsFar(const OwnedBadge& badge) {
     return !badge.badge.IsEmpty() && !badge.object.IsEmpty() && GapBetween(badge.Read(), badge.object) > kNearOwner;
 }
@@ -298,10 +305,32 @@ bool CrossesOwnWords(const OwnedBadge& owned) {
                                [&](const auto& way) { return Crosses(way.first, way.second, owned.text); });
 }
 
+// How many other objects' pictures a line from the one at `index` passes over where they are seen, outside its badge.
+int PicturesUnder(const std::vector<OwnedBadge>& badges, size_t index, const TieWay& way) {
+    const Rect& from = badges[index].badge;
+    int crossed = 0;
+    for (size_t j = 0; j < badges.size(); ++j) {
+        const SeenPicture& picture = badges[j].picture;
+        if (j == index || picture.seen.empty()) continue;
+        crossed += std::ranges::any_of(way, [&](const auto& stretch) {
+            const auto [start, end] = stretch;
+            if (!Crosses(start, end, picture.area)) return false;
+            // Every half cell along it.
+            const int steps = std::max(1, int(2 * glm::length(end - start) / picture.cell));
+            for (int step = 0; step <= steps; ++step) {
+                const Vec2 at = start + (end - start) * (float(step) / float(steps));
+                if (!from.Contains(at) && picture.SeenAt(at)) return true;
+            }
+            return false;
+        });
+    }
+    return crossed;
+}
+
 // A line from the badge to one of a few of its ends that turns once, at a point of a grid around the two, and crosses
 // none of the others: the shortest such, or none.
 void BendAround(std::vector<OwnedBadge>& badges, const Drawn& others, size_t index, const std::vector<Vec2>& ends,
-                const Rect& room) {
+                const Rect& room, bool pictures) {
     constexpr float kStep = 28, kAround = 120; // units
     constexpr size_t kEnds = 8;
     constexpr float kDetour = 1.6f;
@@ -334,7 +363,8 @@ void BendAround(std::vector<OwnedBadge>& badges, const Drawn& others, size_t ind
                     if (glm::dot(first, then) < 0 || length > kDetour * glm::length(end - start)) continue;
                     owned.bend = bend;
                     owned.end = end;
-                    if (CrossingsWith(badges, others, index, true) == 0 && !CrossesOwnWords(owned)) {
+                    if (CrossingsWith(badges, others, index, true) == 0 && !CrossesOwnWords(owned) &&
+                        (!pictures || PicturesUnder(badges, index, owned.Stretches()) == 0)) {
                         best = Way{owned.leave, bend, end};
                         shortest = length;
                     }
@@ -352,7 +382,7 @@ void BendAround(std::vector<OwnedBadge>& badges, const Drawn& others, size_t ind
 }
 
 // The straight way that crosses least, or else one that bends.
-void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool bends) {
+void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool bends, bool offPictures = false) {
     OwnedBadge& owned = badges[i];
     owned.leave.reset();
     // Its nearest point first, then points across the object: where it is seen, or else a little inside its edges.
@@ -374,8 +404,10 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool 
     owned.end = ends.front();
     // Only this one's line moves while it is routed.
     const Drawn others = DrawnOf(badges);
-    if (CrossingsWith(badges, others, i, true) == 0) return;
-    std::optional<std::pair<int, float>> best;
+    // Off other objects' pictures too where asked, after the badges.
+    const auto pictures = [&] { return offPictures ? PicturesUnder(badges, i, owned.Stretches()) : 0; };
+    if (CrossingsWith(badges, others, i, true) == 0 && pictures() == 0) return;
+    std::optional<std::tuple<int, int, float>> best;
     Vec2 chosen = ends.front();
     std::optional<Vec2> leave;
     const std::vector<Vec2> leaving = LeavingPoints(owned);
@@ -384,11 +416,14 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool 
         for (const Vec2 end : ends) {
             owned.end = end;
             if (from > 0 && CrossesOwnWords(owned)) continue;
-            const std::pair<int, float> cost{CrossingsWith(badges, others, i), glm::length(end - owned.From())};
+            const std::tuple<int, int, float> cost{CrossingsWith(badges, others, i), pictures(),
+                                                   glm::length(end - owned.From())};
             // The sign first, where it does as well.
             const float worthIt = from == 0 ? 1.f : 40.f;
-            if (!best || cost.first < best->first ||
-                (cost.first == best->first && cost.second < best->second - worthIt)) {
+            const auto& [crossings, over, length] = cost;
+            if (!best || std::tie(crossings, over) < std::tie(std::get<0>(*best), std::get<1>(*best)) ||
+                (std::tie(crossings, over) == std::tie(std::get<0>(*best), std::get<1>(*best)) &&
+                 length < std::get<2>(*best) - worthIt)) {
                 best = cost;
                 chosen = end;
                 leave = owned.leave;
@@ -397,7 +432,17 @@ void RouteTie(std::vector<OwnedBadge>& badges, size_t i, const Rect& room, bool 
     }
     owned.end = chosen;
     owned.leave = leave;
-    if (best->first > 0 && bends) BendAround(badges, others, i, ends, room);
+    if (!bends) return;
+    if (std::get<0>(*best) > 0) {
+        BendAround(badges, others, i, ends, room, false);
+    } else if (std::get<1>(*best) > 0) {
+        // Clear of the badges but over another's picture: bent around it where a way runs clear of both.
+        BendAround(badges, others, i, ends, room, true);
+        if (!owned.bend) {
+            owned.end = chosen;
+            owned.leave = leave;
+        }
+    }
 }
 
 } // namespace
@@ -481,6 +526,30 @@ int CrossingsOfAll(const std::vector<OwnedBadge>& badges) {
         if (IsTied(badges[i])) crossings += CrossingsWith(badges, drawn, i, *drawn.ways[i]);
     }
     return crossings;
+}
+
+void RouteOffPictures(std::vector<OwnedBadge>& badges, const Rect& room) {
+    for (size_t i = 0; i < badges.size(); ++i) {
+        OwnedBadge& owned = badges[i];
+        if (!IsTied(owned) || owned.object.IsEmpty()) continue;
+        const int over = PicturesUnder(badges, i, owned.Stretches());
+        if (over == 0) continue;
+        const OwnedBadge was = owned;
+        const int crossings = CrossingsOfAll(badges);
+        owned.bend.reset();
+        RouteTie(badges, i, room, true, true);
+        if (CrossingsOfAll(badges) > crossings || PicturesUnder(badges, i, owned.Stretches()) >= over) owned = was;
+    }
+}
+
+int PicturesCrossed(const std::vector<OwnedBadge>& badges) {
+    int crossed = 0;
+    for (size_t i = 0; i < badges.size(); ++i) {
+        if (IsTied(badges[i]) && !badges[i].object.IsEmpty()) {
+            crossed += PicturesUnder(badges, i, badges[i].Stretches());
+        }
+    }
+    return crossed;
 }
 
 namespace {

@@ -21,6 +21,16 @@ struct TieWay {
     const std::pair<Vec2, Vec2>* end() const { return stretches.data() + count; }
 };
 
+// Where an object's picture is seen on top of the others, cell by cell across its rect, row after row.
+struct SeenPicture {
+    Rect area;
+    float cell = 0;
+    int columns = 0, rows = 0;
+    std::vector<bool> seen;
+    bool SeenAt(Vec2 at) const;
+    bool operator==(const SeenPicture&) const = default;
+};
+
 // A badge is read as belonging to the object it stands by. Where the room is too crowded for each badge to stand by
 // its own object, badges trade places towards their own, and a line ties one still far off to its object, routed clear
 // of the others.
@@ -33,6 +43,9 @@ struct OwnedBadge {
     // Points of that where the object itself is seen, not another drawn over it nor what shows through its pictures'
     // empty corners: a line that ends elsewhere reads as another's. None known: anywhere a little inside.
     std::vector<Vec2> ends;
+    // Where its object is seen on top of the others: another's line across that reads as this one's. Known only to
+    // the thorough search.
+    SeenPicture picture;
     Vec2 sign;                // where a line from it starts, from the badge's lower left corner
     bool over = false;        // it stands over another's object: tied to its own, however near
     std::optional<Vec2> end;  // where its line meets its object, once routed
@@ -88,6 +101,15 @@ using OverOf = std::function<bool(size_t badge, const Rect& at)>;
 
 // What the routed lines of all the tied badges cross.
 int CrossingsOfAll(const std::vector<OwnedBadge>& badges);
+
+// Each routed line that passes over another object's picture is routed again, straight or bent once, to keep off
+// pictures where it can without crossing more: weighed once the search has settled, as it costs more than a frame of
+// trades can spare.
+void RouteOffPictures(std::vector<OwnedBadge>& badges, const Rect& room);
+
+// How many of the routed lines pass over another object's picture where it is seen, outside their own badges: a line
+// there reads as that object's.
+int PicturesCrossed(const std::vector<OwnedBadge>& badges);
 
 // Where routed lines still cross, a badge whose line crosses trades places, by their signs, with whichever other
 // clears the most once all are routed again, neither more in the way.

@@ -251,6 +251,7 @@ namespace {
 struct LooksOf {
     std::vector<std::pair<Ref<SkeletonGraphic>, Affine>> looks; // each with the way from the floor to its own space
     int drawn = 0;
+    bool placed = false; // one that waits for its tap is drawn faint: what stands behind it shows through
 
     bool Shows(Vec2 at) const {
         return std::ranges::any_of(looks, [at](const auto& look) {
@@ -283,11 +284,28 @@ std::vector<Vec2> SeenPoints(const Rect& object, size_t own, const std::vector<L
     return seen;
 }
 
-} // namespace
+// The same, cell by cell, fine enough that a line across a thin part of it is seen to cross.
+SeenPicture PictureOf(const Rect& object, size_t own, const std::vector<LooksOf>& looks) {
+    constexpr float kCell = 4; // units
+    SeenPicture picture{.area = object, .cell = kCell};
+    if (object.IsEmpty() || looks[own].looks.empty()) return {};
+    picture.columns = std::max(1, int(std::ceil(object.width / kCell)));
+    picture.rows = std::max(1, int(std::ceil(object.height / kCell)));
+    picture.seen.resize(size_t(picture.columns * picture.rows));
+    for (int row = 0; row < picture.rows; ++row) {
+        for (int column = 0; column < picture.columns; ++column) {
+            const Vec2 at = object.Min() + kCell * (Vec2{float(column), float(row)} + 0.5f);
+            picture.seen[size_t(row * picture.columns + column)] =
+                looks[own].Shows(at) && std::ranges::none_of(looks, [&](const LooksOf& other) {
+                    return &other != &looks[own] && other.placed && other.drawn > looks[own].drawn && other.Shows(at);
+                });
+        }
+    }
+    return picture;
+}
 
-// Each badge with what its own object shows, and where the sign stands on it.
-std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRoom& plan) const {
-    std::vector<OwnedBadge> owned(slots.size());
+// What each slot's objects show, placed or waiting for their tap.
+std::vector<LooksOf> LooksIn(const std::vector<Ref<TowerInteriorItem>>& slots, const Affine& toFloor) {
     std::vector<LooksOf> looks(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         const Ref<TowerInteriorItem>& slot = slots[i];
@@ -295,10 +313,30 @@ std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRo
         const bool placed = slot->CurState() == TowerInteriorState::BatchComplete;
         if (!placed && !slot->WaitsForTap()) continue;
         looks[i].drawn = slot->GetNode().SiblingIndex();
+        looks[i].placed = placed;
         for (const auto& look : slot->ShownLooks()) {
             looks[i].looks.emplace_back(look, (toFloor * look->GetNode().WorldTransform()).Inverse());
         }
     }
+    return looks;
+}
+
+// Where each object is seen, placed ones without badges too: no line may cross them either.
+void SeePictures(const std::vector<Ref<TowerInteriorItem>>& slots, const Affine& toFloor, const BadgeRoom& plan,
+                 std::vector<OwnedBadge>& unmoved, std::vector<OwnedBadge>& owned) {
+    const std::vector<LooksOf> looks = LooksIn(slots, toFloor);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        unmoved[i].picture = PictureOf(plan.badges[i].object, i, looks);
+        owned[i].picture = unmoved[i].picture;
+    }
+}
+
+} // namespace
+
+// Each badge with what its own object shows, and where the sign stands on it.
+std::vector<OwnedBadge> BadgeSpacing::Owned(const Affine& toFloor, const BadgeRoom& plan) const {
+    std::vector<OwnedBadge> owned(slots.size());
+    const std::vector<LooksOf> looks = LooksIn(slots, toFloor);
     for (size_t i = 0; i < slots.size(); ++i) {
         owned[i].badge = plan.badges[i].home;
         owned[i].words = plan.badges[i].words;
@@ -494,7 +532,14 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, Badge
         std::vector<OwnedBadge> from = owned;
         Settle(plan, owned, search);
         if (search == BadgeSearch::Thorough) {
-            if (const int crossings = CrossingsOfAll(owned); crossings > 0) {
+            // Only where some line shows is it weighed what the lines pass over; and not where so many wait that
+            // their labels take two lines each: there every other order tried would cost a frame more.
+            if (_waiting < kCompactFrom && std::ranges::any_of(owned, IsTied)) {
+                SeePictures(slots, toFloor, plan, unmoved, owned);
+                RouteOffPictures(owned, plan.inside);
+            }
+            const int crossings = CrossingsOfAll(owned), overPictures = PicturesCrossed(owned);
+            if (crossings > 0 || overPictures > 0) {
                 // Each other order costs as much as the search so far: they are tried in the frames that follow,
                 // while this one shows.
                 _trying = Trying{.unmoved = std::move(unmoved),
@@ -502,6 +547,7 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, Badge
                                  .owned = owned,
                                  .best = best,
                                  .least = crossings,
+                                 .leastOverPictures = overPictures,
                                  .most = InTheWay(plan, owned)};
             } else {
                 Settled(plan, std::move(from), owned);
@@ -513,9 +559,10 @@ void BadgeSpacing::Rearrange(const Affine& toFloor, const BadgeRoom& plan, Badge
     Show(plan, owned);
 }
 
-// Lines that no trade clears may run clear from the places that another order of arranging gives, where no badge there
-// is more in the way than the worst was. One step a frame: the orders are listed, then each is settled in turn, the
-// best so far shown. A count bounds them, so that the same room ends the same on every machine.
+// Lines that no trade clears, or that pass over other objects' pictures, may run clear from the places that another
+// order of arranging gives, where no badge there is more in the way than the worst was. One step a frame: the orders
+// are listed, then each is settled in turn, the best so far shown. A count bounds them, so that the same room ends the
+// same on every machine.
 void BadgeSpacing::TryAnother(const BadgeRoom& plan) {
     Trying& trying = *_trying;
     // The best few only.
@@ -523,16 +570,30 @@ void BadgeSpacing::TryAnother(const BadgeRoom& plan) {
     if (!trying.listed) {
         trying.others = OtherArrangements(plan, trying.best);
         if (trying.others.size() > kTried) trying.others.erase(trying.others.begin() + kTried, trying.others.end());
+        // Where a line crosses another's picture, the orders that keep facing words apart too.
+        if (trying.leastOverPictures > 0) {
+            std::vector<Arrangement> apart = ApartArrangements(plan, trying.best);
+            if (apart.size() > kTried) apart.erase(apart.begin() + kTried, apart.end());
+            trying.others.insert(trying.others.end(), apart.begin(), apart.end());
+        }
         trying.listed = true;
     } else if (trying.next < trying.others.size()) {
-        std::vector<OwnedBadge> tried = Arranged(trying.unmoved, trying.others[trying.next++]);
+        const Arrangement& other = trying.others[trying.next++];
+        std::vector<OwnedBadge> tried = Arranged(trying.unmoved, other);
         Settle(plan, tried, BadgeSearch::Thorough);
-        if (const int crossings = CrossingsOfAll(tried);
-            crossings < trying.least && InTheWay(plan, tried) <= trying.most) {
+        RouteOffPictures(tried, plan.inside);
+        // Fewer crossings first; at as many, fewer lines over other objects' pictures, from an arrangement no worse
+        // that keeps facing words as far apart.
+        const int crossings = CrossingsOfAll(tried), overPictures = PicturesCrossed(tried);
+        const bool better =
+            crossings < trying.least || (crossings == trying.least && overPictures < trying.leastOverPictures &&
+                                         !(trying.best < other) && (other.facingApart || !trying.best.facingApart));
+        if (better && InTheWay(plan, tried) <= trying.most) {
             trying.least = crossings;
+            trying.leastOverPictures = overPictures;
             trying.owned = std::move(tried);
             Show(plan, trying.owned);
-            if (crossings == 0) trying.next = trying.others.size();
+            if (crossings == 0 && overPictures == 0) trying.next = trying.others.size();
         }
     }
     if (trying.listed && trying.next >= trying.others.size()) {

@@ -63,14 +63,15 @@ private:
     // The badges as last arranged, before and after their trades and ties, and the room they were tied in.
     std::vector<OwnedBadge> _tradedFrom, _traded;
     Rect _tradedIn;
-    // Where the thorough search left lines crossing: the other orders of arranging still to try, and the best so far.
+    // Where the thorough search left lines crossing, or over other objects' pictures: the other orders of arranging
+    // still to try, and the best so far.
     struct Trying {
         std::vector<OwnedBadge> unmoved, from, owned;
         Arrangement best;
         std::vector<Arrangement> others;
         bool listed = false;
         size_t next = 0;
-        int least = 0;
+        int least = 0, leastOverPictures = 0; // crossings, and lines over other objects' pictures
         std::vector<int> most;
     };
     std::optional<Trying> _trying;
