@@ -164,7 +164,9 @@ void Texture::LearnOpacity(bool keep) const {
     if (_opacityKnown) return;
     const bool held = !_pixels.empty();
     Pixels();
-    if (!keep && !held && _source) _pixels = std::vector<Color32>();
+    // A device that has the picture already sends nothing again, so it would never take what was kept for it.
+    const bool sent = deviceCopy || IsResting();
+    if ((!keep || sent) && !held && _source) _pixels = std::vector<Color32>();
 }
 
 void Texture::ReleasePixels() {

@@ -125,7 +125,7 @@ public:
     // Whether every pixel of `area` is fully opaque. False when that is unknown: the pixels went before anyone asked.
     bool IsOpaque(PixelRect area) const;
     // Makes what is opaque known, making the pixels where they are not at hand. Those stay for a device that is about
-    // to draw them (`keep`); else they go again at once, as nothing may ever draw them.
+    // to draw them (`keep`) and has no copy yet; else they go again at once, as nothing would take them.
     void LearnOpacity(bool keep) const;
     // Whether some part of `area` would answer `IsOpaque`: false when no block of pixels under it is opaque throughout.
     bool IsOpaqueAnywhere(PixelRect area) const;

@@ -67,10 +67,15 @@ TEST(Texture, KnowsWhereItIsOpaque) {
     EXPECT_TRUE(texture->IsOpaque({0, 0, 64, 32})) << "after an edit";
 }
 
-// Learning where it is opaque makes the pixels once; they stay only for a device about to draw them, and otherwise go
-// at once, for a game that draws nothing would hold a whole atlas page.
+// Learning where it is opaque makes the pixels once; they stay only for a device about to draw them that has no copy
+// yet, and otherwise go at once: a game that draws nothing, or a device that sends nothing again, would hold a whole
+// atlas page beside its copy.
 TEST(Texture, PixelsMadeToLearnWhereItIsOpaqueStayOnlyForADrawing) {
-    for (const bool keep : {false, true}) {
+    struct Copy : Texture::DeviceCopy {};
+    const struct {
+        bool keep, onDevice, held;
+    } cases[]{{false, false, false}, {true, false, true}, {true, true, false}, {false, true, false}};
+    for (const auto& [keep, onDevice, held] : cases) {
         int made = 0;
         const auto texture = std::make_shared<Texture>(16, 16, Texture::Source([&made] {
                                                            ++made;
@@ -78,14 +83,15 @@ TEST(Texture, PixelsMadeToLearnWhereItIsOpaqueStayOnlyForADrawing) {
                                                            for (int i = 0; i < 16 * 8; ++i) pixels[i].a = 0;
                                                            return pixels;
                                                        }));
+        if (onDevice) texture->deviceCopy = std::make_unique<Copy>();
         texture->LearnOpacity(keep);
-        EXPECT_TRUE(texture->IsOpaque({0, 8, 16, 8})) << keep;
-        EXPECT_TRUE(texture->IsClear({0, 0, 16, 8})) << keep;
-        EXPECT_EQ(texture->HeldBytes() > 0, keep);
+        EXPECT_TRUE(texture->IsOpaque({0, 8, 16, 8})) << keep << onDevice;
+        EXPECT_TRUE(texture->IsClear({0, 0, 16, 8})) << keep << onDevice;
+        EXPECT_EQ(texture->HeldBytes() > 0, held) << keep << onDevice;
         texture->LearnOpacity(keep);
         EXPECT_EQ(made, 1) << "once known, it is not learnt again";
         texture->Pixels();
-        EXPECT_EQ(made, keep ? 1 : 2) << "a drawing takes the pixels kept for it";
+        EXPECT_EQ(made, held ? 1 : 2) << "a drawing takes the pixels kept for it";
     }
 }
 
