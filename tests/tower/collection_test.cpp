@@ -67,6 +67,18 @@ protected:
         CollectionDetailUI::Instance()->Open(recipe, type, CollectionOpenType::Global, state, 0);
         test::RunSeconds(0.5);
     }
+    // Starry night as theme `index`, cached for the songs, then its page open with its preview made; answers the
+    // songs' copy.
+    std::shared_ptr<SkeletonData> OpenStarryNightPage(int index) {
+        tables.MUSIC_THEMAINFO.Replace({{.Index = index, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
+        std::shared_ptr<SkeletonData> songs;
+        MusicThemaInfoUtility::Instance().GetIngameThema(index, [&songs](auto data) { songs = data; });
+        EXPECT_TRUE(test::RunUntil([&songs] { return songs != nullptr; }));
+        OpenPanel(1, Type::Thema);
+        auto& panel = *CollectionDetailUI::Instance();
+        EXPECT_TRUE(test::RunUntil([&panel] { return panel._themaSpine->Data() != nullptr; }));
+        return songs;
+    }
 
     Ref<CollectionListPopup> book;
 };
@@ -169,13 +181,9 @@ TEST_F(Collection, TheMainButtonAppliesAndTakesOffTheDefaultLook) {
 // preview that shows a ninth of their texels. The songs' atlas stays cached whole, as its file.
 TEST_F(Collection, AThemesPageDrawsItFromPicturesAtAboutTheSizeItShowsThem) {
     ArtDetail::ChooseFor(1); // as a window of 720 x 1280
-    tables.MUSIC_THEMAINFO.Replace({{.Index = 7, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
-    std::shared_ptr<SkeletonData> songs;
-    MusicThemaInfoUtility::Instance().GetIngameThema(7, [&songs](auto data) { songs = data; });
-    ASSERT_TRUE(test::RunUntil([&songs] { return songs != nullptr; }));
-    OpenPanel(1, Type::Thema);
+    const auto songs = OpenStarryNightPage(7);
+    ASSERT_TRUE(songs && !HasFailure());
     auto& panel = *CollectionDetailUI::Instance();
-    ASSERT_TRUE(test::RunUntil([&panel] { return panel._themaSpine->Data() != nullptr; }));
 
     std::size_t full = 0, shown = 0;
     for (const auto& picture : songs->Pictures()) {
@@ -214,13 +222,9 @@ TEST_F(Collection, AThemesPageDrawsItFromPicturesAtAboutTheSizeItShowsThem) {
 // The theme stays cached for the songs, but closing the book left the preview's pictures decoded and on the device
 // under the lobby until the next scene.
 TEST_F(Collection, AThemesPageLeavesNoPictureOfItBehindOnceClosed) {
-    tables.MUSIC_THEMAINFO.Replace({{.Index = 10000, .RecipeIndex = 1, .FileName = "Thema_StarryNight"}});
-    std::shared_ptr<SkeletonData> songs;
-    MusicThemaInfoUtility::Instance().GetIngameThema(10000, [&songs](auto data) { songs = data; });
-    ASSERT_TRUE(test::RunUntil([&songs] { return songs != nullptr; }));
-    OpenPanel(1, Type::Thema);
+    const auto songs = OpenStarryNightPage(10000);
+    ASSERT_TRUE(songs && !HasFailure());
     auto& panel = *CollectionDetailUI::Instance();
-    ASSERT_TRUE(test::RunUntil([&panel] { return panel._themaSpine->Data() != nullptr; }));
     std::vector<std::weak_ptr<Texture>> pictures;
     for (const auto& picture : panel._themaSpine->Data()->Pictures()) {
         // As a drawn frame makes them.
